@@ -1,0 +1,43 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+std::mutex logMutex;
+Log::Sink logSink;
+LogLevel threshold = LogLevel::Info;
+const char* label(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view message) {
+  std::lock_guard lock(logMutex);
+  if (level < threshold) return;
+  if (logSink) {
+    logSink(level, message);
+    return;
+  }
+  std::fprintf(stderr, "[%s] %.*s\n", label(level), static_cast<int>(message.size()), message.data());
+}
+
+Log::Sink Log::setSink(Sink sink) {
+  std::lock_guard lock(logMutex);
+  Sink old = std::move(logSink);
+  logSink = std::move(sink);
+  return old;
+}
+
+void Log::setThreshold(LogLevel level) {
+  std::lock_guard lock(logMutex);
+  threshold = level;
+}
+
+}  // namespace engine
