@@ -56,7 +56,7 @@ float GerstnerWaves::height(float x, float z, float t) const {
       jxz -= q * w.dir.x * w.dir.y;
       jzz -= q * w.dir.y * w.dir.y;
     }
-    if (glm::dot(g, g) < 1e-12f) break;
+    if (glm::dot(g, g) < 1e-10f) break;  // within 1e-5 m
     float det = jxx * jzz - jxz * jxz;
     if (std::fabs(det) < 1e-6f) {
       p -= g;  // at a cusp: a plain fixed-point step still moves towards the root
@@ -77,6 +77,46 @@ glm::vec3 GerstnerWaves::normal(float x, float z, float t) const {
     dz += glm::vec3(-q * w.dir.x * w.dir.y, a * w.dir.y, -q * w.dir.y * w.dir.y);
   }
   return glm::normalize(glm::cross(dz, dx));
+}
+
+void GerstnerWaves::sampleGrid(glm::vec2 origin, float spacing, int n, float t, float level,
+                               glm::vec3* positions, glm::vec3* normals) const {
+  const size_t row = static_cast<size_t>(n) + 1;
+  // Per wave: sin and cos of the column phase k Dx x and of the row phase k Dz z - w t.
+  std::vector<float> colSin(terms_.size() * row), colCos(colSin.size());
+  std::vector<float> rowSin(colSin.size()), rowCos(colSin.size());
+  for (size_t w = 0; w < terms_.size(); ++w) {
+    const Term& term = terms_[w];
+    for (size_t i = 0; i < row; ++i) {
+      float along = static_cast<float>(i) * spacing;
+      float a = term.k * term.dir.x * (origin.x + along);
+      float b = term.k * term.dir.y * (origin.y + along) - term.omega * t;
+      colSin[w * row + i] = std::sin(a);
+      colCos[w * row + i] = std::cos(a);
+      rowSin[w * row + i] = std::sin(b);
+      rowCos[w * row + i] = std::cos(b);
+    }
+  }
+  for (size_t iz = 0; iz < row; ++iz)
+    for (size_t ix = 0; ix < row; ++ix) {
+      glm::vec3 p(origin.x + static_cast<float>(ix) * spacing, level,
+                  origin.y + static_cast<float>(iz) * spacing);
+      glm::vec3 dx(1.0f, 0.0f, 0.0f), dz(0.0f, 0.0f, 1.0f);
+      for (size_t w = 0; w < terms_.size(); ++w) {
+        const Term& term = terms_[w];
+        float sa = colSin[w * row + ix], ca = colCos[w * row + ix];
+        float sb = rowSin[w * row + iz], cb = rowCos[w * row + iz];
+        float s = sa * cb + ca * sb, c = ca * cb - sa * sb;
+        p.x += term.dir.x * term.horizontal * c;
+        p.z += term.dir.y * term.horizontal * c;
+        p.y += term.amplitude * s;
+        float q = term.horizontal * term.k * s, a = term.amplitude * term.k * c;
+        dx += glm::vec3(-q * term.dir.x * term.dir.x, a * term.dir.x, -q * term.dir.x * term.dir.y);
+        dz += glm::vec3(-q * term.dir.x * term.dir.y, a * term.dir.y, -q * term.dir.y * term.dir.y);
+      }
+      positions[iz * row + ix] = p;
+      normals[iz * row + ix] = glm::normalize(glm::cross(dz, dx));
+    }
 }
 
 }  // namespace engine

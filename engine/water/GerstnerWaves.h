@@ -33,6 +33,13 @@ class GerstnerWaves {
   // Upward unit normal of the surface at the particle resting at (x, z).
   glm::vec3 normal(float x, float z, float t) const;
 
+  // displacement() and normal() for a square grid of (n + 1)^2 rest points from `origin` in steps
+  // of `spacing`, row by row along +X: vertex (ix, iz) at index iz * (n + 1) + ix, raised by
+  // `level`. The phase splits into a column and a row part, so each point costs multiply-adds
+  // instead of sines; results match the single-point forms to float rounding.
+  void sampleGrid(glm::vec2 origin, float spacing, int n, float t, float level,
+                  glm::vec3* positions, glm::vec3* normals) const;
+
  private:
   struct Term {
     glm::vec2 dir;

@@ -23,13 +23,7 @@ void WaterSurfaceMesh::build(const GerstnerWaves& waves, float t, glm::vec2 cent
   const float step = spacing();
   glm::vec2 snapped = glm::floor(center / step + 0.5f) * step;
   origin_ = snapped - glm::vec2(size_ * 0.5f);
-  for (int iz = 0; iz <= cells_; ++iz)
-    for (int ix = 0; ix <= cells_; ++ix) {
-      glm::vec2 p = restPoint(ix, iz);
-      size_t i = static_cast<size_t>(vertexIndex(ix, iz));
-      positions_[i] = glm::vec3(p.x, level, p.y) + waves.displacement(p.x, p.y, t);
-      normals_[i] = waves.normal(p.x, p.y, t);
-    }
+  waves.sampleGrid(origin_, step, cells_, t, level, positions_.data(), normals_.data());
 }
 
 }  // namespace engine

@@ -93,7 +93,7 @@ TEST(WaterSurfaceMesh, VertexHeightsAreTheWaveFunction) {
       glm::vec2 rest = mesh.restPoint(ix, iz);
       glm::vec3 v = mesh.positions()[static_cast<size_t>(mesh.vertexIndex(ix, iz))];
       glm::vec3 expected = glm::vec3(rest.x, 0, rest.y) + sea.displacement(rest.x, rest.y, t);
-      ASSERT_EQ(v, expected);
+      ASSERT_NEAR(glm::distance(v, expected), 0.0f, 2e-5f);
       ASSERT_NEAR(sea.height(v.x, v.z, t), v.y, 1e-4f);
     }
 }
@@ -106,6 +106,8 @@ TEST(WaterSurfaceMesh, NormalsAreSquareToTheSurface) {
   for (int iz = 10; iz < 200; iz += 37)
     for (int ix = 10; ix < 200; ix += 41) {
       glm::vec3 n = mesh.normals()[static_cast<size_t>(mesh.vertexIndex(ix, iz))];
+      glm::vec2 rest = mesh.restPoint(ix, iz);
+      EXPECT_NEAR(glm::distance(n, sea.normal(rest.x, rest.y, 0.6f)), 0.0f, 1e-5f);
       glm::vec3 du = p[mesh.vertexIndex(ix + 1, iz)] - p[mesh.vertexIndex(ix - 1, iz)];
       glm::vec3 dv = p[mesh.vertexIndex(ix, iz + 1)] - p[mesh.vertexIndex(ix, iz - 1)];
       EXPECT_GT(n.y, 0.0f);
