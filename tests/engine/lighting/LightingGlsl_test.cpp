@@ -14,9 +14,17 @@ using namespace engine;
 
 namespace {
 // A bare off-screen GL 3.3 core context, enough to compile the shared lighting and read a pixel.
+// Made once and kept for the process: closing it unloads the GL driver, whose few bytes kept
+// for the process then read as leaks without a module to blame.
 struct GlContext {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  static GlContext& get() {
+    static GlContext* gl = new GlContext;
+    return *gl;
+  }
+
+ private:
   GlContext() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -24,11 +32,6 @@ struct GlContext {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     window = SDL_CreateWindow("t", 0, 0, 4, 4, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window) context = SDL_GL_CreateContext(window);
-  }
-  ~GlContext() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
 
@@ -91,7 +94,7 @@ glm::vec3 shadeOnGpu(glm::vec3 worldPos, glm::vec3 normal, glm::vec3 eye) {
 }  // namespace
 
 TEST(LightingGlsl, ShadesPointSpotDirectionalAndTheUnderwaterLook) {
-  GlContext gl;
+  GlContext& gl = GlContext::get();
   if (!gl.context) GTEST_SKIP() << "no off-screen GL: " << SDL_GetError();
   Runtime rt;
   Environment saved = Environment::current();
