@@ -25,9 +25,12 @@ struct Loader {
   std::shared_ptr<const void> (*load)(const std::filesystem::path& file, std::string_view path);
 };
 
-bool readFile(const std::filesystem::path& file, std::string& out) {
+bool readFile(const std::filesystem::path& file, std::string_view path, std::string& out) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    Log::error("resource '" + std::string(path) + "': cannot read " + file.string());
+    return false;
+  }
   std::ostringstream s;
   s << in.rdbuf();
   out = std::move(s).str();
@@ -36,19 +39,13 @@ bool readFile(const std::filesystem::path& file, std::string& out) {
 
 std::shared_ptr<const void> loadText(const std::filesystem::path& file, std::string_view path) {
   auto asset = std::make_shared<TextAsset>();
-  if (!readFile(file, asset->text)) {
-    Log::error("resource '" + std::string(path) + "': cannot read " + file.string());
-    return nullptr;
-  }
+  if (!readFile(file, path, asset->text)) return nullptr;
   return asset;
 }
 
 std::shared_ptr<const void> loadJson(const std::filesystem::path& file, std::string_view path) {
   std::string bytes;
-  if (!readFile(file, bytes)) {
-    Log::error("resource '" + std::string(path) + "': cannot read " + file.string());
-    return nullptr;
-  }
+  if (!readFile(file, path, bytes)) return nullptr;
   auto asset = std::make_shared<JsonAsset>();
   try {
     asset->json = Json::parse(bytes, nullptr, true, true);
@@ -62,10 +59,7 @@ std::shared_ptr<const void> loadJson(const std::filesystem::path& file, std::str
 
 std::shared_ptr<const void> loadPng(const std::filesystem::path& file, std::string_view path) {
   std::string bytes;
-  if (!readFile(file, bytes)) {
-    Log::error("resource '" + std::string(path) + "': cannot read " + file.string());
-    return nullptr;
-  }
+  if (!readFile(file, path, bytes)) return nullptr;
   int w = 0, h = 0, channels = 0;
   stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);
