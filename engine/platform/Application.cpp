@@ -42,7 +42,10 @@ std::string lowerScheme(std::string_view url) {
 bool openUrl(std::string_view url) {
   const std::string scheme = lowerScheme(url);
   bool ok = scheme == "http" || scheme == "https" || scheme == "mailto";
-  if (ok && scheme != "mailto") ok = url.substr(scheme.size() + 1).starts_with("//") && url.size() > scheme.size() + 3;
+  if (ok) {
+    std::string_view rest = url.substr(scheme.size() + 1);
+    ok = scheme == "mailto" ? !rest.empty() : rest.starts_with("//") && rest.size() > 2;
+  }
   for (unsigned char c : url)
     if (c <= ' ' || c == 0x7f) ok = false;
   if (!ok) {

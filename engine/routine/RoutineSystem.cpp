@@ -124,17 +124,16 @@ void RoutineSystem::afterUpdate() {
   // Routines started while this runs are appended and wait for the next frame's slot.
   const size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
-    Entry& e = entries_[i];
+    Entry e = entries_[i];  // a copy: a wait condition or the routine may start routines
     if (!e.coroutine) continue;
     if (ownerGone(e)) {
       e.coroutine.destroy();
-      e.coroutine = {};
+      entries_[i].coroutine = {};
       continue;
     }
     if (!ready(e.coroutine.promise().wait)) continue;
-    Entry copy = e;  // step may append to entries_ and move this slot
-    bool alive = step(copy);
-    entries_[i].coroutine = alive ? copy.coroutine : Routine::Handle{};
+    bool alive = step(e);
+    entries_[i].coroutine = alive ? e.coroutine : Routine::Handle{};
   }
   std::erase_if(entries_, [](const Entry& e) { return !e.coroutine; });
 }

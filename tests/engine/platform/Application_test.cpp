@@ -26,6 +26,7 @@ TEST(OpenUrl, OnlyWebAndMailLinksGoToTheHandlerAsOneArgument) {
       {"https://example.org/a b", false},
       {"https://example.org/\nrm", false},
       {"http:", false},
+      {"mailto:", false},
       {"", false},
   };
   for (auto [url, ok] : cases) {
