@@ -1,7 +1,11 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
+
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +17,22 @@ uint64_t contextCounter = 0;
 }  // namespace
 
 uint64_t glContextId() { return liveContext; }
+
+namespace {
+// Keeps the GL driver modules loaded until exit. Windows open and close many times in one
+// process (tests, snapshots); unloading the driver each time costs a reload and leaves its
+// one-off allocations pointing into unmapped code, which leak checkers cannot attribute.
+void pinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && (std::strstr(name, "/dri/") || std::strstr(name, "EGL_mesa") || std::strstr(name, "GLX_mesa")))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+}  // namespace
 
 Window* Window::current() { return openWindow; }
 
@@ -56,6 +76,7 @@ std::unique_ptr<Window> Window::open(const Options& o) {
     return nullptr;
   }
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+  pinGlDriver();
   liveContext = ++contextCounter;
   openWindow = w.get();
   w->refreshSize();
