@@ -15,10 +15,12 @@ static void BM_PhysicsStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {
     GameObject* g = GameObject::create("body");
-    g->transform()->setPosition({static_cast<float>(i % 20) * 1.5f - 15.0f, 1.0f + static_cast<float>(i / 20) * 1.2f,
-                                 static_cast<float>(i % 7)});
-    if (i % 2) g->addComponent<BoxCollider>();
-    else g->addComponent<SphereCollider>();
+    g->transform()->setPosition({static_cast<float>(i % 20) * 1.5f - 15.0f,
+                                 1.0f + static_cast<float>(i / 20) * 1.2f, static_cast<float>(i % 7)});
+    if (i % 2)
+      g->addComponent<BoxCollider>();
+    else
+      g->addComponent<SphereCollider>();
     g->addComponent<Rigidbody>()->setDrag(0.5f);
   }
   for (auto _ : state) {

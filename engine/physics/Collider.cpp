@@ -26,7 +26,9 @@ Collider::~Collider() {
   own_.reset();  // before shape_, which its compound may still point to
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return attached_.get(); }
+Rigidbody* Collider::attachedRigidbody() const {
+  return attached_.get();
+}
 
 void Collider::setTrigger(bool trigger) {
   if (trigger == trigger_) return;
@@ -44,7 +46,8 @@ void Collider::onEnable() {
   if (PhysicsWorld* world = PhysicsWorld::current()) {
     world->colliderEnabled(*this);
   } else {
-    Log::error("collider on '" + name() + "' has no physics world: install one with PhysicsWorld::install(runtime)");
+    Log::error("collider on '" + name() +
+               "' has no physics world: install one with PhysicsWorld::install(runtime)");
   }
 }
 
@@ -52,7 +55,9 @@ void Collider::onDisable() {
   if (PhysicsWorld* world = PhysicsWorld::current()) world->colliderDisabled(*this);
 }
 
-glm::vec3 Collider::scale() const { return glm::abs(transform()->lossyScale()); }
+glm::vec3 Collider::scale() const {
+  return glm::abs(transform()->lossyScale());
+}
 
 btTransform Collider::shapeWorldPose() const {
   const Transform* t = transform();
@@ -60,7 +65,9 @@ btTransform Collider::shapeWorldPose() const {
   return bullet::pose(t->position() + r * frameOffset(scale()), r);
 }
 
-bool Collider::shapeStale() const { return !shape_ || shapeDirty_ || builtScale_ != scale(); }
+bool Collider::shapeStale() const {
+  return !shape_ || shapeDirty_ || builtScale_ != scale();
+}
 
 void Collider::rebuildShape() {
   builtScale_ = scale();
@@ -133,7 +140,8 @@ glm::vec3 Collider::unitInertia(const btCollisionShape& shape) const {
   btVector3 mn, mx;
   shape.getAabb(identity, mn, mx);
   const btVector3 s = mx - mn;
-  return glm::vec3(s.y() * s.y() + s.z() * s.z(), s.x() * s.x() + s.z() * s.z(), s.x() * s.x() + s.y() * s.y()) /
+  return glm::vec3(s.y() * s.y() + s.z() * s.z(), s.x() * s.x() + s.z() * s.z(),
+                   s.x() * s.x() + s.y() * s.y()) /
          12.0f;
 }
 

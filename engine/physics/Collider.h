@@ -2,9 +2,8 @@
 // others are static, or kinematic once game code moves them. Triggers report overlaps only.
 #pragma once
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -64,12 +63,12 @@ class Collider : public Component {
   glm::vec3 unitInertia(const btCollisionShape& shape) const;
 
   bool trigger_ = false;
-  uint64_t serial_;                     // creation order: the stable order of events and queries
+  uint64_t serial_;  // creation order: the stable order of events and queries
   std::unique_ptr<btCollisionShape> shape_;
   glm::vec3 builtScale_{0.0f};
   bool shapeDirty_ = true;
-  Handle<Rigidbody> attached_;          // body that owns the shape (for triggers: the one reported)
-  std::unique_ptr<PhysicsBody> own_;    // the standalone body of a static collider or a trigger
+  Handle<Rigidbody> attached_;        // body that owns the shape (for triggers: the one reported)
+  std::unique_ptr<PhysicsBody> own_;  // the standalone body of a static collider or a trigger
   // The body whose compound holds the shape now. PhysicsBody clears it when it lets go or dies,
   // and this collider leaves the body in its destructor, so neither side dangles.
   PhysicsBody* placedIn_ = nullptr;

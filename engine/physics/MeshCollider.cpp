@@ -2,11 +2,11 @@
 // only points into the arrays it is given.
 #include "engine/physics/MeshCollider.h"
 
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletCollisionCommon.h>
+
 #include <algorithm>
 #include <limits>
-
-#include <btBulletCollisionCommon.h>
-#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include "engine/core/Log.h"
 
@@ -60,7 +60,8 @@ ColliderMesh ColliderMesh::combine(const std::vector<Part>& parts, std::string n
   for (const Part& part : parts) {
     if (!part.mesh) continue;
     const auto base = static_cast<uint32_t>(out.vertices.size());
-    for (glm::vec3 v : part.mesh->vertices) out.vertices.push_back(glm::vec3(part.toTarget * glm::vec4(v, 1.0f)));
+    for (glm::vec3 v : part.mesh->vertices)
+      out.vertices.push_back(glm::vec3(part.toTarget * glm::vec4(v, 1.0f)));
     for (uint32_t i : part.mesh->indices) out.indices.push_back(base + i);
   }
   return out;
@@ -81,7 +82,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::makeShape(glm::vec3 scale) const
   if (nv == 0) return std::make_unique<btEmptyShape>();
   if (convex_) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (glm::vec3 v : mesh_->vertices) hull->addPoint(btVector3(v.x * scale.x, v.y * scale.y, v.z * scale.z), false);
+    for (glm::vec3 v : mesh_->vertices)
+      hull->addPoint(btVector3(v.x * scale.x, v.y * scale.y, v.z * scale.z), false);
     hull->recalcLocalAabb();
     hull->setMargin(kHullMargin);
     return hull;
@@ -103,7 +105,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::makeShape(glm::vec3 scale) const
     }
     for (int k = 0; k < 3; ++k) data->indices.push_back(static_cast<int>(idx[t + k]));
   }
-  if (dropped) Log::warning("mesh collider on '" + name() + "': " + std::to_string(dropped) + " triangles index past the vertices and were dropped");
+  if (dropped)
+    Log::warning("mesh collider on '" + name() + "': " + std::to_string(dropped) +
+                 " triangles index past the vertices and were dropped");
   if (data->indices.empty()) return std::make_unique<btEmptyShape>();
   btIndexedMesh part;
   part.m_numTriangles = static_cast<int>(data->indices.size() / 3);
@@ -124,7 +128,8 @@ glm::vec3 MeshCollider::closestPointLocal(const btCollisionShape& shape, glm::ve
   glm::vec3 best = p;
   float bestD2 = std::numeric_limits<float>::infinity();
   for (size_t t = 0; t + 2 < d.indices.size(); t += 3) {
-    const glm::vec3 q = closestOnTriangle(p, vertex(d.indices[t]), vertex(d.indices[t + 1]), vertex(d.indices[t + 2]));
+    const glm::vec3 q =
+        closestOnTriangle(p, vertex(d.indices[t]), vertex(d.indices[t + 1]), vertex(d.indices[t + 2]));
     const glm::vec3 diff = q - p;
     const float d2 = glm::dot(diff, diff);
     if (d2 < bestD2) {

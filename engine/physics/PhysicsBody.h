@@ -1,10 +1,10 @@
 // PhysicsBody (internal): one Bullet rigid body with a compound shape whose children are
 // colliders. A Rigidbody owns one; a static collider or a trigger owns its own.
 #pragma once
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Handle.h"
 

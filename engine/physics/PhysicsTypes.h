@@ -1,11 +1,10 @@
 // Plain types shared by the physics facade: force modes, layer masks, boxes, hits and contacts.
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -34,7 +33,9 @@ struct Aabb {
   glm::vec3 center() const { return (min + max) * 0.5f; }
   glm::vec3 extents() const { return (max - min) * 0.5f; }
   glm::vec3 size() const { return max - min; }
-  bool contains(glm::vec3 p) const { return glm::all(glm::lessThanEqual(min, p)) && glm::all(glm::lessThanEqual(p, max)); }
+  bool contains(glm::vec3 p) const {
+    return glm::all(glm::lessThanEqual(min, p)) && glm::all(glm::lessThanEqual(p, max));
+  }
 };
 
 struct RaycastHit {
@@ -47,8 +48,8 @@ struct RaycastHit {
 
 struct ContactPoint {
   glm::vec3 point{0.0f};
-  glm::vec3 normal{0.0f};  // points from the other collider towards the receiver
-  float separation = 0.0f; // negative while penetrating
+  glm::vec3 normal{0.0f};   // points from the other collider towards the receiver
+  float separation = 0.0f;  // negative while penetrating
 };
 
 // What a receiver learns about the other side of a contact. Handles, since a callback may

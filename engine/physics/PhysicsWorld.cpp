@@ -1,9 +1,9 @@
 // PhysicsWorld: placement of colliders into bodies, the step, contact events and queries.
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,9 +20,9 @@ using bullet::toGlm;
 
 namespace {
 
-constexpr float kTouching = 0.0f;         // contact points at or below this distance count
-constexpr float kLongestRay = 1.0e7f;     // an infinite ray is cut here
-constexpr float kRaySlack = 0.01f;        // rays are clipped to each shape's box, plus this
+constexpr float kTouching = 0.0f;      // contact points at or below this distance count
+constexpr float kLongestRay = 1.0e7f;  // an infinite ray is cut here
+constexpr float kRaySlack = 0.01f;     // rays are clipped to each shape's box, plus this
 constexpr size_t kMaxContactsPerPair = 8;
 
 Rigidbody* nearestLiveBody(const Collider& c) {
@@ -31,7 +31,9 @@ Rigidbody* nearestLiveBody(const Collider& c) {
   return nullptr;
 }
 
-bool onLayers(const Collider& c, uint32_t mask) { return (mask >> (c.gameObject()->layer() & 31)) & 1u; }
+bool onLayers(const Collider& c, uint32_t mask) {
+  return (mask >> (c.gameObject()->layer() & 31)) & 1u;
+}
 
 // Broadphase candidates along a ray or inside a box.
 struct RayGather final : btBroadphaseRayCallback {
@@ -74,7 +76,8 @@ struct ShapeRay final : btCollisionWorld::RayResultCallback {
 };
 
 // Ray parameter range inside a box, or false when it misses.
-bool clipToBox(const btVector3& o, const btVector3& d, const btVector3& mn, const btVector3& mx, float& t0, float& t1) {
+bool clipToBox(const btVector3& o, const btVector3& d, const btVector3& mn, const btVector3& mx, float& t0,
+               float& t1) {
   for (int i = 0; i < 3; ++i) {
     if (d[i] == 0.0f) {
       if (o[i] < mn[i] || o[i] > mx[i]) return false;
@@ -96,7 +99,8 @@ PhysicsWorld::PhysicsWorld() {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                     config_.get());
   world_->setGravity(btVector3(0, 0, 0));  // gravity is integrated per body, see Rigidbody::beforeStep
   matrix_.fill(kAllLayers);
 }
@@ -137,14 +141,18 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     return;
   }
   if (layersCollide(a, b) == collide) return;
-  auto set = [&](int x, int y) { matrix_[x] = collide ? (matrix_[x] | (1u << y)) : (matrix_[x] & ~(1u << y)); };
+  auto set = [&](int x, int y) {
+    matrix_[x] = collide ? (matrix_[x] | (1u << y)) : (matrix_[x] & ~(1u << y));
+  };
   set(a, b);
   set(b, a);
   for (int i = world_->getNumCollisionObjects(); i-- > 0;)
     if (PhysicsBody* pb = PhysicsBody::of(world_->getCollisionObjectArray()[i])) pb->refilter();
 }
 
-uint32_t PhysicsWorld::layerMask(int layer) const { return matrix_[layer & 31]; }
+uint32_t PhysicsWorld::layerMask(int layer) const {
+  return matrix_[layer & 31];
+}
 
 // --- placement ------------------------------------------------------------------------------
 
@@ -164,12 +172,15 @@ void PhysicsWorld::colliderDisabled(Collider& c) {
   std::erase_if(colliders_, [&](const Handle<Collider>& h) { return h.get() == &c || !h; });
 }
 
-void PhysicsWorld::colliderChanged(Collider& c) { changed_.emplace_back(&c); }
+void PhysicsWorld::colliderChanged(Collider& c) {
+  changed_.emplace_back(&c);
+}
 
 void PhysicsWorld::rigidbodyEnabled(Rigidbody& rb) {
   if (!rb.body_) {
     rb.body_ = std::make_unique<PhysicsBody>(
-        *this, rb.kinematic_ ? PhysicsBody::Kind::Kinematic : PhysicsBody::Kind::Dynamic, Handle<Rigidbody>(&rb));
+        *this, rb.kinematic_ ? PhysicsBody::Kind::Kinematic : PhysicsBody::Kind::Dynamic,
+        Handle<Rigidbody>(&rb));
     rb.applyMassProps();
   }
   bodies_.emplace_back(&rb);
@@ -216,8 +227,10 @@ void PhysicsWorld::place(Collider& c) {
   // Its own body: static, kinematic once moved, or a trigger following its object.
   const PhysicsBody::Kind kind = c.trigger_ ? PhysicsBody::Kind::Trigger : PhysicsBody::Kind::Static;
   if (c.own_ && c.placedIn_ == c.own_.get()) {
-    if (c.trigger_) c.own_->setKind(kind);
-    else if (c.own_->kind() == PhysicsBody::Kind::Trigger) c.own_->setKind(kind);
+    if (c.trigger_)
+      c.own_->setKind(kind);
+    else if (c.own_->kind() == PhysicsBody::Kind::Trigger)
+      c.own_->setKind(kind);
     c.own_->setLayer(layer);
     return;
   }
@@ -380,9 +393,8 @@ void PhysicsWorld::deliverEvents() {
           if (Collider* o = other.get()) stay ? r.onTriggerStay(*o) : r.onTriggerEnter(*o);
         });
       } else {
-        forReceivers(*s, stay ? "onCollisionStay" : "onCollisionEnter", [&](Component& r) {
-          stay ? r.onCollisionStay(info) : r.onCollisionEnter(info);
-        });
+        forReceivers(*s, stay ? "onCollisionStay" : "onCollisionEnter",
+                     [&](Component& r) { stay ? r.onCollisionStay(info) : r.onCollisionEnter(info); });
       }
     };
     deliver(pair.first, pair.second, pair.forFirst);
@@ -409,6 +421,21 @@ void PhysicsWorld::deliverEvents() {
 
 // --- queries --------------------------------------------------------------------------------
 
+template <class Fn>
+void PhysicsWorld::forCandidates(const std::vector<const btCollisionObject*>& objects, uint32_t layerMask,
+                                 QueryTriggers triggers, Fn&& fn) {
+  for (const btCollisionObject* obj : objects) {
+    PhysicsBody* body = PhysicsBody::of(obj);
+    if (!body) continue;
+    for (int i = 0; i < body->colliderCount(); ++i) {
+      Collider* c = body->collider(i);
+      if (!c || !c->isActiveAndEnabled() || !onLayers(*c, layerMask)) continue;
+      if (c->trigger_ && triggers == QueryTriggers::Ignore) continue;
+      fn(obj, c, body->childWorldPose(i));
+    }
+  }
+}
+
 std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                  uint32_t layerMask, QueryTriggers triggers) {
   std::vector<RaycastHit> hits;
@@ -422,42 +449,37 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 dir
   broadphase_->rayTest(o, o + d * maxDistance, gather);
 
   std::vector<std::pair<uint64_t, RaycastHit>> found;
-  for (const btCollisionObject* obj : gather.found) {
-    PhysicsBody* body = PhysicsBody::of(obj);
-    if (!body) continue;
-    for (int i = 0; i < body->colliderCount(); ++i) {
-      Collider* c = body->collider(i);
-      if (!c || !c->isActiveAndEnabled() || !onLayers(*c, layerMask)) continue;
-      if (c->trigger_ && triggers == QueryTriggers::Ignore) continue;
-      const btTransform pose = body->childWorldPose(i);
-      btVector3 mn, mx;
-      c->shape_->getAabb(pose, mn, mx);
-      float t0 = 0.0f, t1 = maxDistance;
-      if (!clipToBox(o, d, mn - btVector3(kRaySlack, kRaySlack, kRaySlack), mx + btVector3(kRaySlack, kRaySlack, kRaySlack), t0, t1))
-        continue;
-      t0 = std::max(0.0f, t0 - kRaySlack);
-      t1 = std::min(maxDistance, t1 + kRaySlack);
-      if (t1 <= t0) continue;
-      btTransform from, to;
-      from.setIdentity();
-      to.setIdentity();
-      from.setOrigin(o + d * t0);
-      to.setOrigin(o + d * t1);
-      ShapeRay ray;
-      ray.basis = pose.getBasis();
-      btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(obj), c->shape_.get(), pose, ray);
-      if (!ray.hasHit()) continue;
-      const float dist = t0 + ray.m_closestHitFraction * (t1 - t0);
-      if (dist > maxDistance) continue;
-      RaycastHit hit;
-      hit.collider = Handle<Collider>(c);
-      hit.rigidbody = Handle<Rigidbody>(c->attachedRigidbody());
-      hit.distance = dist;
-      hit.point = origin + dirG * dist;
-      hit.normal = ray.normal.fuzzyZero() ? -dirG : glm::normalize(toGlm(ray.normal));
-      found.push_back({c->serial_, hit});
-    }
-  }
+  forCandidates(gather.found, layerMask, triggers,
+                [&](const btCollisionObject* obj, Collider* c, const btTransform& pose) {
+                  btVector3 mn, mx;
+                  c->shape_->getAabb(pose, mn, mx);
+                  float t0 = 0.0f, t1 = maxDistance;
+                  if (!clipToBox(o, d, mn - btVector3(kRaySlack, kRaySlack, kRaySlack),
+                                 mx + btVector3(kRaySlack, kRaySlack, kRaySlack), t0, t1))
+                    return;
+                  t0 = std::max(0.0f, t0 - kRaySlack);
+                  t1 = std::min(maxDistance, t1 + kRaySlack);
+                  if (t1 <= t0) return;
+                  btTransform from, to;
+                  from.setIdentity();
+                  to.setIdentity();
+                  from.setOrigin(o + d * t0);
+                  to.setOrigin(o + d * t1);
+                  ShapeRay ray;
+                  ray.basis = pose.getBasis();
+                  btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(obj),
+                                                  c->shape_.get(), pose, ray);
+                  if (!ray.hasHit()) return;
+                  const float dist = t0 + ray.m_closestHitFraction * (t1 - t0);
+                  if (dist > maxDistance) return;
+                  RaycastHit hit;
+                  hit.collider = Handle<Collider>(c);
+                  hit.rigidbody = Handle<Rigidbody>(c->attachedRigidbody());
+                  hit.distance = dist;
+                  hit.point = origin + dirG * dist;
+                  hit.normal = ray.normal.fuzzyZero() ? -dirG : glm::normalize(toGlm(ray.normal));
+                  found.push_back({c->serial_, hit});
+                });
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
   });
@@ -481,20 +503,13 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radiu
   const btVector3 c0 = toBt(center), r(radius, radius, radius);
   BoxGather gather;
   broadphase_->aabbTest(c0 - r, c0 + r, gather);
-  for (const btCollisionObject* obj : gather.found) {
-    PhysicsBody* body = PhysicsBody::of(obj);
-    if (!body) continue;
-    for (int i = 0; i < body->colliderCount(); ++i) {
-      Collider* c = body->collider(i);
-      if (!c || !c->isActiveAndEnabled() || !onLayers(*c, layerMask)) continue;
-      if (c->trigger_ && triggers == QueryTriggers::Ignore) continue;
-      const btTransform pose = body->childWorldPose(i);
-      const glm::vec3 local = toGlm(pose.inverse() * c0);
-      const glm::vec3 nearest = toGlm(pose * toBt(c->closestPointLocal(*c->shape_, local)));
-      const glm::vec3 gap = nearest - center;
-      if (glm::dot(gap, gap) <= radius * radius) out.push_back(c);
-    }
-  }
+  forCandidates(gather.found, layerMask, triggers,
+                [&](const btCollisionObject*, Collider* c, const btTransform& pose) {
+                  const glm::vec3 local = toGlm(pose.inverse() * c0);
+                  const glm::vec3 nearest = toGlm(pose * toBt(c->closestPointLocal(*c->shape_, local)));
+                  const glm::vec3 gap = nearest - center;
+                  if (glm::dot(gap, gap) <= radius * radius) out.push_back(c);
+                });
   std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial_ < b->serial_; });
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;

@@ -4,12 +4,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/core/System.h"
@@ -20,6 +19,7 @@ class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btCollisionObject;
 
 namespace engine {
 
@@ -91,6 +91,11 @@ class PhysicsWorld final : public System {
   template <class Fn>
   void forReceivers(Collider& collider, const char* what, Fn&& fn);
   void compactRegistries();
+  // Calls fn(object, collider, shape pose) for each collider of the candidates that passes the
+  // layer mask and trigger filter.
+  template <class Fn>
+  void forCandidates(const std::vector<const btCollisionObject*>& objects, uint32_t layerMask,
+                     QueryTriggers triggers, Fn&& fn);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;

@@ -1,9 +1,9 @@
 // Rigidbody: the body's mass frame, forces, drag and the pose hand-over with the Transform.
 #include "engine/physics/Rigidbody.h"
 
-#include <algorithm>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,7 +32,8 @@ void Rigidbody::onEnable() {
   if (PhysicsWorld* world = PhysicsWorld::current()) {
     world->rigidbodyEnabled(*this);
   } else {
-    Log::error("rigidbody on '" + name() + "' has no physics world: install one with PhysicsWorld::install(runtime)");
+    Log::error("rigidbody on '" + name() +
+               "' has no physics world: install one with PhysicsWorld::install(runtime)");
   }
 }
 
@@ -40,7 +41,9 @@ void Rigidbody::onDisable() {
   if (PhysicsWorld* world = PhysicsWorld::current()) world->rigidbodyDisabled(*this);
 }
 
-btTransform Rigidbody::objectPose() const { return bullet::pose(transform()->position(), transform()->rotation()); }
+btTransform Rigidbody::objectPose() const {
+  return bullet::pose(transform()->position(), transform()->rotation());
+}
 
 void Rigidbody::setMass(float mass) {
   mass = std::max(mass, kMinMass);
@@ -89,9 +92,13 @@ glm::vec3 Rigidbody::worldCenterOfMass() const {
   return toGlm((objectPose() * frame_).getOrigin());
 }
 
-glm::vec3 Rigidbody::inertiaTensor() const { return unitInertia_ * mass_; }
+glm::vec3 Rigidbody::inertiaTensor() const {
+  return unitInertia_ * mass_;
+}
 
-glm::vec3 Rigidbody::velocity() const { return body_ ? toGlm(body_->bt().getLinearVelocity()) : glm::vec3(0.0f); }
+glm::vec3 Rigidbody::velocity() const {
+  return body_ ? toGlm(body_->bt().getLinearVelocity()) : glm::vec3(0.0f);
+}
 
 void Rigidbody::setVelocity(glm::vec3 v) {
   if (!body_ || kinematic_) return;
@@ -164,7 +171,9 @@ void Rigidbody::teleport(glm::vec3 position, glm::quat rotation) {
   if (body_->inWorld()) body_->world().bt().updateSingleAabb(&b);
 }
 
-bool Rigidbody::isSleeping() const { return body_ && !kinematic_ && !body_->bt().isActive(); }
+bool Rigidbody::isSleeping() const {
+  return body_ && !kinematic_ && !body_->bt().isActive();
+}
 
 void Rigidbody::wake() {
   if (body_ && !kinematic_) body_->bt().activate(true);
@@ -216,7 +225,8 @@ void Rigidbody::refreshMassFrame(const btTransform& objPose) {
   btMatrix3x3 tensor(0, 0, 0, 0, 0, 0, 0, 0, 0);
   for (const Piece& p : pieces) {
     const btMatrix3x3& r = p.pose.getBasis();
-    btMatrix3x3 local(p.inertia.x() * p.share, 0, 0, 0, p.inertia.y() * p.share, 0, 0, 0, p.inertia.z() * p.share);
+    btMatrix3x3 local(p.inertia.x() * p.share, 0, 0, 0, p.inertia.y() * p.share, 0, 0, 0,
+                      p.inertia.z() * p.share);
     btMatrix3x3 turned = r * local * r.transpose();
     const btVector3 d = p.pose * p.centre - com;
     const btScalar d2 = d.length2();
@@ -297,7 +307,8 @@ void Rigidbody::beforeStep(float dt, glm::vec3 gravity) {
     if (b.isActive()) {
       // Semi-implicit Euler, then the drag law v <- v / (1 + c dt).
       b.updateInertiaTensor();
-      btVector3 v = b.getLinearVelocity() + toBt(force_ / mass_ + (useGravity_ ? gravity : glm::vec3(0.0f))) * dt;
+      btVector3 v =
+          b.getLinearVelocity() + toBt(force_ / mass_ + (useGravity_ ? gravity : glm::vec3(0.0f))) * dt;
       btVector3 w = b.getAngularVelocity() + b.getInvInertiaTensorWorld() * toBt(torque_) * dt;
       v /= 1.0f + drag_ * dt;
       w /= 1.0f + angularDrag_ * dt;
@@ -328,11 +339,13 @@ void Rigidbody::sweepContinuous() {
         : ClosestConvexResultCallback(a, z), self(me), motion(z - a) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      return other != self && other->hasContactResponse() && ClosestConvexResultCallback::needsCollision(proxy);
+      return other != self && other->hasContactResponse() &&
+             ClosestConvexResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-      const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      const btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       if (n.dot(motion) >= 0.0f) return 1.0f;  // moving away from that surface
       return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }

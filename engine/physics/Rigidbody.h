@@ -1,11 +1,11 @@
 // Rigidbody: puts an object under the physics simulation. Colliders on the object and below it
 // (up to a nearer Rigidbody) form its shape; mass, centre of mass and drag may change every step.
 #pragma once
-#include <memory>
-
 #include <LinearMath/btTransform.h>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -86,16 +86,16 @@ class Rigidbody final : public Component {
   bool kinematic_ = false;
   bool continuous_ = false;
   bool explicitCenter_ = false;
-  glm::vec3 center_{0.0f};             // local, when explicit
-  glm::vec3 force_{0.0f};              // accumulated this step, world
+  glm::vec3 center_{0.0f};  // local, when explicit
+  glm::vec3 force_{0.0f};   // accumulated this step, world
   glm::vec3 torque_{0.0f};
-  btTransform frame_;                  // body (centre of mass, principal axes) in the object frame
-  glm::vec3 unitInertia_{1.0f / 6.0f}; // principal moments per unit mass
+  btTransform frame_;                   // body (centre of mass, principal axes) in the object frame
+  glm::vec3 unitInertia_{1.0f / 6.0f};  // principal moments per unit mass
   float minHalfExtent_ = 0.5f;
   bool frameDirty_ = true;
-  btTransform lastWritten_;            // object pose written after the last step
+  btTransform lastWritten_;  // object pose written after the last step
   bool hasLastWritten_ = false;
-  std::vector<btTransform> childPoses_; // colliders' frames in the object frame, last seen
+  std::vector<btTransform> childPoses_;  // colliders' frames in the object frame, last seen
 };
 
 }  // namespace engine

@@ -22,7 +22,9 @@ class EventLog : public Component {
     events.push_back("collisionEnter:" + c.gameObject->name());
     collisions.push_back(c);
   }
-  void onCollisionExit(const Collision& c) override { events.push_back("collisionExit:" + c.gameObject->name()); }
+  void onCollisionExit(const Collision& c) override {
+    events.push_back("collisionExit:" + c.gameObject->name());
+  }
   int stays = 0;
 };
 

@@ -52,7 +52,9 @@ TEST(PhysicsQueries, RaysHonourLayerMasksLengthsAndTriggers) {
     EXPECT_EQ(names(hits), c.hits) << c.mask << " " << c.length;
     RaycastHit first;
     EXPECT_EQ(s.world.raycast({0, 0, 0}, {1, 0, 0}, &first, c.length, c.mask, c.triggers), !c.hits.empty());
-    if (!c.hits.empty()) EXPECT_EQ(first.collider->name(), c.hits.front());
+    if (!c.hits.empty()) {
+      EXPECT_EQ(first.collider->name(), c.hits.front());
+    }
   }
 }
 
@@ -61,7 +63,8 @@ TEST(PhysicsQueries, AHitGivesPointNormalDistanceAndBody) {
   GameObject* box = s.box({0, 0, 10}, {2, 2, 2});
   box->transform()->setEulerAngles({0, 45, 0});
   RaycastHit hit;
-  EXPECT_NEAR(s.world.raycastAll({0, 0, 0}, {0, 0, 1})[0].distance, 9.0f, 2e-3f);  // queries see the last step
+  EXPECT_NEAR(s.world.raycastAll({0, 0, 0}, {0, 0, 1})[0].distance, 9.0f,
+              2e-3f);  // queries see the last step
   box->getComponent<Rigidbody>()->setUseGravity(false);
   s.steps(1);
   ASSERT_TRUE(s.world.raycast({0, 0, 0}, {0, 0, 1}, &hit));
@@ -86,7 +89,8 @@ TEST(PhysicsQueries, SphereOverlapFindsTouchingCollidersOnTheMaskInCreationOrder
     for (Collider* c : cs) out.push_back(c->name());
     return out;
   };
-  EXPECT_EQ(names(s.world.overlapSphere({3.5f, 0, 0}, 1.0f)), (std::vector<std::string>{"near", "middle", "ball"}));
+  EXPECT_EQ(names(s.world.overlapSphere({3.5f, 0, 0}, 1.0f)),
+            (std::vector<std::string>{"near", "middle", "ball"}));
   EXPECT_EQ(names(s.world.overlapSphere({3.5f, 0, 0}, 0.9f)), (std::vector<std::string>{"ball"}));
   EXPECT_EQ(names(s.world.overlapSphere({3.5f, 0, 0}, 1.0f, 1u << 2)), (std::vector<std::string>{"middle"}));
   EXPECT_EQ(names(s.world.overlapSphere({3.5f, 0, 0}, 1.0f, kAllLayers, QueryTriggers::Ignore)),
@@ -131,7 +135,8 @@ TEST(Colliders, ClosestPointAndBoundsFollowTheShapeAndItsPose) {
 
 std::shared_ptr<ColliderMesh> cubeMesh() {
   auto m = std::make_shared<ColliderMesh>();
-  for (int i = 0; i < 8; ++i) m->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+  for (int i = 0; i < 8; ++i)
+    m->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
   m->indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
                 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
   return m;
@@ -141,9 +146,9 @@ TEST(Colliders, MeshesCollideAsHullsOrStaticTrianglesAndCombineIntoOne) {
   PhysicsScene s;
   // A floor of two combined cube meshes, side by side along X.
   auto cube = cubeMesh();
-  auto floorMesh = std::make_shared<ColliderMesh>(ColliderMesh::combine(
-      {{cube.get(), glm::scale(glm::translate(glm::mat4(1), {-1, 0, 0}), {2, 1, 2})},
-       {cube.get(), glm::scale(glm::translate(glm::mat4(1), {1, 0, 0}), {2, 1, 2})}}));
+  auto floorMesh = std::make_shared<ColliderMesh>(
+      ColliderMesh::combine({{cube.get(), glm::scale(glm::translate(glm::mat4(1), {-1, 0, 0}), {2, 1, 2})},
+                             {cube.get(), glm::scale(glm::translate(glm::mat4(1), {1, 0, 0}), {2, 1, 2})}}));
   EXPECT_EQ(floorMesh->name, "Collider Mesh");
   EXPECT_EQ(floorMesh->vertices.size(), 16u);
   EXPECT_EQ(floorMesh->indices.size(), 72u);
@@ -167,8 +172,9 @@ TEST(Colliders, MeshesCollideAsHullsOrStaticTrianglesAndCombineIntoOne) {
   EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
   EXPECT_NEAR(floor->getComponent<Collider>()->closestPoint({1.5f, 3, 0.2f}).y, 0.0f, 1e-5f);
   const Transform* rt = rock->transform();
-  EXPECT_NEAR(glm::length(hull->closestPoint(rt->transformPoint({5, 0.1f, 0})) - rt->transformPoint({0.5f, 0.1f, 0})),
-              0.0f, 0.02f);
+  EXPECT_NEAR(
+      glm::length(hull->closestPoint(rt->transformPoint({5, 0.1f, 0})) - rt->transformPoint({0.5f, 0.1f, 0})),
+      0.0f, 0.02f);
 
   // Triangles pointing past the vertices are dropped, not read.
   auto broken = std::make_shared<ColliderMesh>(*cube);

@@ -245,16 +245,14 @@ TEST(Rigidbody, KinematicBodiesFollowTheirTransformAndPushDynamicOnes) {
 TEST(Rigidbody, ContinuousCollisionStopsAFastBallAtAThinWall) {
   for (bool ccd : {false, true}) {
     PhysicsScene s;
-    GameObject* wall = s.box({5, 0, 0}, {0.1f, 4, 4}, "wall", false);
-    (void)wall;
+    s.box({5, 0, 0}, {0.1f, 4, 4}, "wall", false);
     GameObject* ball = s.ball({0, 0, 0}, 0.1f);
     auto* rb = ball->getComponent<Rigidbody>();
     rb->setUseGravity(false);
     rb->setContinuousCollision(ccd);
     rb->setVelocity({400, 0, 0});  // 8 m a step
     s.steps(3);
-    if (ccd) EXPECT_LT(ball->transform()->position().x, 5.0f);
-    else EXPECT_GT(ball->transform()->position().x, 5.0f);
+    EXPECT_EQ(ball->transform()->position().x < 5.0f, ccd);
   }
 }
 
