@@ -73,7 +73,13 @@ class Runtime {
                  const std::function<void(int, Input&)>& beforeFrame = {});
   // Real-time loop until requestQuit(); frame time from the steady clock.
   void run();
+  // Caps run()'s frame rate by sleeping out the rest of each frame; 0 runs flat out.
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 0; }
+  int targetFrameRate() const { return targetFrameRate_; }
   void requestQuit() { quitRequested_ = true; }
+  // True from the start of runFrame to its end: callers that would tear down the tree (scene
+  // loads) wait for the frame's deferred calls instead.
+  bool inFrame() const { return inFrame_; }
   bool quitRequested() const { return quitRequested_; }
   // onApplicationQuit, then every scene is unloaded. Runs once; the destructor calls it too.
   void quit();
@@ -120,6 +126,8 @@ class Runtime {
   size_t liveComponentCount() const;
   // Invokes one callback with exceptions caught and logged.
   void call(Component* component, Callback callback);
+  // The same for callbacks outside the Callback list (physics events): `what` names it in logs.
+  void callEvent(Component* component, const char* what, const std::function<void()>& fn);
 
  private:
   struct SystemEntry {
@@ -151,7 +159,9 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   bool realtimeFollowsFrames_ = true;
   bool quitRequested_ = false;
+  int targetFrameRate_ = 0;
   bool quitDone_ = false;
+  bool inFrame_ = false;
 
   std::vector<Component*> live_;  // receive frame callbacks; holes are nulls until compaction
   size_t liveHoles_ = 0;
