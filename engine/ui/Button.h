@@ -3,7 +3,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Button : public Selectable, public PointerClickHandler {
  public:
@@ -12,4 +12,4 @@ class Button : public Selectable, public PointerClickHandler {
   void onPointerClick(PointerEventData& e) override;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
-namespace engine {
+namespace engine::ui {
 
 RectTransform* ensureRectTransform(GameObject* object) {
   if (!object) return nullptr;
@@ -46,4 +46,4 @@ void Canvas::fitScreen(glm::vec2 screen) {
   if (rt->anchoredPosition() != screen * 0.5f) rt->setAnchoredPosition(screen * 0.5f);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

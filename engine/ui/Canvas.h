@@ -4,11 +4,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
-class GameObject;
 
 class Canvas : public Component {
  public:
@@ -35,4 +35,4 @@ class Canvas : public Component {
 // Gives a GameObject a RectTransform if it has a plain Transform.
 RectTransform* ensureRectTransform(GameObject* object);
 
-}  // namespace engine
+}  // namespace engine::ui

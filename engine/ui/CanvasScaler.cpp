@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::ui {
 
 void CanvasScaler::setMatchWidthOrHeight(float m) { match_ = std::clamp(m, 0.0f, 1.0f); }
 
@@ -16,4 +16,4 @@ float CanvasScaler::scaleFor(glm::vec2 screen) const {
   return std::exp2(logW + (logH - logW) * match_);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

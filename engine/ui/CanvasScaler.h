@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
+namespace engine::ui {
 
 class CanvasScaler : public Component {
  public:
@@ -29,4 +29,4 @@ class CanvasScaler : public Component {
   float constantScale_ = 1.0f;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

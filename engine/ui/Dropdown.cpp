@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Mask.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Dropdown::setOptions(std::vector<Option> options) {
   options_ = std::move(options);
@@ -163,4 +163,4 @@ void Dropdown::onDisable() {
   Selectable::onDisable();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

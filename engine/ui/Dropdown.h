@@ -10,13 +10,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Dropdown : public Selectable, public PointerClickHandler {
  public:
   struct Option {
     std::string text;
-    UiSpritePtr image;
+    SpritePtr image;
   };
   // Look of the list it opens.
   struct ListStyle {
@@ -67,4 +67,4 @@ class Dropdown : public Selectable, public PointerClickHandler {
   Handle<GameObject> list_, blocker_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

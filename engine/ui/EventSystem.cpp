@@ -12,7 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiSystem.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 constexpr float kDoubleClickSeconds = 0.3f;
@@ -268,4 +268,4 @@ void EventSystem::enterExit(PointerEventData& p, GameObject* target) {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -18,12 +18,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
-class Input;
 class UiSystem;
 class Graphic;
 
@@ -85,4 +85,4 @@ class EventSystem {
   bool textInputOn_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

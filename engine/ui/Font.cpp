@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::ui {
 
 const char* Font::kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
@@ -93,4 +93,4 @@ const Font::Glyph& Font::glyph(char32_t cp, int px, bool bold) {
   return g;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

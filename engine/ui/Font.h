@@ -9,7 +9,7 @@
 
 #include "engine/ui/GlyphAtlas.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Font {
  public:
@@ -53,4 +53,4 @@ class Font {
 
 using FontPtr = std::shared_ptr<Font>;
 
-}  // namespace engine
+}  // namespace engine::ui

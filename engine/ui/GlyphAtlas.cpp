@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 constexpr int kGap = 1;  // keeps bilinear sampling from bleeding into the neighbour
@@ -62,4 +62,4 @@ std::optional<glm::ivec2> GlyphAtlas::add(int w, int h, const uint8_t* coverage,
   return at;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 
 class GlyphAtlas {
  public:
@@ -41,4 +41,4 @@ class GlyphAtlas {
   uint64_t sizeGeneration_ = 1;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 RectTransform* Graphic::rectTransform() const {
   return dynamic_cast<RectTransform*>(gameObject()->transform());
@@ -19,4 +19,4 @@ bool Graphic::hitTest(glm::vec2 screen) const {
 
 void Graphic::awake() { ensureRectTransform(gameObject()); }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/UiDrawList.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Canvas;
 class RectTransform;
@@ -39,4 +39,4 @@ class Graphic : public Component {
   bool raycastTarget_ = true;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

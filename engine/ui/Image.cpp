@@ -4,17 +4,17 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 Rect Image::drawRect() const {
   RectTransform* rt = rectTransform();
   Rect r = rt ? rt->rect() : Rect{};
-  const UiSpritePtr& s = activeSprite();
-  if (!preserveAspect_ || !s || s->size.x <= 0 || s->size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+  const SpritePtr& s = activeSprite();
+  if (!preserveAspect_ || !s || s->rect.width <= 0 || s->rect.height <= 0 || r.width <= 0 || r.height <= 0) return r;
   // Shrink one side to the sprite's aspect; the pivot stays where it was.
-  float spriteRatio = s->size.x / s->size.y;
+  float spriteRatio = s->rect.width / s->rect.height;
   glm::vec2 pivot = rt->pivot();
   if (r.width / r.height > spriteRatio) {
     float old = r.width;
@@ -29,14 +29,15 @@ Rect Image::drawRect() const {
 }
 
 UiTextureRef Image::texture() const {
-  const UiSpritePtr& s = activeSprite();
-  return s && s->texture ? UiTextureRef{UiTextureKind::Sprite, s->texture} : UiTextureRef{};
+  const SpritePtr& s = activeSprite();
+  return s && s->texture ? UiTextureRef{UiTextureKind::Sprite, s->texture.get()} : UiTextureRef{};
 }
 
 void Image::populate(UiMeshBuilder& out) {
   Rect r = drawRect();
-  const UiSpritePtr& s = activeSprite();
-  glm::vec2 uv0 = s ? s->uvMin : glm::vec2(0.0f), uv1 = s ? s->uvMax : glm::vec2(1.0f);
+  const SpritePtr& s = activeSprite();
+  glm::vec4 uv = s && s->texture ? s->uvRect() : glm::vec4(0, 0, 1, 1);
+  glm::vec2 uv0(uv.x, uv.y), uv1(uv.z, uv.w);
   glm::vec2 p0 = r.min(), p1 = r.max();
   if (type_ == Type::Filled) {
     if (fillAmount_ <= 0.0f) return;
@@ -52,4 +53,4 @@ void Image::populate(UiMeshBuilder& out) {
   out.quad(p0, p1, uv0, uv1, drawColor());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

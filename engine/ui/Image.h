@@ -2,21 +2,26 @@
 // vertically by fillAmount, for bars; preserveAspect fits the sprite's shape inside the rect.
 #pragma once
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiSprite.h"
+#include <memory>
 
-namespace engine {
+#include "engine/render/Sprite.h"
+
+namespace engine::ui {
+
+using SpritePtr = std::shared_ptr<const Sprite>;
 
 class Image : public Graphic {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical };
 
-  const UiSpritePtr& sprite() const { return sprite_; }
-  void setSprite(UiSpritePtr sprite) { sprite_ = std::move(sprite); }
+  const SpritePtr& sprite() const { return sprite_; }
+  void setSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+  void setSprite(const Sprite& sprite) { sprite_ = std::make_shared<const Sprite>(sprite); }
   // Shown instead of the sprite while set (a button's sprite transition).
-  const UiSpritePtr& overrideSprite() const { return override_; }
-  void setOverrideSprite(UiSpritePtr sprite) { override_ = std::move(sprite); }
-  const UiSpritePtr& activeSprite() const { return override_ ? override_ : sprite_; }
+  const SpritePtr& overrideSprite() const { return override_; }
+  void setOverrideSprite(SpritePtr sprite) { override_ = std::move(sprite); }
+  const SpritePtr& activeSprite() const { return override_ ? override_ : sprite_; }
 
   Type type() const { return type_; }
   void setType(Type t) { type_ = t; }
@@ -37,7 +42,7 @@ class Image : public Graphic {
   void populate(UiMeshBuilder& out) override;
 
  private:
-  UiSpritePtr sprite_, override_;
+  SpritePtr sprite_, override_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;
@@ -45,4 +50,4 @@ class Image : public Graphic {
   bool preserveAspect_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

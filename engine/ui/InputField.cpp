@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 // One line of plain text: control characters (newlines, tabs, escapes) never enter the field.
@@ -258,4 +258,4 @@ void InputField::onDisable() {
   Selectable::onDisable();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

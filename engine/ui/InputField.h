@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class InputField : public Selectable, public UpdateSelectedHandler {
  public:
@@ -76,4 +76,4 @@ class InputField : public Selectable, public UpdateSelectedHandler {
   Handle<Image> caretImage_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

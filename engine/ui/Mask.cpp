@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
-namespace engine {
+namespace engine::ui {
 
 Rect Mask::clipRect() const {
   auto* rt = dynamic_cast<RectTransform*>(gameObject()->transform());
@@ -12,4 +12,4 @@ Rect Mask::clipRect() const {
 
 void Mask::awake() { ensureRectTransform(gameObject()); }
 
-}  // namespace engine
+}  // namespace engine::ui

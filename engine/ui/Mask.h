@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Mask : public Component {
  public:
@@ -19,4 +19,4 @@ class Mask : public Component {
   bool showMaskGraphic_ = true;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
-namespace engine {
+namespace engine::ui {
 
 struct PointerEventData {
   static constexpr int kMouse = -1;
@@ -85,4 +85,4 @@ struct UpdateSelectedHandler {
   virtual void onUpdateSelected() = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 RectTransform* rectOf(const GameObject* o) {
   return o ? dynamic_cast<RectTransform*>(o->transform()) : nullptr;
@@ -168,4 +168,4 @@ bool RectTransform::containsScreenPoint(glm::vec2 screen) const {
   return rect().contains(screenToLocal(screen));
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -10,19 +10,10 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Transform.h"
 
-namespace engine {
-
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  glm::vec2 min() const { return {x, y}; }
-  glm::vec2 max() const { return {x + width, y + height}; }
-  glm::vec2 size() const { return {width, height}; }
-  glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  bool contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
+namespace engine::ui {
 
 class RectTransform : public Transform {
  public:
@@ -84,4 +75,4 @@ class RectTransform : public Transform {
   bool placed_ = false;  // anchored_ holds a value (the first change reads it from the local pose)
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Utf8.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 int hexDigit(char32_t c) {
@@ -77,4 +77,4 @@ std::string stripRichText(std::string_view utf8) {
   return utf8::encode(plain);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 
 struct StyledChar {
   char32_t cp;
@@ -20,4 +20,4 @@ std::vector<StyledChar> parseRichText(std::string_view utf8, bool richText);
 // The text without its tags.
 std::string stripRichText(std::string_view utf8);
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 // How far a drag past the edge moves the content: less and less, never past one view size.
@@ -240,4 +240,4 @@ void ScrollRect::onDisable() {
   velocity_ = glm::vec2(0.0f);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

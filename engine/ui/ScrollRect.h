@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class ScrollRect : public Component,
                    public InitializePotentialDragHandler,
@@ -94,4 +94,4 @@ class ScrollRect : public Component,
   Bounds prevView_, prevContent_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

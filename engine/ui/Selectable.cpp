@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Selectable::setInteractable(bool on) {
   if (interactable_ == on) return;
@@ -110,7 +110,7 @@ void Selectable::applyState(bool instant) {
     if (fadeDuration_ <= 0.0f) g->setTint(to);
   } else if (transition_ == Transition::SpriteSwap) {
     if (auto* img = dynamic_cast<Image*>(g)) {
-      static constexpr UiSpritePtr SpriteState::*kBy[] = {nullptr, &SpriteState::highlighted,
+      static constexpr SpritePtr SpriteState::*kBy[] = {nullptr, &SpriteState::highlighted,
                                                           &SpriteState::pressed, &SpriteState::selected,
                                                           &SpriteState::disabled};
       auto member = kBy[static_cast<int>(s)];
@@ -127,4 +127,4 @@ void Selectable::update() {
   g->setTint(glm::mix(fadeFrom_, fadeTo_, t));
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -8,9 +8,9 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiSprite.h"
+#include "engine/ui/Image.h"
 
-namespace engine {
+namespace engine::ui {
 
 struct ColorBlock {
   glm::vec4 normal{1.0f};
@@ -23,7 +23,7 @@ struct ColorBlock {
 };
 
 struct SpriteState {
-  UiSpritePtr highlighted, pressed, selected, disabled;
+  SpritePtr highlighted, pressed, selected, disabled;
 };
 
 class Selectable : public Component,
@@ -83,4 +83,4 @@ class Selectable : public Component,
   float fadeElapsed_ = 0.0f, fadeDuration_ = 0.0f;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Slider::setRange(float min, float max) {
   min_ = min;
@@ -120,4 +120,4 @@ void Slider::onEnable() {
   updateVisuals();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

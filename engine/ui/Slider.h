@@ -7,7 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Slider : public Selectable, public DragHandler, public InitializePotentialDragHandler {
  public:
@@ -53,4 +53,4 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   glm::vec2 grabOffset_{0.0f};  // where the handle was grabbed, so it does not jump
 };
 
-}  // namespace engine
+}  // namespace engine::ui

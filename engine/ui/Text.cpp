@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Text::setText(std::string text) {
   if (text == text_) return;
@@ -121,4 +121,4 @@ void Text::populate(UiMeshBuilder& out) {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

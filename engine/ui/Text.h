@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Text : public Graphic {
  public:
@@ -66,4 +66,4 @@ class Text : public Graphic {
   uint64_t laidOutAtlas_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

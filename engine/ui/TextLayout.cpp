@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
@@ -98,4 +98,4 @@ TextLayoutResult layoutText(Font& font, const std::vector<StyledChar>& chars, co
   return r;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -8,7 +8,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class TextAnchor {
   UpperLeft, UpperCenter, UpperRight,
@@ -48,4 +48,4 @@ struct TextLayoutResult {
 
 TextLayoutResult layoutText(Font& font, const std::vector<StyledChar>& chars, const TextLayoutSettings& s);
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Toggle::setIsOn(bool on) {
   if (on == isOn_) return;
@@ -33,4 +33,4 @@ void Toggle::onEnable() {
   showGraphic();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

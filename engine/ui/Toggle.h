@@ -5,7 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Toggle : public Selectable, public PointerClickHandler {
  public:
@@ -26,4 +26,4 @@ class Toggle : public Selectable, public PointerClickHandler {
   Handle<Graphic> graphic_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

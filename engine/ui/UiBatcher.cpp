@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
@@ -92,4 +92,4 @@ void buildDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out) {
   b.visit(*canvas.gameObject(), std::nullopt);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

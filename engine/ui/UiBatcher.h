@@ -5,10 +5,10 @@
 
 #include "engine/ui/UiDrawList.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Canvas;
 
 void buildDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out);
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,9 +7,9 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
-// White: untextured colour. Sprite: `key` is a UiSprite texture. Glyphs: `key` is a GlyphAtlas
+// White: untextured colour. Sprite: `key` is the sprite's Texture. Glyphs: `key` is a GlyphAtlas
 // (one channel, sampled as alpha).
 enum class UiTextureKind : uint8_t { White, Sprite, Glyphs };
 
@@ -65,4 +65,4 @@ inline void UiMeshBuilder::quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, g
   quads_.push_back({min, max, uvMin, uvMax, color});
 }
 
-}  // namespace engine
+}  // namespace engine::ui

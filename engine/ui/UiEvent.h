@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::ui {
 
 template <class... Args>
 class UiEvent {
@@ -49,4 +49,4 @@ class UiEvent {
   int lastId_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -8,7 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBatcher.h"
 
-namespace engine {
+namespace engine::ui {
 
 UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), events_(std::make_unique<EventSystem>(*this)) {}
 UiSystem::~UiSystem() = default;
@@ -62,4 +62,4 @@ void UiSystem::render() {
   if (drawHook_) drawCanvases();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

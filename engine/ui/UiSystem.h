@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/System.h"
 #include "engine/ui/UiDrawList.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Canvas;
 class EventSystem;
-class Runtime;
 
 class UiSystem : public System {
  public:
@@ -56,4 +56,4 @@ class UiSystem : public System {
   UiDrawList scratch_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

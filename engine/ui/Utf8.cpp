@@ -1,6 +1,6 @@
 #include "engine/ui/Utf8.h"
 
-namespace engine::utf8 {
+namespace engine::ui::utf8 {
 
 std::u32string decode(std::string_view s) {
   std::u32string out;
@@ -59,4 +59,4 @@ std::string encode(std::u32string_view text) {
   return out;
 }
 
-}  // namespace engine::utf8
+}  // namespace engine::ui::utf8

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-namespace engine::utf8 {
+namespace engine::ui::utf8 {
 
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
 void append(std::string& out, char32_t cp);
 
-}  // namespace engine::utf8
+}  // namespace engine::ui::utf8

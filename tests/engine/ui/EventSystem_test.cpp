@@ -10,6 +10,7 @@
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
+using namespace engine::ui;
 using ui_test::UiWorld;
 
 namespace {
@@ -43,7 +44,7 @@ struct Counted {
 
 Counted button(UiWorld& w, const std::string& name, glm::vec2 center, glm::vec2 size) {
   auto* r = w.box(name, center, size);
-  r->gameObject()->addComponent<Image>();
+  r->gameObject()->addComponent<ui::Image>();
   Counted c{r->gameObject()->addComponent<Button>()};
   return c;
 }
@@ -74,18 +75,18 @@ TEST(EventSystem, ClickGoesToTheTopmostOfOverlappingWidgets) {
   EXPECT_EQ(lowerClicks, 2);
   upper.button->gameObject()->setActive(true);
   upper.button->setInteractable(true);
-  upper.button->gameObject()->getComponent<Image>()->setRaycastTarget(false);
+  upper.button->gameObject()->getComponent<ui::Image>()->setRaycastTarget(false);
   w.click({560, 500});
   EXPECT_EQ(lowerClicks, 3);
   EXPECT_EQ(upperClicks, 1);
 
   // A higher canvas sorting order wins over tree order.
-  upper.button->gameObject()->getComponent<Image>()->setRaycastTarget(true);
+  upper.button->gameObject()->getComponent<ui::Image>()->setRaycastTarget(true);
   w.canvas->setSortingOrder(1);
   auto* overlay = GameObject::create("Overlay");
   overlay->addComponent<Canvas>()->setSortingOrder(5);
   auto* cover = UiWorld::rect(overlay, "cover", {0, 0}, {0, 0}, {0, 0}, {2000, 2000});
-  cover->gameObject()->addComponent<Image>();
+  cover->gameObject()->addComponent<ui::Image>();
   w.click({560, 500});
   EXPECT_EQ(upperClicks, 1);
   EXPECT_TRUE(EventSystem::isPointerOverUi());
@@ -110,10 +111,10 @@ TEST(EventSystem, EnterAndExitFollowTheHierarchyUnderThePointer) {
   UiWorld w;
   std::vector<std::string> log;
   auto* panel = w.box("panel", {500, 500}, {400, 400});
-  panel->gameObject()->addComponent<Image>();
+  panel->gameObject()->addComponent<ui::Image>();
   panel->gameObject()->addComponent<Probe>()->log = &log;
   auto* child = UiWorld::rect(panel->gameObject(), "child", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-  child->gameObject()->addComponent<Image>();
+  child->gameObject()->addComponent<ui::Image>();
   child->gameObject()->addComponent<Probe>()->log = &log;
 
   w.mouse({{{10, 10}, false}, {{400, 500}, false}, {{500, 500}, false}, {{400, 500}, false}, {{10, 10}, false}});
@@ -125,7 +126,7 @@ TEST(EventSystem, ReleasingOutsideThePressedWidgetSendsUpButNoClick) {
   UiWorld w;
   std::vector<std::string> log;
   auto* a = w.box("a", {100, 100}, {100, 100});
-  a->gameObject()->addComponent<Image>();
+  a->gameObject()->addComponent<ui::Image>();
   a->gameObject()->addComponent<Probe>()->log = &log;
   w.mouse({{{100, 100}, false}, {{100, 100}, true}, {{300, 300}, true}, {{300, 300}, false}});
   // The probe is its own drag target, so the drag does not cancel its press.
@@ -136,7 +137,7 @@ TEST(EventSystem, DragsStartPastTheThresholdAndGoToTheDragTarget) {
   UiWorld w;
   std::vector<std::string> log;
   auto* a = w.box("a", {500, 500}, {400, 400});
-  a->gameObject()->addComponent<Image>();
+  a->gameObject()->addComponent<ui::Image>();
   a->gameObject()->addComponent<Probe>()->log = &log;
   w.mouse({{{500, 500}, false}, {{500, 500}, true}, {{505, 500}, true}, {{520, 500}, true}, {{540, 500}, true},
            {{540, 500}, false}});
@@ -147,19 +148,19 @@ TEST(EventSystem, DragsStartPastTheThresholdAndGoToTheDragTarget) {
 TEST(EventSystem, DraggingAScrollViewCancelsTheClickOnTheButtonInIt) {
   UiWorld w;
   auto* view = w.box("view", {500, 500}, {400, 400});
-  view->gameObject()->addComponent<Image>();
+  view->gameObject()->addComponent<ui::Image>();
   auto* scroll = view->gameObject()->addComponent<ScrollRect>();
   auto* content = UiWorld::rect(view->gameObject(), "content", {0.5f, 1}, {0.5f, 1}, {0, 0}, {400, 1000});
   scroll->setContent(content);
   auto* item = UiWorld::rect(content->gameObject(), "item", {0.5f, 1}, {0.5f, 1}, {0, -50}, {400, 100});
-  item->gameObject()->addComponent<Image>();
+  item->gameObject()->addComponent<ui::Image>();
   auto* b = item->gameObject()->addComponent<Button>();
   int clicks = 0;
   b->onClick.addListener([&] { ++clicks; });
 
-  w.click({500, 650});
+  w.click({500, 600});
   EXPECT_EQ(clicks, 1);
-  w.dragMouse({500, 650}, {500, 750}, 5);
+  w.dragMouse({500, 600}, {500, 700}, 5);
   EXPECT_EQ(clicks, 1);
   EXPECT_GT(content->anchoredPosition().y, 50.0f);
 }
@@ -204,10 +205,10 @@ TEST(EventSystem, EachTouchIsItsOwnPointerAndTouchesOverrideTheMouse) {
 TEST(EventSystem, AMaskHidesWhatLiesOutsideItFromThePointer) {
   UiWorld w;
   auto* view = w.box("view", {500, 500}, {200, 200});
-  view->gameObject()->addComponent<Image>()->setRaycastTarget(false);
+  view->gameObject()->addComponent<ui::Image>()->setRaycastTarget(false);
   view->gameObject()->addComponent<Mask>();
   auto* inside = UiWorld::rect(view->gameObject(), "spill", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100});
-  inside->gameObject()->addComponent<Image>();
+  inside->gameObject()->addComponent<ui::Image>();
   auto under = button(w, "under", {500, 500}, {1000, 1000});
   under.button->gameObject()->setSiblingIndex(0);  // drawn first, below the view
   int clicks = 0;

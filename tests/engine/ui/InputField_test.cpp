@@ -4,6 +4,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
+using namespace engine::ui;
 using ui_test::UiWorld;
 
 namespace {
@@ -19,7 +20,7 @@ struct Field {
 
   Field() {
     auto* r = w.box("name", {500, 500}, {400, 60});
-    r->gameObject()->addComponent<Image>();
+    r->gameObject()->addComponent<ui::Image>();
     auto* t = UiWorld::rect(r->gameObject(), "Text", {0, 0}, {0, 0}, {0, 0}, {0, 0});
     t->stretchToParent();
     text = t->gameObject()->addComponent<Text>();

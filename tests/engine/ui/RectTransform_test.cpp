@@ -3,6 +3,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
+using namespace engine::ui;
 using ui_test::UiWorld;
 
 namespace {

@@ -5,6 +5,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
+using namespace engine::ui;
 using ui_test::UiWorld;
 
 namespace {
@@ -16,7 +17,7 @@ struct ListView {
   RectTransform* content;
   ListView() {
     auto* view = w.box("view", {500, 500}, {400, 400});
-    view->gameObject()->addComponent<Image>();
+    view->gameObject()->addComponent<ui::Image>();
     view->gameObject()->addComponent<Mask>();
     scroll = view->gameObject()->addComponent<ScrollRect>();
     scroll->setHorizontal(false);

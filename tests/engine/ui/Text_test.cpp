@@ -8,6 +8,7 @@
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
+using namespace engine::ui;
 
 namespace {
 

@@ -17,21 +17,21 @@ namespace ui_test {
 struct UiWorld {
   engine::Runtime rt;
   engine::GameObject* canvasObject = nullptr;
-  engine::Canvas* canvas = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
 
   explicit UiWorld(glm::vec2 screen = {1920, 1080}) {
     canvasObject = engine::GameObject::create("Canvas");
-    canvas = canvasObject->addComponent<engine::Canvas>();
-    engine::UiSystem::of(rt).setScreenSize(screen);
-    engine::UiSystem::of(rt).layout();
+    canvas = canvasObject->addComponent<engine::ui::Canvas>();
+    engine::ui::UiSystem::of(rt).setScreenSize(screen);
+    engine::ui::UiSystem::of(rt).layout();
   }
-  engine::EventSystem& events() { return engine::UiSystem::of(rt).events(); }
+  engine::ui::EventSystem& events() { return engine::ui::UiSystem::of(rt).events(); }
 
-  // A child rect placed by anchors / pivot / position / size, with an Image when asked.
-  static engine::RectTransform* rect(engine::GameObject* parent, const std::string& name, glm::vec2 anchor,
+  // A child rect placed by anchors / pivot / position / size, with an ui::Image when asked.
+  static engine::ui::RectTransform* rect(engine::GameObject* parent, const std::string& name, glm::vec2 anchor,
                                      glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
     auto* go = engine::GameObject::create(name, parent);
-    auto* r = go->replaceTransform<engine::RectTransform>();
+    auto* r = go->replaceTransform<engine::ui::RectTransform>();
     r->setAnchors(anchor, anchor);
     r->setPivot(pivot);
     r->setSizeDelta(size);
@@ -39,7 +39,7 @@ struct UiWorld {
     return r;
   }
   // A centred-pivot rect on the canvas at `center` in canvas units, bottom-left anchored.
-  engine::RectTransform* box(const std::string& name, glm::vec2 center, glm::vec2 size,
+  engine::ui::RectTransform* box(const std::string& name, glm::vec2 center, glm::vec2 size,
                              engine::GameObject* parent = nullptr) {
     return rect(parent ? parent : canvasObject, name, {0, 0}, {0.5f, 0.5f}, center, size);
   }

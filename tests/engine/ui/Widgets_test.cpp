@@ -8,6 +8,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
+using namespace engine::ui;
 using ui_test::UiWorld;
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 TEST(Button, ColourTintFollowsHoverPressAndDisabled) {
   UiWorld w;
   auto* r = w.box("b", {100, 100}, {100, 100});
-  auto* img = r->gameObject()->addComponent<Image>();
+  auto* img = r->gameObject()->addComponent<ui::Image>();
   auto* b = r->gameObject()->addComponent<Button>();
   ColorBlock colors;
   colors.fadeDuration = 0.0f;
@@ -37,7 +38,7 @@ TEST(Button, ColourTintFollowsHoverPressAndDisabled) {
 TEST(Button, FadesAndSwapsSprites) {
   UiWorld w;
   auto* r = w.box("b", {100, 100}, {100, 100});
-  auto* img = r->gameObject()->addComponent<Image>();
+  auto* img = r->gameObject()->addComponent<ui::Image>();
   auto* b = r->gameObject()->addComponent<Button>();
   ColorBlock colors;
   colors.fadeDuration = 0.1f;
@@ -49,7 +50,7 @@ TEST(Button, FadesAndSwapsSprites) {
   w.mouse({{{100, 100}, false}, {{100, 100}, false}}, 0.05f);
   EXPECT_FLOAT_EQ(img->tint().r, 0.0f);
 
-  auto normal = std::make_shared<UiSprite>(), pressed = std::make_shared<UiSprite>();
+  auto normal = std::make_shared<const Sprite>(), pressed = std::make_shared<const Sprite>();
   img->setSprite(normal);
   b->setTransition(Selectable::Transition::SpriteSwap);
   b->setSpriteState({.pressed = pressed});
@@ -62,9 +63,9 @@ TEST(Button, FadesAndSwapsSprites) {
 TEST(Toggle, ClickFlipsItAndShowsTheCheckMark) {
   UiWorld w;
   auto* r = w.box("t", {100, 100}, {50, 50});
-  r->gameObject()->addComponent<Image>();
+  r->gameObject()->addComponent<ui::Image>();
   auto* mark = UiWorld::rect(r->gameObject(), "mark", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {30, 30});
-  auto* check = mark->gameObject()->addComponent<Image>();
+  auto* check = mark->gameObject()->addComponent<ui::Image>();
   auto* t = r->gameObject()->addComponent<Toggle>();
   t->setGraphic(check);
   std::vector<bool> seen;
@@ -84,7 +85,7 @@ TEST(Toggle, ClickFlipsItAndShowsTheCheckMark) {
 TEST(Slider, PressAndDragSetTheValueAlongTheTrack) {
   UiWorld w;
   auto* r = w.box("slider", {600, 500}, {400, 40});  // track from x 400 to 800
-  r->gameObject()->addComponent<Image>();
+  r->gameObject()->addComponent<ui::Image>();
   auto* fillArea = UiWorld::rect(r->gameObject(), "fill area", {0, 0}, {0, 0}, {0, 0}, {0, 0});
   fillArea->stretchToParent();
   auto* fill = UiWorld::rect(fillArea->gameObject(), "fill", {0, 0}, {0, 0}, {0, 0}, {0, 0});
@@ -114,7 +115,7 @@ TEST(Slider, PressAndDragSetTheValueAlongTheTrack) {
 TEST(Dropdown, OpensAListAndPickingAnItemSetsTheValue) {
   UiWorld w;
   auto* r = w.box("dropdown", {500, 800}, {300, 50});
-  r->gameObject()->addComponent<Image>();
+  r->gameObject()->addComponent<ui::Image>();
   auto* label = UiWorld::rect(r->gameObject(), "Label", {0, 0}, {0, 0}, {0, 0}, {0, 0});
   label->stretchToParent();
   auto* caption = label->gameObject()->addComponent<Text>();
