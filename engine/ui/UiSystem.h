@@ -1,10 +1,11 @@
 // UiSystem: the runtime's UI service. It keeps the enabled canvases, fits them to the screen,
-// runs the EventSystem right after input each frame, and draws the canvases after the cameras.
-// A Canvas installs it on first use.
+// runs the EventSystem right after input each frame, and draws the canvases after the cameras
+// (an overlay of the RenderSystem, when there is one). A Canvas installs it on first use.
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -16,6 +17,8 @@ namespace engine::ui {
 
 class Canvas;
 class EventSystem;
+class SdlTextInput;
+class UiRenderer;
 
 class UiSystem : public System {
  public:
@@ -25,9 +28,9 @@ class UiSystem : public System {
   static UiSystem& of(Runtime& runtime);    // installs it when missing
   static UiSystem* find(Runtime& runtime);  // null when no UI was made
 
-  // Pixels. Headless runs use this size; the window layer keeps it up to date.
-  glm::vec2 screenSize() const { return screenSize_; }
-  void setScreenSize(glm::vec2 size) { screenSize_ = size; }
+  // Pixels: the window's (Screen), unless a size was set here (tests, off-screen layouts).
+  glm::vec2 screenSize() const;
+  void setScreenSize(glm::vec2 size) { screenOverride_ = size; }
 
   void addCanvas(Canvas* canvas);
   void removeCanvas(Canvas* canvas);
@@ -38,22 +41,27 @@ class UiSystem : public System {
 
   EventSystem& events() { return *events_; }
 
-  // Draws one canvas's geometry; set by the renderer, empty when headless.
-  using DrawHook = std::function<void(const UiDrawList&)>;
-  void setDrawHook(DrawHook hook) { drawHook_ = std::move(hook); }
-  // Layout, then each canvas's draw list through the hook. The render pass calls it after cameras.
-  void drawCanvases();
+  // Layout, then each canvas drawn over the cameras' picture; the render system's overlay pass
+  // calls it. Returns the draw calls made.
+  int drawCanvases();
+  int drawCallsLastFrame() const { return drawCalls_; }
 
   void afterInput() override;
-  void render() override;
 
  private:
+  void hookRenderer();
+
   Runtime& runtime_;
-  glm::vec2 screenSize_{1920.0f, 1080.0f};
+  std::optional<glm::vec2> screenOverride_;
   std::vector<Handle<Canvas>> canvases_;
   std::unique_ptr<EventSystem> events_;
-  DrawHook drawHook_;
+  std::unique_ptr<SdlTextInput> textInput_;
+  std::unique_ptr<UiRenderer> renderer_;
   UiDrawList scratch_;
+  int drawCalls_ = 0;
+  bool overlayAdded_ = false;
+  // The overlay outlives us when the render system does; it checks this first.
+  std::shared_ptr<UiSystem*> self_;
 };
 
 }  // namespace engine::ui

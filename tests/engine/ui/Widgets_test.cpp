@@ -53,7 +53,9 @@ TEST(Button, FadesAndSwapsSprites) {
   auto normal = std::make_shared<const Sprite>(), pressed = std::make_shared<const Sprite>();
   img->setSprite(normal);
   b->setTransition(Selectable::Transition::SpriteSwap);
-  b->setSpriteState({.pressed = pressed});
+  SpriteState states;
+  states.pressed = pressed;
+  b->setSpriteState(states);
   w.mouse({{{100, 100}, true}});
   EXPECT_EQ(img->activeSprite(), pressed);
   w.mouse({{{100, 100}, false}});
