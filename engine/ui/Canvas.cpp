@@ -11,7 +11,9 @@ namespace engine::ui {
 RectTransform* ensureRectTransform(GameObject* object) {
   if (!object) return nullptr;
   if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) return rt;
-  return object->replaceTransform<RectTransform>();
+  RectTransform* rt = object->replaceTransform<RectTransform>();
+  rt->refreshLayout();  // children laid out before keep their anchored places
+  return rt;
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -158,6 +158,11 @@ void Dropdown::hide() {
   blocker_.reset();
 }
 
+void Dropdown::awake() {
+  Selectable::awake();
+  refreshShownValue();
+}
+
 void Dropdown::onDisable() {
   hide();
   Selectable::onDisable();

@@ -54,9 +54,11 @@ class Dropdown : public Selectable, public PointerClickHandler {
   GameObject* list() const { return list_.get(); }
 
   void onPointerClick(PointerEventData& e) override;
+  void awake() override;
   void onDisable() override;
 
  private:
+  friend void registerUiComponents();
   void set(int v, bool notify);
 
   std::vector<Option> options_;

@@ -241,6 +241,7 @@ void InputField::placeCaret() {
 void InputField::awake() {
   Selectable::awake();
   if (Text* t = text_.get()) t->setRichText(false);
+  refreshDisplay();
 }
 
 void InputField::update() {

@@ -56,6 +56,7 @@ class InputField : public Selectable, public UpdateSelectedHandler {
   void onDisable() override;
 
  private:
+  friend void registerUiComponents();
   void assign(std::string_view utf8, bool notify);
   void edited();
   void endEdit();

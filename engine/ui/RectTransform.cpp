@@ -73,8 +73,10 @@ void RectTransform::changeKeepingChildren(Fn&& change) {
   if (gameObject()) collectLaidOut(*gameObject(), below);
   std::vector<glm::vec2> anchored;
   anchored.reserve(below.size());
-  for (RectTransform* rt : below) anchored.push_back(rt->anchoredPosition());
-  glm::vec2 own = anchoredPosition();
+  // The anchored positions last applied, not ones derived now: a parent that just became a
+  // RectTransform has moved the reference point under its children.
+  for (RectTransform* rt : below) anchored.push_back(rt->intendedAnchored());
+  glm::vec2 own = intendedAnchored();
   change();
   placeAt(own);
   for (size_t i = 0; i < below.size(); ++i) below[i]->placeAt(anchored[i]);

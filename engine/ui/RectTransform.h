@@ -54,7 +54,8 @@ class RectTransform : public Transform {
   glm::vec2 localToScreen(glm::vec2 local) const;
   bool containsScreenPoint(glm::vec2 screen) const;
 
-  // Re-derives the local position from the anchored position (after the parent rect changed).
+  // Re-applies the anchored positions of this rect and those below it (after a parent rect
+  // changed behind their back, e.g. became a RectTransform).
   void refreshLayout();
 
  protected:
@@ -66,6 +67,7 @@ class RectTransform : public Transform {
   template <class Fn>
   void changeKeepingChildren(Fn&& change);
   void placeAt(glm::vec2 anchored);
+  glm::vec2 intendedAnchored() const { return placed_ ? anchored_ : anchoredPosition(); }
 
   glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f};
   glm::vec2 sizeDelta_{100.0f};

@@ -69,6 +69,7 @@ class ScrollRect : public Component,
   void onDisable() override;
 
  private:
+  friend void registerUiComponents();
   struct Bounds {
     glm::vec2 min{0.0f}, max{0.0f};
     glm::vec2 size() const { return max - min; }

@@ -73,6 +73,7 @@ class Selectable : public Component,
   void applyState(bool instant = false);
 
  private:
+  friend void registerUiComponents();
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
   Handle<Graphic> target_;

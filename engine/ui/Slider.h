@@ -38,6 +38,7 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   void onEnable() override;
 
  private:
+  friend void registerUiComponents();
   void set(float v, bool notify);
   float clampValue(float v) const;
   void updateVisuals();

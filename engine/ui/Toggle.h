@@ -21,6 +21,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   void onEnable() override;
 
  private:
+  friend void registerUiComponents();
   void showGraphic();
   bool isOn_ = true;
   Handle<Graphic> graphic_;
