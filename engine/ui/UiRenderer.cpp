@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -18,37 +18,21 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
+uniform vec2 u_Screen;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
   vUV = aUV;
   vColor = aColor;
-  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPos / u_Screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 const char* kFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
-uniform sampler2D uTex;
+uniform sampler2D u_Tex;
 out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUV) * vColor; })";
-
-unsigned compile(GLenum type, const char* source) {
-  unsigned s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::error(std::string("UI shader does not compile: ") + log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
+void main() { fragColor = texture(u_Tex, vUV) * vColor; })";
 
 }  // namespace
 
@@ -56,13 +40,12 @@ UiRenderer::~UiRenderer() { release(); }
 
 void UiRenderer::release() {
   if (context_ && context_ == glContextId()) {
-    if (program_) glDeleteProgram(program_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     for (auto& [atlas, tex] : atlases_) glDeleteTextures(1, &tex.name);
   }
-  program_ = vao_ = vbo_ = ibo_ = 0;
+  vao_ = vbo_ = ibo_ = 0;
   atlases_.clear();
   context_ = 0;
 }
@@ -73,32 +56,11 @@ bool UiRenderer::prepare() {
   if (ctx != context_) {
     release();  // names of another context are not ours to use
     context_ = ctx;
-    failed_ = false;
   }
-  if (program_) return true;
-  if (failed_) return false;
-  unsigned vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-  if (!vs || !fs) {
-    failed_ = true;
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    Log::error("UI shader does not link");
-    glDeleteProgram(program_);
-    program_ = 0;
-    failed_ = true;
-    return false;
-  }
-  screenLoc_ = glGetUniformLocation(program_, "uScreen");
-  texLoc_ = glGetUniformLocation(program_, "uTex");
+  if (!shader_)
+    shader_ = Shader::fromSource("UI", kVertex, kFragment, RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off});
+  if (!shader_->use()) return false;
+  if (vao_) return true;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -159,9 +121,8 @@ int UiRenderer::draw(const UiDrawList& list, glm::ivec2 screen) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  glUseProgram(program_);
-  glUniform2f(screenLoc_, static_cast<float>(screen.x), static_cast<float>(screen.y));
-  glUniform1i(texLoc_, 0);
+  glUniform2f(shader_->location("u_Screen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
+  glUniform1i(shader_->location("u_Tex"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);

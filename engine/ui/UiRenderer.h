@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/ui/UiDrawList.h"
@@ -11,6 +12,11 @@
 namespace engine::ui {
 
 class GlyphAtlas;
+}  // namespace engine::ui
+namespace engine {
+class Shader;
+}
+namespace engine::ui {
 
 class UiRenderer {
  public:
@@ -32,9 +38,8 @@ class UiRenderer {
     uint64_t version = 0;
   };
   uint64_t context_ = 0;
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-  int screenLoc_ = -1, texLoc_ = -1;
-  bool failed_ = false;
+  std::shared_ptr<Shader> shader_;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;
 };
 
