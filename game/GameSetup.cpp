@@ -2,6 +2,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/UiComponentTypes.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Utils/Lang/ILang.h"
@@ -9,7 +10,10 @@
 
 namespace game {
 
-void registerGame(engine::Runtime&) {}
+void registerGame(engine::Runtime&) {
+  // Document readers for the UI's "rect" member and widgets, before any scene loads.
+  engine::ui::registerUiComponents();
+}
 
 void startGame(engine::Runtime&) {
   GamePath::init();
