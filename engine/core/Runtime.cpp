@@ -138,6 +138,18 @@ void Runtime::call(Component* c, Callback cb) {
   callees_.pop_back();
 }
 
+void Runtime::callEvent(Component* c, const char* what, const std::function<void()>& fn) {
+  callees_.push_back(c);
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::error(std::string("exception in ") + what + " of '" + c->name() + "': " + e.what());
+  } catch (...) {
+    Log::error(std::string("unknown exception in ") + what + " of '" + c->name() + "'");
+  }
+  callees_.pop_back();
+}
+
 void Runtime::componentAttached(Component* c) {
   if (batchDepth_ > 0) {
     batched_.emplace_back(c);

@@ -123,6 +123,8 @@ class Runtime {
   size_t liveComponentCount() const;
   // Invokes one callback with exceptions caught and logged.
   void call(Component* component, Callback callback);
+  // The same for callbacks outside the Callback list (physics events): `what` names it in logs.
+  void callEvent(Component* component, const char* what, const std::function<void()>& fn);
 
  private:
   struct SystemEntry {
