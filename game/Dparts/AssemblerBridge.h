@@ -2,6 +2,8 @@
 // drawer. The Assembler installs its own implementations; in other scenes there are none.
 #pragma once
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,29 @@ class DpartArcDrawer {
 
  private:
   static inline DpartArcDrawer* instance_ = nullptr;
+};
+
+}  // namespace game
+
+namespace engine {
+class Mesh;
+struct ColliderMesh;
+}  // namespace engine
+
+namespace game {
+
+// The imported-mesh dictionary as the part model reads it: mesh key -> mesh. The OBJ import
+// fills it; until then no imported part finds its mesh.
+class DpartImportMeshes {
+ public:
+  using Finder = std::function<std::shared_ptr<engine::Mesh>(const std::string& key)>;
+  static std::shared_ptr<engine::Mesh> find(const std::string& key) { return finder_ ? finder_(key) : nullptr; }
+  static void setFinder(Finder finder) { finder_ = std::move(finder); }
+  // The convex collider's mesh made from a render mesh.
+  static std::shared_ptr<const engine::ColliderMesh> colliderMesh(const engine::Mesh& mesh);
+
+ private:
+  static inline Finder finder_;
 };
 
 }  // namespace game

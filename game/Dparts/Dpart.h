@@ -14,8 +14,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Sprite.h"
 #include "game/Dparts/DpartTypes.h"
 #include "game/ModManager/ModInfo.h"
+#include "game/Utils/IPoint.h"
 
 namespace engine {
 class Material;
@@ -28,6 +30,9 @@ class DpartChild;
 class DpartParent;
 class DpartsEngine;
 class GroupDpart;
+
+// Folder of the built-in part model templates, by template name.
+inline constexpr const char* DPART_MODEL_FOLDER = "Prefabs/Dparts/";
 
 // Weak reference to a part: reads null once the part has been dropped.
 template <class T = Dpart>
@@ -114,6 +119,15 @@ class Dpart {
   // Local position, rotation and scale of the other part onto this part's model.
   void copyTransform(const Dpart& copyedDpart);
   void cancelMirrorDpart();
+  // The palette's text: name, then "," and the description when there is one.
+  std::string getBasicInformation() const;
+  // True when a mesh with a collider holds the grid cell (at depth z + 100 of the mesh).
+  bool isContainCoor(IPoint cell) const;
+  // Hands the arc drawer one pair per linked part; once per selection.
+  void DrawLinkedLine();
+  const std::shared_ptr<const engine::Sprite>& getIconSprite() const { return iconSprite; }
+  std::optional<IPoint> get2DMapCoor() const { return coor; }
+  void set2DMapCoor(IPoint c) { coor = c; }
   // The outermost group's selection flag, or the part's own when it is in no group.
   bool isSelect() const;
   // Gives the part a new uid, keeping the table of uids in use in step.
@@ -131,8 +145,10 @@ class Dpart {
   engine::Handle<DpartParent> dpartParent;
   int dpartChildCount = 0;
   std::string iconTexturePath;
+  std::shared_ptr<const engine::Sprite> iconSprite;  // null when there is no icon
   std::string attributeCardName;
   engine::Handle<engine::GameObject> gameParentObject;
+  std::optional<IPoint> coor;  // grid cell under the part, set by the sea scene
   std::string materialName;  // kept for the record layout; nothing reads it
   std::array<glm::vec4, 2> color{glm::vec4(0.0f), glm::vec4(0.0f)};
   MaterialPtr material;
@@ -150,6 +166,7 @@ class Dpart {
   virtual engine::GameObject* makeModel();
   // Places a made model under the parent and binds DpartParent and DpartChild to this part.
   void bindModel(engine::GameObject* model);
+  void loadIcon();
   // Reads "uid" of a record (shared by part and group records).
   void loadUid(const Json& dpartData);
   void loadTransform(const Json& dpartData);
