@@ -451,6 +451,7 @@ void Runtime::run() {
     last = now;
     time_.realtime = std::chrono::duration<double>(now - start).count();
     runFrame(dt);
+    if (targetFrameRate_ > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / targetFrameRate_));
   }
   quit();
 }
