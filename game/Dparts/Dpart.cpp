@@ -1,5 +1,7 @@
 #include "game/Dparts/Dpart.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <unordered_map>
 
@@ -14,9 +16,13 @@
 #include "game/Dparts/DpartChild.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartParent.h"
+#include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/Dparts/GroupDpart.h"
+#include "game/Assembler/Attribute/AttributeColor.h"
+#include "game/GamePath.h"
 #include "game/ModManager/ModLoader.h"
+#include "game/Utils/Lang/ILang.h"
 #include "game/World.h"
 
 namespace game {
@@ -191,7 +197,6 @@ glm::vec3 Dpart::getColliderClosestPoint(glm::vec3 point) const {
   glm::vec3 best(0.0f);
   float bestDistance = std::numeric_limits<float>::infinity();
   forEachChild([&](DpartChild& c) {
-    if (!c.isContainCollider && dpartChildCount != 1) return;
     if (auto p = c.getColliderClosestPoint(point)) {
       glm::vec3 d = *p - point;
       float distance = glm::dot(d, d);
@@ -215,6 +220,8 @@ bool Dpart::isContainCoor(IPoint cell) const {
 // --- accessors with logic ---
 
 std::string Dpart::getMaterialName() const { return DpartMaterialsManager::nameOf(material); }
+
+DpartParent* Dpart::getDpartParent() const { return dpartParent.get(); }
 
 GroupDpart* Dpart::getGroupDpart() const { return groupDpart_.get(); }
 void Dpart::setGroupDpart(GroupDpart* group) { groupDpart_ = group; }
@@ -332,13 +339,18 @@ void Dpart::DrawLinkedLine() {
 
 // --- clone and create hooks ---
 
+// The brush material new parts take ("normal" once the registry is made).
+Dpart::MaterialPtr Dpart::brushMaterial() {
+  auto& m = AttributeColor::selectedShareMaterialStatic;
+  return m ? m->getMaterial() : nullptr;
+}
+
 std::unique_ptr<Dpart> Dpart::clone(engine::GameObject* parentObject) const {
   auto copy = std::make_unique<Dpart>(dpartId, parentObject);
   copy->meshPoint = meshPoint;
   copy->initDpart(dpartName, attributeCardName, modInfo);
   if (World::GameMode == World::GameMode_Assembler) {
-    copy->setMaterial(AttributeColor::selectedShareMaterialStatic ? AttributeColor::selectedShareMaterialStatic->getMaterial()
-                                                                   : nullptr);
+    copy->setMaterial(brushMaterial());
     copy->setColor(AttributeColor::selectColors[0], 1);
     copy->setColor(AttributeColor::selectColors[1], 2);
   }
@@ -347,12 +359,20 @@ std::unique_ptr<Dpart> Dpart::clone(engine::GameObject* parentObject) const {
 
 void Dpart::onBuilderModeCreate() {
   setLayer(DPART_LAYER);
-  if (!material) setMaterial(DpartMaterialsManager::defaultMaterial());
+  if (!material) setMaterial(brushMaterial());
 }
 
 void Dpart::onPoolerModeCreate() {
   setLayer(DPART_LAYER);
-  if (!material && !isGroupDpart()) setMaterial(DpartMaterialsManager::defaultMaterial());
+  if (!material && !isGroupDpart()) setMaterial(brushMaterial());
+}
+
+Dpart::Json& Dpart::onBuilderModeSave(Json& writer, std::vector<std::string>& usedMeshPoints) const {
+  return DpartRecord::writePart(*this, writer, usedMeshPoints);
+}
+
+void Dpart::onBuilderModeLoad(const Json& dpartData, DpartsEngine& dpartsEngine) {
+  DpartRecord::readPart(*this, dpartData, dpartsEngine);
 }
 
 void Dpart::clear() {

@@ -102,7 +102,7 @@ class Dpart {
   std::string getMaterialName() const;
   engine::GameObject* getDpartObject() const { return dpartObject.get(); }
   engine::Transform* getDpartTrans() const { return dpartTrans.get(); }
-  DpartParent* getDpartParent() const { return dpartParent.get(); }
+  DpartParent* getDpartParent() const;
   int getIdentifyId() const { return identifyId; }
   void setIdentifyId(int id) { identifyId = id; }
   GroupDpart* getGroupDpart() const;
@@ -167,11 +167,7 @@ class Dpart {
   // Places a made model under the parent and binds DpartParent and DpartChild to this part.
   void bindModel(engine::GameObject* model);
   void loadIcon();
-  // Reads "uid" of a record (shared by part and group records).
-  void loadUid(const Json& dpartData);
-  void loadTransform(const Json& dpartData);
-  void loadMirror(const Json& dpartData, DpartsEngine& dpartsEngine);
-  void saveTransform(Json& writer) const;
+  static MaterialPtr brushMaterial();
   // Every DpartChild of the model in the parent's order, skipping gone ones.
   template <class Fn>
   void forEachChild(Fn&& fn) const;

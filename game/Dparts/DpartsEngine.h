@@ -41,6 +41,8 @@ class DpartsEngine {
   // The model objects of the stored parts in slot order, packed from index 0 of an array as long
   // as the container.
   std::vector<engine::GameObject*> getDpartsObjectArray() const;
+  // The stored part in the lowest slot whose collider meshes hold the cell; null when none.
+  Dpart* getDpart(IPoint coor) const;
 
   Dpart* getSlot(int index) const;
   // Number of stored parts.
