@@ -42,9 +42,10 @@ void writeTransform(const Dpart& part, Json& w) {
   glm::vec3 p = t ? t->localPosition() : glm::vec3(0.0f);
   glm::vec3 r = t ? t->localEulerAngles() : glm::vec3(0.0f);
   glm::vec3 s = t ? t->localScale() : glm::vec3(1.0f);
-  IUtils::keyValue2Writer(w, "pos", p);
-  IUtils::keyValue2Writer(w, "rot", r);
-  IUtils::keyValue2Writer(w, "sca", s);
+  // + 0 turns a negative zero (a mirror at z = 0, a read-back angle) into "0".
+  IUtils::keyValue2Writer(w, "pos", p + 0.0f);
+  IUtils::keyValue2Writer(w, "rot", r + 0.0f);
+  IUtils::keyValue2Writer(w, "sca", s + 0.0f);
 }
 
 // Step 1 of reading a record: a fresh uid is drawn either way; the record's own uid is kept
@@ -220,7 +221,7 @@ void DpartRecord::readPart(Dpart& part, const Json& record, DpartsEngine& dparts
     std::optional<std::string> text = member(record, key.c_str()) ? IUtils::getJsonValue2String(record, key)
                                                                   : std::nullopt;
     if (!text || *text == "null") continue;
-    glm::vec4 c = IUtils::HexToColor("#" + *text);
+    glm::vec4 c = IUtils::HexToColor(*text);  // "#" + text as an HTML colour
     part.setColor(c, slot);
     if (World::GameMode == World::GameMode_Assembler)
       if (AttributeColor* panel = AttributeColor::instance.get()) panel->addUsedColorCell(c);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
@@ -56,6 +57,7 @@ class PartScene {
     game::DpartChild::setOutlineFactory([](engine::GameObject& o, glm::vec4, float) -> engine::Component* {
       return o.addComponent<TestOutline>();
     });
+    engine::PhysicsWorld::install(runtime);
     savedMode_ = game::World::GameMode;
     game::World::GameMode = gameMode;
     root = engine::GameObject::create("3D DParts Map");
