@@ -52,11 +52,6 @@ bool BlocksEngine::isOutRang(int x, int y) const {
   return true;
 }
 
-Block* BlocksEngine::getBlock(IPoint c) const {
-  if (isOutRang(c)) return nullptr;
-  return blocksMap_[indexOf(c)].get();
-}
-
 BlockPtr BlocksEngine::getBlockRef(IPoint c) const {
   if (isOutRang(c)) return nullptr;
   return blocksMap_[indexOf(c)];
@@ -195,6 +190,7 @@ float BlocksEngine::updata(const IRect& rect) {
   const int x0 = std::max(rect.x, 0), x1 = std::min(rect.x + rect.with, mapSize_.x);
   const int y0 = std::max(rect.y, 0), y1 = std::min(rect.y + rect.height, mapSize_.y);
   float mass = 0.0f;
+  passHeatMapMode_ = sea_->heatMapMode();
   ++passDepth_;
   for (int x = x0; x < x1; ++x) {
     if ((x & 1) != updataLimitX_) continue;
@@ -213,11 +209,14 @@ float BlocksEngine::updata(const IRect& rect) {
 void BlocksEngine::threadUpdata(const IRect& rect) {
   const int x0 = std::max(rect.x, 0), x1 = std::min(rect.x + rect.with, mapSize_.x);
   const int y0 = std::max(rect.y, 0), y1 = std::min(rect.y + rect.height, mapSize_.y);
+  passHeatCoefficient_ = sea_->temperatureDiff();
+  inThreadPass_ = true;
   for (int x = x0; x < x1; ++x) {
     if ((x & 1) != threadUpdataLimitX_) continue;
     for (int y = y0; y < y1; ++y)
       if (Block* b = blocksMap_[static_cast<size_t>(x) * mapSize_.y + y].get()) b->threadUpdate(*this);
   }
+  inThreadPass_ = false;
   threadUpdataLimitX_ = 1 - threadUpdataLimitX_;
 }
 

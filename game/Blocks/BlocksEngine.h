@@ -16,6 +16,7 @@
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/GridTypes.h"
 #include "game/Blocks/IBlockCellLayer.h"
+#include "game/Blocks/ISeaServices.h"
 
 namespace game {
 
@@ -54,7 +55,12 @@ class BlocksEngine {
 
   // ---- cells ----------------------------------------------------------------------------
   // Null for an empty cell; outside the grid logs "out rang:(x,y)" and gives null.
-  Block* getBlock(IPoint coor) const;
+  Block* getBlock(IPoint coor) const {
+    if (inside(coor)) [[likely]]
+      return blocksMap_[indexOf(coor)].get();
+    isOutRang(coor);
+    return nullptr;
+  }
   Block* getBlock(int x, int y) const { return getBlock(IPoint{x, y}); }
   // The owning reference of the cell (empty outside the grid or for an empty cell).
   BlockPtr getBlockRef(IPoint coor) const;
@@ -103,7 +109,12 @@ class BlocksEngine {
   float updata(const IRect& rect);
   // One thread pass: threadUpdate of every visited block.
   void threadUpdata(const IRect& rect);
+
   int getUpdataLimitX() const { return updataLimitX_; }
+  // The sea scene's heat-map mode and heat coefficient, read once per pass (cheap to ask
+  // for every cell).
+  int heatMapMode() const { return passDepth_ > 0 ? passHeatMapMode_ : sea_->heatMapMode(); }
+  float heatCoefficient() const { return inThreadPass_ ? passHeatCoefficient_ : sea_->temperatureDiff(); }
   int getThreadUpdataLimitX() const { return threadUpdataLimitX_; }
 
   // ---- delivery between cells -----------------------------------------------------------
@@ -142,6 +153,9 @@ class BlocksEngine {
   int updataLimitX_ = 0;
   int threadUpdataLimitX_ = 0;
   int passDepth_ = 0;
+  int passHeatMapMode_ = 0;
+  bool inThreadPass_ = false;
+  float passHeatCoefficient_ = 5.0f;
   std::vector<BlockPtr> leftDuringPass_;
 };
 

@@ -180,8 +180,8 @@ class FakeSea final : public game::ISeaServices {
   int maxAirRecounts = 0;
   bool isFreedomMode() const override { return freedom; }
   int heatMapMode() const override { return heatMap; }
-  // Encodes the value in red so a test sees which value was coloured.
-  glm::vec4 getHeatColor(float v) const override { return {v, 0.5f, 0.5f, 1}; }
+  // Encodes the value / 1000 in red so a test sees which value was coloured.
+  glm::vec4 getHeatColor(float v) const override { return {v / 1000.0f, 0.5f, 0.5f, 1}; }
   int getOutsideAreaTag(game::IPoint c) const override {
     auto it = outsideTags.find({c.x, c.y});
     return it == outsideTags.end() ? 0 : it->second;

@@ -36,10 +36,11 @@ Block::Block(int id, BlocksEngine* parentObject, CellObjectId obj) : PreBlockPar
   heatCapacity = 450.0f;
   penetrationRate = 0.95f;
   type_ = &untypedType();
-  if (parentObject) mapSize = parentObject->getMapSize();
+  if (parentObject) setMapSize(parentObject->getMapSize());
+  liveCount_.fetch_add(1, std::memory_order_relaxed);
 }
 
-Block::~Block() = default;
+Block::~Block() { liveCount_.fetch_sub(1, std::memory_order_relaxed); }
 
 IBlockCellLayer* Block::cellLayer() const { return grid ? &grid->cells() : nullptr; }
 
@@ -76,6 +77,7 @@ void Block::createBlockObject() {
   const bool heatView = sea().heatMapMode() > 0;
   layer->setSprite(blockObject, type.sprites.get(), 0);
   layer->setTint(blockObject, heatView ? glm::vec4{0, 0, 1, 1} : glm::vec4{1, 1, 1, 1});
+  heatMapShown = heatView;
   layer->setHeatMapMaterial(blockObject, heatView);
   layer->setRotation(blockObject, 0);
   layer->setVisible(blockObject, true);
@@ -95,7 +97,7 @@ void Block::setSpriteRect(int index) {
 void Block::setPosition(IPoint c) {
   coor = c;
   if (IBlockCellLayer* layer = cellLayer()) {
-    const IPoint half{mapSize.x / 2, mapSize.y / 2};
+    const IPoint half{mapSizeX_ / 2, mapSizeY_ / 2};
     layer->setPosition(blockObject, glm::vec3{(c.x - half.x) * BlocksEngine::kCellSize,
                                               (c.y - half.y) * BlocksEngine::kCellSize, 0.0f});
   }
@@ -139,26 +141,28 @@ BlockPtr Block::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellO
 // ---- main pass --------------------------------------------------------------------------
 
 void Block::update(BlocksEngine& engine) {
-  PreBlockParticle::update(engine);
+  if (isContainParticleBlock()) PreBlockParticle::update(engine);
   heatMapRule();
 }
 
 void Block::heatMapRule() {
+  if (!grid) return;
+  const int mode = grid->heatMapMode();
+  if (mode == 0 && !heatMapShown) return;
   IBlockCellLayer* layer = cellLayer();
-  if (!layer) return;
-  const ISeaServices& s = sea();
-  const int mode = s.heatMapMode();
-  if (mode > 0 && getOutsideTag() != 3) {
-    layer->setTint(blockObject, s.getHeatColor(mode == 1 ? temperature : getTiPress()));
-    layer->setHeatMapMaterial(blockObject, true);
-  } else {
-    layer->setHeatMapMaterial(blockObject, false);
+  const bool heatView = mode > 0 && getOutsideTag() != 3;
+  if (heatView) layer->setTint(blockObject, sea().getHeatColor(mode == 1 ? temperature : getTiPress()));
+  // The material changes rarely; tell the layer only when it does.
+  if (heatView != heatMapShown) {
+    heatMapShown = heatView;
+    layer->setHeatMapMaterial(blockObject, heatView);
   }
 }
 
 void Block::openHeatMapMode(bool open) {
   IBlockCellLayer* layer = cellLayer();
   if (!layer) return;
+  heatMapShown = open;
   layer->setHeatMapMaterial(blockObject, open);
   layer->setTint(blockObject, open ? glm::vec4{0, 0, 1, 1} : type_->normalColor);
 }

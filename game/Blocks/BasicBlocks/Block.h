@@ -2,6 +2,7 @@
 // operations through which the grid, the sea scene, the builder and the career screens
 // talk to any block. Virtual operations are declared in their fixed order.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
@@ -126,8 +127,11 @@ class Block : public PreBlockParticle {
   bool isMod() const { return getModName() != nullptr; }
   IPoint getCoor() const { return coor; }
   void setCoor(IPoint c) { coor = c; }
-  IPoint getMapSize() const { return mapSize; }
-  void setMapSize(IPoint size) { mapSize = size; }
+  IPoint getMapSize() const { return {mapSizeX_, mapSizeY_}; }
+  void setMapSize(IPoint size) {
+    mapSizeX_ = static_cast<int16_t>(size.x);
+    mapSizeY_ = static_cast<int16_t>(size.y);
+  }
   bool isFluid() const { return m_isFluid; }
   bool isLargerBlock() const { return m_isLargeBlock; }
   bool isNeedDelete() const { return m_isNeedDelete; }
@@ -170,8 +174,10 @@ class Block : public PreBlockParticle {
   // "transmissivity:<v>,Specific heat capacity:<v>" in the player's language.
   std::string blockBasicInformation() const;
 
+  // Blocks alive in the process (placed, detached, retired but still referenced, prototypes).
+  static long liveCount() { return liveCount_.load(std::memory_order_relaxed); }
+
   // ---- state ------------------------------------------------------------------------
-  IPoint mapSize;
   CellObjectId blockObject;
   float press = 100.0f;
   float calorific = 0.0f;
@@ -182,6 +188,7 @@ class Block : public PreBlockParticle {
   bool m_isFluid = false;
   bool m_isLargeBlock = false;
   bool m_isNeedDelete = false;
+  bool heatMapShown = false;  // the cell object shows the heat-map material
 
  protected:
   IBlockCellLayer* cellLayer() const;
@@ -189,6 +196,9 @@ class Block : public PreBlockParticle {
 
  private:
   static BlockType& untypedType();
+  static inline std::atomic<long> liveCount_{0};
+  int16_t mapSizeX_ = 0;  // the grid's size (grids are at most a few hundred cells wide)
+  int16_t mapSizeY_ = 0;
   BlockType* type_;
 };
 

@@ -6,17 +6,21 @@
 namespace game {
 
 void PreBlockParticle::update(BlocksEngine& engine) {
-  if (!particleBlockLayer) return;
+  if (!particleBlockLayer_) return;
   // The step may move the particle out of this cell: keep it alive through the call.
-  std::shared_ptr<ParticleBlock> particle = particleBlockLayer;
+  std::shared_ptr<ParticleBlock> particle = *particleBlockLayer_;
   particle->insideUpdate(engine, static_cast<Block&>(*this));
 }
 
+std::shared_ptr<ParticleBlock> PreBlockParticle::setParticleBlockLayer(std::shared_ptr<ParticleBlock> particle) {
+  std::shared_ptr<ParticleBlock> old = particleBlockLayer_ ? std::move(*particleBlockLayer_) : nullptr;
+  if (particle) particleBlockLayer_ = std::make_unique<std::shared_ptr<ParticleBlock>>(std::move(particle));
+  else particleBlockLayer_.reset();
+  return old;
+}
+
 void PreBlockParticle::clearParticleBlockLayer() {
-  if (!particleBlockLayer) return;
-  std::shared_ptr<ParticleBlock> particle = std::move(particleBlockLayer);
-  particleBlockLayer.reset();
-  particle->clear(true);
+  if (std::shared_ptr<ParticleBlock> particle = setParticleBlockLayer(nullptr)) particle->clear(true);
 }
 
 }  // namespace game

@@ -17,11 +17,19 @@ class PreBlockParticle : public PreBlockTemperature {
   // A particle entered or bounced into this cell.
   virtual void onParticleCollide(ParticleBlock& /*particle*/) {}
 
-  bool isContainParticleBlock() const { return particleBlockLayer != nullptr; }
+  bool isContainParticleBlock() const { return particleBlockLayer_ != nullptr; }
+  // The hosted particle, or null.
+  ParticleBlock* particleBlockLayer() const { return particleBlockLayer_ ? particleBlockLayer_->get() : nullptr; }
+  // Hosts `particle` (null empties the layer); returns the one hosted before.
+  std::shared_ptr<ParticleBlock> setParticleBlockLayer(std::shared_ptr<ParticleBlock> particle);
   // Retires the hosted particle (its cell object destroyed) and empties the layer.
   void clearParticleBlockLayer();
 
-  std::shared_ptr<ParticleBlock> particleBlockLayer;
+ private:
+  // Hosting is rare: one pointer per cell, the owning reference behind it.
+  std::unique_ptr<std::shared_ptr<ParticleBlock>> particleBlockLayer_;
+
+ public:
   float penetrationRate = 0.0f;
 };
 

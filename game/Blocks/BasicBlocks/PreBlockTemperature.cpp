@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "game/Blocks/BlocksEngine.h"
-#include "game/Blocks/ISeaServices.h"
 
 namespace game {
 
@@ -15,17 +14,18 @@ void PreBlockTemperature::temperatureRule(BlocksEngine& engine) {
   // All four first, then exchange: later neighbours see the temperatures earlier ones left.
   Block* around[4];
   for (int d = 0; d < 4; ++d) around[d] = engine.getBlock(coor.getDirPoint(d));
-  const float k = engine.sea().temperatureDiff();
+  const float k = engine.heatCoefficient();
   for (Block* n : around)
     if (n) exchangeHeat(*this, *n, k);
 }
 
 void PreBlockTemperature::exchangeHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k) {
+  // Most pairs of a resting ship are level: test the difference first.
+  const float d = s.temperature - n.temperature;
+  if (std::fabs(d) < 0.5f) return;
   const float a = s.density * s.heatCapacity;
   const float b = n.density * n.heatCapacity;
   if (a <= 0 || b <= 0) return;
-  const float d = s.temperature - n.temperature;
-  if (std::fabs(d) < 0.5f) return;
   const float tSum = s.transmissivity + n.transmissivity;
   const float h = tSum > 0 ? 2 * s.transmissivity * n.transmissivity / tSum : 0.0f;
   const float flow = 0.04f * k * h * std::fabs(d);

@@ -183,23 +183,23 @@ TEST(BlockView, HeatMapTintsByTemperatureOrPressureButNotTheWaterRing) {
     int mode, tag;
     float red;
     bool heatMaterial;
-  } cases[] = {{1, 0, 321, true}, {2, 5, 654, true}, {1, 3, -1, false}, {0, 0, -1, false}};
+  } cases[] = {{1, 0, 0.321f, true}, {2, 5, 0.654f, true}, {1, 3, 0, false}, {0, 0, 0, false}};
   for (const auto& c : cases) {
-    g.cells.setTint(b->blockObject, {-1, 0, 0, 1});
+    g.cells.setTint(b->blockObject, {0, 0, 0, 1});
     g.sea.heatMap = c.mode;
     g.sea.outsideTags[{1, 1}] = c.tag;
     b->update(g.engine);
-    EXPECT_FLOAT_EQ(g.cells.find(b->blockObject)->tint.r, c.red) << c.mode << "/" << c.tag;
+    EXPECT_NEAR(g.cells.find(b->blockObject)->tint().r, c.red, 1.0f / 255) << c.mode << "/" << c.tag;
     EXPECT_EQ(g.cells.find(b->blockObject)->heatMap, c.heatMaterial);
   }
   b->openHeatMapMode(true);
-  EXPECT_EQ(g.cells.find(b->blockObject)->tint, (glm::vec4{0, 0, 1, 1}));
+  EXPECT_EQ(g.cells.find(b->blockObject)->tint(), (glm::vec4{0, 0, 1, 1}));
   b->openHeatMapMode(false);
-  EXPECT_EQ(g.cells.find(b->blockObject)->tint, b->getType().normalColor);
+  EXPECT_EQ(g.cells.find(b->blockObject)->tint(), b->getType().normalColor);
   // A block made while the view is on starts blue.
   g.sea.heatMap = 1;
   Block* fresh = g.engine.createBlock({2, 2}, g.registry.steel(), false);
-  EXPECT_EQ(g.cells.find(fresh->blockObject)->tint, (glm::vec4{0, 0, 1, 1}));
+  EXPECT_EQ(g.cells.find(fresh->blockObject)->tint(), (glm::vec4{0, 0, 1, 1}));
 }
 
 TEST(BlockView, TypeConstantsAreSharedAndRetiredBlocksIgnoreSprites) {
