@@ -1,9 +1,15 @@
 // The game executable: sets up the engine, registers the game and runs the first scene.
+//   app                       opens the window and runs until it is closed (or Escape)
+//   app --headless --frames N runs N frames without a window
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "game/GameSetup.h"
 
 namespace {
@@ -26,12 +32,27 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   Options options = parse(argc, argv);
+  // The window outlives the runtime, whose render system draws into it.
+  std::unique_ptr<engine::Window> window;
+  if (!options.headless) {
+    window = engine::Window::open();
+    if (!window) return 1;
+  }
   engine::Runtime runtime;
+  if (window) {
+    engine::Screen::setNeverSleep(true);
+    auto* render = runtime.addSystem(std::make_unique<engine::RenderSystem>(runtime, *window));
+    // Until the game's own screens handle Escape as their back key, it closes the game.
+    render->setQuitOnEscape(true);
+  }
   game::registerGame(runtime);
   game::startGame(runtime);
-  // No window yet: run headless for a bounded number of frames.
-  if (options.frames < 0) options.frames = 60;
-  runtime.runFrames(options.frames, 1.0f / 60.0f);
+  if (window && options.frames < 0) {
+    runtime.run();
+  } else {
+    if (options.frames < 0) options.frames = 60;
+    runtime.runFrames(options.frames, 1.0f / 60.0f);
+  }
   runtime.quit();
   engine::Log::info("quit cleanly after " + std::to_string(engine::Time::frameCount()) + " frames");
   return 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/LogStream.h"
+
 namespace engine {
 namespace {
 std::mutex logMutex;
@@ -19,13 +21,17 @@ const char* label(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view message) {
-  std::lock_guard lock(logMutex);
-  if (level < threshold) return;
-  if (logSink) {
-    logSink(level, message);
-    return;
+  {
+    std::lock_guard lock(logMutex);
+    if (level < threshold) return;
+    if (logSink)
+      logSink(level, message);
+    else
+      std::fprintf(stderr, "[%s] %.*s\n", label(level), static_cast<int>(message.size()), message.data());
   }
-  std::fprintf(stderr, "[%s] %.*s\n", label(level), static_cast<int>(message.size()), message.data());
+  // The stream's callback runs outside the lock so it may log itself.
+  LogKind kind = level == LogLevel::Error ? LogKind::Error : level == LogLevel::Warning ? LogKind::Warning : LogKind::Log;
+  LogStream::forward(kind, message, {});
 }
 
 Log::Sink Log::setSink(Sink sink) {

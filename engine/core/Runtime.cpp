@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogStream.h"
 
 namespace engine {
 namespace {
@@ -130,9 +131,21 @@ void Runtime::call(Component* c, Callback cb) {
       case Callback::OnApplicationQuit: c->onApplicationQuit(); break;
     }
   } catch (const std::exception& e) {
-    Log::error(std::string("exception in ") + callbackName(cb) + " of '" + c->name() + "': " + e.what());
+    LogStream::exception(std::string("exception in ") + callbackName(cb) + " of '" + c->name() + "': " + e.what());
   } catch (...) {
-    Log::error(std::string("unknown exception in ") + callbackName(cb) + " of '" + c->name() + "'");
+    LogStream::exception(std::string("unknown exception in ") + callbackName(cb) + " of '" + c->name() + "'");
+  }
+  callees_.pop_back();
+}
+
+void Runtime::callEvent(Component* c, const char* what, const std::function<void()>& fn) {
+  callees_.push_back(c);
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::error(std::string("exception in ") + what + " of '" + c->name() + "': " + e.what());
+  } catch (...) {
+    Log::error(std::string("unknown exception in ") + what + " of '" + c->name() + "'");
   }
   callees_.pop_back();
 }
@@ -369,6 +382,7 @@ void Runtime::forEachSystem(const std::function<void(System&)>& fn) {
 }
 
 void Runtime::runFrame(float dt) {
+  inFrame_ = true;
   dt = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
   time_.unscaledDeltaTime = dt;
   time_.deltaTime = dt * time_.timeScale;
@@ -416,6 +430,7 @@ void Runtime::runFrame(float dt) {
 
   forEachSystem([](System& s) { s.render(); });
   forEachSystem([](System& s) { s.endFrame(); });
+  inFrame_ = false;
 }
 
 void Runtime::runFrames(int frames, float frameTime, const std::function<void(int, Input&)>& beforeFrame) {

@@ -74,6 +74,9 @@ class Runtime {
   // Real-time loop until requestQuit(); frame time from the steady clock.
   void run();
   void requestQuit() { quitRequested_ = true; }
+  // True from the start of runFrame to its end: callers that would tear down the tree (scene
+  // loads) wait for the frame's deferred calls instead.
+  bool inFrame() const { return inFrame_; }
   bool quitRequested() const { return quitRequested_; }
   // onApplicationQuit, then every scene is unloaded. Runs once; the destructor calls it too.
   void quit();
@@ -120,6 +123,8 @@ class Runtime {
   size_t liveComponentCount() const;
   // Invokes one callback with exceptions caught and logged.
   void call(Component* component, Callback callback);
+  // The same for callbacks outside the Callback list (physics events): `what` names it in logs.
+  void callEvent(Component* component, const char* what, const std::function<void()>& fn);
 
  private:
   struct SystemEntry {
@@ -152,6 +157,7 @@ class Runtime {
   bool realtimeFollowsFrames_ = true;
   bool quitRequested_ = false;
   bool quitDone_ = false;
+  bool inFrame_ = false;
 
   std::vector<Component*> live_;  // receive frame callbacks; holes are nulls until compaction
   size_t liveHoles_ = 0;

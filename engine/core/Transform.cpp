@@ -73,6 +73,7 @@ void Transform::copyLocalFrom(const Transform& other) {
   localRotation_ = other.localRotation_;
   localScale_ = other.localScale_;
   eulerHint_ = other.eulerHint_;
+  hintStale_ = other.hintStale_;
   dirty_ = true;
 }
 
@@ -84,16 +85,23 @@ void Transform::setLocalPosition(glm::vec3 p) {
 
 void Transform::setLocalRotation(glm::quat q) {
   localRotation_ = glm::normalize(q);
-  eulerHint_ = quatToEuler(localRotation_, eulerHint_);
+  hintStale_ = true;  // resolved on the next read, from the previous angles
   dirty_ = false;
   markDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_, eulerHint_); }
+glm::vec3 Transform::localEulerAngles() const {
+  if (hintStale_) {
+    eulerHint_ = quatToEuler(localRotation_, eulerHint_);
+    hintStale_ = false;
+  }
+  return eulerHint_;
+}
 
 void Transform::setLocalEulerAngles(glm::vec3 d) {
   localRotation_ = eulerToQuat(d);
   eulerHint_ = glm::vec3(wrap360(d.x), wrap360(d.y), wrap360(d.z));
+  hintStale_ = false;
   dirty_ = false;
   markDirty();
 }

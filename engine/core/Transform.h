@@ -81,7 +81,9 @@ class Transform : public Component {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
-  glm::vec3 eulerHint_{0.0f};  // last Euler angles written, to pick the non-flipping read-back
+  // Last Euler angles written or read, to pick the non-flipping read-back.
+  mutable glm::vec3 eulerHint_{0.0f};
+  mutable bool hintStale_ = false;
   mutable glm::vec3 worldEulerHint_{0.0f};
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -32,6 +32,7 @@ Touch Input::getTouch(int i) {
   const auto& t = state().touches();
   return i >= 0 && i < static_cast<int>(t.size()) ? t[i] : Touch{};
 }
+glm::vec3 Input::acceleration() { return state().tilt(); }
 bool Input::anyKey() {
   const Input& s = state();
   return !s.keys_.empty() || s.mouse_[0] || s.mouse_[1] || s.mouse_[2];
@@ -39,13 +40,16 @@ bool Input::anyKey() {
 
 void Input::setKey(std::string_view name, bool down) {
   std::string k = normalizeKeyName(name);
-  if (down)
+  if (down) {
     pendingKeys_.insert(k);
-  else
+    pressedKeys_.insert(k);
+  } else
     pendingKeys_.erase(k);
 }
 void Input::setMouseButton(int b, bool down) {
-  if (b >= 0 && b < 3) pendingMouse_[b] = down;
+  if (b < 0 || b >= 3) return;
+  pendingMouse_[b] = down;
+  if (down) pressedMouse_[b] = true;
 }
 void Input::setMousePosition(glm::vec2 p) { pendingPos_ = p; }
 void Input::addScroll(glm::vec2 d) { pendingScroll_ += d; }
@@ -54,15 +58,22 @@ void Input::clearAxis(std::string_view name) { axes_.erase(std::string(name)); }
 void Input::setTouches(std::vector<Touch> t) { pendingTouches_ = std::move(t); }
 void Input::releaseAll() {
   pendingKeys_.clear();
+  pressedKeys_.clear();
   std::fill(std::begin(pendingMouse_), std::end(pendingMouse_), false);
+  std::fill(std::begin(pressedMouse_), std::end(pressedMouse_), false);
   pendingTouches_.clear();
 }
 
 void Input::beginFrame() {
   prevKeys_ = keys_;
   keys_ = pendingKeys_;
+  keys_.insert(pressedKeys_.begin(), pressedKeys_.end());
+  pressedKeys_.clear();
   std::copy(std::begin(mouse_), std::end(mouse_), std::begin(prevMouse_));
-  std::copy(std::begin(pendingMouse_), std::end(pendingMouse_), std::begin(mouse_));
+  for (int b = 0; b < 3; ++b) {
+    mouse_[b] = pendingMouse_[b] || pressedMouse_[b];
+    pressedMouse_[b] = false;
+  }
   prevPos_ = mousePos_;
   mousePos_ = pendingPos_;
   scroll_ = pendingScroll_;

@@ -37,8 +37,12 @@ class Input {
   static int touchCount();
   static Touch getTouch(int index);
   static bool anyKey();
+  // Device tilt in g (x right, y up, z out of the screen); zero without an accelerometer.
+  static glm::vec3 acceleration();
 
   // --- feeding; takes effect at the next beginFrame ---
+  // A key or button pressed and released again before the next frame still shows as down
+  // for that one frame (and up in the frame after), so short taps are never lost.
   void setKey(std::string_view name, bool down);
   void setMouseButton(int button, bool down);
   void setMousePosition(glm::vec2 position);
@@ -46,6 +50,7 @@ class Input {
   void setAxis(std::string_view name, float value);  // overrides the key-derived value
   void clearAxis(std::string_view name);
   void setTouches(std::vector<Touch> touches);
+  void setAcceleration(glm::vec3 g) { acceleration_ = g; }
   void releaseAll();
 
   // Called by the runtime at the start of each frame.
@@ -63,10 +68,12 @@ class Input {
   glm::vec2 scroll() const { return scroll_; }
   float axis(std::string_view name) const;
   const std::vector<Touch>& touches() const { return touches_; }
+  glm::vec3 tilt() const { return acceleration_; }
 
  private:
-  std::unordered_set<std::string> pendingKeys_, keys_, prevKeys_;
-  bool pendingMouse_[3] = {}, mouse_[3] = {}, prevMouse_[3] = {};
+  std::unordered_set<std::string> pendingKeys_, pressedKeys_, keys_, prevKeys_;
+  bool pendingMouse_[3] = {}, pressedMouse_[3] = {}, mouse_[3] = {}, prevMouse_[3] = {};
+  glm::vec3 acceleration_{0.0f};
   glm::vec2 pendingPos_{0.0f}, mousePos_{0.0f}, prevPos_{0.0f};
   glm::vec2 pendingScroll_{0.0f}, scroll_{0.0f};
   std::unordered_map<std::string, float> axes_;

@@ -1,0 +1,31 @@
+// Base of everything a camera draws (mesh renderers, sprite renderers, the grid layer). A
+// renderer draws one or more items (one per sub-mesh); cameras sort items by render queue,
+// then sorting order, then distance (transparent queues back to front).
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+class Renderer : public Component {
+ public:
+  // Renderers that are enabled on active objects, in the order they were enabled.
+  static const std::vector<Renderer*>& active();
+
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order) { sortingOrder_ = order; }
+
+  virtual int itemCount() const { return 1; }
+  virtual int itemQueue(int item) const = 0;
+  virtual void drawItem(int item, const DrawContext& context) = 0;
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+// Reads the members of one JSON object of a scene or template document into C++ fields, naming
+// file and field in every complaint. Members nobody read are reported as unknown fields.
+//
+//   r.read("speed", speed);      number, bool, string, [x, y(, z(, w))] vectors, enums as numbers,
+//                                arrays of these; absent leaves the field as it was
+//   r.ref("target", target);     {"ref": "path"}: another object of the document, resolved once
+//                                the whole document is built (Handle<GameObject> or a component)
+//   r.refs("targets", list);     an array of {"ref": ...}
+//
+// Reference paths: "label" and "a/b" go down from the object holding the field, ".." goes up,
+// "." is the object itself; "/Canvas/wave" starts at the document's root objects.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+
+class BuildContext;
+
+// JSON value to C++ value; false when the JSON has another shape.
+bool fromJson(const Json& j, bool& out);
+bool fromJson(const Json& j, int& out);
+bool fromJson(const Json& j, float& out);
+bool fromJson(const Json& j, double& out);
+bool fromJson(const Json& j, std::string& out);
+bool fromJson(const Json& j, glm::vec2& out);
+bool fromJson(const Json& j, glm::vec3& out);
+bool fromJson(const Json& j, glm::vec4& out);
+template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+bool fromJson(const Json& j, E& out) {
+  int v = 0;
+  if (!fromJson(j, v)) return false;
+  out = static_cast<E>(v);
+  return true;
+}
+template <class T>
+bool fromJson(const Json& j, std::vector<T>& out) {
+  if (!j.is_array()) return false;
+  std::vector<T> values(j.size());
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!fromJson(j[i], values[i])) return false;
+  out = std::move(values);
+  return true;
+}
+
+class FieldReader {
+ public:
+  FieldReader(const Json& object, BuildContext& context, std::string where, GameObject* owner,
+              Component* component = nullptr);
+
+  template <class T>
+  bool read(std::string_view key, T& out) {
+    const Json* j = member(key);
+    if (!j) return false;
+    if (fromJson(*j, out)) return true;
+    error(key, "value " + j->dump() + " has the wrong type");
+    return false;
+  }
+
+  template <class T>
+  bool ref(std::string_view key, Handle<T>& out) {
+    const Json* j = member(key);
+    if (!j || j->is_null()) return false;
+    Handle<T>* slot = &out;
+    return addRef(*j, std::string(key), [slot](GameObject* target) { return assign(target, *slot); });
+  }
+
+  template <class T>
+  bool refs(std::string_view key, std::vector<Handle<T>>& out) {
+    const Json* j = member(key);
+    if (!j) return false;
+    if (!j->is_array()) {
+      error(key, "expected an array of {\"ref\": path}");
+      return false;
+    }
+    out.assign(j->size(), Handle<T>());
+    bool ok = true;
+    for (size_t i = 0; i < j->size(); ++i) {
+      Handle<T>* slot = &out[i];
+      if (!(*j)[i].is_null())
+        ok = addRef((*j)[i], std::string(key) + "[" + std::to_string(i) + "]",
+                    [slot](GameObject* target) { return assign(target, *slot); }) && ok;
+    }
+    return ok;
+  }
+
+  // The raw member, marked as read (for formats of one's own); null when absent.
+  const Json* member(std::string_view key);
+  bool has(std::string_view key) const;
+  // "<file>: <where>.<field>: message" at error level.
+  void error(std::string_view field, std::string_view message) const;
+  // Reports each member not read and not in `ignored`.
+  void reportUnknown(std::initializer_list<std::string_view> ignored = {}) const;
+
+  GameObject* owner() const { return owner_; }
+  BuildContext& context() const { return context_; }
+  const std::string& where() const { return where_; }
+
+ private:
+  static bool assign(GameObject* target, Handle<GameObject>& slot) {
+    slot = target;
+    return true;
+  }
+  template <class T>
+  static bool assign(GameObject* target, Handle<T>& slot) {
+    T* c = target->getComponent<T>();
+    slot = c;
+    return c != nullptr;
+  }
+  bool addRef(const Json& j, std::string field, std::function<bool(GameObject*)> assign);
+
+  const Json& object_;
+  BuildContext& context_;
+  std::string where_;
+  GameObject* owner_;
+  Handle<Component> component_;
+  std::vector<std::string> read_;
+};
+
+}  // namespace engine

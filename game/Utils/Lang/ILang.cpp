@@ -1,0 +1,72 @@
+// ILang: built-in tables come from resources/Lang/<code>/<table>.txt, one JSON object each.
+#include "game/Utils/Lang/ILang.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "game/GameSetting.h"
+
+namespace game {
+
+std::string ILang::langType = "zh_CHS";
+std::map<std::string, Json> ILang::jsonDataArr;
+const std::array<std::string, 3> ILang::langList = {"ENG", "de", "zh_CHS"};
+bool ILang::isLoaded = false;
+std::string ILang::folder;
+const std::array<const char*, 13> ILang::tableNames = {
+    "area",  "card",     "main",    "menu",     "information", "tap", "dpart", "dpart-information",
+    "input", "research", "station", "tutorial", "tutorial_pc"};
+
+std::string ILang::get(const std::string& keyword, const std::string& table) {
+  if (!isLoaded) loadLangData();
+  auto it = jsonDataArr.find(table);
+  if (it == jsonDataArr.end()) return keyword;
+  return IUtils::getJsonValue2String(it->second, keyword, keyword);
+}
+
+std::string ILang::modGet(const std::string& keyword, const std::string& modName) {
+  return get(keyword, modName + langType);
+}
+
+void ILang::loadLangData() {
+  GameSetting::load();
+  langType = getSelectedLangName();
+  jsonDataArr.clear();
+  folder = "Lang/" + langType + "/";
+  for (const char* name : tableNames) {
+    std::string file = std::string(name) + ".txt";
+    std::string path = (engine::platform::resourcesPath() / (folder + file)).string();
+    std::optional<std::string> text = IUtils::readFromTxt(path);
+    std::optional<Json> json = text ? IUtils::parseJson(*text) : std::nullopt;
+    std::string fault = !text ? "resource missing" : !json || !json->is_object() ? "not a JSON object" : "";
+    if (fault.empty() && jsonDataArr.contains(name)) fault = "table already loaded";
+    if (!fault.empty()) {
+      engine::Log::error(folder + "/" + file + ":" + fault);
+      continue;
+    }
+    jsonDataArr.emplace(name, std::move(*json));
+  }
+  isLoaded = true;
+}
+
+void ILang::loadLangFileFromExternal(const std::string& path, const std::string& table) {
+  // Load the built-in tables first, or their first lookup would drop this one.
+  if (!isLoaded) loadLangData();
+  if (jsonDataArr.contains(table)) return;
+  std::optional<std::string> text = IUtils::readFromTxt(path);
+  std::optional<Json> json = text ? IUtils::parseJson(*text) : std::nullopt;
+  if (!json || !json->is_object()) {
+    if (text) engine::Log::error(path + ":not a JSON object");
+    return;
+  }
+  jsonDataArr.emplace(table, std::move(*json));
+}
+
+std::string ILang::getSelectedLangName() {
+  return getLangName(GameSetting::lang);
+}
+
+std::string ILang::getLangName(int index) {
+  return index >= 0 && index < static_cast<int>(langList.size()) ? langList[index] : langList[0];
+}
+
+}  // namespace game

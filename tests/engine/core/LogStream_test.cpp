@@ -1,0 +1,80 @@
+#include "engine/core/LogStream.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "tests/support/LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Seen {
+  std::string message;
+  std::string stack;
+  LogKind kind;
+};
+
+class Thrower : public Component {
+ public:
+  void update() override { throw std::runtime_error("hull breach"); }
+};
+
+TEST(LogStream, EveryLineReachesTheCallbackWithItsKind) {
+  testing_support::LogCapture capture;
+  std::vector<Seen> seen;
+  LogStream::setCallback([&](std::string_view m, std::string_view s, LogKind k) {
+    seen.push_back({std::string(m), std::string(s), k});
+  });
+  Log::info("plain");
+  Log::warning("careful");
+  Log::error("bad");
+  LogStream::assertion("broken rule", "at here");
+  {
+    Runtime rt;
+    GameObject::create("sub")->addComponent<Thrower>();
+    rt.runFrame(0.02f);
+  }
+  LogStream::setCallback({});
+  Log::error("after");
+
+  ASSERT_GE(seen.size(), 5u);
+  const std::pair<const char*, LogKind> expected[] = {{"plain", LogKind::Log},
+                                                      {"careful", LogKind::Warning},
+                                                      {"bad", LogKind::Error},
+                                                      {"broken rule", LogKind::Assert}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(seen[i].message, expected[i].first);
+    EXPECT_EQ(seen[i].kind, expected[i].second);
+  }
+  EXPECT_EQ(seen[3].stack, "at here");
+  EXPECT_EQ(seen[4].kind, LogKind::Exception);
+  EXPECT_NE(seen[4].message.find("hull breach"), std::string::npos);
+  EXPECT_EQ(seen.back().message.find("after"), std::string::npos) << "removed callbacks hear nothing";
+  EXPECT_TRUE(capture.contains("hull breach")) << "the ordinary log still gets the line";
+  EXPECT_EQ(capture.count(LogLevel::Error), 4);  // bad, broken rule, hull breach, after
+}
+
+TEST(LogStream, ALaterCallbackReplacesTheEarlierAndMayLogItself) {
+  testing_support::LogCapture capture;
+  int first = 0, second = 0;
+  LogStream::setCallback([&](std::string_view, std::string_view, LogKind) { ++first; });
+  auto previous = LogStream::setCallback([&](std::string_view, std::string_view, LogKind) {
+    ++second;
+    Log::info("handled");  // must not call this callback again
+  });
+  EXPECT_TRUE(previous);
+  Log::error("one");
+  LogStream::setCallback({});
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(capture.contains("handled", LogLevel::Info));
+}
+
+TEST(LogStream, StackTextNamesFrames) { EXPECT_FALSE(LogStream::stackText().empty()); }
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "game/Utils/Log/ExceptionHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "game/GamePath.h"
+#include "game/Utils/Log/Log.h"
+#include "tests/support/TempDir.h"
+
+using namespace game;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string today(const char* suffix) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y_%m_%d", &local);
+  return GamePath::logFolder + buf + suffix;
+}
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class ExceptionHandlerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GamePath::reset();
+    GamePath::init();
+    runtime.setActiveScene(runtime.createScene("Builder"));
+  }
+  void TearDown() override {
+    ExceptionHandler::uninstall();
+    GamePath::reset();
+  }
+  testing_support::TempDir dir;
+  engine::Runtime runtime;
+};
+
+TEST_F(ExceptionHandlerTest, TwoErrorsOnOneDayMakeTwoRecordsInOneFile) {
+  ExceptionHandler::install();
+  engine::Log::warning("only a warning");
+  engine::Log::info("only information");
+  engine::Log::error("first fault");
+  Log::input().warn("second fault");
+  std::string text = read(today(".txt"));
+  ASSERT_TRUE(text.starts_with("\xEF\xBB\xBF\r\n============================\r\n[time]:")) << text;
+  EXPECT_EQ(count(text, "\r\n============================\r\n"), 2);
+  EXPECT_NE(
+      text.find("\r\n[scene]:Builder\r\n[type]:Error\r\n[exception message]:first fault\r\n[stack trace]:"),
+      std::string::npos);
+  EXPECT_NE(text.find("[exception message]:second fault\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("only a warning"), std::string::npos);
+  EXPECT_EQ(count(text, "\xEF\xBB\xBF"), 1);
+  EXPECT_TRUE(text.ends_with("\r\n"));
+}
+
+TEST_F(ExceptionHandlerTest, KindsAndTheMessageFile) {
+  ExceptionHandler::Handler("m1", "at a\nat b", "Exception");
+  ExceptionHandler::Handler("m2", "", "Assert");
+  ExceptionHandler::Handler("ignored", "", "Warning");
+  ExceptionHandler::Handler("ignored", "", "Log");
+  std::string text = read(today(".txt"));
+  EXPECT_NE(text.find("[type]:Exception\r\n[exception message]:m1\r\n[stack trace]:at a\nat b\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("[type]:Assert\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("ignored"), std::string::npos);
+  ExceptionHandler::writeLog("hello");
+  std::string msg = read(today("_msg.txt"));
+  EXPECT_NE(msg.find("\r\n[scene]:Builder\r\n[type]:message\r\n[exception message]:hello\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(msg.starts_with("\xEF\xBB\xBF[time]:"));
+}
+
+TEST_F(ExceptionHandlerTest, ExceptionInACallbackIsRecordedAsException) {
+  struct Thrower : engine::Component {
+    void update() override { throw std::runtime_error("boom"); }
+  };
+  ExceptionHandler::install();
+  engine::GameObject::create("t")->addComponent<Thrower>();
+  runtime.runFrames(1, 0.02f);
+  std::string text = read(today(".txt"));
+  EXPECT_NE(text.find("[type]:Exception\r\n[exception message]:exception in update"), std::string::npos)
+      << text;
+}
+
+TEST_F(ExceptionHandlerTest, MissingLogsFolderWritesNothing) {
+  fs::remove_all(GamePath::logFolder);
+  ExceptionHandler::Handler("lost", "", "Error");
+  ExceptionHandler::writeLog("lost");
+  EXPECT_FALSE(fs::exists(GamePath::logFolder));
+}
+
+using ExceptionHandlerDeathTest = ExceptionHandlerTest;
+
+TEST_F(ExceptionHandlerDeathTest, FatalSignalAndTerminateLeaveRecords) {
+  // The default "fast" style forks, so the child writes into this test's data folder.
+  EXPECT_EXIT(
+      {
+        ExceptionHandler::install();
+        std::raise(SIGSEGV);
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  EXPECT_EXIT(
+      {
+        ExceptionHandler::install();
+        std::set_terminate(std::get_terminate());
+        try {
+          throw std::logic_error("nobody caught me");
+        } catch (...) {
+          std::terminate();
+        }
+      },
+      ::testing::KilledBySignal(SIGABRT), "");
+  std::string text = read(today(".txt"));
+  EXPECT_NE(text.find("[type]:Exception\r\n[exception message]:fatal signal 11"), std::string::npos) << text;
+  EXPECT_NE(text.find("[exception message]:uncaught exception: nobody caught me\r\n"), std::string::npos)
+      << text;
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// snapshot: renders a named scene off-screen after N frames and writes a PNG, so CI and
+// reviews can look at the game without a display.
+//   snapshot <scene> [--frames N] [--width W] [--height H] [--out file.png]
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "DemoScenes.h"
+#include "engine/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SceneBuilders.h"
+#include "engine/render/Window.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+struct Options {
+  std::string scene;
+  std::string out;
+  int frames = 1;
+  int width = 960;
+  int height = 540;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    auto value = [&](int& target) {
+      if (i + 1 >= argc) return false;
+      target = std::atoi(argv[++i]);
+      return true;
+    };
+    if (!std::strcmp(argv[i], "--frames")) {
+      if (!value(o.frames)) return false;
+    } else if (!std::strcmp(argv[i], "--width")) {
+      if (!value(o.width)) return false;
+    } else if (!std::strcmp(argv[i], "--height")) {
+      if (!value(o.height)) return false;
+    } else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
+      o.out = argv[++i];
+    } else if (argv[i][0] != '-' && o.scene.empty()) {
+      o.scene = argv[i];
+    } else {
+      return false;
+    }
+  }
+  if (o.out.empty()) {
+    o.out = o.scene;
+    for (char& c : o.out)
+      if (c == '/') c = '_';
+    o.out += ".png";
+  }
+  return !o.scene.empty() && o.frames >= 1 && o.width > 0 && o.height > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  snapshot::registerDemoScenes();
+  Options o;
+  if (!parse(argc, argv, o)) {
+    std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png]\n";
+    return 2;
+  }
+  // The window outlives the runtime and its render system.
+  auto window = engine::Window::open({.title = "snapshot", .width = o.width, .height = o.height,
+                                      .visible = false, .resizable = false, .vsync = false});
+  if (!window) return 1;
+  engine::Runtime runtime;
+  game::registerGame(runtime);
+  const engine::SceneBuilders::Builder* build = engine::SceneBuilders::find(o.scene);
+  if (!build) {
+    std::cerr << "no scene named '" << o.scene << "'; known scenes:";
+    for (auto& n : engine::SceneBuilders::names()) std::cerr << ' ' << n;
+    std::cerr << '\n';
+    return 2;
+  }
+  auto* rs = runtime.addSystem(std::make_unique<engine::RenderSystem>(runtime, *window));
+  (*build)(runtime);
+  runtime.runFrames(o.frames - 1, 1.0f / 60.0f);
+  rs->requestCapture();
+  runtime.runFrame(1.0f / 60.0f);
+  auto image = rs->takeCapture();
+  runtime.quit();
+  if (!image || !engine::writePngFile(o.out, *image)) {
+    std::cerr << "could not write " << o.out << '\n';
+    return 1;
+  }
+  std::cout << "wrote " << o.out << " (" << image->width << "x" << image->height << ", scene " << o.scene
+            << ", " << o.frames << " frames)\n";
+  return 0;
+}
