@@ -15,7 +15,7 @@ using game::BlockPtr;
 using game::IRect;
 using testing_support::KitGrid;
 
-constexpr IRect kFull{0, 0, 200, 200};
+const IRect kFull{0, 0, 200, 200};
 
 size_t heapInUse() { return mallinfo2().uordblks; }
 

@@ -12,7 +12,7 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
-#include "game/Blocks/GridTypes.h"
+#include "game/Utils/Log/Log.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ BlockSpriteSheet BlockSpriteSheet::load(const std::string& texturePath, const st
   int w = 0, h = 0, channels = 0;
   if (!filePath.empty() && stbi_info(filePath.c_str(), &w, &h, &channels)) sheet.tiles = cutTiles(w, h);
   if (sheet.tiles.empty()) {
-    if (logMissing) blockLog("block sprite sheet missing or too small: " + filePath);
+    if (logMissing) Log::input().info("block sprite sheet missing or too small: " + filePath);
     sheet.tiles.push_back({});
   }
   return sheet;

@@ -8,6 +8,7 @@
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/IRandomSource.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Utils/Log/Log.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ BlocksEngine::~BlocksEngine() {
 
 bool BlocksEngine::isOutRang(int x, int y) const {
   if (x >= 0 && y >= 0 && x < mapSize_.x && y < mapSize_.y) return false;
-  blockLog("out rang:(" + std::to_string(x) + "," + std::to_string(y) + ")");
+  Log::input().info("out rang:(" + std::to_string(x) + "," + std::to_string(y) + ")");
   return true;
 }
 
@@ -80,7 +81,7 @@ void BlocksEngine::dropDuringPass(BlockPtr&& old) {
 
 const Block* BlocksEngine::airPrototype() const {
   const Block* air = registry_ ? registry_->getBlockById(0) : nullptr;
-  if (!air) blockLog("no air prototype (id 0) in the block registry");
+  if (!air) Log::input().info("no air prototype (id 0) in the block registry");
   return air;
 }
 
@@ -225,13 +226,13 @@ void BlocksEngine::threadUpdata(const IRect& rect) {
 void BlocksEngine::putMe(Block* putter, IPoint to, float me) {
   Block* target = getBlock(to);
   if (!target || !putter) return;
-  target->onReciverMe(me, IPoint::relativeDir(to, putter->coor), putter);
+  target->onReciverMe(me, to.relativeDir(putter->coor), putter);
 }
 
 void BlocksEngine::putWe(Block* putter, IPoint to, float voltage) {
   Block* target = getBlock(to);
   if (!target || !putter) return;
-  target->onReciverWe(voltage, IPoint::relativeDir(to, putter->coor), putter);
+  target->onReciverWe(voltage, to.relativeDir(putter->coor), putter);
 }
 
 void BlocksEngine::ShuffleTotalBlockCoors() {

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "game/Blocks/BasicBlocks/Block.h"
-#include "game/Blocks/GridTypes.h"
+#include "game/Utils/IPoint.h"
+#include "game/Utils/IRect.h"
 #include "game/Blocks/IBlockCellLayer.h"
 #include "game/Blocks/ISeaServices.h"
 

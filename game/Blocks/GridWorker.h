@@ -9,7 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "game/Blocks/GridTypes.h"
+#include "game/Utils/IPoint.h"
+#include "game/Utils/IRect.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 #pragma once
 #include <glm/vec4.hpp>
 
-#include "game/Blocks/GridTypes.h"
+#include "game/Utils/IPoint.h"
+#include "game/World.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class ISeaServices {
   virtual ~ISeaServices() = default;
 
   // The sea scene is running (blocks leaving the grid then get onWorldModeDestroy).
-  virtual bool isFreedomMode() const { return false; }
+  virtual bool isFreedomMode() const { return World::GameMode == World::GameMode_Freedom; }
 
   // 0 off, 1 temperature colours, 2 pressure colours.
   virtual int heatMapMode() const { return 0; }

@@ -7,6 +7,9 @@
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/GamePath.h"
+#include "game/Utils/Lang/ILang.h"
+#include "game/Utils/Log/Log.h"
 
 namespace game {
 
@@ -57,7 +60,7 @@ void Block::initBlock(BlockType& type) {
 
 std::string Block::getSelfTexturePath() const {
   if (const char* mod = getModName())
-    return (engine::platform::persistentDataPath() / "Halvorine" / "mods").string() + "/" + mod + "/res/" + getName() + ".png";
+    return GamePath::modFolder + mod + "/res/" + getName() + ".png";
   return "blocks/" + getName();
 }
 
@@ -111,7 +114,7 @@ SpriteRef Block::getSyntIconSprite() const {
   const int index = getSyntIconSpriteIndex();
   const BlockSpriteSheet* sheet = getSprites();
   if (!sheet || index < 0 || index >= sheet->count()) {
-    blockLog(getLangName());
+    Log::input().info(getLangName());
     return {sheet, 0};
   }
   return {sheet, index};
@@ -236,20 +239,19 @@ void Block::moveToByDir(int dir) { moveTo(coor.getDirPoint(dir)); }
 // ---- texts ------------------------------------------------------------------------------
 
 std::string Block::getLangName() const {
-  if (const char* mod = getModName()) return blockLangGet(getName(), std::string(mod) + blockLanguageName());
-  return blockLangGet(getName(), "main");
+  if (const char* mod = getModName()) return ILang::modGet(getName(), mod);
+  return ILang::get(getName(), "main");
 }
 
 std::string Block::blockBasicInformation() const {
-  return blockLangGet("transmissivity", "menu") + ":" + floatText(transmissivity) + "," +
-         blockLangGet("Specific heat capacity", "menu") + ":" + floatText(heatCapacity);
+  return ILang::get("transmissivity", "menu") + ":" + floatText(transmissivity) + "," +
+         ILang::get("Specific heat capacity", "menu") + ":" + floatText(heatCapacity);
 }
 
 std::string Block::getBasicInformation() const {
   const char* mod = getModName();
   const std::string key = mod ? getName() + ".info" : getName();
-  const std::string table = mod ? std::string(mod) + blockLanguageName() : "information";
-  const std::string info = blockLangGet(key, table);
+  const std::string info = mod ? ILang::modGet(key, mod) : ILang::get(key, "information");
   const std::string basic = blockBasicInformation();
   if (info == key) return getLangName() + "," + basic;
   return getLangName() + "," + info + "," + basic;

@@ -2,7 +2,8 @@
 #pragma once
 #include <memory>
 
-#include "game/Blocks/GridTypes.h"
+#include "game/Utils/IPoint.h"
+#include "game/Utils/IRect.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "game/Utils/Lang/ILang.h"
 #include "tests/support/BlockTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -238,16 +239,17 @@ TEST(BlockView, AModSheetIsCutIntoSixteenPixelTilesFromTheTop) {
 TEST(BlockText, InformationHasTwoPartsWithoutATextAndThreeWithOne) {
   KitGrid g({4, 4});
   Block* s = g.engine.createBlock({1, 1}, g.registry.steel(), false);
-  game::setBlockLangLookup({});
+  const auto savedTables = game::ILang::jsonDataArr;
+  const bool savedLoaded = game::ILang::isLoaded;
+  game::ILang::isLoaded = true;
+  game::ILang::jsonDataArr.clear();
   EXPECT_EQ(s->getBasicInformation(), "steel,transmissivity:45,Specific heat capacity:460");
-  game::setBlockLangLookup([](const std::string& key, const std::string& table) -> std::string {
-    if (table == "information" && key == "steel") return "hull plate";
-    if (table == "main" && key == "steel") return "Steel";
-    if (table == "menu" && key == "transmissivity") return "Conductivity";
-    return key;
-  });
+  game::ILang::jsonDataArr["information"] = {{"steel", "hull plate"}};
+  game::ILang::jsonDataArr["main"] = {{"steel", "Steel"}};
+  game::ILang::jsonDataArr["menu"] = {{"transmissivity", "Conductivity"}};
   EXPECT_EQ(s->getBasicInformation(), "Steel,hull plate,Conductivity:45,Specific heat capacity:460");
-  game::setBlockLangLookup({});
+  game::ILang::jsonDataArr = savedTables;
+  game::ILang::isLoaded = savedLoaded;
 }
 
 TEST(BlockBuilder, PlacementAndDeletionBookOneUnit) {
