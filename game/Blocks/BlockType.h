@@ -16,6 +16,9 @@ struct BlockType {
   int quality = 2;
   glm::vec4 thumbnailColor{1, 1, 0, 1};
   glm::vec4 normalColor{1, 1, 1, 1};
+  int canStoreInTag = -1;     // -1: the block's constructor decides
+  bool rootUnlock = false;    // available without research
+  bool storeUnlimit = false;  // unlimited main-station stock
 
   // Filled when the type's prototype is built.
   std::string texturePath{};

@@ -53,6 +53,7 @@ ISeaServices& Block::sea() const {
 
 void Block::initBlock(BlockType& type) {
   type_ = &type;
+  if (type.canStoreInTag >= 0) canStoreInTag = static_cast<int8_t>(type.canStoreInTag);
   createBlockObject();
 }
 

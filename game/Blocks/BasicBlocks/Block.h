@@ -42,7 +42,7 @@ class Block : public PreBlockParticle {
   virtual const char* getModName() const { return nullptr; }
   virtual std::string getSelfTexturePath() const;
   virtual void setBuilderModeHightLight(bool isLight);
-  virtual bool isRootUnlock() const { return false; }
+  virtual bool isRootUnlock() const { return type_->rootUnlock; }
   virtual glm::vec4 getThumbnailColor(const JsonData& blockData) const;
   virtual int getTotalPrice() const { return getPrice(); }
   virtual void setSpriteRect(int index);
@@ -91,7 +91,7 @@ class Block : public PreBlockParticle {
   virtual int isCanSettingValue() const { return -1; }
   virtual float getMaxStoreElectric() const { return 0; }
   virtual bool isCargohold() const { return false; }
-  virtual bool isCareerModeStoreUnlimit() const { return false; }
+  virtual bool isCareerModeStoreUnlimit() const { return type_->storeUnlimit; }
   virtual std::string getBasicInformation() const;
   virtual void onBuilderModeClick() {}
   virtual void onWorldModeClick() {}
