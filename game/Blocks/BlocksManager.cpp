@@ -143,7 +143,10 @@ void BlocksManager::loadUnlockData() {
 }
 
 int BlocksManager::storeTag(int id) const {
-  return id >= 0 && id < static_cast<int>(canStoreIn_.size()) ? canStoreIn_[id] : 0;
+  if (id >= 0 && id < static_cast<int>(canStoreIn_.size())) return canStoreIn_[id];
+  // Types registered after construction (mods) answer from their prototype.
+  const Block* b = id >= 0 && id < MAX_BLOCK_ID ? blocksArr_[id].get() : nullptr;
+  return b ? b->canStoreInTag : 0;
 }
 
 int BlocksManager::getMainStationCargoCount(const Block& block) const {

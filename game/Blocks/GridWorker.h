@@ -19,7 +19,7 @@ class BlocksEngine;
 class GridWorker {
  public:
   explicit GridWorker(BlocksEngine& engine);
-  // Stops and joins the thread.
+  // Stops and joins the thread. Destroy the worker before its engine.
   ~GridWorker();
   GridWorker(const GridWorker&) = delete;
   GridWorker& operator=(const GridWorker&) = delete;

@@ -36,7 +36,10 @@ struct ModBlock : Block {
     static BlockType t{.blockName = "modHull", .attributeCardName = "structure"};
     return t;
   }
-  ModBlock(int id, BlocksEngine* p, CellObjectId o) : Block(id, p, o) { initBlock(row()); }
+  ModBlock(int id, BlocksEngine* p, CellObjectId o) : Block(id, p, o) {
+    canStoreInTag = 1;
+    initBlock(row());
+  }
   const char* getModName() const override { return "testMod"; }
   BlockPtr clone(BlocksEngine* p, IBlockRegistry&, CellObjectId o) const override {
     return std::make_shared<ModBlock>(blockId, p, o);
@@ -129,6 +132,7 @@ TEST_F(BlocksManagerTest, ModTypesTakeIdsFrom182AndCanBeBooked) {
   EXPECT_EQ(m.getBlockById(183), mod);
   EXPECT_EQ(m.getBlockByName("modHull"), mod);
   EXPECT_FALSE(m.getIsUnlock(183));
+  EXPECT_TRUE(m.getCanStoreInSoild(183));  // from its prototype: the books were sized before it
   m.addConsumeCargoCount(*mod, 2);
   EXPECT_EQ(m.getConsumeCargoCounts()[183], 2);
   EXPECT_EQ(m.getRemaindeCargoCounts()[183], -2);
