@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     // Until the game's own screens handle Escape as their back key, it closes the game.
     render->setQuitOnEscape(true);
   }
+  engine::PhysicsWorld::install(runtime);
+  runtime.setTargetFrameRate(60);
   game::registerGame(runtime);
   game::startGame(runtime);
   if (window && options.frames < 0) {

@@ -393,6 +393,7 @@ void Runtime::runFrame(float dt) {
 
   forEachSystem([](System& s) { s.beginFrame(); });
   input_.beginFrame();
+  forEachSystem([](System& s) { s.afterInput(); });
 
   std::erase_if(timedDestroys_, [&](const TimedDestroy& t) {
     if (t.at > time_.time) return false;
@@ -451,6 +452,7 @@ void Runtime::run() {
     last = now;
     time_.realtime = std::chrono::duration<double>(now - start).count();
     runFrame(dt);
+    if (targetFrameRate_ > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / targetFrameRate_));
   }
   quit();
 }

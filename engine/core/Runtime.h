@@ -73,6 +73,9 @@ class Runtime {
                  const std::function<void(int, Input&)>& beforeFrame = {});
   // Real-time loop until requestQuit(); frame time from the steady clock.
   void run();
+  // Caps run()'s frame rate by sleeping out the rest of each frame; 0 runs flat out.
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 0; }
+  int targetFrameRate() const { return targetFrameRate_; }
   void requestQuit() { quitRequested_ = true; }
   // True from the start of runFrame to its end: callers that would tear down the tree (scene
   // loads) wait for the frame's deferred calls instead.
@@ -156,6 +159,7 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   bool realtimeFollowsFrames_ = true;
   bool quitRequested_ = false;
+  int targetFrameRate_ = 0;
   bool quitDone_ = false;
   bool inFrame_ = false;
 

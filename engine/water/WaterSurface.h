@@ -1,0 +1,41 @@
+// The sea: a water material (its waves and colour) and the patch of surface drawn from it. Game
+// code asks heightAt for the same surface the renderer draws this frame.
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/water/GerstnerWaves.h"
+#include "engine/water/WaterSurfaceMesh.h"
+
+namespace engine {
+
+// Parameters of one kind of sea; several surfaces may share one.
+struct WaterMaterial {
+  GerstnerWaves waves;
+  glm::vec4 color{0.12f, 0.32f, 0.42f, 0.85f};
+};
+
+class WaterSurface : public Component {
+ public:
+  explicit WaterSurface(std::shared_ptr<const WaterMaterial> material = nullptr, float size = 400.0f,
+                        int cells = 128);
+
+  const std::shared_ptr<const WaterMaterial>& material() const { return material_; }
+  void setMaterial(std::shared_ptr<const WaterMaterial> material);
+
+  // Sea height over the world point (x, z) now (Time::time()): this object's height plus the
+  // waves. A surface without a material is flat.
+  float heightAt(float x, float z) const;
+  float heightAt(float x, float z, float t) const;
+
+  // The drawn patch for time t around `center` (XZ, usually under the camera), in world space.
+  const WaterSurfaceMesh& buildMesh(float t, glm::vec2 center);
+  const WaterSurfaceMesh& mesh() const { return mesh_; }
+
+ private:
+  std::shared_ptr<const WaterMaterial> material_;
+  WaterSurfaceMesh mesh_;
+};
+
+}  // namespace engine
