@@ -4,6 +4,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/lighting/LightingGlsl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
 namespace engine::gfx {
 
 bool isMirrored(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0.0f; }
@@ -31,6 +35,23 @@ void setObjectMatrices(Shader& shader, const glm::mat4& model, const DrawContext
   glUniformMatrix4fv(shader.location("u_ViewProj"), 1, GL_FALSE, glm::value_ptr(c.viewProjection));
   glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
   glUniformMatrix3fv(shader.location("u_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+}
+
+void setLighting(Shader& shader, const DrawContext& c) {
+  if (!c.lights || shader.location("u_lightCount") < 0) return;
+  LightingGlsl::upload(shader.program(), c.cameraPosition, *c.lights);
+}
+
+void drawMesh(Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model,
+              const DrawContext& c) {
+  Shader* shader = material.shader().get();
+  if (!shader || !shader->use() || !mesh.bind()) return;
+  applyRenderState(shader->state(), isMirrored(model));
+  setObjectMatrices(*shader, model, c);
+  setLighting(*shader, c);
+  shader->applyProperties(&material);
+  mesh.drawSubMesh(subMesh);
+  countDraw(c);
 }
 
 }  // namespace engine::gfx
