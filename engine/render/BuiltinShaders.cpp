@@ -46,10 +46,12 @@ uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
 )";
 
-// After LightingGlsl: the lights, else the global light, on `albedo` with normal `n`.
+// After LightingGlsl: the Light components while any is on, else the global light, on `albedo`
+// with normal `n`.
 const char* kLitHelpers = R"(
+uniform int u_useLights;
 vec3 litColor(vec3 albedo, vec3 n) {
-  if (u_lightCount > 0) return applyLights(albedo, vWorldPos, n);
+  if (u_useLights != 0) return applyLights(albedo, vWorldPos, n);
   float d = max(dot(normalize(n), -normalize(_LightDirection.xyz)), 0.0);
   return albedo * (_AmbientColor.rgb + _LightColor.rgb * d);
 }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/lighting/Light.h"
 #include "engine/lighting/LightingGlsl.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -38,7 +39,10 @@ void setObjectMatrices(Shader& shader, const glm::mat4& model, const DrawContext
 }
 
 void setLighting(Shader& shader, const DrawContext& c) {
-  if (!c.lights || shader.location("u_lightCount") < 0) return;
+  const int useLights = shader.location("u_useLights");
+  if (!c.lights || useLights < 0) return;
+  // Any Light on replaces the global light values, even when none reaches this view.
+  glUniform1i(useLights, Light::enabledLights().empty() ? 0 : 1);
   LightingGlsl::upload(shader.program(), c.cameraPosition, *c.lights);
 }
 

@@ -32,7 +32,7 @@ void applyRenderState(const RenderState& state, bool mirrored);
 void setObjectMatrices(Shader& shader, const glm::mat4& model, const DrawContext& context);
 bool isMirrored(const glm::mat4& model);
 // Uploads the context's lights and the environment to a lit shader that is in use; others
-// (no "u_lightCount") are left alone.
+// (no "u_useLights") are left alone.
 void setLighting(Shader& shader, const DrawContext& context);
 // One sub-mesh with a material: render state, matrices, lighting, properties, draw call.
 void drawMesh(Mesh& mesh, int subMesh, const Material& material, const glm::mat4& model,
