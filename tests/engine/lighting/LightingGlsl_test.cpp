@@ -76,9 +76,7 @@ glm::vec3 shadeOnGpu(glm::vec3 worldPos, glm::vec3 normal, glm::vec3 eye) {
 using LightingShader = testing_support::RenderFixture;
 
 TEST_F(LightingShader, ShadesPointSpotDirectionalAndTheUnderwaterLook) {
-  Environment saved = Environment::current();
   Environment& env = Environment::current();
-  env = Environment{};
   env.ambient = glm::vec3(0.1f);
 
   auto* sun = GameObject::create("Sun")->addComponent<Light>(LightType::Directional);
@@ -118,5 +116,4 @@ TEST_F(LightingShader, ShadesPointSpotDirectionalAndTheUnderwaterLook) {
   c = shadeOnGpu({0, -10, 50}, {0, 1, 0}, {0, -10, 0});
   EXPECT_NEAR(c.r, 0.1f * env.depthFactor(-10) * 0.5f, 1e-3f);
   EXPECT_NEAR(c.b, 0.1f * env.depthFactor(-10) * 0.5f + 0.5f, 1e-3f);
-  env = saved;
 }

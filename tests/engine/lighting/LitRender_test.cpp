@@ -19,13 +19,7 @@ class LitRender : public testing_support::RenderFixture {
  protected:
   void SetUp() override {
     RenderFixture::SetUp();
-    saved_ = Environment::current();
-    Environment::current() = Environment{};
     Environment::current().ambient = glm::vec3(0.0f);
-  }
-  void TearDown() override {
-    Environment::current() = saved_;
-    RenderFixture::TearDown();
   }
   // A white floor 20 m square with its top at y = 0, seen straight down by an orthographic camera
   // 20 m across (3.2 px per metre), screen x along world x and screen y along world z.
@@ -42,7 +36,6 @@ class LitRender : public testing_support::RenderFixture {
     r->setMaterial(Material::create("Lit/VertexColor"));
   }
   static int pixelOf(float metres) { return kSize / 2 + static_cast<int>(metres * kSize / 20.0f); }
-  Environment saved_;
 };
 
 TEST_F(LitRender, SpotLightLightsInsideItsConeAndLeavesTheRestDark) {

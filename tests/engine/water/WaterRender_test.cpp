@@ -25,15 +25,6 @@ std::shared_ptr<WaterMaterial> whiteSea(std::vector<GerstnerWave> waves) {
 
 class WaterRender : public testing_support::RenderFixture {
  protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    saved_ = Environment::current();
-    Environment::current() = Environment{};
-  }
-  void TearDown() override {
-    Environment::current() = saved_;
-    RenderFixture::TearDown();
-  }
   Camera* camera(glm::vec3 position, glm::vec3 euler) {
     auto* cam = makeCamera(position);
     cam->transform()->setEulerAngles(euler);
@@ -41,7 +32,6 @@ class WaterRender : public testing_support::RenderFixture {
     cam->orthographicSize = 6;
     return cam;
   }
-  Environment saved_;
 };
 
 TEST_F(WaterRender, EachPixelOfTheSeaLiesAtTheWaveHeightThere) {
