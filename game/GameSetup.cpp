@@ -2,14 +2,26 @@
 #include "game/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/ui/UiComponentTypes.h"
+#include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
+#include "game/World.h"
 
 namespace game {
 
-void registerGame(engine::Runtime&) {}
+void registerGame(engine::Runtime&) {
+  // Document readers for the UI's "rect" member and widgets, before any scene loads.
+  engine::ui::registerUiComponents();
+  engine::ComponentTypes::add<World>(
+      "World", std::function<void(World&, engine::FieldReader&)>([](World& w, engine::FieldReader& r) {
+        r.read("gameMode", w.gameMode);
+      }));
+  registerDpartComponentTypes();
+}
 
 void startGame(engine::Runtime&) {
   GamePath::init();

@@ -1,7 +1,13 @@
 // World: the scene root publishes itself and its game mode when it is created.
 #include "game/World.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+#include "game/Dparts/DpartMaterialsManager.h"
+#include "game/Dparts/DpartsManager.h"
 #include "game/GamePath.h"
+#include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Utils/Log/Log.h"
 
 namespace game {
 
@@ -18,10 +24,33 @@ std::atomic<bool> World::stopUpdata{false};
 engine::Handle<engine::GameObject> World::dpartParentObject;
 engine::Handle<World> World::instance;
 
+std::function<void(int)> World::poolerChangeMode;
+std::function<void(int)> World::builderChangeMode;
+
+World::World() = default;
+World::~World() = default;
+
+// The order matters: the career store keeps its files in the world folder GamePath makes, and
+// the block grid takes the registry made before it.
 void World::awake() {
+  engine::Screen::setNeverSleep(true);
   instance = this;
   GamePath::init();
+  ISecretLoad::init();
+  dpartsManager = &DpartsManager::get();
+  dpartColorManager = std::make_unique<DpartMaterialsManager>();
+  dpartParentObject = engine::Runtime::current().findObject("3D DParts Map");
   GameMode = gameMode;
 }
+
+void World::changeMode(int mode) {
+  if (GameMode == GameMode_Freedom) {
+    if (poolerChangeMode) poolerChangeMode(mode);
+  } else if (GameMode == GameMode_Builder) {
+    if (builderChangeMode) builderChangeMode(mode);
+  }
+}
+
+void World::onApplicationQuit() { Log::input().info("Stop Thread"); }
 
 }  // namespace game

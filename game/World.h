@@ -1,6 +1,8 @@
 // Root component of the three main scenes and the process-wide scene state every scene reads.
 #pragma once
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +11,9 @@
 #include "game/Utils/IPoint.h"
 
 namespace game {
+
+class DpartMaterialsManager;
+class DpartsManager;
 
 class World : public engine::Component {
  public:
@@ -29,7 +34,21 @@ class World : public engine::Component {
   static engine::Handle<engine::GameObject> dpartParentObject;  // "3D DParts Map"
   static engine::Handle<World> instance;
 
+  // Managers this scene root takes or makes at creation. The block registry and grid, and the
+  // achievement registry, join here as they are built.
+  DpartsManager* dpartsManager = nullptr;
+  std::unique_ptr<DpartMaterialsManager> dpartColorManager;
+
+  // Tool mode of the running editor: the sea scene or the builder; nothing in the assembler.
+  static void changeMode(int mode);
+  // Receivers of changeMode, installed by the sea scene and the builder while they run.
+  static std::function<void(int)> poolerChangeMode;
+  static std::function<void(int)> builderChangeMode;
+
+  World();
+  ~World() override;
   void awake() override;
+  void onApplicationQuit() override;
 };
 
 }  // namespace game

@@ -18,7 +18,9 @@ struct Rect {
   glm::vec2 min() const { return {x, y}; }
   glm::vec2 max() const { return {x + width, y + height}; }
   glm::vec2 size() const { return {width, height}; }
+  glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   bool contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct Bounds {

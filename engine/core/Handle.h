@@ -1,6 +1,7 @@
 // Weak handles: {index, generation} into one slot table of live objects. A handle to an object
 // that has been deleted reads as null, and a reused slot never revives an old handle.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>

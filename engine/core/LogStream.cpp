@@ -38,9 +38,14 @@ void LogStream::write(LogKind kind, std::string_view message, std::string_view s
   LogLevel level = kind == LogKind::Log       ? LogLevel::Info
                    : kind == LogKind::Warning ? LogLevel::Warning
                                               : LogLevel::Error;
-  writingThroughLog = true;
-  Log::write(level, message);
-  writingThroughLog = false;
+  {
+    // Reset even when a sink throws, or this thread's lines would never reach the callback again.
+    struct Flag {
+      Flag() { writingThroughLog = true; }
+      ~Flag() { writingThroughLog = false; }
+    } flag;
+    Log::write(level, message);
+  }
   forward(kind, message, stack);
 }
 

@@ -393,6 +393,7 @@ void Runtime::runFrame(float dt) {
 
   forEachSystem([](System& s) { s.beginFrame(); });
   input_.beginFrame();
+  forEachSystem([](System& s) { s.afterInput(); });
 
   std::erase_if(timedDestroys_, [&](const TimedDestroy& t) {
     if (t.at > time_.time) return false;

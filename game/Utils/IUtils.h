@@ -5,17 +5,23 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Geometry.h"
 
 #include "game/Utils/IPoint.h"
 #include "game/World.h"
 
 namespace engine {
+class Camera;
 class GameObject;
+class Texture2D;
 class Transform;
 }  // namespace engine
 
@@ -106,6 +112,31 @@ class IUtils {
   static glm::vec4 HexToColor(std::string_view hex);
   static std::optional<glm::vec4> parseHtmlColor(std::string_view text);
 
+  // ---- Textures and images ----
+  // Writes the texture as a PNG (temporary file renamed into place). False, with a log line, on failure.
+  static bool saveTexture2D2SD(const engine::Texture2D* texture, const std::string& path);
+  // A new texture decoded from the file; null, with a log line, when it is missing or not an image.
+  static std::shared_ptr<engine::Texture2D> loadTexture2DFromSD(const std::string& path);
+  // Renders the camera once into an off-screen target of rect's size (24-bit depth) and copies
+  // the rect into a new RGB24 texture; the camera is left disabled. Null without a GL context.
+  static std::shared_ptr<engine::Texture2D> captureScreen(engine::Camera* camera, const engine::Rect& rect);
+  // Nearest-pixel copy into a new w x h texture of the same format; null for an empty size.
+  static std::shared_ptr<engine::Texture2D> ScaleTexture(const engine::Texture2D* texture, int w, int h);
+
+  // ---- Bounds and centres ----
+  // Box around the world bounds of every mesh renderer on the object and its active
+  // descendants, except those on objects named "Lightbeam". With none: centre zero, extents
+  // -99999 on every axis.
+  static engine::Bounds GetBounds(const engine::GameObject* object);
+  static engine::Bounds GetBounds(std::span<engine::GameObject* const> objects);  // nulls skipped
+  // Moves every direct child by minus (their common bounds centre in parent space + offset) and
+  // returns that sum; zero, and nothing moved, without parent or children.
+  static glm::vec3 centerOnChildrens(engine::GameObject* parent, const glm::vec3& offset = glm::vec3(0.0f));
+  // Volume-weighted centre (world space) of the colliders below the parent; zero when none has volume.
+  static glm::vec3 GetCenterOfObject(const engine::GameObject* parent);
+  // Mean world centre of the first collider of each listed object; zero when none counts.
+  static glm::vec3 GetCenterOfObjects(std::span<engine::GameObject* const> objects);
+
   // ---- Scene helpers ----
   static void changeLayerWithChildrens(engine::GameObject* object, int layer);
   static void deleteAllChildrens(engine::Transform* transform);
@@ -132,6 +163,8 @@ class IUtils {
   static int getQuadrant(float angle);
   static float reviseAngle180(float angle);  // unsigned angle to 0, in [0, 180]
   static std::string convertTo32(int n);
+  // Screen pixels to canvas units: x and y scaled by canvasWidth / screen width.
+  static glm::vec3 reviseMousePos(const glm::vec3& pos, float canvasWidth);
 };
 
 template <class BlockPoint>

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
 #include "game/Utils/IUtils.h"
 
 namespace game {
@@ -64,6 +65,11 @@ std::string IUtils::convertTo32(int n) {
     v /= 32;
   } while (v > 0);
   return negative ? "-" + out : out;
+}
+
+glm::vec3 IUtils::reviseMousePos(const glm::vec3& pos, float canvasWidth) {
+  const float k = canvasWidth / static_cast<float>(engine::Screen::width());
+  return {pos.x * k, pos.y * k, pos.z};
 }
 
 void IUtils::changeLayerWithChildrens(engine::GameObject* object, int layer) {

@@ -15,7 +15,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogStream.h"
 #include "engine/core/Runtime.h"
 #include "game/GamePath.h"
 
@@ -29,7 +29,7 @@ std::mutex sceneMutex;
 std::string sceneName;
 std::thread::id mainThread = std::this_thread::get_id();  // static init runs on the main thread
 bool installed = false;
-engine::Log::Sink previousSink;
+engine::LogStream::Callback previousCallback;
 std::terminate_handler previousTerminate = nullptr;
 // Copies for the signal handler, which must not touch std::string.
 char signalLogFolder[4096];
@@ -135,25 +135,18 @@ void onTerminate() {
   std::abort();
 }
 
-void printLikeEngine(engine::LogLevel level, std::string_view message) {
-  const char* label = level == engine::LogLevel::Error     ? "error"
-                      : level == engine::LogLevel::Warning ? "warning"
-                                                           : "info";
-  std::fprintf(stderr, "[%s] %.*s\n", label, static_cast<int>(message.size()), message.data());
-}
-
-// The one place that knows how the engine log reports messages. The sink runs under the
-// engine log's lock, so nothing below it may log.
-void hookEngineLog() {
-  previousSink = engine::Log::setSink([](engine::LogLevel level, std::string_view message) {
-    if (previousSink)
-      previousSink(level, message);
-    else
-      printLikeEngine(level, message);
-    if (level != engine::LogLevel::Error) return;
-    bool exception = message.starts_with("exception in ") || message.starts_with("unknown exception in ");
-    ExceptionHandler::Handler(message, ExceptionHandler::stackTraceText(), exception ? "Exception" : "Error");
-  });
+// The engine's log stream hands every line over with its kind; only the three fault kinds make
+// a record. The stream does not call this again for anything logged inside it, and nothing
+// below logs anyway.
+void hookLogStream() {
+  previousCallback = engine::LogStream::setCallback(
+      [](std::string_view message, std::string_view stack, engine::LogKind kind) {
+        if (kind != engine::LogKind::Error && kind != engine::LogKind::Assert && kind != engine::LogKind::Exception)
+          return;
+        // Plain error lines come without a stack; the one of the logging call is the next best.
+        std::string own = stack.empty() ? ExceptionHandler::stackTraceText() : std::string();
+        ExceptionHandler::Handler(message, stack.empty() ? own : stack, engine::logKindName(kind));
+      });
 }
 
 }  // namespace
@@ -163,7 +156,7 @@ void ExceptionHandler::install() {
   installed = true;
   mainThread = std::this_thread::get_id();
   rememberScene();
-  hookEngineLog();
+  hookLogStream();
   previousTerminate = std::set_terminate(onTerminate);
   for (int sig : kFatalSignals) std::signal(sig, onFatalSignal);
 }
@@ -171,8 +164,8 @@ void ExceptionHandler::install() {
 void ExceptionHandler::uninstall() {
   if (!installed) return;
   installed = false;
-  engine::Log::setSink(std::move(previousSink));
-  previousSink = nullptr;
+  engine::LogStream::setCallback(std::move(previousCallback));
+  previousCallback = nullptr;
   std::set_terminate(previousTerminate);
   for (int sig : kFatalSignals) std::signal(sig, SIG_DFL);
 }

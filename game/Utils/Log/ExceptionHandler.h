@@ -1,5 +1,5 @@
-// Appends every error, uncaught exception and fatal signal to the daily crash file
-// "logs/yyyy_MM_dd.txt", so faults on players' machines can be collected from the data folder.
+// Appends every error, failed assertion, uncaught exception and fatal signal to the daily
+// crash file "logs/yyyy_MM_dd.txt", so faults on players' machines can be collected.
 #pragma once
 #include <string>
 #include <string_view>
@@ -13,11 +13,10 @@ class ExceptionHandler : public engine::Component {
   void awake() override { install(); }
   void update() override { rememberScene(); }
 
-  // Hooks the crash file onto the engine log, std::terminate and the fatal signals. The engine
-  // log hook is one function (hookEngineLog in the .cpp), to be re-pointed when the engine
-  // gets its own message callback; installing twice is harmless.
+  // Registers the crash file as the engine log stream's message callback (replacing any other)
+  // and hooks std::terminate and the fatal signals; installing twice is harmless.
   static void install();
-  // Restores the engine log's previous sink and the default fatal-signal actions.
+  // Gives the log stream back its previous callback and restores the default fatal-signal actions.
   static void uninstall();
   // kind "Error", "Assert" or "Exception" makes a record; any other kind is ignored.
   static void Handler(std::string_view message, std::string_view stackTrace, std::string_view kind);

@@ -75,6 +75,19 @@ TEST(LogStream, ALaterCallbackReplacesTheEarlierAndMayLogItself) {
   EXPECT_TRUE(capture.contains("handled", LogLevel::Info));
 }
 
+TEST(LogStream, ASinkThatThrowsDoesNotCutTheCallbackOff) {
+  int heard = 0;
+  LogStream::setCallback([&](std::string_view, std::string_view, LogKind) { ++heard; });
+  auto previous = Log::setSink([](LogLevel, std::string_view) { throw std::runtime_error("sink down"); });
+  EXPECT_THROW(LogStream::write(LogKind::Error, "lost"), std::runtime_error);
+  Log::setSink(std::move(previous));
+  testing_support::LogCapture capture;
+  LogStream::write(LogKind::Exception, "heard");
+  Log::error("heard too");
+  LogStream::setCallback({});
+  EXPECT_EQ(heard, 2);
+}
+
 TEST(LogStream, StackTextNamesFrames) { EXPECT_FALSE(LogStream::stackText().empty()); }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Screen.h"
 #include "game/Utils/IUtils.h"
 
 using namespace game;
@@ -73,6 +74,14 @@ TEST(SceneHelpers, LayerReachesActiveDescendantsAndChildrenGoAtOnce) {
   IUtils::deleteAllChildrens(root->transform());
   EXPECT_EQ(root->childCount(), 0);
   EXPECT_FALSE(kept);
+}
+
+TEST(SceneHelpers, MousePositionInCanvasUnitsUsesTheScreenWidthForBothAxes) {
+  engine::Screen::setHeadlessSize(1280, 720);
+  EXPECT_EQ(IUtils::reviseMousePos({640, 360, 7}, 1920), glm::vec3(960, 540, 7));
+  engine::Screen::setHeadlessSize(1920, 1080);
+  EXPECT_EQ(IUtils::reviseMousePos({480, 270, 0}, 1920), glm::vec3(480, 270, 0));
+  engine::Screen::setHeadlessSize(1280, 720);
 }
 
 }  // namespace

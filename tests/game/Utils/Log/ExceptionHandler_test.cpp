@@ -9,8 +9,10 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/core/LogStream.h"
 #include "game/GamePath.h"
 #include "game/Utils/Log/Log.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;
@@ -98,6 +100,73 @@ TEST_F(ExceptionHandlerTest, ExceptionInACallbackIsRecordedAsException) {
   std::string text = read(today(".txt"));
   EXPECT_NE(text.find("[type]:Exception\r\n[exception message]:exception in update"), std::string::npos)
       << text;
+}
+
+TEST_F(ExceptionHandlerTest, LogStreamKindsAndStacksReachTheRecord) {
+  ExceptionHandler::install();
+  struct Case {
+    engine::LogKind kind;
+    const char* message;
+    const char* stack;
+    const char* record;  // what must appear; null: no record
+  } cases[] = {
+      {engine::LogKind::Assert, "rule broken", "at Hull::check\nat Hull::update",
+       "[type]:Assert\r\n[exception message]:rule broken\r\n[stack trace]:at Hull::check\nat Hull::update\r\n"},
+      {engine::LogKind::Exception, "custom text, no prefix", "at Pump::updata",
+       "[type]:Exception\r\n[exception message]:custom text, no prefix\r\n[stack trace]:at Pump::updata\r\n"},
+      {engine::LogKind::Error, "exception in disguise", "at here",
+       "[type]:Error\r\n[exception message]:exception in disguise\r\n[stack trace]:at here\r\n"},
+      {engine::LogKind::Warning, "a warning line", "", nullptr},
+      {engine::LogKind::Log, "an info line", "", nullptr},
+  };
+  for (const Case& c : cases) engine::LogStream::write(c.kind, c.message, c.stack);
+  std::string text = read(today(".txt"));
+  for (const Case& c : cases) {
+    if (c.record)
+      EXPECT_NE(text.find(c.record), std::string::npos) << c.message << "\n" << text;
+    else
+      EXPECT_EQ(text.find(c.message), std::string::npos) << c.message;
+  }
+  EXPECT_EQ(count(text, "\r\n============================\r\n"), 3);
+}
+
+TEST_F(ExceptionHandlerTest, PlainErrorLinesGetTheStackOfTheLoggingCall) {
+  ExceptionHandler::install();
+  engine::Log::error("no stack given");
+  std::string text = read(today(".txt"));
+  size_t at = text.find("[exception message]:no stack given\r\n[stack trace]:");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_FALSE(text.substr(at).starts_with("[exception message]:no stack given\r\n[stack trace]:\r\n"))
+      << "the stack text is not empty";
+}
+
+TEST_F(ExceptionHandlerTest, LogCaptureAndCrashFileBothHearEveryError) {
+  // A capture made before or after install keeps its lines, and the crash file keeps its records.
+  testing_support::LogCapture before;
+  ExceptionHandler::install();
+  {
+    testing_support::LogCapture after;
+    engine::Log::error("while captured");
+    EXPECT_TRUE(after.contains("while captured"));
+  }
+  engine::Log::error("after the capture");
+  EXPECT_TRUE(before.contains("after the capture"));
+  std::string text = read(today(".txt"));
+  EXPECT_NE(text.find("[exception message]:while captured\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[exception message]:after the capture\r\n"), std::string::npos);
+}
+
+TEST_F(ExceptionHandlerTest, UninstallGivesTheStreamBackItsCallback) {
+  int heard = 0;
+  engine::LogStream::setCallback([&](std::string_view, std::string_view, engine::LogKind) { ++heard; });
+  ExceptionHandler::install();
+  engine::Log::error("to the crash file");
+  EXPECT_EQ(heard, 0) << "one callback at a time";
+  ExceptionHandler::uninstall();
+  engine::Log::error("to the earlier callback");
+  EXPECT_EQ(heard, 1);
+  engine::LogStream::setCallback({});
+  EXPECT_EQ(read(today(".txt")).find("earlier callback"), std::string::npos);
 }
 
 TEST_F(ExceptionHandlerTest, MissingLogsFolderWritesNothing) {

@@ -1,0 +1,124 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void Text::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  markChanged();
+}
+
+const FontPtr& Text::font() const {
+  if (!font_) font_ = Font::defaultFont();
+  return font_;
+}
+
+void Text::setFont(FontPtr font) {
+  font_ = std::move(font);
+  markChanged();
+}
+void Text::setFontSize(int size) {
+  fontSize_ = std::max(1, size);
+  markChanged();
+}
+void Text::setAlignment(TextAnchor a) {
+  alignment_ = a;
+  markChanged();
+}
+void Text::setWrap(bool wrap) {
+  wrap_ = wrap;
+  markChanged();
+}
+void Text::setBold(bool bold) {
+  bold_ = bold;
+  markChanged();
+}
+void Text::setRichText(bool on) {
+  richText_ = on;
+  markChanged();
+}
+void Text::setLineSpacing(float spacing) {
+  lineSpacing_ = spacing;
+  markChanged();
+}
+
+float Text::pixelScale() const {
+  Canvas* c = canvas();
+  float s = c ? c->scaleFactor() : 1.0f;
+  return s > 0.01f ? s : 1.0f;
+}
+
+glm::vec2 Text::layoutToLocal(glm::vec2 p) const {
+  RectTransform* rt = rectTransform();
+  Rect r = rt ? rt->rect() : Rect{};
+  return glm::vec2(r.x, r.y + r.height) + p / pixelScale();
+}
+
+bool Text::refresh() {
+  Font* f = font().get();
+  if (!f) return false;
+  RectTransform* rt = rectTransform();
+  float scale = pixelScale();
+  glm::vec2 box = (rt ? rt->rect().size() : glm::vec2(0.0f)) * scale;
+  if (!dirty_ && box == laidOutBox_ && scale == laidOutScale_ && f->atlas().sizeGeneration() == laidOutAtlas_)
+    return true;
+  chars_ = parseRichText(text_, richText_);
+  TextLayoutSettings s;
+  s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  s.box = box;
+  s.alignment = alignment_;
+  s.wrap = wrap_;
+  s.bold = bold_;
+  s.lineSpacing = lineSpacing_;
+  layout_ = layoutText(*f, chars_, s);
+  laidOutBox_ = box;
+  laidOutScale_ = scale;
+  laidOutAtlas_ = f->atlas().sizeGeneration();  // after the layout: it may have grown the atlas
+  dirty_ = false;
+  return true;
+}
+
+const TextLayoutResult& Text::layout() {
+  refresh();
+  return layout_;
+}
+
+float Text::preferredWidth() {
+  Font* f = font().get();
+  if (!f) return 0.0f;
+  float scale = pixelScale();
+  TextLayoutSettings s;
+  s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  s.wrap = false;
+  s.bold = bold_;
+  return layoutText(*f, parseRichText(text_, richText_), s).size.x / scale;
+}
+
+float Text::preferredHeight() { return layout().size.y / pixelScale(); }
+
+UiTextureRef Text::texture() const {
+  Font* f = font().get();
+  return f ? UiTextureRef{UiTextureKind::Glyphs, &f->atlas()} : UiTextureRef{};
+}
+
+void Text::populate(UiMeshBuilder& out) {
+  if (!refresh()) return;
+  const GlyphAtlas& atlas = font()->atlas();
+  glm::vec2 texel(1.0f / static_cast<float>(atlas.width()), 1.0f / static_cast<float>(atlas.height()));
+  glm::vec4 base = drawColor();
+  for (const LaidOutGlyph& g : layout_.glyphs) {
+    const StyledChar& sc = chars_[g.charIndex];
+    glm::vec4 c = sc.hasColor ? glm::vec4(glm::vec3(sc.color) * glm::vec3(tint()), sc.color.a * base.a) : base;
+    // Atlas row 0 is its top: the quad's bottom edge samples the glyph's last row.
+    glm::vec2 uvMin(static_cast<float>(g.atlasPos.x), static_cast<float>(g.atlasPos.y + g.size.y));
+    glm::vec2 uvMax(static_cast<float>(g.atlasPos.x + g.size.x), static_cast<float>(g.atlasPos.y));
+    out.quad(layoutToLocal(g.min), layoutToLocal(g.max), uvMin * texel, uvMax * texel, c);
+  }
+}
+
+}  // namespace engine::ui

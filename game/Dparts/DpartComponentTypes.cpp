@@ -1,0 +1,29 @@
+#include "game/Dparts/DpartComponentTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/Dparts/DpartChild.h"
+#include "game/Dparts/DpartParent.h"
+
+namespace game {
+
+void registerDpartComponentTypes() {
+  engine::ComponentTypes::add<DpartParent>(
+      "DpartParent", std::function<void(DpartParent&, engine::FieldReader&)>([](DpartParent& p, engine::FieldReader& r) {
+        r.read("isMirrorCanNegativeScale", p.isMirrorCanNegativeScale);
+        if (r.has("childrens")) {
+          p.childrens.emplace();
+          r.refs("childrens", *p.childrens);
+        }
+      }));
+  engine::ComponentTypes::add<DpartChild>(
+      "DpartChild", std::function<void(DpartChild&, engine::FieldReader&)>([](DpartChild& c, engine::FieldReader& r) {
+        r.read("CanChangeMaterial", c.CanChangeMaterial);
+        r.read("isCombineRenderMesh", c.isCombineRenderMesh);
+        r.read("isContainCollider", c.isContainCollider);
+        r.read("isCombineCollider", c.isCombineCollider);
+        r.read("changeColorPart", c.changeColorPart);
+        r.read("maxOutlineVertexCount", c.maxOutlineVertexCount);
+      }));
+}
+
+}  // namespace game
