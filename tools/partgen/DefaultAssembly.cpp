@@ -8,7 +8,7 @@
 #include "PartShapes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/Dparts/DpartComponentTypes.h"
+#include "PartTypes.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"
@@ -59,7 +59,7 @@ bool writeDefaultAssembly(const std::filesystem::path& file) {
   {
     engine::Runtime runtime;
     engine::PhysicsWorld::install(runtime);
-    game::registerDpartComponentTypes();
+    registerPartTypes();
     engine::GameObject* root = engine::GameObject::create("3D DParts Map");
     game::DpartMaterialsManager materials;
     game::DpartsEngine container(root);

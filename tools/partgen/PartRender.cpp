@@ -15,7 +15,7 @@
 #include "engine/scene/DocumentBuilder.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Utf8.h"
-#include "game/Dparts/DpartComponentTypes.h"
+#include "PartTypes.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"
@@ -46,15 +46,16 @@ bool meshBounds(engine::GameObject& root, glm::vec3& lo, glm::vec3& hi) {
   return any;
 }
 
-// Frames the model from the port bow, a little above, and renders it at w x h.
-engine::Image shoot(engine::Camera& camera, engine::GameObject& model, int w, int h, engine::Color background) {
+// Frames the model from the port bow (or quarter), a little above, and renders it at w x h.
+engine::Image shoot(engine::Camera& camera, engine::GameObject& model, int w, int h, engine::Color background,
+                    bool fromAstern = false) {
   glm::vec3 lo, hi;
   if (!meshBounds(model, lo, hi)) return {};
   glm::vec3 centre = (lo + hi) * 0.5f;
   float radius = std::max(0.02f, glm::length(hi - lo) * 0.5f);
   float fov = glm::radians(camera.fieldOfView);
   float dist = radius / std::sin(fov * 0.5f) * 0.92f;
-  glm::vec3 dir = glm::normalize(glm::vec3(0.75f, 0.55f, -1.0f));
+  glm::vec3 dir = glm::normalize(glm::vec3(fromAstern ? -0.75f : 0.75f, 0.55f, -1.0f));
   camera.transform()->setPosition(centre + dir * dist);
   camera.transform()->lookAt(centre);
   camera.nearClipPlane = dist * 0.05f;
@@ -119,7 +120,7 @@ class Studio {
     if (!window_) return;
     runtime_ = std::make_unique<engine::Runtime>();
     engine::PhysicsWorld::install(*runtime_);
-    game::registerDpartComponentTypes();
+    registerPartTypes();
     engine::Shader::setGlobalVector("_LightDirection", glm::vec4(-0.45f, -0.75f, 0.55f, 0.0f));
     engine::Shader::setGlobalColor("_LightColor", {0.78f, 0.78f, 0.76f, 1.0f});
     engine::Shader::setGlobalColor("_AmbientColor", {0.34f, 0.36f, 0.40f, 1.0f});
@@ -202,8 +203,10 @@ bool renderPictures(const std::vector<CatalogueEntry>& parts, const std::filesys
         ok = false;
         continue;
       }
-      engine::Image icon = shoot(*camera, *model, kIconW, kIconH, {0, 0, 0, 0});
-      engine::Image cell = shoot(*camera, *model, kCellW, kCellH, kSheetBackground);
+      // Sterns are seen from astern, where their shape is.
+      bool astern = p.name.find("stern") != std::string::npos;
+      engine::Image icon = shoot(*camera, *model, kIconW, kIconH, {0, 0, 0, 0}, astern);
+      engine::Image cell = shoot(*camera, *model, kCellW, kCellH, kSheetBackground, astern);
       engine::destroyImmediate(model);
       if (icon.empty() || cell.empty() || !engine::writePngFile(iconFolder / (p.name + ".png"), icon)) {
         std::cerr << "cannot render " << p.name << '\n';
