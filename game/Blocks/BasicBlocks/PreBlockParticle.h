@@ -1,0 +1,36 @@
+// A grid cell's room for one moving particle hosted inside it.
+#pragma once
+#include <memory>
+
+#include "game/Blocks/BasicBlocks/PreBlockTemperature.h"
+
+namespace game {
+
+class ParticleBlock;
+
+class PreBlockParticle : public PreBlockTemperature {
+ public:
+  using PreBlockTemperature::PreBlockTemperature;
+
+  // Main-pass step: moves the hosted particle, if any.
+  virtual void update(BlocksEngine& engine);
+  // A particle entered or bounced into this cell.
+  virtual void onParticleCollide(ParticleBlock& /*particle*/) {}
+
+  bool isContainParticleBlock() const { return particleBlockLayer_ != nullptr; }
+  // The hosted particle, or null.
+  ParticleBlock* particleBlockLayer() const { return particleBlockLayer_ ? particleBlockLayer_->get() : nullptr; }
+  // Hosts `particle` (null empties the layer); returns the one hosted before.
+  std::shared_ptr<ParticleBlock> setParticleBlockLayer(std::shared_ptr<ParticleBlock> particle);
+  // Retires the hosted particle (its cell object destroyed) and empties the layer.
+  void clearParticleBlockLayer();
+
+ private:
+  // Hosting is rare: one pointer per cell, the owning reference behind it.
+  std::unique_ptr<std::shared_ptr<ParticleBlock>> particleBlockLayer_;
+
+ public:
+  float penetrationRate = 0.0f;
+};
+
+}  // namespace game

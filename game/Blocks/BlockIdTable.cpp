@@ -1,0 +1,215 @@
+// The block id table, one row per id.
+#include "game/Blocks/BlockIdTable.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
+    {.name = "air", .storeTag = 0},  // 0
+    {.name = "border", .storeTag = 0},  // 1
+    {.name = "steel", .card = "structure"},  // 2
+    {.name = "steelLiquid", .storeTag = 0},  // 3
+    {.name = "steelMushy", .storeTag = 0},  // 4
+    {.name = "water", .card = "material", .storeTag = 0, .rootUnlock = true, .storeUnlimit = true},  // 5
+    {.name = "waterMushy", .storeTag = 0},  // 6
+    {.name = "waterGas", .storeTag = 0},  // 7
+    {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24},  // 8
+    {.name = "propeller", .card = "machine"},  // 9
+    {.name = "pump", .card = "machine", .startStock = 6},  // 10
+    {.name = "diesel", .card = "material", .storeTag = 2},  // 11
+    {.name = "dieselMushy", .storeTag = 0},  // 12
+    {.name = "dieselGas", .storeTag = 0},  // 13
+    {.name = "fire", .storeTag = 0},  // 14
+    {.name = "dieselEngine", .card = "engine"},  // 15
+    {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
+    {.name = "torpedp", .card = "weapon"},  // 17
+    {.name = "torpedpTube", .card = "weapon"},  // 18
+    {.name = "battery", .card = "power"},  // 19
+    {.name = "generator", .card = "power"},  // 20
+    {.name = "electorEngine", .card = "engine"},  // 21
+    {.name = "stirlingEngine", .card = "engine"},  // 22
+    {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true},  // 23
+    {.name = "uranium", .card = "nuclear"},  // 24
+    {.name = "uraniumLiquid", .storeTag = 0},  // 25
+    {.name = "uraniumMushy", .storeTag = 0},  // 26
+    {.name = "controlRod", .card = "nuclear"},  // 27
+    {.name = "crane", .card = "industry"},  // 28
+    {.name = "cable", .card = "signal"},  // 29
+    {.name = "temperatureSensor", .card = "sensor"},  // 30
+    {.name = "pressSensor", .card = "sensor"},  // 31
+    {.name = "numericalDisplay", .card = "signal"},  // 32
+    {.name = "signalLamp", .card = "signal"},  // 33
+    {.name = "signalButton", .card = "signal"},  // 34
+    {.name = "refailButton", .card = "signal"},  // 35
+    {.name = "wifi", .card = "signal"},  // 36
+    {.name = "logicGate", .card = "logical"},  // 37
+    {.name = "orGate", .card = "logical"},  // 38
+    {.name = "andGate", .card = "logical"},  // 39
+    {.name = "copper", .card = "structure"},  // 40
+    {.name = "siliconCarbide", .card = "structure"},  // 41
+    {.name = "copperLiquid", .storeTag = 0},  // 42
+    {.name = "copperMushy", .storeTag = 0},  // 43
+    {.name = "ice"},  // 44
+    {.name = "steelAsh"},  // 45
+    {.name = "advPump", .card = "machine"},  // 46
+    {.name = "searchlight", .card = "other"},  // 47
+    {.name = "valve", .card = "machine"},  // 48
+    {.name = "sidePropeller", .card = "machine"},  // 49
+    {.name = "cooler"},  // 50
+    {.name = "smallTorpedp", .card = "weapon"},  // 51
+    {.name = "comparatorGate", .card = "logical"},  // 52
+    {.name = "pressurizer"},  // 53
+    {.name = "functionGenerator", .card = "logical"},  // 54
+    {.name = "pressGenerator"},  // 55
+    {.name = "addGate", .card = "logical"},  // 56
+    {.name = "decGate", .card = "logical"},  // 57
+    {.name = "mulGate", .card = "logical"},  // 58
+    {.name = "divGate", .card = "logical"},  // 59
+    {.name = "pushCrane", .card = "industry"},  // 60
+    {.name = "goodsSensor", .card = "sensor"},  // 61
+    {.name = "shaftSensor", .card = "sensor"},  // 62
+    {.name = "steamTurbine", .card = "engine"},  // 63
+    {.name = "alarm", .card = "signal"},  // 64
+    {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200},  // 65
+    {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40},  // 66
+    {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32},  // 67
+    {.name = "terrainSonar", .card = "sensor"},  // 68
+    {.name = "ironFurnace", .card = "industry"},  // 69
+    {.name = "electorHeater", .card = "industry"},  // 70
+    {.name = "machineBattery", .card = "power"},  // 71
+    {.name = "refrigerator", .card = "industry"},  // 72
+    {.name = "auxiliaryGenerator", .card = "power"},  // 73
+    {.name = "dieselGenerator", .card = "power"},  // 74
+    {.name = "gearSet", .card = "machine"},  // 75
+    {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32},  // 76
+    {.name = "advSonar", .card = "sensor"},  // 77
+    {.name = "advTerrainSonar", .card = "sensor"},  // 78
+    {.name = "turretShell", .card = "weapon"},  // 79
+    {.name = "turretCore", .card = "weapon"},  // 80
+    {.name = "predictor", .card = "signal"},  // 81
+    {.name = "remainderGate", .card = "logical"},  // 82
+    {.name = "switchGate", .card = "logical"},  // 83
+    {.name = "cargohold", .card = "industry"},  // 84
+    {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
+    {.name = "drillCore", .card = "machine", .startStock = 3},  // 86
+    {.name = "smallElectorEngine", .card = "engine"},  // 87
+    {.name = "stoneFurnace", .card = "industry"},  // 88
+    {.name = "stone", .card = "material", .rootUnlock = true},  // 89
+    {.name = "soil", .card = "material", .rootUnlock = true},  // 90
+    {.name = "ironOre", .card = "material", .rootUnlock = true},  // 91
+    {.name = "copperOre", .card = "material", .rootUnlock = true},  // 92
+    {.name = "sulfurOre", .card = "material", .rootUnlock = true},  // 93
+    {.name = "stoneLiquid", .storeTag = 0},  // 94
+    {.name = "sulfur", .card = "material"},  // 95
+    {.name = "sulfurLiquid", .storeTag = 0},  // 96
+    {.name = "sulfurMushy", .storeTag = 0},  // 97
+    {.name = "sulfurGas", .storeTag = 0},  // 98
+    {.name = "sulfurDioxide", .card = "material", .storeTag = 2},  // 99
+    {.name = "sulphuricAcid", .card = "material", .storeTag = 2},  // 100
+    {.name = "conveyor", .card = "industry"},  // 101
+    {.name = "conveyorCorner", .card = "industry"},  // 102
+    {.name = "transfer", .card = "industry"},  // 103
+    {.name = "grinder", .card = "industry"},  // 104
+    {.name = "centrifuge", .card = "industry"},  // 105
+    {.name = "advGoodsSensor", .card = "sensor"},  // 106
+    {.name = "fineSteel", .card = "structure"},  // 107
+    {.name = "coarseIronOre", .card = "material"},  // 108
+    {.name = "coarseCopperOre", .card = "material"},  // 109
+    {.name = "coarseSulfurOre", .card = "material"},  // 110
+    {.name = "fineIronOre", .card = "material"},  // 111
+    {.name = "fineCopperOre", .card = "material"},  // 112
+    {.name = "fineSulfurOre", .card = "material"},  // 113
+    {.name = "electrolyser", .card = "industry"},  // 114
+    {.name = "dinas", .card = "material"},  // 115
+    {.name = "asphalt", .card = "structure"},  // 116
+    {.name = "asphaltLiquid", .storeTag = 0},  // 117
+    {.name = "asphaltMushy", .storeTag = 0},  // 118
+    {.name = "asphaltGas", .storeTag = 0},  // 119
+    {.name = "distilledWater", .card = "material", .storeTag = 2, .rootUnlock = true},  // 120
+    {.name = "distilledWaterMushy", .storeTag = 0},  // 121
+    {.name = "hydrogen", .card = "material", .storeTag = 2, .rootUnlock = true},  // 122
+    {.name = "gasHydrate", .card = "material"},  // 123
+    {.name = "oil", .card = "material", .storeTag = 2, .rootUnlock = true},  // 124
+    {.name = "oilSolid"},  // 125
+    {.name = "naturalGas", .card = "material", .storeTag = 2, .rootUnlock = true},  // 126
+    {.name = "sulphuricAcidSolid", .storeTag = 0},  // 127
+    {.name = "sulphuricAcidGas", .storeTag = 0},  // 128
+    {.name = "sulfurDioxideSolid"},  // 129
+    {.name = "sulfurDioxideMushy", .storeTag = 0},  // 130
+    {.name = "sulfurDioxideLiquid", .storeTag = 2},  // 131
+    {.name = "sulphuricAcidMushy", .storeTag = 0},  // 132
+    {.name = "hydrogenLiquid", .storeTag = 2},  // 133
+    {.name = "naturalGasLiquid", .storeTag = 0},  // 134
+    {.name = "hydrogenMushy", .storeTag = 0},  // 135
+    {.name = "naturalGasMushy", .storeTag = 0},  // 136
+    {.name = "ironPowder", .card = "material"},  // 137
+    {.name = "copperPowder", .card = "material"},  // 138
+    {.name = "sulfurPowder", .card = "material"},  // 139
+    {.name = "coalPowder", .card = "material"},  // 140
+    {.name = "uraniumPowder", .card = "material"},  // 141
+    {.name = "chlorine", .card = "material", .storeTag = 2},  // 142
+    {.name = "chlorineMushy", .storeTag = 0},  // 143
+    {.name = "chlorineLiquid", .storeTag = 2},  // 144
+    {.name = "chlorineSolid", .storeTag = 0},  // 145
+    {.name = "semiconductor", .card = "material"},  // 146
+    {.name = "circuitBoard", .card = "material"},  // 147
+    {.name = "winding", .card = "material"},  // 148
+    {.name = "silicon", .card = "material"},  // 149
+    {.name = "coalDiansMixture", .card = "material"},  // 150
+    {.name = "compressedAir", .card = "industry"},  // 151
+    {.name = "steelFurnace", .card = "industry"},  // 152
+    {.name = "fineSteelLiquid", .storeTag = 0},  // 153
+    {.name = "temperatureInfraredSensor", .card = "sensor"},  // 154
+    {.name = "fineSteelGas", .storeTag = 0},  // 155
+    {.name = "charcoal", .card = "material", .rootUnlock = true},  // 156
+    {.name = "mineralDetector", .card = "sensor"},  // 157
+    {.name = "sampleCollector", .card = "other", .collectsScience = true},  // 158
+    {.name = "thermometer", .card = "other", .collectsScience = true},  // 159
+    {.name = "advElectorHeater", .card = "industry"},  // 160
+    {.name = "depthChargeThrowerCore", .card = "weapon"},  // 161
+    {.name = "depthCharge", .card = "weapon"},  // 162
+    {.name = "advCrane", .card = "industry"},  // 163
+    {.name = "lead", .card = "material"},  // 164
+    {.name = "leadLiquid", .storeTag = 0},  // 165
+    {.name = "leadMushy", .storeTag = 0},  // 166
+    {.name = "leadGas", .storeTag = 0},  // 167
+    {.name = "leadOre", .card = "material", .rootUnlock = true},  // 168
+    {.name = "coarseLeadOre", .card = "material"},  // 169
+    {.name = "fineLeadOre", .card = "material"},  // 170
+    {.name = "leadPowder", .card = "material"},  // 171
+    {.name = "vacuumPump", .card = "machine"},  // 172
+    {.name = "selector", .card = "industry"},  // 173
+    {.name = "remoteSignalTransmitter", .card = "signal"},  // 174
+    {.name = "remoteSignalReceiver", .card = "signal"},  // 175
+    {.name = "neutronReflector", .card = "nuclear"},  // 176
+    {.name = "uraniumGas", .storeTag = 0},  // 177
+    {.name = "itemExtractor", .card = "industry"},  // 178
+    {.name = "itemDepositor", .card = "industry"},  // 179
+    {.name = "altimeter", .card = "sensor"},  // 180
+    {.name = "speedometer", .card = "sensor"},  // 181
+}};
+
+}  // namespace
+
+std::span<const BlockIdRow> blockIdTable() { return kTable; }
+
+BlockType& builtInBlockType(int id) {
+  static std::array<BlockType, kBuiltInBlockCount> types = [] {
+    std::array<BlockType, kBuiltInBlockCount> t;
+    for (int i = 0; i < kBuiltInBlockCount; ++i) {
+      const BlockIdRow& r = kTable[i];
+      t[i].blockName = r.name;
+      t[i].attributeCardName = r.card;
+      t[i].canStoreInTag = r.storeTag;
+      t[i].rootUnlock = r.rootUnlock;
+      t[i].storeUnlimit = r.storeUnlimit;
+    }
+    return t;
+  }();
+  return types.at(static_cast<size_t>(id));
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+// Cutting block sprite sheets into tiles.
+#include "game/Blocks/BlockSpriteSheet.h"
+
+// Private copy of the PNG reader: static, so it never clashes with the engine's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "game/Utils/Log/Log.h"
+
+namespace game {
+
+std::vector<SpriteTile> BlockSpriteSheet::cutTiles(int imageWidth, int imageHeight) {
+  std::vector<SpriteTile> tiles;
+  for (int top = 0; top + kTileSize <= imageHeight; top += kTileSize)
+    for (int left = 0; left + kTileSize <= imageWidth; left += kTileSize)
+      tiles.push_back({left, top, kTileSize, kTileSize});
+  return tiles;
+}
+
+BlockSpriteSheet BlockSpriteSheet::load(const std::string& texturePath, const std::string& filePath,
+                                        bool logMissing) {
+  BlockSpriteSheet sheet;
+  sheet.texturePath = texturePath;
+  int w = 0, h = 0, channels = 0;
+  if (!filePath.empty() && stbi_info(filePath.c_str(), &w, &h, &channels)) sheet.tiles = cutTiles(w, h);
+  if (sheet.tiles.empty()) {
+    if (logMissing) Log::input().info("block sprite sheet missing or too small: " + filePath);
+    sheet.tiles.push_back({});
+  }
+  return sheet;
+}
+
+}  // namespace game

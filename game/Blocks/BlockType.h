@@ -1,0 +1,28 @@
+// Constants of one block type, kept once per type and shared by its prototype and every
+// placed block: names, palette card, price, colours and the sprite sheet.
+#pragma once
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+
+#include "game/Blocks/BlockSpriteSheet.h"
+
+namespace game {
+
+struct BlockType {
+  std::string blockName{};                // registered name, sprite name and language key
+  std::string attributeCardName = "null"; // builder palette card; "null" = not offered
+  int price = 1;
+  int quality = 2;
+  glm::vec4 thumbnailColor{1, 1, 0, 1};
+  glm::vec4 normalColor{1, 1, 1, 1};
+  int canStoreInTag = -1;     // -1: the block's constructor decides
+  bool rootUnlock = false;    // available without research
+  bool storeUnlimit = false;  // unlimited main-station stock
+
+  // Filled when the type's prototype is built.
+  std::string texturePath{};
+  std::shared_ptr<const BlockSpriteSheet> sprites{};
+};
+
+}  // namespace game

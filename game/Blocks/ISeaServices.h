@@ -1,0 +1,48 @@
+// What the block grid asks of the sea scene: pools, per-cell tags, attitude, the heat-map
+// view and the HUD meters. The sea scene implements it; the defaults are the answers away
+// from the sea (builder, headless tests), so a fake overrides only what it needs.
+#pragma once
+#include <glm/vec4.hpp>
+
+#include "game/Utils/IPoint.h"
+#include "game/World.h"
+
+namespace game {
+
+class Block;
+
+class ISeaServices {
+ public:
+  virtual ~ISeaServices() = default;
+
+  // The sea scene is running (blocks leaving the grid then get onWorldModeDestroy).
+  virtual bool isFreedomMode() const { return World::GameMode == World::GameMode_Freedom; }
+
+  // 0 off, 1 temperature colours, 2 pressure colours.
+  virtual int heatMapMode() const { return 0; }
+  virtual glm::vec4 getHeatColor(float /*value*/) const { return {1, 1, 1, 1}; }
+
+  // Per-cell tags: OutsideAreaTag (0 inside, 1 far outside, 3 water ring, 4 border ring,
+  // 5 hull skin) and the cargo-area tag.
+  virtual int getOutsideAreaTag(IPoint /*coor*/) const { return 0; }
+  virtual int getCargoAreaTag(IPoint /*coor*/) const { return 0; }
+
+  // Heat exchange coefficient of the sea scene's parameters (temperature_diff).
+  virtual float temperatureDiff() const { return 5.0f; }
+
+  // Attitude of the submarine body: up-axis dot world up, and the fore-and-aft tilt.
+  virtual float inversion() const { return 1.0f; }
+  virtual float pitch() const { return 0.0f; }
+
+  // Ship-wide pools. Each returns what was granted.
+  virtual float requireElectric(Block& /*taker*/, float /*require*/) { return 0.0f; }
+  virtual void chargeElectric(Block& /*generator*/, float /*charge*/) {}
+  virtual float requireAir(float /*require*/) { return 0.0f; }
+  virtual void chargeAir(float /*charge*/) {}
+
+  // The HUD air meter's maximum needs a recount; the sea scene recounts at most once per
+  // frame however many blocks ask.
+  virtual void requestMaxAirRecount() {}
+};
+
+}  // namespace game

@@ -1,0 +1,209 @@
+// Small block types, a registry, a scripted random source and a fake sea scene for grid
+// tests and benchmarks: air (id 0), border (1), steel (2), water (5) and a probe type that
+// records its updates.
+#pragma once
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/HeadlessCellLayer.h"
+#include "game/Blocks/IBlockRegistry.h"
+#include "game/Blocks/IRandomSource.h"
+#include "game/Blocks/ISeaServices.h"
+
+namespace testing_support {
+
+using game::Block;
+using game::BlockPtr;
+using game::BlocksEngine;
+using game::BlockType;
+using game::CellObjectId;
+using game::IBlockRegistry;
+
+// A block type made of one constants row and the per-instance values its constructor sets.
+template <class Self>
+struct KitBlock : Block {
+  KitBlock(int id, BlocksEngine* parent, CellObjectId obj) : Block(id, parent, obj) {}
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry&, CellObjectId obj) const override {
+    return std::make_shared<Self>(blockId, parent, obj);
+  }
+};
+
+struct KitAir : KitBlock<KitAir> {
+  static BlockType& row() {
+    static BlockType t{.blockName = "air", .price = 0};
+    return t;
+  }
+  KitAir(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) {
+    pState = game::PState::gas;
+    density = 0.0129f;
+    transmissivity = 21.0f;
+    heatCapacity = 1012.0f;
+    max_storeAir = 1000.0f;
+    initBlock(row());
+  }
+};
+
+struct KitBorder : KitBlock<KitBorder> {
+  static BlockType& row() {
+    static BlockType t{.blockName = "border", .price = 0};
+    return t;
+  }
+  KitBorder(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) { initBlock(row()); }
+  void update(BlocksEngine&) override {}
+  void threadUpdate(BlocksEngine&) override {}
+  float getMass() const override { return 0; }
+};
+
+struct KitSteel : KitBlock<KitSteel> {
+  static BlockType& row() {
+    static BlockType t{.blockName = "steel", .attributeCardName = "structure", .price = 3};
+    return t;
+  }
+  KitSteel(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) {
+    pState = game::PState::solid;
+    density = 7.8f;
+    transmissivity = 45.0f;
+    heatCapacity = 460.0f;
+    max_storeAir = 300.0f;
+    initBlock(row());
+  }
+};
+
+struct KitWater : KitBlock<KitWater> {
+  static BlockType& row() {
+    static BlockType t{.blockName = "water", .attributeCardName = "material"};
+    return t;
+  }
+  KitWater(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) {
+    pState = game::PState::liquild;
+    m_isFluid = true;
+    density = 1.0f;
+    transmissivity = 0.6f;
+    heatCapacity = 4200.0f;
+    initBlock(row());
+  }
+};
+
+// Counts its updates per column and can replace itself during the main pass.
+struct KitProbe : KitBlock<KitProbe> {
+  static BlockType& row() {
+    static BlockType t{.blockName = "probe"};
+    return t;
+  }
+  KitProbe(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) { initBlock(row()); }
+  static inline std::vector<int>* mainColumns = nullptr;
+  static inline std::vector<int>* threadColumns = nullptr;
+  bool replaceSelfWithAir = false;
+  void update(BlocksEngine& e) override {
+    if (mainColumns) mainColumns->push_back(coor.x);
+    if (replaceSelfWithAir) e.removeBlock(coor);
+  }
+  void threadUpdate(BlocksEngine&) override {
+    if (threadColumns) threadColumns->push_back(coor.x);
+  }
+  float getMass() const override { return 2.5f; }
+  // Last delivery received.
+  int lastDir = -99;
+  float lastValue = 0;
+  Block* lastPutter = nullptr;
+  void onReciverWe(float v, int dir, Block* putter) override { lastValue = v, lastDir = dir, lastPutter = putter; }
+  void onReciverMe(float v, int dir, Block* putter) override { lastValue = -v, lastDir = dir, lastPutter = putter; }
+};
+
+class KitRegistry final : public IBlockRegistry {
+ public:
+  KitRegistry() {
+    add<KitAir>(0);
+    add<KitBorder>(1);
+    add<KitSteel>(2);
+    add<KitWater>(5);
+    add<KitProbe>(9);
+  }
+  template <class T>
+  T& add(int id) {
+    auto proto = T(id, nullptr, {}).clone(nullptr, *this, {});
+    T& ref = static_cast<T&>(*proto);
+    byId_[id] = std::move(proto);
+    return ref;
+  }
+  Block* getBlockById(int id) const override {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second.get();
+  }
+  Block* getBlockByName(std::string_view name) const override {
+    for (auto& [id, b] : byId_)
+      if (b->getName() == name) return b.get();
+    return nullptr;
+  }
+  void addConsumeCargoCount(const Block& b, int count) override { consumed[b.blockId] += count; }
+  Block& air() const { return *getBlockById(0); }
+  Block& border() const { return *getBlockById(1); }
+  Block& steel() const { return *getBlockById(2); }
+  Block& water() const { return *getBlockById(5); }
+  Block& probe() const { return *getBlockById(9); }
+  std::map<int, int> consumed;
+
+ private:
+  std::map<int, BlockPtr> byId_;
+};
+
+// Draws come from a script; an empty script gives 0.5 and the low end of a range.
+class ScriptedRandom final : public game::IRandomSource {
+ public:
+  std::deque<float> values;
+  std::deque<int> ints;
+  float value() override {
+    if (values.empty()) return 0.5f;
+    float v = values.front();
+    values.pop_front();
+    return v;
+  }
+  int range(int lo, int hi) override {
+    if (ints.empty()) return lo;
+    int v = std::clamp(ints.front(), lo, hi);
+    ints.pop_front();
+    return v;
+  }
+};
+
+class FakeSea final : public game::ISeaServices {
+ public:
+  bool freedom = true;
+  int heatMap = 0;
+  float k = 5.0f;
+  std::map<std::pair<int, int>, int> outsideTags;
+  int maxAirRecounts = 0;
+  bool isFreedomMode() const override { return freedom; }
+  int heatMapMode() const override { return heatMap; }
+  // Encodes the value / 1000 in red so a test sees which value was coloured.
+  glm::vec4 getHeatColor(float v) const override { return {v / 1000.0f, 0.5f, 0.5f, 1}; }
+  int getOutsideAreaTag(game::IPoint c) const override {
+    auto it = outsideTags.find({c.x, c.y});
+    return it == outsideTags.end() ? 0 : it->second;
+  }
+  float temperatureDiff() const override { return k; }
+  void requestMaxAirRecount() override { ++maxAirRecounts; }
+};
+
+// A grid with the kit's registry and fake sea, and a headless layer it can inspect.
+struct KitGrid {
+  explicit KitGrid(game::IPoint size = {200, 200})
+      : engine({.mapSize = size, .registry = &registry, .cells = &cells, .sea = &sea, .random = &random}) {}
+  // Every cell of the rectangle becomes air at 25 degrees (the sea scene's fill).
+  void fillAir(game::IRect r) {
+    for (int x = r.x; x < r.x + r.with; ++x)
+      for (int y = r.y; y < r.y + r.height; ++y) engine.createBlock({x, y}, registry.air(), false)->setTemperature(25);
+  }
+  KitRegistry registry;
+  game::HeadlessCellLayer cells;
+  FakeSea sea;
+  ScriptedRandom random;
+  BlocksEngine engine;
+};
+
+}  // namespace testing_support
