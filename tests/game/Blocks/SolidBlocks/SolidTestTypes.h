@@ -149,7 +149,9 @@ using ElectorEngine = Large<game::LargeFlipBlock, 5, 3, 16>;  // id 21
 
 // The kit grid with the solid steel and every test type registered.
 struct SolidGrid : testing_support::KitGrid {
+  // Builder mode unless a test turns the sea on.
   explicit SolidGrid(game::IPoint size = {40, 40}) : KitGrid(size) {
+    sea.freedom = false;
     registry.add<testing_support::KitSolidSteel>(2);
     registry.add<SteelLiquid>(3);
     registry.add<Pump>(10);
