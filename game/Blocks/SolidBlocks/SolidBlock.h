@@ -119,11 +119,12 @@ class SolidBlock : public Block {
 
  public:
   int8_t currentBindId = 0;
-  bool isTurnRed = false;
-  bool isCrack = false;
-  bool isCanChangeRedAndCrackTexture = true;
-  bool isCanbeCorrosion = true;
-  bool isSelecting = false;
+  // One byte of flags: derived classes put their first fields in the tail that is left.
+  bool isTurnRed : 1 = false;
+  bool isCrack : 1 = false;
+  bool isCanChangeRedAndCrackTexture : 1 = true;
+  bool isCanbeCorrosion : 1 = true;
+  bool isSelecting : 1 = false;
 };
 
 }  // namespace game

@@ -190,7 +190,8 @@ TEST(LargeBlockInfo, TheInfoTextGivesTheWholeMachinesMass) {
   SolidGrid g;
   place(g, kSteamEngine, {10, 20});
   const std::string text = large(g, {10, 20})->getBasicInformation();
-  const std::string mass = ":" + game::floatText(large(g, {10, 20})->getMass() * 9);
+  std::string mass = ":";
+  mass += game::floatText(large(g, {10, 20})->getMass() * 9);
   EXPECT_EQ(text.substr(text.size() - mass.size()), mass);
   EXPECT_EQ(text.find(game::ILang::get("Mass", "menu")), text.rfind(game::ILang::get("Mass", "menu")));
   EXPECT_EQ(large(g, {10, 20})->getTotalPrice(), large(g, {10, 20})->getPrice() * 9);

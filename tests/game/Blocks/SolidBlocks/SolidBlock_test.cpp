@@ -213,9 +213,10 @@ TEST(SolidInfo, TheInfoTextAddsMeltingPointPressureAndMass) {
   SolidGrid g;
   auto* steel = g.put<SolidBlock>(kSteel, kAt);
   const std::string text = steel->getBasicInformation();
-  const std::string tail = "," + game::ILang::get("melting point", "menu") + ":1535," +
-                           game::ILang::get("max press", "menu") + ":1750," + game::ILang::get("Mass", "menu") +
-                           ":7.8";
+  std::string tail = ",";
+  tail += game::ILang::get("melting point", "menu") + ":1535,";
+  tail += game::ILang::get("max press", "menu") + ":1750,";
+  tail += game::ILang::get("Mass", "menu") + ":7.8";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
