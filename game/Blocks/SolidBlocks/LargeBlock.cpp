@@ -102,32 +102,28 @@ void LargeBlock::reCalculateBlocksCount() {
 
 // ---- shared state -----------------------------------------------------------------------
 
+// Reading goes through the intact machine's origin; a broken machine's cells read 0.
+const LargeBlock* LargeBlock::sharedReader() const { return isOrigin() ? this : getOrgBlock(); }
+
+// Writing reaches the block in the origin cell when it is this type, broken or not.
+LargeBlock* LargeBlock::sharedWriter() { return isOrigin() ? this : sameTypeAt(getOriginPoint()); }
+
 int LargeBlock::getCurrentBindId() const {
-  if (isOrigin()) return currentBindId;
-  const LargeBlock* origin = getOrgBlock();
+  const LargeBlock* origin = sharedReader();
   return origin ? origin->currentBindId : 0;
 }
 
-void LargeBlock::setBindId(int id) {
-  if (isOrigin()) {
-    SolidBlock::setBindId(id);
-  } else if (LargeBlock* origin = sameTypeAt(getOriginPoint())) {
-    origin->setBindId(id);
-  }
-}
-
 int LargeBlock::getCurrentSettingValue() const {
-  if (isOrigin()) return currentSettingValue;
-  const LargeBlock* origin = getOrgBlock();
+  const LargeBlock* origin = sharedReader();
   return origin ? origin->currentSettingValue : 0;
 }
 
+void LargeBlock::setBindId(int id) {
+  if (LargeBlock* origin = sharedWriter()) origin->SolidBlock::setBindId(id);
+}
+
 void LargeBlock::setSettingValue(int v) {
-  if (isOrigin()) {
-    SolidBlock::setSettingValue(v);
-  } else if (LargeBlock* origin = sameTypeAt(getOriginPoint())) {
-    origin->setSettingValue(v);
-  }
+  if (LargeBlock* origin = sharedWriter()) origin->SolidBlock::setSettingValue(v);
 }
 
 // ---- builder ----------------------------------------------------------------------------

@@ -62,6 +62,8 @@ class LargeBlock : public SolidBlock {
   // The block in `cell` when it is a large block of this type (null outside the grid).
   LargeBlock* sameTypeAt(IPoint cell) const;
   bool insideGrid(IPoint cell) const;
+  const LargeBlock* sharedReader() const;
+  LargeBlock* sharedWriter();
 
  public:
   int16_t blockCount = 1;  // on the origin: intact cells
