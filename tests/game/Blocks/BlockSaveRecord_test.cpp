@@ -169,6 +169,13 @@ TEST(BlockSaveRecord, ValuesFromAFileAreHeldWithinWhatTheBlockAccepts) {
          EXPECT_EQ(s.getCurrentBindId(), 0);
          EXPECT_FLOAT_EQ(s.getStoreAir(), 0);
        }},
+      {R"({"id":16,"x":5,"y":5,"sa":0,"cs":"nan","hci":1,"a":"reef","l":-3})",
+       [](Block& b) {
+         auto& s = static_cast<SolidBlock&>(b);
+         ASSERT_NE(s.getCollectedScientificInfo(), nullptr);
+         EXPECT_EQ(s.getCollectedScientificInfo()->layered, 0);
+         EXPECT_FLOAT_EQ(s.getCollectedScientific(), 0);
+       }},
       {R"({"id":10,"x":5,"y":5,"sa":0,"dir":7})", [](Block& b) { EXPECT_EQ(static_cast<RotationBlock&>(b).getDir(), 3); }},
       {R"({"id":10,"x":5,"y":5,"sa":0,"dir":-2})", [](Block& b) { EXPECT_EQ(static_cast<RotationBlock&>(b).getDir(), 0); }},
       {R"({"id":9,"x":20,"y":20,"sa":0,"b":0,"s":0,"ib":0,"io":0,"ox":99,"oy":-5})",
