@@ -3,6 +3,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/GamePath.h"
@@ -37,8 +39,12 @@ void World::awake() {
   instance = this;
   GamePath::init();
   ISecretLoad::init();
+  blocksManager = &BlocksManager::get();
   dpartsManager = &DpartsManager::get();
   dpartColorManager = std::make_unique<DpartMaterialsManager>();
+  if (!engine::Runtime::current().findObject("2D Builder Map"))
+    Log::input().warn("no \"2D Builder Map\" in the scene: the block grid runs without a view");
+  blocksEngine = std::make_unique<BlocksEngine>(BlocksEngineSetup{.mapSize = mapSize, .registry = blocksManager});
   dpartParentObject = engine::Runtime::current().findObject("3D DParts Map");
   GameMode = gameMode;
 }

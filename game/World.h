@@ -12,6 +12,8 @@
 
 namespace game {
 
+class BlocksEngine;
+class BlocksManager;
 class DpartMaterialsManager;
 class DpartsManager;
 
@@ -34,10 +36,12 @@ class World : public engine::Component {
   static engine::Handle<engine::GameObject> dpartParentObject;  // "3D DParts Map"
   static engine::Handle<World> instance;
 
-  // Managers this scene root takes or makes at creation. The block registry and grid, and the
-  // achievement registry, join here as they are built.
+  // Managers this scene root takes or makes at creation. The achievement registry joins here
+  // once it is built.
+  BlocksManager* blocksManager = nullptr;
   DpartsManager* dpartsManager = nullptr;
   std::unique_ptr<DpartMaterialsManager> dpartColorManager;
+  std::unique_ptr<BlocksEngine> blocksEngine;  // over "2D Builder Map"
 
   // Tool mode of the running editor: the sea scene or the builder; nothing in the assembler.
   static void changeMode(int mode);

@@ -19,6 +19,9 @@
 #include "game/World.h"
 
 namespace engine {
+namespace ui {
+class Image;
+}
 class Camera;
 class GameObject;
 class Texture2D;
@@ -157,6 +160,14 @@ class IUtils {
   static glm::vec3 GetCenterOfObjects(std::span<engine::GameObject* const> objects);
 
   // ---- Scene helpers ----
+  // True when the mouse (the default pointer) is over a UI element.
+  static bool isPointGUI();
+  // False with more than one touch; else whether the topmost UI element under the first touch
+  // (the mouse without touches) has the tag.
+  static bool comparePointUIObjectTag(std::string_view tag);
+  // Fits the image to its sprite's shape: maxSize.x wide when the texture is wider than 1.5 x
+  // its height, else maxSize.y high.
+  static void resetImageSize(engine::ui::Image* image, glm::vec2 maxSize);
   static void changeLayerWithChildrens(engine::GameObject* object, int layer);
   static void deleteAllChildrens(engine::Transform* transform);
   // Mean of the blocks' own coordinates over the map, truncated toward zero; (0, 0) when empty.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/GamePath.h"
@@ -16,11 +18,17 @@ TEST(WorldStartup, CreationPublishesTheSceneStateAndTheManagers) {
   testing_support::TempDir data;
   engine::Runtime rt;
   engine::GameObject* map = engine::GameObject::create("3D DParts Map");
+  engine::GameObject::create("2D Builder Map");
   engine::GameObject* root = engine::GameObject::create("World");
   World* world = root->addComponent<World>();  // awake runs with gameMode 0 as set by default
   EXPECT_EQ(World::instance.get(), world);
   EXPECT_EQ(World::dpartParentObject.get(), map);
   EXPECT_EQ(world->dpartsManager, &DpartsManager::get());
+  EXPECT_EQ(world->blocksManager, &BlocksManager::get());
+  ASSERT_NE(world->blocksEngine, nullptr);
+  EXPECT_EQ(BlocksEngine::instance, world->blocksEngine.get());  // the grid took the registry
+  EXPECT_EQ(&world->blocksEngine->getBlocksManager(), &BlocksManager::get());
+  EXPECT_EQ(world->blocksEngine->getMapSize(), World::mapSize);
   ASSERT_NE(world->dpartColorManager, nullptr);
   EXPECT_EQ(DpartMaterialsManager::instance, world->dpartColorManager.get());
   EXPECT_EQ(DpartMaterialsManager::instance->getMaterialById(0)->getName(), "normal");
