@@ -30,6 +30,10 @@ class Transform;
 
 namespace game {
 
+class Block;
+class IBlockRegistry;
+struct SyntInfo;
+
 // Every save file is one JSON object; members keep the order they were written in.
 using Json = nlohmann::ordered_json;
 
@@ -42,6 +46,7 @@ class IUtils {
   static Json& keyValue2Writer(Json& writer, const std::string& key, const std::string& value);
   static Json& keyValue2Writer(Json& writer, const std::string& key, const char* value);
   static Json& keyValue2Writer(Json& writer, const std::string& key, const glm::vec3& value);  // "x^y^z"
+  static Json& keyValue2Writer(Json& writer, const std::string& key, const Block* value);  // id, -1 for none
   // A JSON null in place of a missing string (a setting that was never set).
   static Json& keyValueNull2Writer(Json& writer, const std::string& key);
 
@@ -68,6 +73,14 @@ class IUtils {
                                          const std::string& fallback);
   // nullopt when the key is missing (the caller skips its record); a bad text gives zero.
   static std::optional<glm::vec3> getJsonValue2Vector3(const Json& json, const std::string& key);
+  // The registered block of the stored id; an id <= 0 (also a missing or bad value, which the
+  // int reader logs) gives the registry's air block, or the fallback when one is given. An id
+  // no type holds gives null. Without a registry argument: the current block registry.
+  static Block* getJsonValue2Block(const Json& json, const std::string& key, const IBlockRegistry& registry);
+  static Block* getJsonValue2Block(const Json& json, const std::string& key, const IBlockRegistry& registry,
+                                   Block* fallback);
+  static Block* getJsonValue2Block(const Json& json, const std::string& key);
+  static Block* getJsonValue2Block(const Json& json, const std::string& key, Block* fallback);
 
   // ---- Text forms inside fields ----
   static std::string floatToString(float value);  // shortest text that reads back to value
@@ -79,6 +92,12 @@ class IUtils {
   // The first token is skipped; nullopt when a later token is not an int.
   static std::optional<std::vector<int>> unserializeIntArray(std::string_view text);
   static std::vector<int> unserializeIntArrayWithDefault(std::string_view text);  // empty on fault
+
+  // The first recipe's ingredient list: per row the block's display name, "x", the count and
+  // newlineText; empty for no recipes. Without a registry argument: the current block registry.
+  static std::string getSyntString(const std::vector<SyntInfo>& recipes, const std::string& newlineText);
+  static std::string getSyntString(const std::vector<SyntInfo>& recipes, const std::string& newlineText,
+                                   const IBlockRegistry& registry);
 
   // ---- Text files and folders ----
   // Whole file as UTF-8 with a leading byte-order mark skipped; nullopt (and a log line) when missing.
