@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "game/Blocks/Materials/Dinas.h"
+#include "game/Blocks/Materials/MaterialSolid.h"
+
 namespace game {
 
 namespace {
@@ -10,7 +13,7 @@ namespace {
 const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "air", .storeTag = 0},  // 0
     {.name = "border", .storeTag = 0},  // 1
-    {.name = "steel", .card = "structure"},  // 2
+    {.name = "steel", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 2
     {.name = "steelLiquid", .storeTag = 0},  // 3
     {.name = "steelMushy", .storeTag = 0},  // 4
     {.name = "water", .card = "material", .storeTag = 0, .rootUnlock = true, .storeUnlimit = true},  // 5
@@ -32,7 +35,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "electorEngine", .card = "engine"},  // 21
     {.name = "stirlingEngine", .card = "engine"},  // 22
     {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true},  // 23
-    {.name = "uranium", .card = "nuclear"},  // 24
+    {.name = "uranium", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 24
     {.name = "uraniumLiquid", .storeTag = 0},  // 25
     {.name = "uraniumMushy", .storeTag = 0},  // 26
     {.name = "controlRod", .card = "nuclear"},  // 27
@@ -48,12 +51,12 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "logicGate", .card = "logical"},  // 37
     {.name = "orGate", .card = "logical"},  // 38
     {.name = "andGate", .card = "logical"},  // 39
-    {.name = "copper", .card = "structure"},  // 40
-    {.name = "siliconCarbide", .card = "structure"},  // 41
+    {.name = "copper", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 40
+    {.name = "siliconCarbide", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 41
     {.name = "copperLiquid", .storeTag = 0},  // 42
     {.name = "copperMushy", .storeTag = 0},  // 43
-    {.name = "ice"},  // 44
-    {.name = "steelAsh"},  // 45
+    {.name = "ice", .make = &makeBlock<MaterialSolid>},  // 44
+    {.name = "steelAsh", .make = &makeBlock<MaterialSolid>},  // 45
     {.name = "advPump", .card = "machine"},  // 46
     {.name = "searchlight", .card = "other"},  // 47
     {.name = "valve", .card = "machine"},  // 48
@@ -73,8 +76,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "shaftSensor", .card = "sensor"},  // 62
     {.name = "steamTurbine", .card = "engine"},  // 63
     {.name = "alarm", .card = "signal"},  // 64
-    {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200},  // 65
-    {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40},  // 66
+    {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200, .make = &makeBlock<MaterialSolid>},  // 65
+    {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40, .make = &makeBlock<MaterialSolid>},  // 66
     {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32},  // 67
     {.name = "terrainSonar", .card = "sensor"},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
@@ -97,13 +100,13 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "drillCore", .card = "machine", .startStock = 3},  // 86
     {.name = "smallElectorEngine", .card = "engine"},  // 87
     {.name = "stoneFurnace", .card = "industry"},  // 88
-    {.name = "stone", .card = "material", .rootUnlock = true},  // 89
-    {.name = "soil", .card = "material", .rootUnlock = true},  // 90
-    {.name = "ironOre", .card = "material", .rootUnlock = true},  // 91
-    {.name = "copperOre", .card = "material", .rootUnlock = true},  // 92
-    {.name = "sulfurOre", .card = "material", .rootUnlock = true},  // 93
+    {.name = "stone", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 89
+    {.name = "soil", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 90
+    {.name = "ironOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 91
+    {.name = "copperOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 92
+    {.name = "sulfurOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 93
     {.name = "stoneLiquid", .storeTag = 0},  // 94
-    {.name = "sulfur", .card = "material"},  // 95
+    {.name = "sulfur", .card = "material", .make = &makeBlock<MaterialSolid>},  // 95
     {.name = "sulfurLiquid", .storeTag = 0},  // 96
     {.name = "sulfurMushy", .storeTag = 0},  // 97
     {.name = "sulfurGas", .storeTag = 0},  // 98
@@ -115,29 +118,29 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "grinder", .card = "industry"},  // 104
     {.name = "centrifuge", .card = "industry"},  // 105
     {.name = "advGoodsSensor", .card = "sensor"},  // 106
-    {.name = "fineSteel", .card = "structure"},  // 107
-    {.name = "coarseIronOre", .card = "material"},  // 108
-    {.name = "coarseCopperOre", .card = "material"},  // 109
-    {.name = "coarseSulfurOre", .card = "material"},  // 110
-    {.name = "fineIronOre", .card = "material"},  // 111
-    {.name = "fineCopperOre", .card = "material"},  // 112
-    {.name = "fineSulfurOre", .card = "material"},  // 113
+    {.name = "fineSteel", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 107
+    {.name = "coarseIronOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 108
+    {.name = "coarseCopperOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 109
+    {.name = "coarseSulfurOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 110
+    {.name = "fineIronOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 111
+    {.name = "fineCopperOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 112
+    {.name = "fineSulfurOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 113
     {.name = "electrolyser", .card = "industry"},  // 114
-    {.name = "dinas", .card = "material"},  // 115
-    {.name = "asphalt", .card = "structure"},  // 116
+    {.name = "dinas", .card = "material", .make = &makeBlock<Dinas>},  // 115
+    {.name = "asphalt", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 116
     {.name = "asphaltLiquid", .storeTag = 0},  // 117
     {.name = "asphaltMushy", .storeTag = 0},  // 118
     {.name = "asphaltGas", .storeTag = 0},  // 119
     {.name = "distilledWater", .card = "material", .storeTag = 2, .rootUnlock = true},  // 120
     {.name = "distilledWaterMushy", .storeTag = 0},  // 121
     {.name = "hydrogen", .card = "material", .storeTag = 2, .rootUnlock = true},  // 122
-    {.name = "gasHydrate", .card = "material"},  // 123
+    {.name = "gasHydrate", .card = "material", .make = &makeBlock<MaterialSolid>},  // 123
     {.name = "oil", .card = "material", .storeTag = 2, .rootUnlock = true},  // 124
-    {.name = "oilSolid"},  // 125
+    {.name = "oilSolid", .make = &makeBlock<MaterialSolid>},  // 125
     {.name = "naturalGas", .card = "material", .storeTag = 2, .rootUnlock = true},  // 126
-    {.name = "sulphuricAcidSolid", .storeTag = 0},  // 127
+    {.name = "sulphuricAcidSolid", .storeTag = 0, .make = &makeBlock<MaterialSolid>},  // 127
     {.name = "sulphuricAcidGas", .storeTag = 0},  // 128
-    {.name = "sulfurDioxideSolid"},  // 129
+    {.name = "sulfurDioxideSolid", .make = &makeBlock<MaterialSolid>},  // 129
     {.name = "sulfurDioxideMushy", .storeTag = 0},  // 130
     {.name = "sulfurDioxideLiquid", .storeTag = 2},  // 131
     {.name = "sulphuricAcidMushy", .storeTag = 0},  // 132
@@ -145,26 +148,26 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "naturalGasLiquid", .storeTag = 0},  // 134
     {.name = "hydrogenMushy", .storeTag = 0},  // 135
     {.name = "naturalGasMushy", .storeTag = 0},  // 136
-    {.name = "ironPowder", .card = "material"},  // 137
-    {.name = "copperPowder", .card = "material"},  // 138
-    {.name = "sulfurPowder", .card = "material"},  // 139
-    {.name = "coalPowder", .card = "material"},  // 140
-    {.name = "uraniumPowder", .card = "material"},  // 141
+    {.name = "ironPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 137
+    {.name = "copperPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 138
+    {.name = "sulfurPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 139
+    {.name = "coalPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 140
+    {.name = "uraniumPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 141
     {.name = "chlorine", .card = "material", .storeTag = 2},  // 142
     {.name = "chlorineMushy", .storeTag = 0},  // 143
     {.name = "chlorineLiquid", .storeTag = 2},  // 144
-    {.name = "chlorineSolid", .storeTag = 0},  // 145
-    {.name = "semiconductor", .card = "material"},  // 146
-    {.name = "circuitBoard", .card = "material"},  // 147
-    {.name = "winding", .card = "material"},  // 148
-    {.name = "silicon", .card = "material"},  // 149
-    {.name = "coalDiansMixture", .card = "material"},  // 150
+    {.name = "chlorineSolid", .storeTag = 0, .make = &makeBlock<MaterialSolid>},  // 145
+    {.name = "semiconductor", .card = "material", .make = &makeBlock<MaterialSolid>},  // 146
+    {.name = "circuitBoard", .card = "material", .make = &makeBlock<MaterialSolid>},  // 147
+    {.name = "winding", .card = "material", .make = &makeBlock<MaterialSolid>},  // 148
+    {.name = "silicon", .card = "material", .make = &makeBlock<Silicon>},  // 149
+    {.name = "coalDiansMixture", .card = "material", .make = &makeBlock<MaterialSolid>},  // 150
     {.name = "compressedAir", .card = "industry"},  // 151
     {.name = "steelFurnace", .card = "industry"},  // 152
     {.name = "fineSteelLiquid", .storeTag = 0},  // 153
     {.name = "temperatureInfraredSensor", .card = "sensor"},  // 154
     {.name = "fineSteelGas", .storeTag = 0},  // 155
-    {.name = "charcoal", .card = "material", .rootUnlock = true},  // 156
+    {.name = "charcoal", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 156
     {.name = "mineralDetector", .card = "sensor"},  // 157
     {.name = "sampleCollector", .card = "other", .collectsScience = true},  // 158
     {.name = "thermometer", .card = "other", .collectsScience = true},  // 159
@@ -172,19 +175,19 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "depthChargeThrowerCore", .card = "weapon"},  // 161
     {.name = "depthCharge", .card = "weapon"},  // 162
     {.name = "advCrane", .card = "industry"},  // 163
-    {.name = "lead", .card = "material"},  // 164
+    {.name = "lead", .card = "material", .make = &makeBlock<MaterialSolid>},  // 164
     {.name = "leadLiquid", .storeTag = 0},  // 165
     {.name = "leadMushy", .storeTag = 0},  // 166
     {.name = "leadGas", .storeTag = 0},  // 167
-    {.name = "leadOre", .card = "material", .rootUnlock = true},  // 168
-    {.name = "coarseLeadOre", .card = "material"},  // 169
-    {.name = "fineLeadOre", .card = "material"},  // 170
-    {.name = "leadPowder", .card = "material"},  // 171
+    {.name = "leadOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 168
+    {.name = "coarseLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 169
+    {.name = "fineLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 170
+    {.name = "leadPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 171
     {.name = "vacuumPump", .card = "machine"},  // 172
     {.name = "selector", .card = "industry"},  // 173
     {.name = "remoteSignalTransmitter", .card = "signal"},  // 174
     {.name = "remoteSignalReceiver", .card = "signal"},  // 175
-    {.name = "neutronReflector", .card = "nuclear"},  // 176
+    {.name = "neutronReflector", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 176
     {.name = "uraniumGas", .storeTag = 0},  // 177
     {.name = "itemExtractor", .card = "industry"},  // 178
     {.name = "itemDepositor", .card = "industry"},  // 179

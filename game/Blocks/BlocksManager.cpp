@@ -122,9 +122,15 @@ Block* BlocksManager::getBlockById(int id) const {
 
 Block* BlocksManager::getBlockByName(std::string_view name) const {
   if (!isRegisterEnd_ || name == "null") return nullptr;
+  if (Block* b = findBlockByName(name)) return b;
+  Log::input().warn("[Warning]can't find " + std::string(name));
+  return nullptr;
+}
+
+Block* BlocksManager::findBlockByName(std::string_view name) const {
+  if (!isRegisterEnd_ || name == "null") return nullptr;
   for (const BlockPtr& b : blocksArr_)
     if (b && b->getName() == name) return b.get();
-  Log::input().warn("[Warning]can't find " + std::string(name));
   return nullptr;
 }
 

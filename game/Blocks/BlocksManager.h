@@ -42,6 +42,7 @@ class BlocksManager final : public IBlockRegistry {
   int getUnuserId();
   Block* getBlockById(int id) const override;
   Block* getBlockByName(std::string_view name) const override;
+  Block* findBlockByName(std::string_view name) const override;
   void setBlocksOnRegister();
 
   bool getIsUnlock(int blockId) const override;
@@ -63,7 +64,7 @@ class BlocksManager final : public IBlockRegistry {
   int getCollectedScientificId(int blockId) const override;
   int getBlockCount() const { return blockCount_; }
   int getIdStack() const { return idStack_; }
-  bool isRegisterEnd() const { return isRegisterEnd_; }
+  bool isRegisterEnd() const override { return isRegisterEnd_; }
 
   const std::optional<std::vector<StationInfo>>& getStationInfo() const { return stationInfo_; }
   int getMainStationIndex() const { return mainStationIndex_; }

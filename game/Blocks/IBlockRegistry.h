@@ -14,6 +14,10 @@ class IBlockRegistry {
   virtual Block* getBlockById(int id) const = 0;
   // The prototype of that name, or null ("null", unknown names, during registration).
   virtual Block* getBlockByName(std::string_view name) const = 0;
+  // The same without the warning for an unknown name (callers that report misses themselves).
+  virtual Block* findBlockByName(std::string_view name) const { return getBlockByName(name); }
+  // Registration has ended: names resolve from now on.
+  virtual bool isRegisterEnd() const { return true; }
   virtual bool getIsUnlock(int /*blockId*/) const { return false; }
   virtual void addConsumeCargoCount(const Block& /*block*/, int /*count*/) {}
   // Number of the type among the sample-collecting types, -1 for others.

@@ -1,0 +1,35 @@
+// A solid material configured from its row of the material table; the base of the solid
+// materials that have rules of their own.
+#pragma once
+#include "game/Blocks/Materials/MaterialTable.h"
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
+
+namespace game {
+
+class MaterialSolid : public SolidBlock {
+ public:
+  MaterialSolid(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
+                 CellObjectId blockObject) const override {
+    return cloneAs<MaterialSolid>(parentObject, manager, blockObject);
+  }
+  int getSyntIconSpriteIndex() const override { return row().syntIcon; }
+  std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
+  std::string getBasicInformation() const override;
+
+  const SolidMaterial& row() const;
+
+ protected:
+  // A fresh Self of this id with its molten form resolved and the corrosion reserve full: a
+  // solid formed during play (frozen, reduced, charred) corrodes like one placed at start.
+  template <class Self>
+  BlockPtr cloneAs(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
+    auto b = std::make_shared<Self>(blockId, parentObject, blockObject);
+    b->initMaterial(manager);
+    return b;
+  }
+  void initMaterial(IBlockRegistry& manager);
+};
+
+}  // namespace game
