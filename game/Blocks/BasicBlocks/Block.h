@@ -108,6 +108,8 @@ class Block : public PreBlockParticle {
 
   // Fluid cells take a compressed child (at most 50); false when refused or not a fluid.
   virtual bool addCompressChild(const BlockPtr& /*child*/) { return false; }
+  // Pumps answer true: gas beside a pump in a tilted ship holds still.
+  virtual bool isPump() const { return false; }
 
   // ---- non-virtual ------------------------------------------------------------------
   // Binds the type's constants and sets up the appearance (createBlockObject).
@@ -193,6 +195,9 @@ class Block : public PreBlockParticle {
  protected:
   IBlockCellLayer* cellLayer() const;
   ISeaServices& sea() const;
+  // The grid's owning reference to this block (null when it is not in its cell): rules that
+  // replace their own cell hold it so the block outlives the replacement.
+  BlockPtr selfRef() const;
 
  private:
   static BlockType& untypedType();

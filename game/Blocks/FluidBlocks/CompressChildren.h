@@ -1,0 +1,37 @@
+// The compressed children of a fluid cell: whole blocks pressed into it, a stack of at most
+// 50. The array is made on first use and handed on whole when the cell changes phase.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "game/Blocks/BasicBlocks/PreBlock.h"
+
+namespace game {
+
+class CompressChildren {
+ public:
+  static constexpr int MAX_COM_CHILDREN = 50;
+
+  CompressChildren() = default;
+  CompressChildren(const CompressChildren&) = delete;
+  CompressChildren& operator=(const CompressChildren&) = delete;
+
+  int count() const { return stack_; }
+  bool empty() const { return stack_ == 0; }
+  bool full() const { return stack_ >= MAX_COM_CHILDREN; }
+  // False (and nothing kept) when 50 are held.
+  bool push(BlockPtr child);
+  // The top child (its slot emptied), or null.
+  BlockPtr pop();
+  // Takes the other's array and count; the other is left empty.
+  void takeFrom(CompressChildren& other);
+  // Retires every held child with its cell object. `gridAlive` false: the grid is gone, so
+  // the children must not reach back into it.
+  void retireAll(bool gridAlive);
+
+ private:
+  std::unique_ptr<std::array<BlockPtr, MAX_COM_CHILDREN>> arr_;
+  int stack_ = 0;
+};
+
+}  // namespace game
