@@ -57,6 +57,26 @@ BENCHMARK(BM_TickAllAirSteelHull)->Unit(benchmark::kMillisecond);
 void BM_TickHalfFlooded(benchmark::State& state) { tickShip(state, 98); }
 BENCHMARK(BM_TickHalfFlooded)->Unit(benchmark::kMillisecond);
 
+// A flooded hold over a hot keel: the keel row is held at 1500 degrees, so the water above
+// boils, steam rises through the air, cools and condenses or vanishes, and the boiling
+// cells cool back to water. The grid keeps changing phase for as long as it runs.
+void BM_TickBoilingWater(benchmark::State& state) {
+  auto g = buildShip(60);
+  for (int x = 2; x < 198; ++x)
+    for (int y = 2; y < 62; ++y) g->engine.getBlock(x, y)->setTemperature(95);
+  long boiling = 0;
+  for (auto _ : state) {
+    for (int x = 2; x < 198; ++x) g->engine.getBlock(x, 1)->setTemperature(1500);
+    benchmark::DoNotOptimize(g->engine.updata(kFull));
+    g->engine.threadUpdata(kFull);
+  }
+  for (int x = 2; x < 198; ++x)
+    for (int y = 2; y < 198; ++y) boiling += g->engine.getBlock(x, y)->getPState() == game::PState::mushy;
+  state.counters["boiling_cells"] = static_cast<double>(boiling);
+  state.counters["live_blocks"] = static_cast<double>(Block::liveCount());
+}
+BENCHMARK(BM_TickBoilingWater)->Unit(benchmark::kMillisecond);
+
 // Simulated minutes of play at 20 ticks a second: every tick some cells melt, break or
 // fill (replacement and removal), and a machine list keeps references to a few blocks
 // that may leave the grid meanwhile, as thrust and battery lists do.

@@ -191,6 +191,10 @@ class Block : public PreBlockParticle {
   bool m_isLargeBlock = false;
   bool m_isNeedDelete = false;
   bool heatMapShown = false;  // the cell object shows the heat-map material
+  // Move state of fluids and particles (0 none, 1 right, 3 left, -1 held; moved last update).
+  // Kept here, where it fills the padding, so fluid cells stay small.
+  int8_t moveTrend = 0;
+  bool limitMoved = false;
 
  protected:
   IBlockCellLayer* cellLayer() const;

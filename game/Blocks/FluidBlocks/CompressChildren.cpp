@@ -9,21 +9,20 @@ namespace game {
 
 bool CompressChildren::push(BlockPtr child) {
   if (full()) return false;
-  if (!arr_) arr_ = std::make_unique<std::array<BlockPtr, MAX_COM_CHILDREN>>();
-  (*arr_)[stack_++] = std::move(child);
+  if (!stack_) stack_ = std::make_unique<Stack>();
+  stack_->children[stack_->count++] = std::move(child);
   return true;
 }
 
 BlockPtr CompressChildren::pop() {
-  if (stack_ <= 0 || !arr_) return nullptr;
-  return std::exchange((*arr_)[--stack_], nullptr);
+  if (!stack_ || stack_->count <= 0) return nullptr;
+  return std::exchange(stack_->children[--stack_->count], nullptr);
 }
 
 void CompressChildren::takeFrom(CompressChildren& other) {
   if (&other == this) return;
   retireAll(true);
-  arr_ = std::move(other.arr_);
-  stack_ = std::exchange(other.stack_, 0);
+  stack_ = std::move(other.stack_);
 }
 
 void CompressChildren::retireAll(bool gridAlive) {

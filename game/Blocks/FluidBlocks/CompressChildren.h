@@ -1,5 +1,6 @@
 // The compressed children of a fluid cell: whole blocks pressed into it, a stack of at most
-// 50. The array is made on first use and handed on whole when the cell changes phase.
+// 50. One pointer per cell; the stack is made on first use and handed on whole when the
+// cell changes phase.
 #pragma once
 #include <array>
 #include <memory>
@@ -16,22 +17,25 @@ class CompressChildren {
   CompressChildren(const CompressChildren&) = delete;
   CompressChildren& operator=(const CompressChildren&) = delete;
 
-  int count() const { return stack_; }
-  bool empty() const { return stack_ == 0; }
-  bool full() const { return stack_ >= MAX_COM_CHILDREN; }
+  int count() const { return stack_ ? stack_->count : 0; }
+  bool empty() const { return count() == 0; }
+  bool full() const { return count() >= MAX_COM_CHILDREN; }
   // False (and nothing kept) when 50 are held.
   bool push(BlockPtr child);
   // The top child (its slot emptied), or null.
   BlockPtr pop();
-  // Takes the other's array and count; the other is left empty.
+  // Takes the other's stack; the other is left empty.
   void takeFrom(CompressChildren& other);
   // Retires every held child with its cell object. `gridAlive` false: the grid is gone, so
   // the children must not reach back into it.
   void retireAll(bool gridAlive);
 
  private:
-  std::unique_ptr<std::array<BlockPtr, MAX_COM_CHILDREN>> arr_;
-  int stack_ = 0;
+  struct Stack {
+    int count = 0;
+    std::array<BlockPtr, MAX_COM_CHILDREN> children{};
+  };
+  std::unique_ptr<Stack> stack_;
 };
 
 }  // namespace game

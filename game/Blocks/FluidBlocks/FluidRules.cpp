@@ -1,6 +1,7 @@
 // Phase links by name and by saved id.
 #include "game/Blocks/FluidBlocks/FluidRules.h"
 
+#include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Utils/IUtils.h"
 
@@ -11,10 +12,18 @@ Block* resolveLink(IBlockRegistry& manager, std::string_view name) {
   return manager.getBlockByName(name);
 }
 
-Block* readLink(const IBlockRegistry* manager, const Block::JsonData& data, const std::string& key) {
+int readLinkId(const Block::JsonData& data, const std::string& key) {
   const int id = IUtils::getJsonValue2Int(data, key, -1);
-  if (id < 0 || !manager) return nullptr;
-  return manager->getBlockById(id);
+  return id < 0 ? -1 : id;
 }
 
 }  // namespace game::fluid
+
+namespace game {
+
+Block* PhaseLink::get(const PreBlock& owner) const {
+  if (id < 0 || !owner.grid) return nullptr;
+  return owner.grid->getBlocksManager().getBlockById(id);
+}
+
+}  // namespace game

@@ -5,12 +5,21 @@
 #include <string_view>
 
 #include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Blocks/BlocksEngine.h"
 
 namespace game {
 
 class IBlockRegistry;
 
 namespace fluid {
+
+// The neighbour in grid direction dir (0-3), null outside the grid (logged). Inline: the
+// pressure rules ask it eight times per cell and tick.
+inline Block* neighbour(const BlocksEngine& engine, IPoint c, int dir) {
+  static constexpr int dx[4] = {0, 1, 0, -1};
+  static constexpr int dy[4] = {1, 0, -1, 0};
+  return engine.getBlock(IPoint{c.x + dx[dir & 3], c.y + dy[dir & 3]});
+}
 
 // Moves `share` of the pressure difference from `self` to `n` when self is higher; only
 // fluids and air take fluid pressure.
@@ -33,10 +42,22 @@ inline float shareOf(float value, int count) { return count != 0 ? value / stati
 
 // A phase link by name: "null" gives none without a search.
 Block* resolveLink(IBlockRegistry& manager, std::string_view name);
-// A phase link as saved: its block id, -1 for none.
-inline int linkId(const Block* link) { return link ? link->blockId : -1; }
-// A saved link: -1 (or any negative id) is none; 0 is air.
-Block* readLink(const IBlockRegistry* manager, const Block::JsonData& data, const std::string& key);
+// A saved link id: -1 (or any negative id) is none; 0 is air.
+int readLinkId(const Block::JsonData& data, const std::string& key);
+
+}  // namespace fluid
+
+// A phase link: the prototype of that id in the registry of the cell's grid, kept as the
+// id (two bytes instead of a pointer in every fluid cell). -1: none.
+struct PhaseLink {
+  int16_t id = -1;
+  Block* get(const PreBlock& owner) const;
+  void set(const Block* prototype) { id = static_cast<int16_t>(prototype ? prototype->blockId : -1); }
+  void setId(int blockId) { id = static_cast<int16_t>(blockId >= 0 && blockId < 32768 ? blockId : -1); }
+  explicit operator bool() const { return id >= 0; }
+};
+
+namespace fluid {
 
 }  // namespace fluid
 }  // namespace game

@@ -29,7 +29,7 @@ GasBlock::~GasBlock() {
 
 void GasBlock::initGasBlock(IBlockRegistry& manager, float boiling, std::string_view liquidName) {
   boilingPoint = boiling;
-  liquidBlockStatic = fluid::resolveLink(manager, liquidName);
+  liquidLink.set(fluid::resolveLink(manager, liquidName));
 }
 
 void GasBlock::initGasBlock(IBlockRegistry& manager, const GasPhase& phase) {
@@ -74,9 +74,9 @@ void GasBlock::update(BlocksEngine& engine) {
 }
 
 bool GasBlock::gasLiquefyingRule(BlocksEngine& engine) {
-  if (!liquidBlockStatic || !(temperature < boilingPoint)) return false;
+  if (!liquidLink || !(temperature < boilingPoint)) return false;
   // Only a liquid can take the calorific value and the children; any other link is unusable.
-  auto* liquidProto = dynamic_cast<const LiquidBlock*>(liquidBlockStatic);
+  auto* liquidProto = dynamic_cast<const LiquidBlock*>(liquidBlockStatic());
   if (!liquidProto) return false;
   bool cooler = false;
   for (int dir : {Dir::up, Dir::right, Dir::left}) {
@@ -88,10 +88,11 @@ bool GasBlock::gasLiquefyingRule(BlocksEngine& engine) {
   }
   if (!cooler) return false;
   if (!isInitChildrensIndex)
-    atChildrensIndex = static_cast<int>(engine.random().value() * static_cast<float>(liquidProto->getTotalGasChildCount()));
+    setAtChildrensIndex(static_cast<int>(engine.random().value() * static_cast<float>(liquidProto->getTotalGasChildCount())));
+  isInitChildrensIndex = false;  // drawn, not given: a later condensation draws again
   const BlockPtr self = selfRef();
   if (atChildrensIndex == 1) {
-    Block* liquid = engine.createBlock(coor, *liquidBlockStatic, press, false);
+    Block* liquid = engine.createBlock(coor, *liquidProto, press, false);
     if (liquid) {
       liquid->calorific = calorific;
       handCompressChildren(*liquid, compressChildren);
@@ -175,8 +176,9 @@ void GasBlock::threadUpdate(BlocksEngine& engine) {
   gasPressRule(engine);
 }
 
-void GasBlock::gasPressRule(BlocksEngine& /*engine*/) {
-  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right}) pressCalculateMethod(dir);
+void GasBlock::gasPressRule(BlocksEngine& engine) {
+  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right})
+    fluid::pressCalculate(*this, fluid::neighbour(engine, coor, dir), 0.9f);
 }
 
 void GasBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getNeighborBlock(dir), 0.9f); }
@@ -215,17 +217,18 @@ void GasBlock::gasCompressChildRealseMethod(BlocksEngine& engine, int dir) {
 
 Block::JsonWriter& GasBlock::onWorldModeSave(JsonWriter& writer) {
   Block::onWorldModeSave(writer);
-  IUtils::keyValue2Writer(writer, "at", atChildrensIndex);
+  IUtils::keyValue2Writer(writer, "at", static_cast<int>(atChildrensIndex));
   IUtils::keyValue2Writer(writer, "boilingPoint", boilingPoint);
-  IUtils::keyValue2Writer(writer, "liquidBlock", fluid::linkId(liquidBlockStatic));
+  IUtils::keyValue2Writer(writer, "liquidBlock", static_cast<int>(liquidLink.id));
   return writer;
 }
 
 void GasBlock::onWorldModeLoad(const JsonData& blockData, IPoint at) {
   Block::onWorldModeLoad(blockData, at);
-  atChildrensIndex = IUtils::getJsonValue2Int(blockData, "at");
+  const int saved = IUtils::getJsonValue2Int(blockData, "at");
+  atChildrensIndex = static_cast<int8_t>(std::clamp(saved, -128, 127));
   boilingPoint = IUtils::getJsonValue2Float(blockData, "boilingPoint");
-  liquidBlockStatic = fluid::readLink(grid ? &grid->getBlocksManager() : nullptr, blockData, "liquidBlock");
+  liquidLink.setId(fluid::readLinkId(blockData, "liquidBlock"));
 }
 
 }  // namespace game

@@ -2,11 +2,13 @@
 // lower pressure, spreads its pressure strongly, holds up to 50 compressed children and
 // condenses into its liquid when cooler than its condensation point and a neighbour.
 #pragma once
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/FluidBlocks/CompressChildren.h"
+#include "game/Blocks/FluidBlocks/FluidRules.h"
 
 namespace game {
 
@@ -44,7 +46,7 @@ class GasBlock : public Block {
   void setCompressChildren(CompressChildren& children) { compressChildren.takeFrom(children); }
   void realseAllCompressChild();
   void setAtChildrensIndex(int index) {
-    atChildrensIndex = index;
+    atChildrensIndex = static_cast<int8_t>(std::clamp(index, -128, 127));
     isInitChildrensIndex = true;
   }
   void setLimitMoved(bool moved) { limitMoved = moved; }
@@ -61,14 +63,15 @@ class GasBlock : public Block {
   static void removeGasFuel(GasBlock* gas);
   static size_t gasFuelCount() { return gasFuel().size(); }
 
-  // ---- state --------------------------------------------------------------------------
-  int8_t moveTrend = 0;  // 0 none, 1 right, 3 left, -1 held
-  bool limitMoved = false;
-  bool isInitChildrensIndex = false;
-  bool listedAsFuel = false;
-  int atChildrensIndex = 0;
+  // The liquid it condenses into (a prototype of the grid's registry), or null.
+  Block* liquidBlockStatic() const { return liquidLink.get(*this); }
+
+  // ---- state (moveTrend and limitMoved are Block's; air is most of a ship: keep it small) --
+  PhaseLink liquidLink;
+  int8_t atChildrensIndex = 0;  // children are numbered N ... 1, N at most a few dozen
+  bool isInitChildrensIndex : 1 = false;
+  bool listedAsFuel : 1 = false;
   float boilingPoint = 100.0f;
-  Block* liquidBlockStatic = nullptr;
   CompressChildren compressChildren;
 
  private:

@@ -26,10 +26,10 @@ void LiquidBlock::initLiquidBlock(IBlockRegistry& manager, float boiling, float 
   boilingPoint = boiling;
   dynamicBoilingPoint = boiling;
   freezingPoint = freezing;
-  mushyBlockStatic = fluid::resolveLink(manager, mushyName);
-  solidBlockStatic = fluid::resolveLink(manager, solidName);
-  gasChildCount = children;
-  totalGasChildCount = children;
+  mushyLink.set(fluid::resolveLink(manager, mushyName));
+  solidLink.set(fluid::resolveLink(manager, solidName));
+  gasChildCount = static_cast<int16_t>(children);
+  totalGasChildCount = static_cast<int16_t>(children);
 }
 
 void LiquidBlock::initLiquidBlock(IBlockRegistry& manager, const LiquidPhase& phase) {
@@ -49,9 +49,11 @@ void LiquidBlock::update(BlocksEngine& engine) {
 }
 
 bool LiquidBlock::liquildBoilRule(BlocksEngine& engine) {
-  if (!mushyBlockStatic || !(temperature > dynamicBoilingPoint)) return false;
+  if (!mushyLink || !(temperature > dynamicBoilingPoint)) return false;
+  const Block* proto = mushyBlockStatic();
+  if (!proto) return false;
   const BlockPtr self = selfRef();
-  Block* m = engine.createBlock(coor, *mushyBlockStatic, press, true);
+  Block* m = engine.createBlock(coor, *proto, press, true);
   auto* mushy = dynamic_cast<MushyBlock*>(m);
   if (!mushy) {
     Log::input().info("mushyBlock == null");
@@ -68,10 +70,12 @@ bool LiquidBlock::liquildBoilRule(BlocksEngine& engine) {
 }
 
 bool LiquidBlock::liquildFreezingRule(BlocksEngine& engine) {
-  if (!solidBlockStatic || !(temperature < freezingPoint)) return false;
+  if (!solidLink || !(temperature < freezingPoint)) return false;
+  const Block* proto = solidBlockStatic();
+  if (!proto) return false;
   // The children are not handed on: they leave with this cell.
   const BlockPtr self = selfRef();
-  engine.createBlock(coor, *solidBlockStatic, press, true);
+  engine.createBlock(coor, *proto, press, true);
   return true;
 }
 
@@ -172,8 +176,9 @@ void LiquidBlock::threadUpdate(BlocksEngine& engine) {
   liquildPressBoilingPointRule();
 }
 
-void LiquidBlock::liquildPressRule(BlocksEngine& /*engine*/) {
-  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right}) pressCalculateMethod(dir);
+void LiquidBlock::liquildPressRule(BlocksEngine& engine) {
+  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right})
+    fluid::pressCalculate(*this, fluid::neighbour(engine, coor, dir), 0.5f);
 }
 
 void LiquidBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getNeighborBlock(dir), 0.5f); }

@@ -7,6 +7,7 @@
 
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/FluidBlocks/CompressChildren.h"
+#include "game/Blocks/FluidBlocks/FluidRules.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ class LiquidBlock : public Block {
   void realseAllCompressChild();
   bool isHasCompressChildren() const { return !compressChildren.empty(); }
   void setFreezingPoint(float f) { freezingPoint = f; }
-  virtual void setGasChildCount(int count) { gasChildCount = count; }
+  virtual void setGasChildCount(int count) { gasChildCount = static_cast<int16_t>(count); }
   int getGasChildCount() const { return gasChildCount; }
   int getTotalGasChildCount() const { return totalGasChildCount; }
   void setLimitMoved(bool moved) { limitMoved = moved; }
@@ -66,17 +67,19 @@ class LiquidBlock : public Block {
   void pressCalculateMethod(int dir);
   void liquildPressBoilingPointRule();
 
-  // ---- state --------------------------------------------------------------------------
-  int8_t moveTrend = 0;  // 0 none, 1 right, 3 left
-  bool limitMoved = false;
+  // Phase links: prototypes of the grid's registry (null without a grid or a link).
+  Block* mushyBlockStatic() const { return mushyLink.get(*this); }
+  Block* solidBlockStatic() const { return solidLink.get(*this); }
+
+  // ---- state (moveTrend and limitMoved are Block's) ---------------------------------------
   float boilingPoint = 100.0f;
   float dynamicBoilingPoint = 100.0f;
   float maxDynamicBoilingPoint = FLT_MAX;
   float freezingPoint = 0.0f;
-  int gasChildCount = 1;
-  int totalGasChildCount = 1;
-  Block* mushyBlockStatic = nullptr;  // prototypes of the registry the cell was cloned from
-  Block* solidBlockStatic = nullptr;
+  int16_t gasChildCount = 1;
+  int16_t totalGasChildCount = 1;
+  PhaseLink mushyLink;
+  PhaseLink solidLink;
   CompressChildren compressChildren;
 
  protected:

@@ -19,8 +19,8 @@ void MushyBlock::initMushyBlock(IBlockRegistry& manager, float boiling, std::str
                                 std::string_view gasName) {
   boilingPoint = boiling;
   dynamicBoilingPoint = boiling;
-  liquidBlockStatic = fluid::resolveLink(manager, liquidName);
-  gasBlockStatic = fluid::resolveLink(manager, gasName);
+  liquidLink.set(fluid::resolveLink(manager, liquidName));
+  gasLink.set(fluid::resolveLink(manager, gasName));
 }
 
 void MushyBlock::initMushyBlock(IBlockRegistry& manager, const MushyPhase& phase) {
@@ -28,8 +28,8 @@ void MushyBlock::initMushyBlock(IBlockRegistry& manager, const MushyPhase& phase
 }
 
 void MushyBlock::setGasChildCount(int count) {
-  gasChildCount = count;
-  totalGasChildCount = count;
+  gasChildCount = static_cast<int16_t>(count);
+  totalGasChildCount = static_cast<int16_t>(count);
 }
 
 void handCompressChildren(Block& to, CompressChildren& children) {
@@ -51,9 +51,11 @@ void MushyBlock::update(BlocksEngine& engine) {
 }
 
 bool MushyBlock::mushyLiquefyingRule(BlocksEngine& engine) {
-  if (!liquidBlockStatic || !(temperature < boilingPoint)) return false;
+  if (!liquidLink || !(temperature < boilingPoint)) return false;
+  const Block* proto = liquidBlockStatic();
+  if (!proto) return false;
   const BlockPtr self = selfRef();
-  Block* l = engine.createBlock(coor, *liquidBlockStatic, false);
+  Block* l = engine.createBlock(coor, *proto, false);
   if (!l) return false;
   l->press = press;
   l->calorific = fluid::shareOf(calorific, totalGasChildCount);
@@ -64,7 +66,7 @@ bool MushyBlock::mushyLiquefyingRule(BlocksEngine& engine) {
 }
 
 void MushyBlock::mushyCreateGasRule(BlocksEngine& engine) {
-  if (!gasBlockStatic) return;
+  if (!gasLink) return;
   if (gasChildCount <= 0) {
     mushyBolingRealseChildrensMethod(engine);
     return;
@@ -85,14 +87,16 @@ void MushyBlock::mushyCreateGasRule(BlocksEngine& engine) {
 
 GasBlock* MushyBlock::createGasMethod(BlocksEngine& engine, IPoint at, bool compressSelf) {
   // A child made in this very cell replaces it: stay alive to finish the split.
+  const Block* proto = gasBlockStatic();
+  if (!proto) return nullptr;
   const BlockPtr self = selfRef();
   BlockPtr kept;
   Block* child = nullptr;
   if (compressSelf) {
-    kept = engine.createCompressBlock(*gasBlockStatic, *this);
+    kept = engine.createCompressBlock(*proto, *this);
     child = kept.get();
   } else {
-    child = engine.createBlock(at, *gasBlockStatic, false);
+    child = engine.createBlock(at, *proto, false);
     if (child) child->press = press;
   }
   auto* gas = dynamic_cast<GasBlock*>(child);
@@ -132,19 +136,18 @@ Block::JsonWriter& MushyBlock::onWorldModeSave(JsonWriter& writer) {
   IUtils::keyValue2Writer(writer, "gasChildCount", gasChildCount);
   IUtils::keyValue2Writer(writer, "totalGasChildCount", totalGasChildCount);
   IUtils::keyValue2Writer(writer, "boilingPoint", boilingPoint);
-  IUtils::keyValue2Writer(writer, "gasBlockStatic", fluid::linkId(gasBlockStatic));
-  IUtils::keyValue2Writer(writer, "liquidBlock", fluid::linkId(liquidBlockStatic));
+  IUtils::keyValue2Writer(writer, "gasBlockStatic", static_cast<int>(gasLink.id));
+  IUtils::keyValue2Writer(writer, "liquidBlock", static_cast<int>(liquidLink.id));
   return writer;
 }
 
 void MushyBlock::onWorldModeLoad(const JsonData& blockData, IPoint at) {
   Block::onWorldModeLoad(blockData, at);
-  gasChildCount = IUtils::getJsonValue2Int(blockData, "gasChildCount");
-  totalGasChildCount = IUtils::getJsonValue2Int(blockData, "totalGasChildCount");
+  gasChildCount = static_cast<int16_t>(IUtils::getJsonValue2Int(blockData, "gasChildCount"));
+  totalGasChildCount = static_cast<int16_t>(IUtils::getJsonValue2Int(blockData, "totalGasChildCount"));
   boilingPoint = IUtils::getJsonValue2Float(blockData, "boilingPoint");
-  const IBlockRegistry* manager = grid ? &grid->getBlocksManager() : nullptr;
-  gasBlockStatic = fluid::readLink(manager, blockData, "gasBlockStatic");
-  liquidBlockStatic = fluid::readLink(manager, blockData, "liquidBlock");
+  gasLink.setId(fluid::readLinkId(blockData, "gasBlockStatic"));
+  liquidLink.setId(fluid::readLinkId(blockData, "liquidBlock"));
 }
 
 }  // namespace game

@@ -39,8 +39,11 @@ class MushyBlock : public LiquidBlock {
   // The end of boiling.
   void mushyBolingRealseChildrensMethod(BlocksEngine& engine);
 
-  Block* gasBlockStatic = nullptr;
-  Block* liquidBlockStatic = nullptr;
+  Block* gasBlockStatic() const { return gasLink.get(*this); }
+  Block* liquidBlockStatic() const { return liquidLink.get(*this); }
+
+  PhaseLink gasLink;
+  PhaseLink liquidLink;
 };
 
 // Hands the remaining children of a finished cell to the child that takes its place.

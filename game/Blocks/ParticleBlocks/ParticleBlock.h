@@ -44,7 +44,7 @@ class ParticleBlock : public Block {
 
   int life = 50;
   int moveDir = 0;
-  bool limitMoved = false;
+  // (limitMoved is Block's: the particle moved at its last update and rests at the next.)
   bool isInsideOtherBlock = false;
   Block* parasiticBlock = nullptr;  // the host owns this particle while it is inside
 

@@ -235,10 +235,10 @@ TEST_F(Condense, OnlyCoolerNeighbourBelowDoesNotCount) {
 
 TEST_F(Condense, NoLiquidLinkOrALinkThatIsNoLiquidNeverCondenses) {
   steam->setAtChildrensIndex(1);
-  steam->liquidBlockStatic = nullptr;
+  steam->liquidLink.set(nullptr);
   g.tick(kC);
   EXPECT_EQ(g.at(kC), steam);
-  steam->liquidBlockStatic = &g.registry.air();  // a saved link of 0
+  steam->liquidLink.set(&g.registry.air());  // a saved link of 0
   g.tick(kC);
   EXPECT_EQ(g.at(kC), steam);
 }
@@ -326,18 +326,18 @@ TEST(GasSave, KeysAndLinksRoundTrip) {
   loaded->onWorldModeLoad(w, {2, 2});
   EXPECT_EQ(loaded->atChildrensIndex, 4);
   EXPECT_FALSE(loaded->isInitChildrensIndex);
-  EXPECT_EQ(loaded->liquidBlockStatic, &g.registry.water());
+  EXPECT_EQ(loaded->liquidBlockStatic(), &g.registry.water());
   EXPECT_FLOAT_EQ(loaded->boilingPoint, 100.0f);
   // "none" is -1 and reads back as none, not as air; 0 is air.
-  steam->liquidBlockStatic = nullptr;
+  steam->liquidLink.set(nullptr);
   Block::JsonWriter none = Block::JsonWriter::object();
   steam->onWorldModeSave(none);
   EXPECT_EQ(none["liquidBlock"], -1);
   loaded->onWorldModeLoad(none, {2, 2});
-  EXPECT_EQ(loaded->liquidBlockStatic, nullptr);
+  EXPECT_EQ(loaded->liquidBlockStatic(), nullptr);
   none["liquidBlock"] = 0;
   loaded->onWorldModeLoad(none, {2, 2});
-  EXPECT_EQ(loaded->liquidBlockStatic, &g.registry.air());
+  EXPECT_EQ(loaded->liquidBlockStatic(), &g.registry.air());
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(Boiling, AFullCellDropsTheChildItCannotHold) {
 
 TEST_F(Boiling, NoGasLinkNeverEmits) {
   MushyBlock* m = boil();
-  m->gasBlockStatic = nullptr;
+  m->gasLink.set(nullptr);
   for (int i = 0; i < 3; ++i) {
     keepHot();
     g.tick(kC);
@@ -212,8 +212,8 @@ TEST_F(Boiling, SaveKeysInOrderAndLinksBack) {
   loaded->onWorldModeLoad(w, {2, 2});
   EXPECT_EQ(loaded->gasChildCount, 7);
   EXPECT_EQ(loaded->totalGasChildCount, 20);
-  EXPECT_EQ(loaded->gasBlockStatic, nullptr);
-  EXPECT_EQ(loaded->liquidBlockStatic, &g.registry.water());
+  EXPECT_EQ(loaded->gasBlockStatic(), nullptr);
+  EXPECT_EQ(loaded->liquidBlockStatic(), &g.registry.water());
 }
 
 }  // namespace
