@@ -23,9 +23,10 @@ inline Block* neighbour(const BlocksEngine& engine, IPoint c, int dir) {
 
 // Moves `share` of the pressure difference from `self` to `n` when self is higher; only
 // fluids and air take fluid pressure.
+// (Fluids and air keep their pressure in `press`: no type of theirs overrides getPress.)
 inline void pressCalculate(Block& self, Block* n, float share) {
   if (!n || (!n->isFluid() && !n->isAir())) return;
-  const float other = n->getPress();
+  const float other = n->press;
   if (self.press > other) {
     const float d = (self.press - other) * share;
     self.press -= d;
