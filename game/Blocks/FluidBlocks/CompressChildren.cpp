@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Blocks/BlocksEngine.h"
 
 namespace game {
 
@@ -17,6 +17,27 @@ bool CompressChildren::push(BlockPtr child) {
 BlockPtr CompressChildren::pop() {
   if (!stack_ || stack_->count <= 0) return nullptr;
   return std::exchange(stack_->children[--stack_->count], nullptr);
+}
+
+bool CompressChildren::accept(Block& holder, BlockPtr child) {
+  if (!child || !push(std::move(child))) return false;
+  holder.press += 100.0f;
+  return true;
+}
+
+BlockPtr CompressChildren::popShown(bool heatMapOn) {
+  BlockPtr child = pop();
+  if (child) child->openHeatMapMode(heatMapOn);
+  return child;
+}
+
+void CompressChildren::releaseInto(BlocksEngine& engine, Block& holder, int dir, bool heatMapOn) {
+  if (empty()) return;
+  Block* n = engine.getBlock(holder.coor.getDirPoint(dir));
+  if (!n || !n->isAir()) return;
+  BlockPtr child = popShown(heatMapOn);
+  holder.press -= 100.0f;
+  engine.placeBlock(n->coor, std::move(child));
 }
 
 void CompressChildren::takeFrom(CompressChildren& other) {

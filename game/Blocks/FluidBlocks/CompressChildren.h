@@ -26,6 +26,15 @@ class CompressChildren {
   BlockPtr pop();
   // Takes the other's stack; the other is left empty.
   void takeFrom(CompressChildren& other);
+  // ---- the holder's side (pressure + 100 per child held) ----------------------------
+  // Pushes the child and raises the holder's pressure; false when full.
+  bool accept(Block& holder, BlockPtr child);
+  // The top child, its view switched to the heat map or back (it rejoins the grid soon).
+  BlockPtr popShown(bool heatMapOn);
+  // The top child into the holder's neighbour in grid direction dir when that is air
+  // (the air retired; holder's pressure - 100).
+  void releaseInto(BlocksEngine& engine, Block& holder, int dir, bool heatMapOn);
+
   // Retires every held child with its cell object. `gridAlive` false: the grid is gone, so
   // the children must not reach back into it.
   void retireAll(bool gridAlive);

@@ -185,17 +185,9 @@ void GasBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getN
 
 // ---- compressed children ----------------------------------------------------------------
 
-bool GasBlock::addCompressChild(const BlockPtr& child) {
-  if (!child || !compressChildren.push(child)) return false;
-  press += 100.0f;
-  return true;
-}
+bool GasBlock::addCompressChild(const BlockPtr& child) { return compressChildren.accept(*this, child); }
 
-BlockPtr GasBlock::popLastCompressChild() {
-  BlockPtr child = compressChildren.pop();
-  if (child) child->openHeatMapMode(sea().heatMapMode() > 0);
-  return child;
-}
+BlockPtr GasBlock::popLastCompressChild() { return compressChildren.popShown(sea().heatMapMode() > 0); }
 
 void GasBlock::realseAllCompressChild() { compressChildren.retireAll(true); }
 
@@ -205,12 +197,7 @@ void GasBlock::gasCompressChildRealseRule(BlocksEngine& engine) {
 }
 
 void GasBlock::gasCompressChildRealseMethod(BlocksEngine& engine, int dir) {
-  if (compressChildren.empty()) return;
-  Block* n = getNeighborBlock(dir);
-  if (!n || !n->isAir()) return;
-  BlockPtr child = popLastCompressChild();
-  press -= 100.0f;
-  engine.placeBlock(n->coor, std::move(child));
+  compressChildren.releaseInto(engine, *this, dir, sea().heatMapMode() > 0);
 }
 
 // ---- save record ------------------------------------------------------------------------

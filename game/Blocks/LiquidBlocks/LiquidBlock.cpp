@@ -141,16 +141,10 @@ void LiquidBlock::liquildMoveRule(BlocksEngine& engine) {
 // ---- compressed children ----------------------------------------------------------------
 
 bool LiquidBlock::addCompressChild(const BlockPtr& child) {
-  if (!child || child->isNeedDelete() || !compressChildren.push(child)) return false;
-  press += 100.0f;
-  return true;
+  return child && !child->isNeedDelete() && compressChildren.accept(*this, child);
 }
 
-BlockPtr LiquidBlock::popLastCompressChild() {
-  BlockPtr child = compressChildren.pop();
-  if (child) child->openHeatMapMode(sea().heatMapMode() > 0);
-  return child;
-}
+BlockPtr LiquidBlock::popLastCompressChild() { return compressChildren.popShown(sea().heatMapMode() > 0); }
 
 void LiquidBlock::realseAllCompressChild() { compressChildren.retireAll(true); }
 
@@ -160,12 +154,7 @@ void LiquidBlock::liquildCompressChildRealseRule(BlocksEngine& engine) {
 }
 
 void LiquidBlock::liquildCompressChildRealseMethod(BlocksEngine& engine, int dir) {
-  if (compressChildren.empty()) return;
-  Block* n = getNeighborBlock(dir);
-  if (!n || !n->isAir()) return;
-  BlockPtr child = popLastCompressChild();
-  press -= 100.0f;
-  engine.placeBlock(n->coor, std::move(child));
+  compressChildren.releaseInto(engine, *this, dir, sea().heatMapMode() > 0);
 }
 
 // ---- thread pass ------------------------------------------------------------------------
