@@ -307,8 +307,9 @@ class FakeSea final : public game::ISeaServices {
 
 // A grid with the kit's registry and fake sea, and a headless layer it can inspect.
 struct KitGrid {
-  explicit KitGrid(game::IPoint size = {200, 200})
-      : engine({.mapSize = size, .registry = &registry, .cells = &cells, .sea = &sea, .random = &random}) {}
+  // `draws` replaces the scripted source (a seeded one for long runs).
+  explicit KitGrid(game::IPoint size = {200, 200}, game::IRandomSource* draws = nullptr)
+      : engine({.mapSize = size, .registry = &registry, .cells = &cells, .sea = &sea, .random = draws ? draws : &random}) {}
   // Every cell of the rectangle becomes air at 25 degrees (the sea scene's fill).
   void fillAir(game::IRect r) {
     for (int x = r.x; x < r.x + r.with; ++x)

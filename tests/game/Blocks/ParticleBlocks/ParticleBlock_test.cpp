@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Blocks/ParticleBlocks/Neutron.h"
+#include "game/Utils/Lang/ILang.h"
 #include "tests/support/FluidGridKit.h"
 
 namespace {
@@ -209,6 +210,63 @@ TEST(NeutronType, Constants) {
   EXPECT_FLOAT_EQ(n.heatCapacity, 1012.0f);
   EXPECT_TRUE(n.isCareerModeStoreUnlimit());
   EXPECT_EQ(n.getThumbnailColor({}), (glm::vec4{0, 0, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PStateCodes, LanguageTextByCode) {
+  const auto savedTables = game::ILang::jsonDataArr;
+  const bool savedLoaded = game::ILang::isLoaded;
+  game::ILang::isLoaded = true;
+  game::ILang::jsonDataArr.clear();
+  EXPECT_EQ(game::PState::getPStateLangName(game::PState::gas), "PState.3");
+  game::ILang::jsonDataArr["menu"] = {{"PState.4", "Boiling"}};
+  EXPECT_EQ(game::PState::getPStateLangName(game::PState::mushy), "Boiling");
+  game::ILang::jsonDataArr = savedTables;
+  game::ILang::isLoaded = savedLoaded;
+}
+
+// A closed hold with neutrons, hot water that boils and steam that condenses, run for a
+// while: whatever leaves the simulation is freed, cell objects included.
+TEST(PhaseSoak, NothingLeaksInALongRun) {
+  const long before = Block::liveCount();
+  {
+    game::SeededRandom random(11);
+    testing_support::KitGrid g({24, 24}, &random);
+    for (int x = 0; x < 24; ++x)
+      for (int y = 0; y < 24; ++y) {
+        const bool edge = x == 0 || y == 0 || x == 23 || y == 23;
+        const Block& proto = edge                       ? g.registry.border()
+                             : (x * 7 + y * 3) % 11 == 0 ? g.registry.steel()
+                             : y < 8                     ? g.registry.water()
+                                                         : g.registry.air();
+        g.engine.createBlock({x, y}, proto, false)->setTemperature(y < 4 ? 400 : 25);
+      }
+    const game::IRect all{0, 0, 24, 24};
+    for (int tick = 0; tick < 800; ++tick) {
+      if (tick % 10 == 0) {
+        const IPoint c{random.range(1, 22), random.range(12, 22)};
+        if (g.engine.getBlock(c)->isAir()) {
+          auto* n = static_cast<ParticleBlock*>(g.engine.createBlock(c, g.registry.neutron(), false));
+          n->setMoveDir(random.range(0, 3));
+        }
+      }
+      for (int x = 1; x < 23; ++x) g.engine.getBlock(x, 1)->addHeatQuantity(2e5f);
+      g.engine.updata(all);
+      g.engine.threadUpdata(all);
+    }
+    // Every cell object belongs to a cell, a parked slot, or a block held inside a cell.
+    size_t held = 0;
+    for (int x = 0; x < 24; ++x)
+      for (int y = 0; y < 24; ++y) {
+        Block* b = g.engine.getBlock(x, y);
+        held += b->getCompressChildrenCount() + (b->isContainParticleBlock() ? 1 : 0);
+      }
+    EXPECT_LE(g.cells.liveCount(), 24u * 24u + g.engine.unusedObjectCount() + held);
+  }
+  EXPECT_EQ(Block::liveCount(), before);
 }
 
 }  // namespace
