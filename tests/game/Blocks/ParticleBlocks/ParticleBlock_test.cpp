@@ -123,7 +123,7 @@ TEST(NeutronHosted, LeavesIntoAirOrBouncesBack) {
     auto n = std::static_pointer_cast<ParticleBlock>(made);
     n->setMoveDir(Dir::right);
     host->particleMoveIn(n, true);
-    Block* air = g.at({6, 5});
+    BlockPtr air = g.engine.getBlockRef({6, 5});
     g.draws({c.draw});
     g.tick({5, 5});  // the host's update moves it
     EXPECT_EQ(n->life, 49);
