@@ -19,10 +19,11 @@ const IRect kFull{0, 0, 200, 200};
 
 size_t heapInUse() { return mallinfo2().uordblks; }
 
-// Border ring at the edge, a steel hull inside it, then `fill` everywhere inside; with
-// `floodedRows` the lowest rows inside the hull hold water instead.
+// Border ring at the edge, a steel hull inside it (solids with their pressure rule), then
+// `fill` everywhere inside; with `floodedRows` the lowest rows inside the hull hold water.
 std::unique_ptr<KitGrid> buildShip(int floodedRows) {
   auto g = std::make_unique<KitGrid>();
+  g->registry.add<testing_support::KitSolidSteel>(2);
   g->sea.freedom = true;
   for (int x = 0; x < 200; ++x)
     for (int y = 0; y < 200; ++y) {

@@ -9,6 +9,7 @@
 #include "game/GameSetting.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
+#include "game/Utils/UiWidgetTypes.h"
 #include "game/World.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void registerGame(engine::Runtime&) {
         r.read("gameMode", w.gameMode);
       }));
   registerDpartComponentTypes();
+  registerUiWidgetTypes();
 }
 
 void startGame(engine::Runtime&) {

@@ -47,4 +47,22 @@ LineGeometry LineRenderer::build(glm::vec3 eye) const {
   return g;
 }
 
+int LineRenderer::itemQueue(int) const {
+  return (material ? material : EffectMesh::defaultMaterial())->renderQueue();
+}
+
+void LineRenderer::drawItem(int, const DrawContext& context) {
+  LineGeometry g = build(context.cameraPosition);
+  mesh_.clear();
+  for (size_t i = 0; i < g.vertices.size(); ++i) {
+    mesh_.positions.push_back(g.vertices[i].position);
+    mesh_.colors.push_back(toColor32(g.vertices[i].color));
+    // u along the line, v across it (left edge 0, right edge 1).
+    mesh_.uv.emplace_back(static_cast<float>(i / 2) / static_cast<float>(g.vertices.size() / 2 - 1),
+                          static_cast<float>(i % 2));
+  }
+  mesh_.indices = std::move(g.indices);
+  mesh_.draw(material.get(), context);
+}
+
 }  // namespace engine

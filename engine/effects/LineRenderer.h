@@ -1,12 +1,16 @@
 // A polyline drawn as a flat ribbon that turns to face the camera, with a width along its length
-// and a colour gradient from the first point (0) to the last (1) by distance travelled.
+// and a colour gradient from the first point (0) to the last (1) by distance travelled. Drawn
+// by every camera as the ribbon facing it.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include <memory>
+
 #include "engine/effects/ColorGradient.h"
+#include "engine/effects/EffectMesh.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -20,7 +24,7 @@ struct LineGeometry {
   std::vector<uint32_t> indices;     // triangles
 };
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
  public:
   // Points in world space, or in this object's space when useWorldSpace is false.
   std::vector<glm::vec3> positions;
@@ -28,6 +32,8 @@ class LineRenderer : public Component {
   float startWidth = 0.1f;
   float endWidth = 0.1f;
   ColorGradient colorGradient;
+  // Null draws with EffectMesh's default: unlit gradient colours, blended.
+  std::shared_ptr<Material> material;
 
   void setPositions(std::vector<glm::vec3> points) { positions = std::move(points); }
   void setWidth(float width) { startWidth = endWidth = width; }
@@ -35,6 +41,12 @@ class LineRenderer : public Component {
 
   // World-space ribbon as seen from `eye`. Empty with fewer than two distinct points.
   LineGeometry build(glm::vec3 eye) const;
+
+  int itemQueue(int item) const override;
+  void drawItem(int item, const DrawContext& context) override;
+
+ private:
+  EffectMesh mesh_;
 };
 
 }  // namespace engine

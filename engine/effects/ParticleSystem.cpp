@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -49,6 +50,29 @@ void ParticleSystem::spawn(float ageAlready) {
   p.velocity = t->transformDirection(dir) * startSpeed;
   p.position = t->transformPoint(dir * offset) + p.velocity * ageAlready;
   particles_.push_back(p);
+}
+
+int ParticleSystem::itemQueue(int) const {
+  return (material ? material : EffectMesh::defaultMaterial())->renderQueue();
+}
+
+void ParticleSystem::drawItem(int, const DrawContext& context) {
+  if (particles_.empty() || !context.camera) return;
+  const Transform* eye = context.camera->transform();
+  const glm::vec3 right = eye->right() * (startSize * 0.5f), up = eye->up() * (startSize * 0.5f);
+  const Color32 color = toColor32(startColor);
+  mesh_.clear();
+  for (const Particle& p : particles_) {
+    const uint32_t a = static_cast<uint32_t>(mesh_.positions.size());
+    // Clockwise as the camera sees it: bottom-left, top-left, top-right, bottom-right.
+    mesh_.positions.insert(mesh_.positions.end(),
+                           {p.position - right - up, p.position - right + up, p.position + right + up,
+                            p.position + right - up});
+    mesh_.uv.insert(mesh_.uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh_.colors.insert(mesh_.colors.end(), 4, color);
+    mesh_.indices.insert(mesh_.indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+  }
+  mesh_.draw(material.get(), context);
 }
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 // A particle emitter: spawns at a rate from a sphere around the emitter, moves the particles in
 // world space and ages them out. The simulation is CPU state stepped once a frame; the renderer
-// draws the live particles as camera-facing quads.
+// draws the live particles as camera-facing quads (billboards) of startSize and startColor.
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <random>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include <memory>
+
+#include "engine/effects/EffectMesh.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -18,7 +21,7 @@ struct Particle {
   float lifetime = 1.0f;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
  public:
   // --- settings ---
   float emissionRate = 10.0f;  // particles per second
@@ -29,6 +32,8 @@ class ParticleSystem : public Component {
   glm::vec4 startColor{1.0f};
   glm::vec3 gravity{0.0f};     // m/s^2, added to velocity every step
   int maxParticles = 1000;
+  // Null draws with EffectMesh's default: unlit, blended; a material's _MainTex maps each quad.
+  std::shared_ptr<Material> material;
 
   // Emission on or off. Stopped, live particles still age out; clear() drops them at once.
   void play() { playing_ = true; }
@@ -43,6 +48,8 @@ class ParticleSystem : public Component {
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
   void update() override;
+  int itemQueue(int item) const override;
+  void drawItem(int item, const DrawContext& context) override;
 
  private:
   void spawn(float ageAlready);
@@ -51,6 +58,7 @@ class ParticleSystem : public Component {
   float spawnDebt_ = 0.0f;  // fractional particles owed by the rate
   std::vector<Particle> particles_;
   std::minstd_rand rng_{12345u};
+  EffectMesh mesh_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/lighting/Environment.h"
@@ -62,14 +63,15 @@ vec3 applyUnderwater(vec3 color, vec3 worldPos) {
 )GLSL";
 }
 
-void LightingGlsl::upload(unsigned program, glm::vec3 eye) {
+void LightingGlsl::upload(unsigned program, glm::vec3 eye) { upload(program, eye, LightSet::gather(eye)); }
+
+void LightingGlsl::upload(unsigned program, glm::vec3 eye, const std::vector<PackedLight>& lights) {
   const GLuint p = program;
-  const std::vector<PackedLight> lights = LightSet::gather(eye);
   const Environment& env = Environment::current();
   glm::vec4 position[LightSet::kMaxLights], direction[LightSet::kMaxLights];
   glm::vec4 radiance[LightSet::kMaxLights];
   glm::vec2 cone[LightSet::kMaxLights];
-  const int count = static_cast<int>(lights.size());
+  const int count = std::min(static_cast<int>(lights.size()), LightSet::kMaxLights);
   for (int i = 0; i < count; ++i) {
     const PackedLight& l = lights[static_cast<size_t>(i)];
     position[i] = glm::vec4(l.position, static_cast<float>(static_cast<int>(l.type)));

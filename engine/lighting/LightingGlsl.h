@@ -2,8 +2,11 @@
 // its uniforms from LightSet and Environment. The formulas match Environment's CPU factors.
 #pragma once
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
+
+struct PackedLight;
 
 class LightingGlsl {
  public:
@@ -14,6 +17,8 @@ class LightingGlsl {
   static const char* source();
   // Sets those uniforms on `program`, which must be in use, for a view from `eye`.
   static void upload(unsigned program, glm::vec3 eye);
+  // The same with lights already gathered (once per camera, not per draw).
+  static void upload(unsigned program, glm::vec3 eye, const std::vector<PackedLight>& lights);
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
-// The built-in shaders, one row each. They share one vertex stage; lighting reads the global
+// The built-in shaders, one row each. They share one vertex stage. Lit shaders take the Light
+// components and the Environment (LightingGlsl); with no light on, they fall back to the global
 // values "_LightDirection" (the way the light travels), "_LightColor" and "_AmbientColor".
 #include <map>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/lighting/LightingGlsl.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -20,11 +22,14 @@ uniform mat3 u_NormalMatrix;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
+out vec3 vWorldPos;
 void main() {
   vNormal = u_NormalMatrix * aNormal;
   vUV = aUV;
   vColor = aColor;
-  gl_Position = u_ViewProj * (u_Model * vec4(aPosition, 1.0));
+  vec4 world = u_Model * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  gl_Position = u_ViewProj * world;
 }
 )";
 
@@ -32,16 +37,23 @@ const char* kFragmentHead = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
+in vec3 vWorldPos;
 out vec4 fragColor;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _LightDirection;
 uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
-vec3 lighting() {
-  vec3 n = normalize(vNormal);
-  float d = max(dot(n, -normalize(_LightDirection.xyz)), 0.0);
-  return _AmbientColor.rgb + _LightColor.rgb * d;
+)";
+
+// After LightingGlsl: the Light components while any is on, else the global light, on `albedo`
+// with normal `n`.
+const char* kLitHelpers = R"(
+uniform int u_useLights;
+vec3 litColor(vec3 albedo, vec3 n) {
+  if (u_useLights != 0) return applyLights(albedo, vWorldPos, n);
+  float d = max(dot(normalize(n), -normalize(_LightDirection.xyz)), 0.0);
+  return albedo * (_AmbientColor.rgb + _LightColor.rgb * d);
 }
 )";
 
@@ -61,14 +73,14 @@ const BuiltinShader kBuiltins[] = {
     {.name = "Lit/VertexColor",
      .fragmentBody = R"(void main() {
   vec4 base = _Color * vColor * texture(_MainTex, vUV);
-  fragColor = vec4(base.rgb * lighting(), base.a);
+  fragColor = vec4(applyUnderwater(litColor(base.rgb, vNormal), vWorldPos), base.a);
 })",
      .state = kOpaque},
     {.name = "Emission",
      .fragmentBody = R"(uniform vec4 _EmissionColor;
 void main() {
   vec4 base = _Color * vColor * texture(_MainTex, vUV);
-  fragColor = vec4(base.rgb * lighting() + _EmissionColor.rgb, base.a);
+  fragColor = vec4(applyUnderwater(litColor(base.rgb, vNormal) + _EmissionColor.rgb, vWorldPos), base.a);
 })",
      .state = kOpaque},
     {.name = "Transparent",
@@ -89,6 +101,14 @@ void main() {
   fragColor = vec4(vColor.rgb * _Color.rgb, a);
 })",
      .state = kBlended},
+    // The sea, seen from above and from below: the back face is lit as the underside.
+    {.name = "Water",
+     .fragmentBody = R"(void main() {
+  vec4 base = _Color * vColor;
+  vec3 n = gl_FrontFacing ? vNormal : -vNormal;
+  fragColor = vec4(applyUnderwater(litColor(base.rgb, n), vWorldPos), base.a);
+})",
+     .state = kBlended},
 };
 
 const std::vector<ShaderDefault> kDefaults = {
@@ -106,7 +126,8 @@ std::shared_ptr<Shader> Shader::find(std::string_view name) {
   if (auto it = made.find(name); it != made.end()) return it->second;
   for (const BuiltinShader& b : kBuiltins) {
     if (name != b.name) continue;
-    auto s = fromSource(b.name, kVertex, std::string(kFragmentHead) + b.fragmentBody, b.state, kDefaults);
+    std::string fragment = std::string(kFragmentHead) + LightingGlsl::source() + kLitHelpers + b.fragmentBody;
+    auto s = fromSource(b.name, kVertex, std::move(fragment), b.state, kDefaults);
     made.emplace(b.name, s);
     return s;
   }

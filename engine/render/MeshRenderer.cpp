@@ -18,13 +18,7 @@ int MeshRenderer::itemQueue(int item) const {
 
 void MeshRenderer::drawItem(int item, const DrawContext& context) {
   Material* m = materialFor(item);
-  if (!m || !m->shader() || !mesh_ || !m->shader()->use() || !mesh_->bind()) return;
-  const glm::mat4& model = transform()->localToWorldMatrix();
-  gfx::applyRenderState(m->shader()->state(), gfx::isMirrored(model));
-  gfx::setObjectMatrices(*m->shader(), model, context);
-  m->shader()->applyProperties(m);
-  mesh_->drawSubMesh(item);
-  gfx::countDraw(context);
+  if (m && mesh_) gfx::drawMesh(*mesh_, item, *m, transform()->localToWorldMatrix(), context);
 }
 
 Bounds MeshRenderer::bounds() const {

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/OutlinePass.h"
+#include "engine/lighting/LightSet.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -80,6 +82,8 @@ void RenderSystem::renderCamera(Camera& camera, int* drawCalls) {
   ctx.cameraPosition = camera.transform()->position();
   ctx.cameraForward = camera.transform()->forward();
   ctx.drawCalls = drawCalls;
+  const std::vector<PackedLight> lights = LightSet::gather(ctx.cameraPosition);
+  ctx.lights = &lights;
 
   std::vector<Item> items;
   for (Renderer* rd : Renderer::active()) {
@@ -94,7 +98,11 @@ void RenderSystem::renderCamera(Camera& camera, int* drawCalls) {
     if (transparentQueue(a.queue)) return a.distance > b.distance;  // back to front
     return a.distance < b.distance;
   });
-  for (const Item& it : items) it.renderer->drawItem(it.index, ctx);
+  // Outlines go over the opaque scene and under anything transparent.
+  auto firstTransparent = std::find_if(items.begin(), items.end(), [](const Item& it) { return transparentQueue(it.queue); });
+  for (auto it = items.begin(); it != firstTransparent; ++it) it->renderer->drawItem(it->index, ctx);
+  OutlinePass::draw(ctx);
+  for (auto it = firstTransparent; it != items.end(); ++it) it->renderer->drawItem(it->index, ctx);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

@@ -1,4 +1,4 @@
-// Base of everything a camera draws (mesh renderers, sprite renderers, the grid layer). A
+// Base of everything a camera draws (meshes, sprites, the grid layer, lines, particles, water). A
 // renderer draws one or more items (one per sub-mesh); cameras sort items by render queue,
 // then sorting order, then distance (transparent queues back to front).
 #pragma once

@@ -38,7 +38,7 @@ struct ShaderDefault {
 class Shader {
  public:
   // Built-in shaders: "Unlit/Color", "Lit/VertexColor", "Emission", "Transparent", "Sprite",
-  // "Heatmap". Null, with a log line, for any other name.
+  // "Heatmap", "Water". Null, with a log line, for any other name.
   static std::shared_ptr<Shader> find(std::string_view name);
   static std::shared_ptr<Shader> fromSource(std::string name, std::string vertex, std::string fragment,
                                             RenderState state, std::vector<ShaderDefault> defaults = {});
@@ -68,6 +68,7 @@ class Shader {
   // Compiles on first use in each context; false when it does not compile.
   bool use();
   int location(const char* uniform);  // of a "u_..." uniform, -1 when absent
+  unsigned program() const { return program_; }  // the GL name in the current context, 0 before use
   // Sets every property uniform from the material, the globals or the defaults; property
   // `overrideId`, when given, takes `overrideValue` instead (a sprite's own texture).
   void applyProperties(const Material* material, int overrideId = -1, const PropertyValue* overrideValue = nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/ui/Graphic.h"
 #include <memory>
+#include <string_view>
 
 #include "engine/render/Sprite.h"
 
@@ -37,6 +38,10 @@ class Image : public Graphic {
 
   // The rectangle drawn, in local space (after preserveAspect, before the fill cut).
   Rect drawRect() const;
+
+  // The sprite of an image resource ("UI/panel": a PNG under resources/ or one added in code),
+  // one texture per path while someone holds it; null, with the loader's log line, when missing.
+  static SpritePtr loadSprite(std::string_view path);
 
   UiTextureRef texture() const override;
   void populate(UiMeshBuilder& out) override;

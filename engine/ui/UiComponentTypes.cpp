@@ -60,6 +60,7 @@ void registerUiComponents() {
     field<int>(r, "fillOrigin", [&](int o) { i.setFillOrigin(o); });
     field<float>(r, "fillAmount", [&](float a) { i.setFillAmount(a); });
     field<bool>(r, "preserveAspect", [&](bool b) { i.setPreserveAspect(b); });
+    field<std::string>(r, "sprite", [&](const std::string& path) { i.setSprite(Image::loadSprite(path)); });
   });
   ComponentTypes::add<Text>("Text", [](Text& t, FieldReader& r) {
     readGraphic(t, r);

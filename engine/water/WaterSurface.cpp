@@ -20,15 +20,34 @@ void WaterSurface::setMaterial(std::shared_ptr<const WaterMaterial> material) {
 
 float WaterSurface::heightAt(float x, float z) const { return heightAt(x, z, Time::time()); }
 
+const WaterMaterial& WaterSurface::waterMaterial() const { return material_ ? *material_ : flatSea(); }
+
 float WaterSurface::heightAt(float x, float z, float t) const {
-  const WaterMaterial& m = material_ ? *material_ : flatSea();
-  return transform()->position().y + m.waves.height(x, z, t);
+  return transform()->position().y + waterMaterial().waves.height(x, z, t);
 }
 
 const WaterSurfaceMesh& WaterSurface::buildMesh(float t, glm::vec2 center) {
-  const WaterMaterial& m = material_ ? *material_ : flatSea();
-  mesh_.build(m.waves, t, center, transform()->position().y);
+  mesh_.build(waterMaterial().waves, t, center, transform()->position().y);
   return mesh_;
+}
+
+int WaterSurface::itemQueue(int) const { return waterMaterial().color.a < 1.0f ? 3000 : 2000; }
+
+void WaterSurface::drawItem(int, const DrawContext& context) {
+  if (!drawMaterial_) {
+    drawMaterial_ = Material::create("Water");
+    if (!drawMaterial_) return;
+    gpuMesh_.setIndexFormat(IndexFormat::UInt32);
+  }
+  const WaterMaterial& m = waterMaterial();
+  drawMaterial_->setColor(m.color);
+  drawMaterial_->setRenderQueue(itemQueue(0));
+  // The world-space patch under this camera, at the time heightAt reads.
+  buildMesh(Time::time(), {context.cameraPosition.x, context.cameraPosition.z});
+  gpuMesh_.setVertices(mesh_.positions());
+  gpuMesh_.setNormals(mesh_.normals());
+  if (gpuMesh_.triangles().size() != mesh_.indices().size()) gpuMesh_.setTriangles(mesh_.indices());
+  gfx::drawMesh(gpuMesh_, 0, *drawMaterial_, glm::mat4(1.0f), context);
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 // The sea: a water material (its waves and colour) and the patch of surface drawn from it. Game
-// code asks heightAt for the same surface the renderer draws this frame.
+// code asks heightAt for the same surface the renderer draws this frame. Each camera draws the
+// patch rebuilt around itself, both sides (the camera goes under water), with the "Water" shader.
 #pragma once
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/water/GerstnerWaves.h"
 #include "engine/water/WaterSurfaceMesh.h"
 
@@ -16,7 +19,7 @@ struct WaterMaterial {
   glm::vec4 color{0.12f, 0.32f, 0.42f, 0.85f};
 };
 
-class WaterSurface : public Component {
+class WaterSurface : public Renderer {
  public:
   explicit WaterSurface(std::shared_ptr<const WaterMaterial> material = nullptr, float size = 400.0f,
                         int cells = 128);
@@ -33,9 +36,16 @@ class WaterSurface : public Component {
   const WaterSurfaceMesh& buildMesh(float t, glm::vec2 center);
   const WaterSurfaceMesh& mesh() const { return mesh_; }
 
+  // Transparent when the water colour is; opaque otherwise.
+  int itemQueue(int item) const override;
+  void drawItem(int item, const DrawContext& context) override;
+
  private:
+  const WaterMaterial& waterMaterial() const;
   std::shared_ptr<const WaterMaterial> material_;
   WaterSurfaceMesh mesh_;
+  Mesh gpuMesh_;
+  std::shared_ptr<Material> drawMaterial_;  // the "Water" shader with the water's colour
 };
 
 }  // namespace engine

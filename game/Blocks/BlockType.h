@@ -20,6 +20,12 @@ struct BlockType {
   bool rootUnlock = false;    // available without research
   bool storeUnlimit = false;  // unlimited main-station stock
 
+  // Solid types: melting point and breaking pressure (written by each clone's
+  // initSolidBlock, the same values every time) and the corrosion reserve at play start.
+  float meltingPoint = 0.0f;
+  float maxPress = 0.0f;
+  float maxCorrosion = 100.0f;
+
   // Filled when the type's prototype is built.
   std::string texturePath{};
   std::shared_ptr<const BlockSpriteSheet> sprites{};

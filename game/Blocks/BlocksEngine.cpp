@@ -19,7 +19,8 @@ BlocksEngine::BlocksEngine(const BlocksEngineSetup& setup)
       registry_(setup.registry),
       cells_(setup.cells),
       sea_(setup.sea),
-      random_(setup.random) {
+      random_(setup.random),
+      builder_(setup.builder) {
   if (mapSize_.x < 0 || mapSize_.y < 0) mapSize_ = {0, 0};
   if (!cells_) {
     ownCells_ = std::make_unique<HeadlessCellLayer>();
@@ -32,6 +33,10 @@ BlocksEngine::BlocksEngine(const BlocksEngineSetup& setup)
   if (!random_) {
     ownRandom_ = std::make_unique<SeededRandom>();
     random_ = ownRandom_.get();
+  }
+  if (!builder_) {
+    ownBuilder_ = std::make_unique<IBuilderServices>();
+    builder_ = ownBuilder_.get();
   }
   blocksMap_.resize(static_cast<size_t>(mapSize_.x) * mapSize_.y);
   unUsedObjectArr_.resize(MAX_RELEASE_BLOCK_COUNT);

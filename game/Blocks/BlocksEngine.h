@@ -17,6 +17,7 @@
 #include "game/Utils/IPoint.h"
 #include "game/Utils/IRect.h"
 #include "game/Blocks/IBlockCellLayer.h"
+#include "game/Blocks/IBuilderServices.h"
 #include "game/Blocks/ISeaServices.h"
 
 namespace game {
@@ -31,6 +32,7 @@ struct BlocksEngineSetup {
   IBlockCellLayer* cells = nullptr;    // null: the engine keeps its own headless layer
   ISeaServices* sea = nullptr;         // null: the answers away from the sea
   IRandomSource* random = nullptr;     // null: the engine's own seeded source
+  IBuilderServices* builder = nullptr; // null: no builder scene (cover mode off)
 };
 
 class BlocksEngine {
@@ -53,6 +55,7 @@ class BlocksEngine {
   IBlockCellLayer& cells() const { return *cells_; }
   ISeaServices& sea() const { return *sea_; }
   IRandomSource& random() const { return *random_; }
+  IBuilderServices& builder() const { return *builder_; }
 
   // ---- cells ----------------------------------------------------------------------------
   // Null for an empty cell; outside the grid logs "out rang:(x,y)" and gives null.
@@ -147,6 +150,8 @@ class BlocksEngine {
   ISeaServices* sea_;
   std::unique_ptr<IRandomSource> ownRandom_;
   IRandomSource* random_;
+  std::unique_ptr<IBuilderServices> ownBuilder_;
+  IBuilderServices* builder_;
 
   std::vector<BlockPtr> blocksMap_;  // [x * height + y]
   std::vector<CellObjectId> unUsedObjectArr_;

@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Utils/Log/Log.h"
@@ -73,8 +74,10 @@ BlocksManager::BlocksManager(std::span<const BlockIdRow> table)
 
   collectedScientificIds_.assign(idStack_, -1);
   for (int id = 0; id < idStack_; ++id)
-    if (blocksArr_[id] && id < static_cast<int>(table_.size()) && table_[id].collectsScience)
+    if (blocksArr_[id] && id < static_cast<int>(table_.size()) && table_[id].collectsScience) {
+      if (auto* solid = dynamic_cast<SolidBlock*>(blocksArr_[id].get())) solid->setCollectedScientificId(csIdStack_);
       collectedScientificIds_[id] = csIdStack_++;
+    }
 
   if (!GameSetting::isAndroid && !GameSetting::isSteam) Log::input().warn("[Warning]Create block json!");
   isRegisterEnd_ = true;

@@ -60,7 +60,7 @@ class BlocksManager final : public IBlockRegistry {
 
   int getCanCollectedScientificBlockCount() const { return csIdStack_; }
   // Number of the type among the sample-collecting types, -1 for others.
-  int getCollectedScientificId(int blockId) const;
+  int getCollectedScientificId(int blockId) const override;
   int getBlockCount() const { return blockCount_; }
   int getIdStack() const { return idStack_; }
   bool isRegisterEnd() const { return isRegisterEnd_; }

@@ -16,6 +16,8 @@ class IBlockRegistry {
   virtual Block* getBlockByName(std::string_view name) const = 0;
   virtual bool getIsUnlock(int /*blockId*/) const { return false; }
   virtual void addConsumeCargoCount(const Block& /*block*/, int /*count*/) {}
+  // Number of the type among the sample-collecting types, -1 for others.
+  virtual int getCollectedScientificId(int /*blockId*/) const { return -1; }
 };
 
 }  // namespace game

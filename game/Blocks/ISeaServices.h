@@ -3,6 +3,7 @@
 // from the sea (builder, headless tests), so a fake overrides only what it needs.
 #pragma once
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "game/Utils/IPoint.h"
 #include "game/World.h"
@@ -43,6 +44,12 @@ class ISeaServices {
   // The HUD air meter's maximum needs a recount; the sea scene recounts at most once per
   // frame however many blocks ask.
   virtual void requestMaxAirRecount() {}
+
+  // One of the metal-crash clips (a solid cracks).
+  virtual void playMatelCrashSound() {}
+  // A sample-collecting block drops the sample it held: the area named gives back its
+  // booking of that layer for the collecting type csId.
+  virtual void decCollectedScientificLayeredByName(const std::string& /*name*/, int /*layered*/, int /*csId*/) {}
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/Dparts/DpartChild.h"
 #include "game/Dparts/DpartParent.h"
+#include "game/Dparts/DpartShape.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void registerDpartComponentTypes() {
         r.read("changeColorPart", c.changeColorPart);
         r.read("maxOutlineVertexCount", c.maxOutlineVertexCount);
       }));
+  DpartShape::registerType();
 }
 
 }  // namespace game

@@ -19,6 +19,9 @@
 #include "game/World.h"
 
 namespace engine {
+namespace ui {
+class Image;
+}
 class Camera;
 class GameObject;
 class Texture2D;
@@ -26,6 +29,10 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+
+class Block;
+class IBlockRegistry;
+struct SyntInfo;
 
 // Every save file is one JSON object; members keep the order they were written in.
 using Json = nlohmann::ordered_json;
@@ -39,6 +46,7 @@ class IUtils {
   static Json& keyValue2Writer(Json& writer, const std::string& key, const std::string& value);
   static Json& keyValue2Writer(Json& writer, const std::string& key, const char* value);
   static Json& keyValue2Writer(Json& writer, const std::string& key, const glm::vec3& value);  // "x^y^z"
+  static Json& keyValue2Writer(Json& writer, const std::string& key, const Block* value);  // id, -1 for none
   // A JSON null in place of a missing string (a setting that was never set).
   static Json& keyValueNull2Writer(Json& writer, const std::string& key);
 
@@ -65,6 +73,14 @@ class IUtils {
                                          const std::string& fallback);
   // nullopt when the key is missing (the caller skips its record); a bad text gives zero.
   static std::optional<glm::vec3> getJsonValue2Vector3(const Json& json, const std::string& key);
+  // The registered block of the stored id; an id <= 0 (also a missing or bad value, which the
+  // int reader logs) gives the registry's air block, or the fallback when one is given. An id
+  // no type holds gives null. Without a registry argument: the current block registry.
+  static Block* getJsonValue2Block(const Json& json, const std::string& key, const IBlockRegistry& registry);
+  static Block* getJsonValue2Block(const Json& json, const std::string& key, const IBlockRegistry& registry,
+                                   Block* fallback);
+  static Block* getJsonValue2Block(const Json& json, const std::string& key);
+  static Block* getJsonValue2Block(const Json& json, const std::string& key, Block* fallback);
 
   // ---- Text forms inside fields ----
   static std::string floatToString(float value);  // shortest text that reads back to value
@@ -76,6 +92,12 @@ class IUtils {
   // The first token is skipped; nullopt when a later token is not an int.
   static std::optional<std::vector<int>> unserializeIntArray(std::string_view text);
   static std::vector<int> unserializeIntArrayWithDefault(std::string_view text);  // empty on fault
+
+  // The first recipe's ingredient list: per row the block's display name, "x", the count and
+  // newlineText; empty for no recipes. Without a registry argument: the current block registry.
+  static std::string getSyntString(const std::vector<SyntInfo>& recipes, const std::string& newlineText);
+  static std::string getSyntString(const std::vector<SyntInfo>& recipes, const std::string& newlineText,
+                                   const IBlockRegistry& registry);
 
   // ---- Text files and folders ----
   // Whole file as UTF-8 with a leading byte-order mark skipped; nullopt (and a log line) when missing.
@@ -138,6 +160,14 @@ class IUtils {
   static glm::vec3 GetCenterOfObjects(std::span<engine::GameObject* const> objects);
 
   // ---- Scene helpers ----
+  // True when the mouse (the default pointer) is over a UI element.
+  static bool isPointGUI();
+  // False with more than one touch; else whether the topmost UI element under the first touch
+  // (the mouse without touches) has the tag.
+  static bool comparePointUIObjectTag(std::string_view tag);
+  // Fits the image to its sprite's shape: maxSize.x wide when the texture is wider than 1.5 x
+  // its height, else maxSize.y high.
+  static void resetImageSize(engine::ui::Image* image, glm::vec2 maxSize);
   static void changeLayerWithChildrens(engine::GameObject* object, int layer);
   static void deleteAllChildrens(engine::Transform* transform);
   // Mean of the blocks' own coordinates over the map, truncated toward zero; (0, 0) when empty.

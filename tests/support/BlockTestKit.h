@@ -19,6 +19,7 @@
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/IRandomSource.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
 
 namespace testing_support {
 
@@ -184,6 +185,25 @@ struct KitPump : KitBlock<KitPump> {
   bool isPump() const override { return true; }
 };
 
+// Steel as the game has it: a solid that melts into "steelLiquid" at 1535 and breaks above 1750.
+struct KitSolidSteel : game::SolidBlock {
+  static BlockType& row() {
+    static BlockType t{.blockName = "steel", .attributeCardName = "structure", .price = 3};
+    return t;
+  }
+  KitSolidSteel(int id, BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) {
+    density = 7.8f;
+    transmissivity = 45.0f;
+    heatCapacity = 460.0f;
+    initBlock(row());
+  }
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry& manager, CellObjectId obj) const override {
+    auto b = std::make_shared<KitSolidSteel>(blockId, parent, obj);
+    b->initSolidBlock(manager, "steelLiquid", 1535.0f, 1750.0f);
+    return b;
+  }
+};
+
 // Counts its updates per column and can replace itself during the main pass.
 struct KitProbe : KitBlock<KitProbe> {
   static BlockType& row() {
@@ -303,13 +323,40 @@ class FakeSea final : public game::ISeaServices {
   }
   float temperatureDiff() const override { return k; }
   void requestMaxAirRecount() override { ++maxAirRecounts; }
+  int crashSounds = 0;
+  void playMatelCrashSound() override { ++crashSounds; }
+  struct ReturnedSample {
+    std::string name;
+    int layered, csId;
+  };
+  std::vector<ReturnedSample> returnedSamples;
+  void decCollectedScientificLayeredByName(const std::string& name, int layered, int csId) override {
+    returnedSamples.push_back({name, layered, csId});
+  }
+};
+
+// The builder's cover mode and the default deletion, counting the cells it deletes.
+class FakeBuilder final : public game::IBuilderServices {
+ public:
+  bool cover = false;
+  std::vector<game::IPoint> deleted;
+  bool isCanCover() const override { return cover; }
+  void delBlock(BlocksEngine& grid, game::IPoint c) override {
+    deleted.push_back(c);
+    IBuilderServices::delBlock(grid, c);
+  }
 };
 
 // A grid with the kit's registry and fake sea, and a headless layer it can inspect.
 struct KitGrid {
   // `draws` replaces the scripted source (a seeded one for long runs).
   explicit KitGrid(game::IPoint size = {200, 200}, game::IRandomSource* draws = nullptr)
-      : engine({.mapSize = size, .registry = &registry, .cells = &cells, .sea = &sea, .random = draws ? draws : &random}) {}
+      : engine({.mapSize = size,
+                .registry = &registry,
+                .cells = &cells,
+                .sea = &sea,
+                .random = draws ? draws : &random,
+                .builder = &builder}) {}
   // Every cell of the rectangle becomes air at 25 degrees (the sea scene's fill).
   void fillAir(game::IRect r) {
     for (int x = r.x; x < r.x + r.with; ++x)
@@ -319,6 +366,7 @@ struct KitGrid {
   game::HeadlessCellLayer cells;
   FakeSea sea;
   ScriptedRandom random;
+  FakeBuilder builder;
   BlocksEngine engine;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/lighting/Environment.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
@@ -22,6 +23,8 @@ class RenderFixture : public ::testing::Test {
                                     .resizable = false, .vsync = false});
     if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context can be created here (see the log line above)";
     engine::Shader::clearGlobals();
+    savedEnvironment_ = engine::Environment::current();
+    engine::Environment::current() = engine::Environment{};  // each test starts from the defaults
     runtime_ = std::make_unique<engine::Runtime>();
     render_ = runtime_->addSystem(std::make_unique<engine::RenderSystem>(*runtime_, *window_));
   }
@@ -29,6 +32,7 @@ class RenderFixture : public ::testing::Test {
     runtime_.reset();  // before the window: the render system draws into it
     window_.reset();
     engine::Shader::clearGlobals();
+    engine::Environment::current() = savedEnvironment_;
   }
 
   // A camera at `position` looking along +Z.
@@ -56,6 +60,7 @@ class RenderFixture : public ::testing::Test {
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Runtime> runtime_;
   engine::RenderSystem* render_ = nullptr;
+  engine::Environment savedEnvironment_;
 };
 
 // Channel-wise closeness, for values that pass through float maths on the GPU.

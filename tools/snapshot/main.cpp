@@ -8,7 +8,9 @@
 
 #include "DemoScenes.h"
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/SceneBuilders.h"
 #include "engine/render/Window.h"
 #include "game/GameSetup.h"
@@ -67,16 +69,19 @@ int main(int argc, char** argv) {
                                       .visible = false, .resizable = false, .vsync = false});
   if (!window) return 1;
   engine::Runtime runtime;
+  engine::PhysicsWorld::install(runtime);
   game::registerGame(runtime);
-  const engine::SceneBuilders::Builder* build = engine::SceneBuilders::find(o.scene);
-  if (!build) {
-    std::cerr << "no scene named '" << o.scene << "'; known scenes:";
+  game::startGame(runtime);
+  auto* rs = runtime.addSystem(std::make_unique<engine::RenderSystem>(runtime, *window));
+  // A scene built in code by that name, else the scene document resources/Scenes/<name>.json.
+  if (const engine::SceneBuilders::Builder* build = engine::SceneBuilders::find(o.scene)) {
+    (*build)(runtime);
+  } else if (!engine::SceneManager::of(runtime).loadScene(o.scene)) {
+    std::cerr << "no scene named '" << o.scene << "': neither a scene document nor one of";
     for (auto& n : engine::SceneBuilders::names()) std::cerr << ' ' << n;
     std::cerr << '\n';
     return 2;
   }
-  auto* rs = runtime.addSystem(std::make_unique<engine::RenderSystem>(runtime, *window));
-  (*build)(runtime);
   runtime.runFrames(o.frames - 1, 1.0f / 60.0f);
   rs->requestCapture();
   runtime.runFrame(1.0f / 60.0f);

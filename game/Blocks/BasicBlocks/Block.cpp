@@ -1,6 +1,7 @@
 // Block base: construction defaults, appearance, stored air, moving and the info text.
 #include "game/Blocks/BasicBlocks/Block.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/platform/DataFolder.h"
@@ -8,6 +9,7 @@
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/GamePath.h"
+#include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/Log.h"
 
@@ -178,6 +180,22 @@ void Block::openHeatMapMode(bool open) {
 }
 
 void Block::onWorldModeDestroy() { sea().requestMaxAirRecount(); }
+
+// ---- block save record ------------------------------------------------------------------
+
+Block::JsonWriter& Block::onWorldModeSave(JsonWriter& writer) {
+  IUtils::keyValue2Writer(writer, "id", blockId);
+  IUtils::keyValue2Writer(writer, "x", coor.x);
+  IUtils::keyValue2Writer(writer, "y", coor.y);
+  return IUtils::keyValue2Writer(writer, "sa", storeAir);
+}
+
+void Block::onWorldModeLoad(const JsonData& blockData, IPoint c) {
+  coor = c;
+  const float sa = IUtils::getJsonValue2Float(blockData, "sa", 0.0f);
+  // A design file may hold anything; the block keeps only what it can store.
+  storeAir = sa > 0 ? std::min(sa, max_storeAir) : 0.0f;
+}
 
 // ---- builder hooks ----------------------------------------------------------------------
 

@@ -13,12 +13,12 @@
 #include "game/Blocks/BlockType.h"
 #include "game/Blocks/BlockTypes.h"
 #include "game/Blocks/IBlockCellLayer.h"
+#include "game/Blocks/SyntInfo.h"
 
 namespace game {
 
 class IBlockRegistry;
 class ISeaServices;
-struct SyntInfo;
 
 // One sprite of a sheet.
 struct SpriteRef {
@@ -75,9 +75,13 @@ class Block : public PreBlockParticle {
   virtual void heatMapRule();
   virtual bool frameUpdate() { return false; }
   virtual void onWorldModeDestroy();
-  virtual JsonWriter& onWorldModeSave(JsonWriter& writer) { return writer; }
-  virtual void onWorldModeLoad(const JsonData& /*blockData*/, IPoint /*coor*/) {}
-  virtual const std::vector<SyntInfo>* getSyntInfo(IBlockRegistry& /*manager*/) const { return nullptr; }
+  // The block save record: "id", "x", "y", "sa"; subclasses write their base's keys first.
+  virtual JsonWriter& onWorldModeSave(JsonWriter& writer);
+  // coor = the given cell; stored air from "sa" (0 when absent), held within the capacity.
+  virtual void onWorldModeLoad(const JsonData& blockData, IPoint coor);
+  // The type's crafting recipes; empty when it cannot be crafted. Ingredient ids come from
+  // the registry given.
+  virtual std::vector<SyntInfo> getSyntInfo(IBlockRegistry& /*manager*/) const { return {}; }
   virtual void onReciverMe(float /*me*/, int /*putterDir*/, Block* /*putter*/) {}
   virtual void onReciverWe(float /*voltage*/, int /*putterDir*/, Block* /*putter*/) {}
   virtual bool giveOneTorpedp(Block* /*taker*/) { return false; }
@@ -197,6 +201,8 @@ class Block : public PreBlockParticle {
   bool limitMoved = false;
 
  protected:
+  // The type's constants row, for phase initialisers that set type constants on clone.
+  BlockType& typeRow() const { return *type_; }
   IBlockCellLayer* cellLayer() const;
   ISeaServices& sea() const;
   // The grid's owning reference to this block (null when it is not in its cell): rules that

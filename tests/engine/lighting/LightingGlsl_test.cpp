@@ -1,4 +1,5 @@
-#include <SDL.h>
+// The shared lighting GLSL against Environment's CPU factors, one fragment at a time in the
+// render fixture's GL context.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -9,32 +10,11 @@
 #include "engine/lighting/Environment.h"
 #include "engine/lighting/Light.h"
 #include "engine/lighting/LightingGlsl.h"
+#include "tests/support/RenderFixture.h"
 
 using namespace engine;
 
 namespace {
-// A bare off-screen GL 3.3 core context, enough to compile the shared lighting and read a pixel.
-// Made once and kept for the process: closing it unloads the GL driver, whose few bytes kept
-// for the process then read as leaks without a module to blame.
-struct GlContext {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  static GlContext& get() {
-    static GlContext* gl = new GlContext;
-    return *gl;
-  }
-
- private:
-  GlContext() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    window = SDL_CreateWindow("t", 0, 0, 4, 4, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-  }
-};
-
 GLuint compile(GLenum type, const std::string& text) {
   GLuint s = glCreateShader(type);
   const char* src = text.c_str();
@@ -93,13 +73,10 @@ glm::vec3 shadeOnGpu(glm::vec3 worldPos, glm::vec3 normal, glm::vec3 eye) {
 }
 }  // namespace
 
-TEST(LightingGlsl, ShadesPointSpotDirectionalAndTheUnderwaterLook) {
-  GlContext& gl = GlContext::get();
-  if (!gl.context) GTEST_SKIP() << "no off-screen GL: " << SDL_GetError();
-  Runtime rt;
-  Environment saved = Environment::current();
+using LightingShader = testing_support::RenderFixture;
+
+TEST_F(LightingShader, ShadesPointSpotDirectionalAndTheUnderwaterLook) {
   Environment& env = Environment::current();
-  env = Environment{};
   env.ambient = glm::vec3(0.1f);
 
   auto* sun = GameObject::create("Sun")->addComponent<Light>(LightType::Directional);
@@ -139,5 +116,4 @@ TEST(LightingGlsl, ShadesPointSpotDirectionalAndTheUnderwaterLook) {
   c = shadeOnGpu({0, -10, 50}, {0, 1, 0}, {0, -10, 0});
   EXPECT_NEAR(c.r, 0.1f * env.depthFactor(-10) * 0.5f, 1e-3f);
   EXPECT_NEAR(c.b, 0.1f * env.depthFactor(-10) * 0.5f + 0.5f, 1e-3f);
-  env = saved;
 }

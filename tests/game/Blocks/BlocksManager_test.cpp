@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/Career/ISecretLoad.h"
@@ -176,6 +177,27 @@ TEST_F(BlocksManagerTest, RootUnlocksStoreTagsAndSampleNumbers) {
   EXPECT_EQ(m.getCollectedScientificId(158), 1);
   EXPECT_EQ(m.getCollectedScientificId(159), 2);
   EXPECT_EQ(m.getCollectedScientificId(2), -1);
+}
+
+// A sample-collecting solid of its id's table row.
+struct RowSolid : SolidBlock {
+  RowSolid(int id, BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) { initBlock(builtInBlockType(id)); }
+  BlockPtr clone(BlocksEngine* p, IBlockRegistry&, CellObjectId o) const override {
+    return std::make_shared<RowSolid>(blockId, p, o);
+  }
+  bool isCanCollectScientific() const override { return true; }
+};
+
+TEST_F(BlocksManagerTest, SampleCollectingSolidsCarryTheirNumberOnThePrototype) {
+  auto rows = tableWith({0, 16});
+  rows[158].make = &makeBlock<RowSolid>;
+  rows[159].make = &makeBlock<RowSolid>;
+  BlocksManager m(rows);
+  EXPECT_EQ(static_cast<SolidBlock*>(m.getBlockById(158))->getCollectedScientificId(), 1);
+  EXPECT_EQ(static_cast<SolidBlock*>(m.getBlockById(159))->getCollectedScientificId(), 2);
+  BlocksEngine grid({.mapSize = {8, 8}, .registry = &m});
+  Block* placed = grid.createBlock({2, 2}, *m.getBlockById(159), false);
+  EXPECT_EQ(static_cast<SolidBlock*>(placed)->getCollectedScientificId(), 2);  // asks the prototype
 }
 
 TEST_F(BlocksManagerTest, ASavedMainStationIsTheStockTheRegistryBooksAgainst) {
