@@ -16,7 +16,10 @@ bool CompressChildren::push(BlockPtr child) {
 
 BlockPtr CompressChildren::pop() {
   if (!stack_ || stack_->count <= 0) return nullptr;
-  return std::exchange(stack_->children[--stack_->count], nullptr);
+  BlockPtr child = std::exchange(stack_->children[--stack_->count], nullptr);
+  // An empty stack is given back: most fluid cells never hold a child again.
+  if (stack_->count == 0) stack_.reset();
+  return child;
 }
 
 bool CompressChildren::accept(Block& holder, BlockPtr child) {

@@ -1,6 +1,6 @@
 // The compressed children of a fluid cell: whole blocks pressed into it, a stack of at most
-// 50. One pointer per cell; the stack is made on first use and handed on whole when the
-// cell changes phase.
+// 50. One pointer per cell; the stack is made when the first child comes, freed when the
+// last leaves, and handed on whole when the cell changes phase.
 #pragma once
 #include <array>
 #include <memory>
