@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/GasBlocks/GasBlock.h"
 #include "tests/support/FluidGridKit.h"
 
@@ -214,6 +215,29 @@ TEST_F(Boiling, SaveKeysInOrderAndLinksBack) {
   EXPECT_EQ(loaded->totalGasChildCount, 20);
   EXPECT_EQ(loaded->gasBlockStatic(), nullptr);
   EXPECT_EQ(loaded->liquidBlockStatic(), &g.registry.water());
+}
+
+// Through the block save record: the base keys first, then the phase's, read back in place.
+TEST_F(Boiling, SaveRecordRoundTripOfBoilingAndGasCells) {
+  MushyBlock* m = boil();
+  m->gasChildCount = 9;
+  auto* steam = g.put<GasBlock>({2, 2}, g.registry.steam());
+  steam->setAtChildrensIndex(3);
+  const Block::JsonWriter boilingRecord = game::BlockSaveRecord::write(*m);
+  const Block::JsonWriter gasRecord = game::BlockSaveRecord::write(*steam);
+  EXPECT_EQ(boilingRecord.begin().key(), "id");
+  EXPECT_EQ(gasRecord.at("at"), 3);
+  SmallGrid other;
+  auto* m2 = dynamic_cast<MushyBlock*>(game::BlockSaveRecord::load(other.engine, boilingRecord));
+  auto* s2 = dynamic_cast<GasBlock*>(game::BlockSaveRecord::load(other.engine, gasRecord));
+  ASSERT_NE(m2, nullptr);
+  ASSERT_NE(s2, nullptr);
+  EXPECT_EQ(m2->coor, kC);
+  EXPECT_EQ(m2->gasChildCount, 9);
+  EXPECT_EQ(m2->totalGasChildCount, 20);
+  EXPECT_EQ(m2->gasBlockStatic(), &other.registry.steam());
+  EXPECT_EQ(s2->atChildrensIndex, 3);
+  EXPECT_EQ(s2->liquidBlockStatic(), &other.registry.water());
 }
 
 }  // namespace
