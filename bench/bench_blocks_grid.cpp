@@ -85,6 +85,8 @@ void BM_SoakReplaceCells(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(0));
   size_t peak = 0;
   long liveAfter = 0;
+  size_t cellObjects = 0;
+  long fluidCells = 0;
   for (auto _ : state) {
     const size_t before = heapInUse();
     auto g = buildShip(40);
@@ -109,9 +111,17 @@ void BM_SoakReplaceCells(benchmark::State& state) {
       if (tick % 200 == 0) peak = std::max(peak, heapInUse() - before);
     }
     liveAfter = Block::liveCount();
+    // Cell objects and how many cells hold fluids: the heap follows the mix of block types,
+    // which the random replacement drifts; leaks show as objects beyond cells + pool.
+    cellObjects = g->cells.liveCount() - g->engine.unusedObjectCount();
+    fluidCells = 0;
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < 200; ++y) fluidCells += g->engine.getBlock(x, y)->isFluid();
   }
   state.counters["live_blocks"] = static_cast<double>(liveAfter);
   state.counters["peak_bytes"] = static_cast<double>(peak);
+  state.counters["cell_objects_in_grid"] = static_cast<double>(cellObjects);
+  state.counters["fluid_cells"] = static_cast<double>(fluidCells);
 }
 BENCHMARK(BM_SoakReplaceCells)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1);
 
