@@ -86,6 +86,8 @@ void BM_SoakReplaceCells(benchmark::State& state) {
   size_t peak = 0;
   long liveAfter = 0;
   size_t cellObjects = 0;
+  size_t endBytes = 0;
+  size_t layerBytes = 0;
   long fluidCells = 0;
   for (auto _ : state) {
     const size_t before = heapInUse();
@@ -111,6 +113,8 @@ void BM_SoakReplaceCells(benchmark::State& state) {
       if (tick % 200 == 0) peak = std::max(peak, heapInUse() - before);
     }
     liveAfter = Block::liveCount();
+    endBytes = heapInUse() - before;
+    layerBytes = g->cells.memoryBytes() + g->engine.memoryBytes();
     // Cell objects and how many cells hold fluids: the heap follows the mix of block types,
     // which the random replacement drifts; leaks show as objects beyond cells + pool.
     cellObjects = g->cells.liveCount() - g->engine.unusedObjectCount();
@@ -120,6 +124,8 @@ void BM_SoakReplaceCells(benchmark::State& state) {
   }
   state.counters["live_blocks"] = static_cast<double>(liveAfter);
   state.counters["peak_bytes"] = static_cast<double>(peak);
+  state.counters["end_bytes"] = static_cast<double>(endBytes);
+  state.counters["grid_and_layer_bytes"] = static_cast<double>(layerBytes);
   state.counters["cell_objects_in_grid"] = static_cast<double>(cellObjects);
   state.counters["fluid_cells"] = static_cast<double>(fluidCells);
 }
