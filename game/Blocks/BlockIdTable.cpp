@@ -3,13 +3,17 @@
 
 #include <array>
 
+#include "game/Blocks/BasicBlocks/Border.h"
+#include "game/Blocks/GasBlocks/Air.h"
+#include "game/Blocks/ParticleBlocks/Neutron.h"
+
 namespace game {
 
 namespace {
 
 const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
-    {.name = "air", .storeTag = 0},  // 0
-    {.name = "border", .storeTag = 0},  // 1
+    {.name = "air", .storeTag = 0, .make = &makeBlock<Air>},  // 0
+    {.name = "border", .storeTag = 0, .make = &makeBlock<Border>},  // 1
     {.name = "steel", .card = "structure"},  // 2
     {.name = "steelLiquid", .storeTag = 0},  // 3
     {.name = "steelMushy", .storeTag = 0},  // 4
@@ -31,7 +35,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "generator", .card = "power"},  // 20
     {.name = "electorEngine", .card = "engine"},  // 21
     {.name = "stirlingEngine", .card = "engine"},  // 22
-    {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true},  // 23
+    {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true, .make = &makeBlock<Neutron>},  // 23
     {.name = "uranium", .card = "nuclear"},  // 24
     {.name = "uraniumLiquid", .storeTag = 0},  // 25
     {.name = "uraniumMushy", .storeTag = 0},  // 26
