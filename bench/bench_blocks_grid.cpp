@@ -58,6 +58,26 @@ BENCHMARK(BM_TickAllAirSteelHull)->Unit(benchmark::kMillisecond);
 void BM_TickHalfFlooded(benchmark::State& state) { tickShip(state, 98); }
 BENCHMARK(BM_TickHalfFlooded)->Unit(benchmark::kMillisecond);
 
+// A flooded hold over a hot keel: the keel row is held at 1500 degrees, so the water above
+// boils, steam rises through the air, cools and condenses or vanishes, and the boiling
+// cells cool back to water. The grid keeps changing phase for as long as it runs.
+void BM_TickBoilingWater(benchmark::State& state) {
+  auto g = buildShip(60);
+  for (int x = 2; x < 198; ++x)
+    for (int y = 2; y < 62; ++y) g->engine.getBlock(x, y)->setTemperature(95);
+  long boiling = 0;
+  for (auto _ : state) {
+    for (int x = 2; x < 198; ++x) g->engine.getBlock(x, 1)->setTemperature(1500);
+    benchmark::DoNotOptimize(g->engine.updata(kFull));
+    g->engine.threadUpdata(kFull);
+  }
+  for (int x = 2; x < 198; ++x)
+    for (int y = 2; y < 198; ++y) boiling += g->engine.getBlock(x, y)->getPState() == game::PState::mushy;
+  state.counters["boiling_cells"] = static_cast<double>(boiling);
+  state.counters["live_blocks"] = static_cast<double>(Block::liveCount());
+}
+BENCHMARK(BM_TickBoilingWater)->Unit(benchmark::kMillisecond);
+
 // Simulated minutes of play at 20 ticks a second: every tick some cells melt, break or
 // fill (replacement and removal), and a machine list keeps references to a few blocks
 // that may leave the grid meanwhile, as thrust and battery lists do.
@@ -65,6 +85,10 @@ void BM_SoakReplaceCells(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(0));
   size_t peak = 0;
   long liveAfter = 0;
+  size_t cellObjects = 0;
+  size_t endBytes = 0;
+  size_t layerBytes = 0;
+  long fluidCells = 0;
   for (auto _ : state) {
     const size_t before = heapInUse();
     auto g = buildShip(40);
@@ -89,9 +113,21 @@ void BM_SoakReplaceCells(benchmark::State& state) {
       if (tick % 200 == 0) peak = std::max(peak, heapInUse() - before);
     }
     liveAfter = Block::liveCount();
+    endBytes = heapInUse() - before;
+    layerBytes = g->cells.memoryBytes() + g->engine.memoryBytes();
+    // Cell objects and how many cells hold fluids: the heap follows the mix of block types,
+    // which the random replacement drifts; leaks show as objects beyond cells + pool.
+    cellObjects = g->cells.liveCount() - g->engine.unusedObjectCount();
+    fluidCells = 0;
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < 200; ++y) fluidCells += g->engine.getBlock(x, y)->isFluid();
   }
   state.counters["live_blocks"] = static_cast<double>(liveAfter);
   state.counters["peak_bytes"] = static_cast<double>(peak);
+  state.counters["end_bytes"] = static_cast<double>(endBytes);
+  state.counters["grid_and_layer_bytes"] = static_cast<double>(layerBytes);
+  state.counters["cell_objects_in_grid"] = static_cast<double>(cellObjects);
+  state.counters["fluid_cells"] = static_cast<double>(fluidCells);
 }
 BENCHMARK(BM_SoakReplaceCells)->Arg(3)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -2,6 +2,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineComponentTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
@@ -17,6 +18,7 @@ namespace game {
 void registerGame(engine::Runtime&) {
   // Document readers for the UI's "rect" member and widgets, before any scene loads.
   engine::ui::registerUiComponents();
+  engine::registerEngineComponents();
   engine::ComponentTypes::add<World>(
       "World", std::function<void(World&, engine::FieldReader&)>([](World& w, engine::FieldReader& r) {
         r.read("gameMode", w.gameMode);

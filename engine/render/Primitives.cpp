@@ -49,4 +49,10 @@ std::shared_ptr<Mesh> makeQuad(float w, float h, Color color) {
   return mesh;
 }
 
+std::shared_ptr<Mesh> makePrimitive(std::string_view name) {
+  if (name == "cube") return makeCube();
+  if (name == "quad") return makeQuad();
+  return nullptr;
+}
+
 }  // namespace engine

@@ -16,6 +16,11 @@ bool fromJson(const Json& j, int& out) {
   out = j.get<int>();
   return true;
 }
+bool fromJson(const Json& j, uint32_t& out) {
+  if (!j.is_number_integer() || j.get<int64_t>() < 0 || j.get<int64_t>() > int64_t{0xFFFFFFFF}) return false;
+  out = j.get<uint32_t>();
+  return true;
+}
 bool fromJson(const Json& j, float& out) {
   if (!j.is_number()) return false;
   out = j.get<float>();
@@ -76,6 +81,26 @@ void FieldReader::reportUnknown(std::initializer_list<std::string_view> ignored)
     if (std::find(ignored.begin(), ignored.end(), key) != ignored.end()) continue;
     error(key, "unknown field");
   }
+}
+
+bool FieldReader::readEach(std::string_view key, const std::function<void(FieldReader&)>& read) {
+  const Json* j = member(key);
+  if (!j) return false;
+  if (!j->is_array()) {
+    error(key, "expected an array of objects");
+    return false;
+  }
+  for (size_t i = 0; i < j->size(); ++i) {
+    const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+    if (!(*j)[i].is_object()) {
+      error(at, "expected an object; left out");
+      continue;
+    }
+    FieldReader element((*j)[i], context_, where_ + "." + at, owner_, component_.get());
+    read(element);
+    element.reportUnknown();
+  }
+  return true;
 }
 
 bool FieldReader::addRef(const Json& j, std::string field, std::function<bool(GameObject*)> assign) {

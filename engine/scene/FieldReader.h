@@ -6,12 +6,18 @@
 //   r.ref("target", target);     {"ref": "path"}: another object of the document, resolved once
 //                                the whole document is built (Handle<GameObject> or a component)
 //   r.refs("targets", list);     an array of {"ref": ...}
+//   r.readWith<float>("range", [&](float v) { light.setRange(v); });   for fields behind setters
+//   r.readEnum("type", type, kLightTypes);   an enum by name, from a table of {name, value}
+//   r.readEach("waves", [&](FieldReader& w) { ... });   an array of objects, each with its own
+//                                reader, so their unknown members are reported too
 //
 // Reference paths: "label" and "a/b" go down from the object holding the field, ".." goes up,
 // "." is the object itself; "/Canvas/wave" starts at the document's root objects.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -29,6 +35,7 @@ class BuildContext;
 // JSON value to C++ value; false when the JSON has another shape.
 bool fromJson(const Json& j, bool& out);
 bool fromJson(const Json& j, int& out);
+bool fromJson(const Json& j, uint32_t& out);
 bool fromJson(const Json& j, float& out);
 bool fromJson(const Json& j, double& out);
 bool fromJson(const Json& j, std::string& out);
@@ -52,6 +59,12 @@ bool fromJson(const Json& j, std::vector<T>& out) {
   return true;
 }
 
+template <class E>
+struct EnumName {
+  std::string_view name;
+  E value;
+};
+
 class FieldReader {
  public:
   FieldReader(const Json& object, BuildContext& context, std::string where, GameObject* owner,
@@ -65,6 +78,35 @@ class FieldReader {
     error(key, "value " + j->dump() + " has the wrong type");
     return false;
   }
+
+  // Reads `key` and hands the value to `set` when present and of the right type.
+  template <class T, class Fn>
+  bool readWith(std::string_view key, Fn&& set) {
+    T value{};
+    if (!read(key, value)) return false;
+    set(value);
+    return true;
+  }
+
+  template <class E>
+  bool readEnum(std::string_view key, E& out, std::type_identity_t<std::span<const EnumName<E>>> names) {
+    const Json* j = member(key);
+    if (!j) return false;
+    if (j->is_string())
+      for (const EnumName<E>& n : names)
+        if (n.name == j->get_ref<const std::string&>()) {
+          out = n.value;
+          return true;
+        }
+    std::string known;
+    for (const EnumName<E>& n : names) known += (known.empty() ? "" : ", ") + std::string(n.name);
+    error(key, "value " + j->dump() + " is not one of " + known);
+    return false;
+  }
+
+  // Each element must be an object; the others are reported and left out. False when the member
+  // is absent or not an array.
+  bool readEach(std::string_view key, const std::function<void(FieldReader&)>& read);
 
   template <class T>
   bool ref(std::string_view key, Handle<T>& out) {

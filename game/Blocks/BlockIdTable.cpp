@@ -3,29 +3,38 @@
 
 #include <array>
 
+#include "game/Blocks/BasicBlocks/Border.h"
+#include "game/Blocks/GasBlocks/Air.h"
+#include "game/Blocks/Materials/BurningFluids.h"
+#include "game/Blocks/Materials/Chemistry.h"
 #include "game/Blocks/Materials/Dinas.h"
+#include "game/Blocks/Materials/Fire.h"
+#include "game/Blocks/Materials/MaterialFluids.h"
 #include "game/Blocks/Materials/MaterialSolid.h"
+#include "game/Blocks/Materials/Uranium.h"
+#include "game/Blocks/Materials/Wood.h"
+#include "game/Blocks/ParticleBlocks/Neutron.h"
 
 namespace game {
 
 namespace {
 
 const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
-    {.name = "air", .storeTag = 0},  // 0
-    {.name = "border", .storeTag = 0},  // 1
+    {.name = "air", .storeTag = 0, .make = &makeBlock<Air>},  // 0
+    {.name = "border", .storeTag = 0, .make = &makeBlock<Border>},  // 1
     {.name = "steel", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 2
-    {.name = "steelLiquid", .storeTag = 0},  // 3
-    {.name = "steelMushy", .storeTag = 0},  // 4
-    {.name = "water", .card = "material", .storeTag = 0, .rootUnlock = true, .storeUnlimit = true},  // 5
-    {.name = "waterMushy", .storeTag = 0},  // 6
-    {.name = "waterGas", .storeTag = 0},  // 7
+    {.name = "steelLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 3
+    {.name = "steelMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 4
+    {.name = "water", .card = "material", .storeTag = 0, .rootUnlock = true, .storeUnlimit = true, .make = &makeBlock<MaterialLiquid>},  // 5
+    {.name = "waterMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 6
+    {.name = "waterGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 7
     {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24},  // 8
     {.name = "propeller", .card = "machine"},  // 9
     {.name = "pump", .card = "machine", .startStock = 6},  // 10
-    {.name = "diesel", .card = "material", .storeTag = 2},  // 11
-    {.name = "dieselMushy", .storeTag = 0},  // 12
-    {.name = "dieselGas", .storeTag = 0},  // 13
-    {.name = "fire", .storeTag = 0},  // 14
+    {.name = "diesel", .card = "material", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 11
+    {.name = "dieselMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 12
+    {.name = "dieselGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 13
+    {.name = "fire", .storeTag = 0, .make = &makeBlock<Fire>},  // 14
     {.name = "dieselEngine", .card = "engine"},  // 15
     {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
     {.name = "torpedp", .card = "weapon"},  // 17
@@ -34,10 +43,10 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "generator", .card = "power"},  // 20
     {.name = "electorEngine", .card = "engine"},  // 21
     {.name = "stirlingEngine", .card = "engine"},  // 22
-    {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true},  // 23
-    {.name = "uranium", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 24
-    {.name = "uraniumLiquid", .storeTag = 0},  // 25
-    {.name = "uraniumMushy", .storeTag = 0},  // 26
+    {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true, .make = &makeBlock<Neutron>},  // 23
+    {.name = "uranium", .card = "nuclear", .make = &makeBlock<Uranium>},  // 24
+    {.name = "uraniumLiquid", .storeTag = 0, .make = &makeBlock<UraniumLiquid>},  // 25
+    {.name = "uraniumMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 26
     {.name = "controlRod", .card = "nuclear"},  // 27
     {.name = "crane", .card = "industry"},  // 28
     {.name = "cable", .card = "signal"},  // 29
@@ -53,8 +62,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "andGate", .card = "logical"},  // 39
     {.name = "copper", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 40
     {.name = "siliconCarbide", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 41
-    {.name = "copperLiquid", .storeTag = 0},  // 42
-    {.name = "copperMushy", .storeTag = 0},  // 43
+    {.name = "copperLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 42
+    {.name = "copperMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 43
     {.name = "ice", .make = &makeBlock<MaterialSolid>},  // 44
     {.name = "steelAsh", .make = &makeBlock<MaterialSolid>},  // 45
     {.name = "advPump", .card = "machine"},  // 46
@@ -76,8 +85,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "shaftSensor", .card = "sensor"},  // 62
     {.name = "steamTurbine", .card = "engine"},  // 63
     {.name = "alarm", .card = "signal"},  // 64
-    {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200, .make = &makeBlock<MaterialSolid>},  // 65
-    {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40, .make = &makeBlock<MaterialSolid>},  // 66
+    {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200, .make = &makeBlock<Wood>},  // 65
+    {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40, .make = &makeBlock<Coal>},  // 66
     {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32},  // 67
     {.name = "terrainSonar", .card = "sensor"},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
@@ -104,14 +113,14 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "soil", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 90
     {.name = "ironOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 91
     {.name = "copperOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 92
-    {.name = "sulfurOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 93
-    {.name = "stoneLiquid", .storeTag = 0},  // 94
-    {.name = "sulfur", .card = "material", .make = &makeBlock<MaterialSolid>},  // 95
-    {.name = "sulfurLiquid", .storeTag = 0},  // 96
-    {.name = "sulfurMushy", .storeTag = 0},  // 97
-    {.name = "sulfurGas", .storeTag = 0},  // 98
-    {.name = "sulfurDioxide", .card = "material", .storeTag = 2},  // 99
-    {.name = "sulphuricAcid", .card = "material", .storeTag = 2},  // 100
+    {.name = "sulfurOre", .card = "material", .rootUnlock = true, .make = &makeBlock<Wood>},  // 93
+    {.name = "stoneLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 94
+    {.name = "sulfur", .card = "material", .make = &makeBlock<Wood>},  // 95
+    {.name = "sulfurLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 96
+    {.name = "sulfurMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 97
+    {.name = "sulfurGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 98
+    {.name = "sulfurDioxide", .card = "material", .storeTag = 2, .make = &makeBlock<SulfurDioxide>},  // 99
+    {.name = "sulphuricAcid", .card = "material", .storeTag = 2, .make = &makeBlock<SulphuricAcid>},  // 100
     {.name = "conveyor", .card = "industry"},  // 101
     {.name = "conveyorCorner", .card = "industry"},  // 102
     {.name = "transfer", .card = "industry"},  // 103
@@ -128,46 +137,46 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "electrolyser", .card = "industry"},  // 114
     {.name = "dinas", .card = "material", .make = &makeBlock<Dinas>},  // 115
     {.name = "asphalt", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 116
-    {.name = "asphaltLiquid", .storeTag = 0},  // 117
-    {.name = "asphaltMushy", .storeTag = 0},  // 118
-    {.name = "asphaltGas", .storeTag = 0},  // 119
-    {.name = "distilledWater", .card = "material", .storeTag = 2, .rootUnlock = true},  // 120
-    {.name = "distilledWaterMushy", .storeTag = 0},  // 121
-    {.name = "hydrogen", .card = "material", .storeTag = 2, .rootUnlock = true},  // 122
+    {.name = "asphaltLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 117
+    {.name = "asphaltMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 118
+    {.name = "asphaltGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 119
+    {.name = "distilledWater", .card = "material", .storeTag = 2, .rootUnlock = true, .make = &makeBlock<MaterialLiquid>},  // 120
+    {.name = "distilledWaterMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 121
+    {.name = "hydrogen", .card = "material", .storeTag = 2, .rootUnlock = true, .make = &makeBlock<BurningGas>},  // 122
     {.name = "gasHydrate", .card = "material", .make = &makeBlock<MaterialSolid>},  // 123
-    {.name = "oil", .card = "material", .storeTag = 2, .rootUnlock = true},  // 124
+    {.name = "oil", .card = "material", .storeTag = 2, .rootUnlock = true, .make = &makeBlock<Oil>},  // 124
     {.name = "oilSolid", .make = &makeBlock<MaterialSolid>},  // 125
-    {.name = "naturalGas", .card = "material", .storeTag = 2, .rootUnlock = true},  // 126
+    {.name = "naturalGas", .card = "material", .storeTag = 2, .rootUnlock = true, .make = &makeBlock<BurningGas>},  // 126
     {.name = "sulphuricAcidSolid", .storeTag = 0, .make = &makeBlock<MaterialSolid>},  // 127
-    {.name = "sulphuricAcidGas", .storeTag = 0},  // 128
+    {.name = "sulphuricAcidGas", .storeTag = 0, .make = &makeBlock<SulphuricAcidGas>},  // 128
     {.name = "sulfurDioxideSolid", .make = &makeBlock<MaterialSolid>},  // 129
-    {.name = "sulfurDioxideMushy", .storeTag = 0},  // 130
-    {.name = "sulfurDioxideLiquid", .storeTag = 2},  // 131
-    {.name = "sulphuricAcidMushy", .storeTag = 0},  // 132
-    {.name = "hydrogenLiquid", .storeTag = 2},  // 133
-    {.name = "naturalGasLiquid", .storeTag = 0},  // 134
-    {.name = "hydrogenMushy", .storeTag = 0},  // 135
-    {.name = "naturalGasMushy", .storeTag = 0},  // 136
+    {.name = "sulfurDioxideMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 130
+    {.name = "sulfurDioxideLiquid", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 131
+    {.name = "sulphuricAcidMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 132
+    {.name = "hydrogenLiquid", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 133
+    {.name = "naturalGasLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 134
+    {.name = "hydrogenMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 135
+    {.name = "naturalGasMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 136
     {.name = "ironPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 137
     {.name = "copperPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 138
-    {.name = "sulfurPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 139
-    {.name = "coalPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 140
+    {.name = "sulfurPowder", .card = "material", .make = &makeBlock<Wood>},  // 139
+    {.name = "coalPowder", .card = "material", .make = &makeBlock<Coal>},  // 140
     {.name = "uraniumPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 141
-    {.name = "chlorine", .card = "material", .storeTag = 2},  // 142
-    {.name = "chlorineMushy", .storeTag = 0},  // 143
-    {.name = "chlorineLiquid", .storeTag = 2},  // 144
+    {.name = "chlorine", .card = "material", .storeTag = 2, .make = &makeBlock<Chlorine>},  // 142
+    {.name = "chlorineMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 143
+    {.name = "chlorineLiquid", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 144
     {.name = "chlorineSolid", .storeTag = 0, .make = &makeBlock<MaterialSolid>},  // 145
     {.name = "semiconductor", .card = "material", .make = &makeBlock<MaterialSolid>},  // 146
     {.name = "circuitBoard", .card = "material", .make = &makeBlock<MaterialSolid>},  // 147
     {.name = "winding", .card = "material", .make = &makeBlock<MaterialSolid>},  // 148
     {.name = "silicon", .card = "material", .make = &makeBlock<Silicon>},  // 149
-    {.name = "coalDiansMixture", .card = "material", .make = &makeBlock<MaterialSolid>},  // 150
+    {.name = "coalDiansMixture", .card = "material", .make = &makeBlock<CoalDiansMixture>},  // 150
     {.name = "compressedAir", .card = "industry"},  // 151
     {.name = "steelFurnace", .card = "industry"},  // 152
-    {.name = "fineSteelLiquid", .storeTag = 0},  // 153
+    {.name = "fineSteelLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 153
     {.name = "temperatureInfraredSensor", .card = "sensor"},  // 154
-    {.name = "fineSteelGas", .storeTag = 0},  // 155
-    {.name = "charcoal", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 156
+    {.name = "fineSteelGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 155
+    {.name = "charcoal", .card = "material", .rootUnlock = true, .make = &makeBlock<Coal>},  // 156
     {.name = "mineralDetector", .card = "sensor"},  // 157
     {.name = "sampleCollector", .card = "other", .collectsScience = true},  // 158
     {.name = "thermometer", .card = "other", .collectsScience = true},  // 159
@@ -176,9 +185,9 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "depthCharge", .card = "weapon"},  // 162
     {.name = "advCrane", .card = "industry"},  // 163
     {.name = "lead", .card = "material", .make = &makeBlock<MaterialSolid>},  // 164
-    {.name = "leadLiquid", .storeTag = 0},  // 165
-    {.name = "leadMushy", .storeTag = 0},  // 166
-    {.name = "leadGas", .storeTag = 0},  // 167
+    {.name = "leadLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 165
+    {.name = "leadMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 166
+    {.name = "leadGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 167
     {.name = "leadOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 168
     {.name = "coarseLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 169
     {.name = "fineLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 170
@@ -188,7 +197,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "remoteSignalTransmitter", .card = "signal"},  // 174
     {.name = "remoteSignalReceiver", .card = "signal"},  // 175
     {.name = "neutronReflector", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 176
-    {.name = "uraniumGas", .storeTag = 0},  // 177
+    {.name = "uraniumGas", .storeTag = 0, .make = &makeBlock<UraniumGas>},  // 177
     {.name = "itemExtractor", .card = "industry"},  // 178
     {.name = "itemDepositor", .card = "industry"},  // 179
     {.name = "altimeter", .card = "sensor"},  // 180

@@ -1,5 +1,6 @@
 // Direction and phase codes shared by every block and the grid.
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -26,6 +27,8 @@ struct PState {
   static constexpr int mushy = 4;
   static constexpr int particle = 5;
   static constexpr int tool = 6;
+  // The phase's display text: key "PState." + the code in table "menu".
+  static std::string getPStateLangName(int pstate);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Small block types, a registry, a scripted random source and a fake sea scene for grid
-// tests and benchmarks: air (id 0), border (1), steel (2), water (5) and a probe type that
-// records its updates.
+// tests and benchmarks: the real air (id 0), border (1) and neutron (23), steel (2), test
+// fluids (water family 5-7 and ice 44, oil family 11-13), a pump (10) and a probe type (9)
+// that records its updates.
 #pragma once
 #include <algorithm>
 #include <deque>
@@ -9,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Blocks/BasicBlocks/Border.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/GasBlocks/Air.h"
+#include "game/Blocks/LiquidBlocks/MushyBlock.h"
+#include "game/Blocks/ParticleBlocks/Neutron.h"
 #include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/IRandomSource.h"
@@ -34,32 +39,6 @@ struct KitBlock : Block {
   }
 };
 
-struct KitAir : KitBlock<KitAir> {
-  static BlockType& row() {
-    static BlockType t{.blockName = "air", .price = 0};
-    return t;
-  }
-  KitAir(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) {
-    pState = game::PState::gas;
-    density = 0.0129f;
-    transmissivity = 21.0f;
-    heatCapacity = 1012.0f;
-    max_storeAir = 1000.0f;
-    initBlock(row());
-  }
-};
-
-struct KitBorder : KitBlock<KitBorder> {
-  static BlockType& row() {
-    static BlockType t{.blockName = "border", .price = 0};
-    return t;
-  }
-  KitBorder(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) { initBlock(row()); }
-  void update(BlocksEngine&) override {}
-  void threadUpdate(BlocksEngine&) override {}
-  float getMass() const override { return 0; }
-};
-
 struct KitSteel : KitBlock<KitSteel> {
   static BlockType& row() {
     static BlockType t{.blockName = "steel", .attributeCardName = "structure", .price = 3};
@@ -75,19 +54,135 @@ struct KitSteel : KitBlock<KitSteel> {
   }
 };
 
-struct KitWater : KitBlock<KitWater> {
+// Test fluids: a water family (liquid 5, boiling 6, steam 7, ice 44) and a lighter oil (11)
+// with its own boiling form (12) and gas (13), each with round constants.
+struct KitWater : game::LiquidBlock {
   static BlockType& row() {
     static BlockType t{.blockName = "water", .attributeCardName = "material"};
     return t;
   }
-  KitWater(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) {
-    pState = game::PState::liquild;
-    m_isFluid = true;
+  static constexpr game::LiquidPhase kPhase{.boilingPoint = 100,
+                                            .maxDynamicBoilingPoint = 374,
+                                            .freezingPoint = 0,
+                                            .mushyBlockName = "waterMushy",
+                                            .solidBlockName = "ice",
+                                            .gasChildCount = 20};
+  KitWater(int id, BlocksEngine* p, CellObjectId o) : LiquidBlock(id, p, o) {
     density = 1.0f;
     transmissivity = 0.6f;
     heatCapacity = 4200.0f;
     initBlock(row());
   }
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry& m, CellObjectId obj) const override {
+    auto b = std::make_shared<KitWater>(blockId, parent, obj);
+    b->initLiquidBlock(m, kPhase);
+    return b;
+  }
+};
+
+struct KitWaterMushy : game::MushyBlock {
+  static BlockType& row() {
+    static BlockType t{.blockName = "waterMushy"};
+    return t;
+  }
+  KitWaterMushy(int id, BlocksEngine* p, CellObjectId o) : MushyBlock(id, p, o) { initBlock(row()); }
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry& m, CellObjectId obj) const override {
+    auto b = std::make_shared<KitWaterMushy>(blockId, parent, obj);
+    b->initMushyBlock(m, {.boilingPoint = 100, .liquidBlockName = "water", .gasBlockName = "waterGas"});
+    return b;
+  }
+};
+
+struct KitSteam : game::GasBlock {
+  static BlockType& row() {
+    static BlockType t{.blockName = "waterGas"};
+    return t;
+  }
+  KitSteam(int id, BlocksEngine* p, CellObjectId o) : GasBlock(id, p, o) {
+    density = 0.0129f;
+    transmissivity = 2.0f;
+    heatCapacity = 2000.0f;
+    initBlock(row());
+  }
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry& m, CellObjectId obj) const override {
+    auto b = std::make_shared<KitSteam>(blockId, parent, obj);
+    b->initGasBlock(m, {.boilingPoint = 100, .liquidBlockName = "water"});
+    return b;
+  }
+};
+
+struct KitOil : game::LiquidBlock {
+  static BlockType& row() {
+    static BlockType t{.blockName = "oil"};
+    return t;
+  }
+  KitOil(int id, BlocksEngine* p, CellObjectId o) : LiquidBlock(id, p, o) {
+    density = 0.85f;
+    transmissivity = 0.6f;
+    heatCapacity = 450.0f;
+    calorific = 2000.0f;
+    initBlock(row());
+  }
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry& m, CellObjectId obj) const override {
+    auto b = std::make_shared<KitOil>(blockId, parent, obj);
+    b->initLiquidBlock(m, {.boilingPoint = 180, .freezingPoint = 4, .mushyBlockName = "oilMushy", .gasChildCount = 10});
+    return b;
+  }
+};
+
+struct KitOilMushy : game::MushyBlock {
+  static BlockType& row() {
+    static BlockType t{.blockName = "oilMushy"};
+    return t;
+  }
+  KitOilMushy(int id, BlocksEngine* p, CellObjectId o) : MushyBlock(id, p, o) { initBlock(row()); }
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry& m, CellObjectId obj) const override {
+    auto b = std::make_shared<KitOilMushy>(blockId, parent, obj);
+    b->initMushyBlock(m, {.boilingPoint = 180, .liquidBlockName = "oil", .gasBlockName = "oilGas"});
+    return b;
+  }
+};
+
+struct KitOilGas : game::GasBlock {
+  static BlockType& row() {
+    static BlockType t{.blockName = "oilGas"};
+    return t;
+  }
+  KitOilGas(int id, BlocksEngine* p, CellObjectId o) : GasBlock(id, p, o) {
+    density = 0.05f;
+    heatCapacity = 1000.0f;
+    initBlock(row());
+  }
+  BlockPtr clone(BlocksEngine* parent, IBlockRegistry& m, CellObjectId obj) const override {
+    auto b = std::make_shared<KitOilGas>(blockId, parent, obj);
+    b->initGasBlock(m, {.boilingPoint = 180, .liquidBlockName = "oil"});
+    return b;
+  }
+};
+
+struct KitIce : KitBlock<KitIce> {
+  static BlockType& row() {
+    static BlockType t{.blockName = "ice"};
+    return t;
+  }
+  KitIce(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) {
+    pState = game::PState::solid;
+    density = 0.9f;
+    initBlock(row());
+  }
+};
+
+// A solid that answers as a pump.
+struct KitPump : KitBlock<KitPump> {
+  static BlockType& row() {
+    static BlockType t{.blockName = "pump"};
+    return t;
+  }
+  KitPump(int id, BlocksEngine* p, CellObjectId o) : KitBlock(id, p, o) {
+    pState = game::PState::solid;
+    initBlock(row());
+  }
+  bool isPump() const override { return true; }
 };
 
 // Steel as the game has it: a solid that melts into "steelLiquid" at 1535 and breaks above 1750.
@@ -138,11 +233,19 @@ struct KitProbe : KitBlock<KitProbe> {
 class KitRegistry final : public IBlockRegistry {
  public:
   KitRegistry() {
-    add<KitAir>(0);
-    add<KitBorder>(1);
+    add<game::Air>(0);
+    add<game::Border>(1);
     add<KitSteel>(2);
     add<KitWater>(5);
+    add<KitWaterMushy>(6);
+    add<KitSteam>(7);
     add<KitProbe>(9);
+    add<KitPump>(10);
+    add<KitOil>(11);
+    add<KitOilMushy>(12);
+    add<KitOilGas>(13);
+    add<game::Neutron>(23);
+    add<KitIce>(44);
   }
   template <class T>
   T& add(int id) {
@@ -165,6 +268,14 @@ class KitRegistry final : public IBlockRegistry {
   Block& border() const { return *getBlockById(1); }
   Block& steel() const { return *getBlockById(2); }
   Block& water() const { return *getBlockById(5); }
+  Block& waterMushy() const { return *getBlockById(6); }
+  Block& steam() const { return *getBlockById(7); }
+  Block& pump() const { return *getBlockById(10); }
+  Block& oil() const { return *getBlockById(11); }
+  Block& oilMushy() const { return *getBlockById(12); }
+  Block& oilGas() const { return *getBlockById(13); }
+  Block& neutron() const { return *getBlockById(23); }
+  Block& ice() const { return *getBlockById(44); }
   Block& probe() const { return *getBlockById(9); }
   std::map<int, int> consumed;
 
@@ -198,6 +309,10 @@ class FakeSea final : public game::ISeaServices {
   float k = 5.0f;
   std::map<std::pair<int, int>, int> outsideTags;
   int maxAirRecounts = 0;
+  float inversionValue = 1.0f;
+  float pitchValue = 0.0f;
+  float inversion() const override { return inversionValue; }
+  float pitch() const override { return pitchValue; }
   bool isFreedomMode() const override { return freedom; }
   int heatMapMode() const override { return heatMap; }
   // Encodes the value / 1000 in red so a test sees which value was coloured.
@@ -234,12 +349,13 @@ class FakeBuilder final : public game::IBuilderServices {
 
 // A grid with the kit's registry and fake sea, and a headless layer it can inspect.
 struct KitGrid {
-  explicit KitGrid(game::IPoint size = {200, 200})
+  // `draws` replaces the scripted source (a seeded one for long runs).
+  explicit KitGrid(game::IPoint size = {200, 200}, game::IRandomSource* draws = nullptr)
       : engine({.mapSize = size,
                 .registry = &registry,
                 .cells = &cells,
                 .sea = &sea,
-                .random = &random,
+                .random = draws ? draws : &random,
                 .builder = &builder}) {}
   // Every cell of the rectangle becomes air at 25 degrees (the sea scene's fill).
   void fillAir(game::IRect r) {

@@ -53,6 +53,12 @@ ISeaServices& Block::sea() const {
   return grid ? grid->sea() : const_cast<ISeaServices&>(awayFromSea());
 }
 
+BlockPtr Block::selfRef() const {
+  if (!grid) return nullptr;
+  BlockPtr ref = grid->getBlockRef(coor);
+  return ref.get() == this ? ref : nullptr;
+}
+
 void Block::initBlock(BlockType& type) {
   type_ = &type;
   if (type.canStoreInTag >= 0) canStoreInTag = static_cast<int8_t>(type.canStoreInTag);

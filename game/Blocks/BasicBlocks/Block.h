@@ -112,6 +112,8 @@ class Block : public PreBlockParticle {
 
   // Fluid cells take a compressed child (at most 50); false when refused or not a fluid.
   virtual bool addCompressChild(const BlockPtr& /*child*/) { return false; }
+  // Pumps answer true: gas beside a pump in a tilted ship holds still.
+  virtual bool isPump() const { return false; }
 
   // ---- non-virtual ------------------------------------------------------------------
   // Binds the type's constants and sets up the appearance (createBlockObject).
@@ -193,12 +195,19 @@ class Block : public PreBlockParticle {
   bool m_isLargeBlock = false;
   bool m_isNeedDelete = false;
   bool heatMapShown = false;  // the cell object shows the heat-map material
+  // Move state of fluids and particles (0 none, 1 right, 3 left, -1 held; moved last update).
+  // Kept here, where it fills the padding, so fluid cells stay small.
+  int8_t moveTrend = 0;
+  bool limitMoved = false;
 
  protected:
   // The type's constants row, for phase initialisers that set type constants on clone.
   BlockType& typeRow() const { return *type_; }
   IBlockCellLayer* cellLayer() const;
   ISeaServices& sea() const;
+  // The grid's owning reference to this block (null when it is not in its cell): rules that
+  // replace their own cell hold it so the block outlives the replacement.
+  BlockPtr selfRef() const;
 
  private:
   static BlockType& untypedType();

@@ -1,6 +1,7 @@
-// Hosting one particle inside a cell.
+// Hosting one particle inside a cell: entering, leaving into air and passing it on.
 #include "game/Blocks/BasicBlocks/PreBlockParticle.h"
 
+#include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/ParticleBlocks/ParticleBlock.h"
 
 namespace game {
@@ -21,6 +22,28 @@ std::shared_ptr<ParticleBlock> PreBlockParticle::setParticleBlockLayer(std::shar
 
 void PreBlockParticle::clearParticleBlockLayer() {
   if (std::shared_ptr<ParticleBlock> particle = setParticleBlockLayer(nullptr)) particle->clear(true);
+}
+
+void PreBlockParticle::particleMoveIn(std::shared_ptr<ParticleBlock> p, bool isPlaceIn) {
+  if (!p) return;
+  Block& host = static_cast<Block&>(*this);
+  ParticleBlock* raw = p.get();
+  if (std::shared_ptr<ParticleBlock> old = setParticleBlockLayer(p); old && old != p) old->clear(true);
+  raw->onInsideOtherBlock(&host);
+  if (!isPlaceIn && raw->grid && raw->grid->getBlock(raw->coor) == raw) raw->grid->removeBlock(raw->coor, false, raw->press);
+}
+
+void PreBlockParticle::particleMoveOut(Block& outBlock) {
+  std::shared_ptr<ParticleBlock> p = setParticleBlockLayer(nullptr);
+  if (!p) return;
+  p->onOutOtherBlock();
+  if (BlocksEngine* g = outBlock.grid ? outBlock.grid : p->grid) g->placeBlock(outBlock.coor, p);
+}
+
+std::shared_ptr<ParticleBlock> PreBlockParticle::particlePushOut() {
+  std::shared_ptr<ParticleBlock> p = setParticleBlockLayer(nullptr);
+  if (p) p->onOutOtherBlock();
+  return p;
 }
 
 }  // namespace game

@@ -25,6 +25,15 @@ class PreBlockParticle : public PreBlockTemperature {
   // Retires the hosted particle (its cell object destroyed) and empties the layer.
   void clearParticleBlockLayer();
 
+  // `p` enters this cell. A particle standing free in the grid (isPlaceIn false) leaves an
+  // air cell behind at its temperature and pressure and keeps its hidden cell object. A
+  // particle hosted before is retired: a cell hosts one.
+  void particleMoveIn(std::shared_ptr<ParticleBlock> p, bool isPlaceIn);
+  // The hosted particle leaves into the air cell `outBlock`, which it replaces in the grid.
+  void particleMoveOut(Block& outBlock);
+  // Lets go of the hosted particle (both links cleared) and returns it.
+  std::shared_ptr<ParticleBlock> particlePushOut();
+
  private:
   // Hosting is rare: one pointer per cell, the owning reference behind it.
   std::unique_ptr<std::shared_ptr<ParticleBlock>> particleBlockLayer_;

@@ -47,10 +47,10 @@ struct ModBlock : Block {
   }
 };
 
-// The table with classes for a few rows, as the block issues fill it in.
+// The table with classes for only a few rows (the real classes taken out).
 std::vector<BlockIdRow> tableWith(std::initializer_list<int> ids) {
   std::vector<BlockIdRow> rows(blockIdTable().begin(), blockIdTable().end());
-  for (BlockIdRow& r : rows) r.make = nullptr;  // only the listed types exist
+  for (BlockIdRow& row : rows) row.make = nullptr;
   for (int id : ids) rows[id].make = &makeBlock<RowBlock>;
   return rows;
 }

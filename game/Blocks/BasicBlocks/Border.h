@@ -1,0 +1,20 @@
+// The inert edge cell ringing the simulated area: it runs no rules and starts no heat
+// exchange, though its neighbours still exchange heat with it.
+#pragma once
+#include "game/Blocks/BasicBlocks/Block.h"
+
+namespace game {
+
+class Border : public Block {
+ public:
+  static constexpr int kId = 1;
+  static BlockType& type();
+  Border(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  void update(BlocksEngine& /*engine*/) override {}
+  void threadUpdate(BlocksEngine& /*engine*/) override {}
+  float getMass() const override { return 0; }
+  bool isCollider() const override { return true; }
+};
+
+}  // namespace game

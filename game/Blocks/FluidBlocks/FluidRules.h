@@ -1,0 +1,64 @@
+// Small rules liquids, boiling cells and gases share: pressure spreading, the attitude's up
+// and down, shares of a divided cell and phase links in the block save record.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Blocks/BlocksEngine.h"
+
+namespace game {
+
+class IBlockRegistry;
+
+namespace fluid {
+
+// The neighbour in grid direction dir (0-3), null outside the grid (logged). Inline: the
+// pressure rules ask it eight times per cell and tick.
+inline Block* neighbour(const BlocksEngine& engine, IPoint c, int dir) {
+  static constexpr int dx[4] = {0, 1, 0, -1};
+  static constexpr int dy[4] = {1, 0, -1, 0};
+  return engine.getBlock(IPoint{c.x + dx[dir & 3], c.y + dy[dir & 3]});
+}
+
+// Moves `share` of the pressure difference from `self` to `n` when self is higher; only
+// fluids and air take fluid pressure.
+// (Fluids and air keep their pressure in `press`: no type of theirs overrides getPress.)
+inline void pressCalculate(Block& self, Block* n, float share) {
+  if (!n || (!n->isFluid() && !n->isAir())) return;
+  const float other = n->press;
+  if (self.press > other) {
+    const float d = (self.press - other) * share;
+    self.press -= d;
+    n->press += d;
+  }
+}
+
+// The grid directions that are down and up for the ship's attitude (upside down swaps them).
+inline int downDir(float inversion) { return inversion >= 0 ? Dir::down : Dir::up; }
+inline int upDir(float inversion) { return inversion >= 0 ? Dir::up : Dir::down; }
+
+// value / count, 0 for a count of 0 (a cell divided into no portions gives none).
+inline float shareOf(float value, int count) { return count != 0 ? value / static_cast<float>(count) : 0.0f; }
+
+// A phase link by name: "null" gives none without a search.
+Block* resolveLink(IBlockRegistry& manager, std::string_view name);
+// A saved link id: -1 (or any negative id) is none; 0 is air.
+int readLinkId(const Block::JsonData& data, const std::string& key);
+
+}  // namespace fluid
+
+// A phase link: the prototype of that id in the registry of the cell's grid, kept as the
+// id (two bytes instead of a pointer in every fluid cell). -1: none.
+struct PhaseLink {
+  int16_t id = -1;
+  Block* get(const PreBlock& owner) const;
+  void set(const Block* prototype) { id = static_cast<int16_t>(prototype ? prototype->blockId : -1); }
+  void setId(int blockId) { id = static_cast<int16_t>(blockId >= 0 && blockId < 32768 ? blockId : -1); }
+  explicit operator bool() const { return id >= 0; }
+};
+
+namespace fluid {
+
+}  // namespace fluid
+}  // namespace game
