@@ -4,25 +4,17 @@
 
 namespace game {
 
-class Dinas : public MaterialSolid {
+class Dinas : public MaterialType<Dinas, MaterialSolid> {
  public:
-  using MaterialSolid::MaterialSolid;
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
-                 CellObjectId blockObject) const override {
-    return cloneAs<Dinas>(parentObject, manager, blockObject);
-  }
+  using MaterialType::MaterialType;
   void update(BlocksEngine& engine) override;
 };
 
-class Silicon : public MaterialSolid {
+class Silicon : public MaterialType<Silicon, MaterialSolid> {
  public:
   static constexpr float kCarbideTemperature = 2000.0f;
 
-  using MaterialSolid::MaterialSolid;
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
-                 CellObjectId blockObject) const override {
-    return cloneAs<Silicon>(parentObject, manager, blockObject);
-  }
+  using MaterialType::MaterialType;
   void update(BlocksEngine& engine) override;
   // Above 2000 the cell becomes silicon carbide at its own pressure. Returns false.
   bool dinasReduceRule(BlocksEngine& engine);

@@ -2,6 +2,7 @@
 // materials that have rules of their own.
 #pragma once
 #include "game/Blocks/Materials/MaterialTable.h"
+#include "game/Blocks/Materials/MaterialType.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 
 namespace game {
@@ -12,7 +13,7 @@ class MaterialSolid : public SolidBlock {
 
   BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
                  CellObjectId blockObject) const override {
-    return cloneAs<MaterialSolid>(parentObject, manager, blockObject);
+    return cloneMaterial<MaterialSolid>(*this, parentObject, manager, blockObject);
   }
   int getSyntIconSpriteIndex() const override { return row().syntIcon; }
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
@@ -20,15 +21,8 @@ class MaterialSolid : public SolidBlock {
 
   const SolidMaterial& row() const;
 
- protected:
-  // A fresh Self of this id with its molten form resolved and the corrosion reserve full: a
-  // solid formed during play (frozen, reduced, charred) corrodes like one placed at start.
-  template <class Self>
-  BlockPtr cloneAs(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-    auto b = std::make_shared<Self>(blockId, parentObject, blockObject);
-    b->initMaterial(manager);
-    return b;
-  }
+  // A fresh clone's molten form and a full corrosion reserve: a solid formed during play
+  // (frozen, reduced, charred) corrodes like one placed at start.
   void initMaterial(IBlockRegistry& manager);
 };
 

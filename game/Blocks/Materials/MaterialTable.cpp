@@ -2,7 +2,9 @@
 // phase links by name, recipes and fuel constants.
 #include "game/Blocks/Materials/MaterialTable.h"
 
-#include <algorithm>
+#include <array>
+
+#include "game/Blocks/BlockIdTable.h"
 
 namespace game {
 
@@ -144,26 +146,54 @@ const FuelMaterial kFuels[] = {
 };
 // clang-format on
 
+// Rows by id, indexed once: blocks look their row up on every clone and burning step.
 template <class Row>
 const Row* find(std::span<const Row> rows, int id) {
-  auto it = std::find_if(rows.begin(), rows.end(), [id](const Row& r) { return r.id == id; });
-  return it == rows.end() ? nullptr : &*it;
+  static const auto index = [rows] {
+    std::array<const Row*, kBuiltInBlockCount> byId{};
+    for (const Row& r : rows)
+      if (r.id >= 0 && r.id < kBuiltInBlockCount) byId[static_cast<size_t>(r.id)] = &r;
+    return byId;
+  }();
+  return id >= 0 && id < kBuiltInBlockCount ? index[static_cast<size_t>(id)] : nullptr;
 }
 
 }  // namespace
 
-std::span<const SolidMaterial> solidMaterials() { return kSolids; }
-std::span<const LiquidMaterial> liquidMaterials() { return kLiquids; }
-std::span<const MushyMaterial> mushyMaterials() { return kMushies; }
-std::span<const GasMaterial> gasMaterials() { return kGases; }
-std::span<const MaterialRecipe> materialRecipes() { return kRecipes; }
-std::span<const FuelMaterial> fuelMaterials() { return kFuels; }
+std::span<const SolidMaterial> solidMaterials() {
+  return kSolids;
+}
+std::span<const LiquidMaterial> liquidMaterials() {
+  return kLiquids;
+}
+std::span<const MushyMaterial> mushyMaterials() {
+  return kMushies;
+}
+std::span<const GasMaterial> gasMaterials() {
+  return kGases;
+}
+std::span<const MaterialRecipe> materialRecipes() {
+  return kRecipes;
+}
+std::span<const FuelMaterial> fuelMaterials() {
+  return kFuels;
+}
 
-const SolidMaterial* solidMaterial(int id) { return find(solidMaterials(), id); }
-const LiquidMaterial* liquidMaterial(int id) { return find(liquidMaterials(), id); }
-const MushyMaterial* mushyMaterial(int id) { return find(mushyMaterials(), id); }
-const GasMaterial* gasMaterial(int id) { return find(gasMaterials(), id); }
-const FuelMaterial* fuelMaterial(int id) { return find(fuelMaterials(), id); }
+const SolidMaterial* solidMaterial(int id) {
+  return find(solidMaterials(), id);
+}
+const LiquidMaterial* liquidMaterial(int id) {
+  return find(liquidMaterials(), id);
+}
+const MushyMaterial* mushyMaterial(int id) {
+  return find(mushyMaterials(), id);
+}
+const GasMaterial* gasMaterial(int id) {
+  return find(gasMaterials(), id);
+}
+const FuelMaterial* fuelMaterial(int id) {
+  return find(fuelMaterials(), id);
+}
 
 const MaterialRecipe* materialRecipe(int id) {
   for (const MaterialRecipe& r : kRecipes)

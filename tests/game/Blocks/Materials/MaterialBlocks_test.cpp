@@ -2,6 +2,7 @@
 // links, and the solids with rules of their own (dinas, silicon) follow them.
 #include <gtest/gtest.h>
 
+#include "game/Blocks/Materials/Dinas.h"
 #include "game/Blocks/Materials/MaterialSolid.h"
 #include "game/Blocks/Materials/MaterialTable.h"
 #include "tests/support/LogCapture.h"
@@ -61,20 +62,27 @@ TEST_F(MaterialBlocks, RecipesNameRegisteredIngredients) {
   EXPECT_TRUE(g.proto("stone").getSyntInfo(*g.registry).empty());
 }
 
-// Silicon turns into silicon carbide only above 2000.
+// Silicon turns into silicon carbide only above 2000 (the rule alone: silicon that hot has
+// melted in its solid update, which runs first).
 TEST_F(MaterialBlocks, SiliconBecomesCarbideAbove2000) {
   struct Case {
     float t;
     std::string_view after;
   };
   for (Case c : {Case{2000.0f, "silicon"}, Case{2001.0f, "siliconCarbide"}}) {
-    g.put({5, 5}, "silicon", c.t)->setPress(130.0f);
-    g.tick({5, 5});
+    auto* si = dynamic_cast<Silicon*>(g.put({5, 5}, "silicon", c.t));
+    ASSERT_NE(si, nullptr);
+    si->setPress(130.0f);
+    BlockPtr keep = g.engine.getBlockRef({5, 5});
+    EXPECT_FALSE(si->dinasReduceRule(g.engine));
     EXPECT_EQ(g.nameAt({5, 5}), c.after) << c.t;
     if (c.after == "siliconCarbide") {
       EXPECT_FLOAT_EQ(g.at({5, 5})->getPress(), 130.0f);
     }
   }
+  g.put({5, 5}, "silicon", 1500.0f);
+  g.tick({5, 5});
+  EXPECT_EQ(g.nameAt({5, 5}), "stoneLiquid") << "above 1410 silicon melts";
 }
 
 }  // namespace

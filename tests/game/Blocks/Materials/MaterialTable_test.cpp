@@ -169,13 +169,14 @@ const char* const kFuelList = R"(
 | sulfurMushy | 168 | 300 | 0 | sulfurLiquid | sulfurDioxide | 1 |
 )";
 
-const std::set<std::string> kStartUnlocked = {"water", "distilledWater", "oil", "wood", "coal", "charcoal",
-                                              "stone", "soil", "ironOre", "copperOre", "leadOre", "sulfurOre",
-                                              "hydrogen", "naturalGas"};
+const std::set<std::string> kStartUnlocked = {
+    "water", "distilledWater", "oil",       "wood",    "coal",      "charcoal", "stone",
+    "soil",  "ironOre",        "copperOre", "leadOre", "sulfurOre", "hydrogen", "naturalGas"};
 const std::map<std::string, int> kSyntIcons = {{"sulfurPowder", 2}, {"coalPowder", 2}, {"uraniumPowder", 1},
                                                {"copperPowder", 1}, {"ironPowder", 1}, {"leadPowder", 1}};
-const std::set<std::string> kCalorificInfo = {"wood", "coal", "sulfurOre", "sulfur", "sulfurPowder", "coalPowder",
-                                              "coalDiansMixture", "charcoal", "diesel", "naturalGasLiquid"};
+const std::set<std::string> kCalorificInfo = {
+    "wood",     "coal",   "sulfurOre",       "sulfur", "sulfurPowder", "coalPowder", "coalDiansMixture",
+    "charcoal", "diesel", "naturalGasLiquid"};
 
 using Line = std::vector<std::string>;
 
@@ -198,9 +199,15 @@ std::vector<Line> parseList(const char* text) {
   return lines;
 }
 
-float num(const std::string& s) { return std::stof(s); }
-std::string link(const std::string& s) { return s == "none" ? "null" : s; }
-std::string nameOf(int id) { return blockIdTable()[static_cast<size_t>(id)].name; }
+float num(const std::string& s) {
+  return std::stof(s);
+}
+std::string link(const std::string& s) {
+  return s == "none" ? "null" : s;
+}
+std::string nameOf(int id) {
+  return blockIdTable()[static_cast<size_t>(id)].name;
+}
 
 MaterialColour colourOf(const std::string& s) {
   if (s == "—") return {};
@@ -338,7 +345,8 @@ void expectBases(std::span<const Row> rows, const char* phaseBase, std::set<int>
   for (const Row& r : rows) classes.insert(r.cls);
   for (const Row& r : rows) {
     EXPECT_TRUE(ids.insert(r.id).second) << r.id << " is listed twice";
-    EXPECT_TRUE(std::string(r.base) == phaseBase || classes.count(r.base)) << r.cls << " derives from " << r.base;
+    EXPECT_TRUE(std::string(r.base) == phaseBase || classes.count(r.base))
+        << r.cls << " derives from " << r.base;
     EXPECT_NE(std::string(r.base), std::string(r.cls));
   }
 }
@@ -363,7 +371,8 @@ TEST(MaterialTable, LinksByNameNameRowsOfTheRightPhase) {
 
   // Links that no built-in block bears stay empty at run time; each is reported once here.
   std::set<std::string> unresolved;
-  auto expectLink = [&](const std::string& owner, const std::string& target, const std::set<std::string>& kind) {
+  auto expectLink = [&](const std::string& owner, const std::string& target,
+                        const std::set<std::string>& kind) {
     if (target == "null") return;
     if (!names.count(target)) {
       unresolved.insert(target);

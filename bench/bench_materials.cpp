@@ -1,0 +1,91 @@
+// The material rules at work: a ship whose hold boils over a hot keel while a wood and coal
+// bunker and a diesel tank burn, ticked for ten simulated minutes. The soak counters (live
+// blocks, cell objects, heap) are sampled every simulated minute; their spread after the
+// first minute shows whether anything piles up.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "game/Blocks/BlocksEngine.h"
+#include "tests/support/MaterialGridKit.h"
+
+namespace {
+
+using game::Block;
+using game::IRect;
+using testing_support::MaterialGrid;
+
+constexpr int kSize = 100;
+const IRect kFull{0, 0, kSize, kSize};
+
+size_t heapInUse() {
+  return mallinfo2().uordblks;
+}
+
+std::unique_ptr<MaterialGrid> buildScene() {
+  auto g = std::make_unique<MaterialGrid>(game::IPoint{kSize, kSize});
+  g->sea.air = 1e12f;
+  for (int x = 0; x < kSize; ++x)
+    for (int y = 0; y < kSize; ++y) {
+      const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
+      const bool hull = !edge && (x == 1 || y == 1 || x == kSize - 2 || y == kSize - 2);
+      const char* name = edge ? "border" : hull ? "steel" : "air";
+      if (!edge && !hull) {
+        if (y < 20 && x < 50)
+          name = "water";  // the hold
+        else if (y < 12 && x >= 60 && x < 80)
+          name = "diesel";  // the tank
+        else if (y >= 30 && y < 40 && x >= 60 && x < 70)
+          name = "wood";
+        else if (y >= 30 && y < 40 && x >= 70 && x < 80)
+          name = "coal";
+      }
+      g->put({x, y}, name);
+    }
+  for (int x = 60; x < 80; ++x) g->at({x, 30})->setTemperature(600);  // the bunker's fire
+  return g;
+}
+
+void BM_BoilingAndFireSoak(benchmark::State& state) {
+  const int minutes = static_cast<int>(state.range(0));
+  double liveSpread = 0, objectSpread = 0, heapSpread = 0;
+  long boiling = 0, fires = 0;
+  for (auto _ : state) {
+    auto g = buildScene();
+    long liveMin = LONG_MAX, liveMax = 0;
+    size_t objMin = SIZE_MAX, objMax = 0, heapMin = SIZE_MAX, heapMax = 0;
+    for (int tick = 0; tick < minutes * 60 * 20; ++tick) {
+      for (int x = 2; x < 50; ++x) g->at({x, 1})->setTemperature(1500);  // the hot keel
+      for (int x = 60; x < 80; ++x) g->at({x, 1})->setTemperature(400);
+      benchmark::DoNotOptimize(g->engine.updata(kFull));
+      g->engine.threadUpdata(kFull);
+      if (tick % (60 * 20) == 0 && tick > 0) {
+        const long live = Block::liveCount();
+        const size_t objects = g->cells.liveCount();
+        const size_t heap = heapInUse();
+        liveMin = std::min(liveMin, live), liveMax = std::max(liveMax, live);
+        objMin = std::min(objMin, objects), objMax = std::max(objMax, objects);
+        heapMin = std::min(heapMin, heap), heapMax = std::max(heapMax, heap);
+      }
+    }
+    liveSpread = static_cast<double>(liveMax - liveMin);
+    objectSpread = static_cast<double>(objMax - objMin);
+    heapSpread = static_cast<double>(heapMax - heapMin);
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize; ++y) {
+        const Block* b = g->at({x, y});
+        boiling += b->getPState() == game::PState::mushy;
+        fires += b->isFire();
+      }
+  }
+  state.counters["live_blocks_spread"] = liveSpread;
+  state.counters["cell_objects_spread"] = objectSpread;
+  state.counters["heap_spread_bytes"] = heapSpread;
+  state.counters["boiling_cells_at_end"] = static_cast<double>(boiling);
+  state.counters["fire_cells_at_end"] = static_cast<double>(fires);
+}
+BENCHMARK(BM_BoilingAndFireSoak)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Fire and burning on the real material types: wood burning out, the first fire's heat,
+// burning points of the fuel gases, charring, the coal list and the heat conversions.
+#include <gtest/gtest.h>
+
+#include "game/Blocks/Materials/BurningFluids.h"
+#include "game/Blocks/Materials/Fire.h"
+#include "game/Blocks/Materials/Wood.h"
+#include "tests/support/MaterialGridKit.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace game;
+using testing_support::MaterialGrid;
+
+class Burning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.fillAir();
+    g.sea.air = 1e9f;
+  }
+  // Stone on every side of c, so a fluid there keeps its cell.
+  void wallIn(IPoint c) {
+    for (int d = 0; d < 4; ++d) g.put(c.getDirPoint(d), "stone");
+  }
+  testing_support::TempDir dir_;
+  MaterialGrid g;
+};
+
+TEST_F(Burning, HeatConversions) {
+  EXPECT_FLOAT_EQ(Fire::C2HQ(-5), 0.0f);
+  EXPECT_FLOAT_EQ(Fire::C2HQ(1), 12000.0f);
+  EXPECT_FLOAT_EQ(Fire::HQ2C(12000), 1.0f);
+  EXPECT_FLOAT_EQ(Fire::HQ2C(-1), 0.0f);
+}
+
+// No fire thrown (every draw 0.5): 15 of 395 per update into its own heat, 27 burns, air at
+// the 28th.
+TEST_F(Burning, WoodBurnsOutAtTheTwentyEighthUpdate) {
+  auto* wood = dynamic_cast<Wood*>(g.put({10, 10}, "wood", 300));
+  ASSERT_NE(wood, nullptr);
+  for (int k = 1; k <= 27; ++k) {
+    g.tick({10, 10});
+    ASSERT_EQ(g.nameAt({10, 10}), "wood") << k;
+    EXPECT_TRUE(wood->getIsBurning());
+    EXPECT_FLOAT_EQ(wood->getCalorific(), 395.0f - 15.0f * static_cast<float>(k));
+  }
+  EXPECT_NEAR(g.sea.requested, 27 * 500.0f, 1e-3f);
+  g.tick({10, 10});
+  EXPECT_EQ(g.nameAt({10, 10}), "air");
+  EXPECT_EQ(g.nameAt({10, 11}), "air") << "no fire was thrown";
+}
+
+// The fire above carries one unit (15): it starts at 5 x 0.75 x 12000 in the fire's own
+// density and heat capacity, and burns 0.75 per step for 20 steps.
+TEST_F(Burning, TheFirstFireCarriesOneUnit) {
+  auto* wood = dynamic_cast<Wood*>(g.put({10, 10}, "wood", 300));
+  g.random.values = {0.6f};  // the draw for the cell above
+  g.tick({10, 10});
+  EXPECT_FLOAT_EQ(wood->getCalorific(), 395.0f - 30.0f);
+  BlockPtr fireRef = g.engine.getBlockRef({10, 11});
+  auto* fire = dynamic_cast<Fire*>(fireRef.get());
+  ASSERT_NE(fire, nullptr);
+  EXPECT_FLOAT_EQ(fire->kestruneCalorific, 0.75f);
+  EXPECT_FLOAT_EQ(fire->heatQuantity, 45000.0f);
+  EXPECT_NEAR(fire->getTemperature(), 45000.0f / (0.0129f * 1012.0f), 0.5f);
+  EXPECT_NEAR(fire->getTemperature(), 3447.0f, 1.0f);
+  for (int k = 1; k <= 20; ++k) {
+    fire->update(g.engine);
+    ASSERT_FALSE(fire->isNeedDelete()) << k;
+  }
+  EXPECT_NEAR(fire->getCalorific(), 0.0f, 1e-4f);
+  const IPoint at = fire->coor;
+  fire->update(g.engine);
+  EXPECT_TRUE(fire->isNeedDelete());
+  EXPECT_EQ(g.nameAt(at), "air");
+}
+
+// Wood above its melting point turns into air in its solid update and burns no more.
+TEST_F(Burning, WoodGoneInItsSolidUpdateThrowsNoFire) {
+  g.put({10, 10}, "wood", 3400);
+  g.random.values = {0.6f};
+  g.tick({10, 10});
+  EXPECT_EQ(g.nameAt({10, 10}), "air");
+  EXPECT_EQ(g.nameAt({10, 11}), "air");
+  EXPECT_FLOAT_EQ(g.sea.requested, 0.0f);
+}
+
+TEST_F(Burning, AFireWithoutAirGoesOut) {
+  g.put({10, 10}, "wood", 300);
+  g.random.values = {0.6f};
+  g.tick({10, 10});
+  BlockPtr fire = g.engine.getBlockRef({10, 11});
+  ASSERT_TRUE(dynamic_cast<Fire*>(fire.get()));
+  g.sea.air = 0;
+  const float t = fire->getTemperature();
+  fire->update(g.engine);
+  EXPECT_TRUE(fire->isNeedDelete());
+  const Block* left = g.at(fire->coor);
+  ASSERT_TRUE(left && left->isAir());
+  EXPECT_FLOAT_EQ(left->getTemperature(), t);
+}
+
+struct GasCase {
+  const char* gas;
+  float temperature;
+  bool burns;
+  int sprite;
+  const char* product;  // what the spent fire turns into
+};
+
+TEST_F(Burning, FuelGasesBurnAboveTheirBurningPoint) {
+  const GasCase cases[] = {
+      {"hydrogen", 600, true, 3, "waterGas"},
+      {"hydrogen", 580, false, 0, ""},
+      {"sulfurGas", 500, true, 1, "sulfurDioxide"},
+      {"dieselGas", 230, true, 0, "air"},
+      {"dieselGas", 210, false, 0, ""},
+      {"naturalGas", 651, true, 0, "air"},
+  };
+  for (const GasCase& c : cases) {
+    SCOPED_TRACE(std::string(c.gas) + " at " + std::to_string(c.temperature));
+    wallIn({5, 5});
+    Block* gas = g.put({5, 5}, c.gas, c.temperature);
+    const float calorific = gas->getCalorific();
+    g.tick({5, 5});
+    auto* fire = dynamic_cast<Fire*>(g.at({5, 5}));
+    EXPECT_EQ(fire != nullptr, c.burns);
+    if (!fire) continue;
+    EXPECT_FLOAT_EQ(fire->getCalorific(), calorific);
+    ASSERT_NE(g.cells.find(fire->getBlockObject()), nullptr);
+    EXPECT_EQ(g.cells.find(fire->getBlockObject())->sprite, c.sprite);
+    const Block* product = fire->burnedBlockId >= 0 ? g.registry->getBlockById(fire->burnedBlockId)
+                                                    : g.registry->getBlockById(0);
+    EXPECT_EQ(product->getName(), c.product);
+  }
+}
+
+// Without air, wood at 450 does not burn; its 102nd update above 400 makes it charcoal.
+TEST_F(Burning, HotWoodWithoutAirCharsIntoCharcoal) {
+  g.sea.air = 0;
+  auto* wood = dynamic_cast<Wood*>(g.put({10, 10}, "wood", 450));
+  for (int k = 1; k <= 101; ++k) {
+    g.tick({10, 10});
+    ASSERT_EQ(g.nameAt({10, 10}), "wood") << k;
+    EXPECT_FALSE(wood->getIsBurning());
+  }
+  g.tick({10, 10});
+  EXPECT_EQ(g.nameAt({10, 10}), "charcoal");
+}
+
+TEST_F(Burning, TheCoalListHoldsCoalAndCharcoalPresentAtStart) {
+  g.registry->getBlockById(Coal::kCoalId)->onRegister();
+  Block* coal = g.put({2, 2}, "coal");
+  Block* charcoal = g.put({4, 2}, "charcoal");
+  Block* powder = g.put({6, 2}, "coalPowder");
+  for (Block* b : {coal, charcoal, powder}) b->onPoolerModeInitFinish();
+  EXPECT_EQ(Coal::coalCount(), 2u);
+  EXPECT_EQ(Coal::getCoalBlock(), charcoal);
+  g.put({4, 2}, "air");  // the charcoal is gone
+  EXPECT_EQ(Coal::getCoalBlock(), coal);
+  g.put({2, 2}, "air");
+  EXPECT_EQ(Coal::getCoalBlock(), nullptr);
+}
+
+}  // namespace
