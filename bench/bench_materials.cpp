@@ -51,7 +51,7 @@ std::unique_ptr<MaterialGrid> buildScene() {
 void BM_BoilingAndFireSoak(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(0));
   double liveSpread = 0, objectSpread = 0, heapSpread = 0;
-  long boiling = 0, fires = 0;
+  long boiling = 0, fires = 0, boilingPeak = 0, firePeak = 0;
   for (auto _ : state) {
     auto g = buildScene();
     long liveMin = LONG_MAX, liveMax = 0;
@@ -61,6 +61,15 @@ void BM_BoilingAndFireSoak(benchmark::State& state) {
       for (int x = 60; x < 80; ++x) g->at({x, 1})->setTemperature(400);
       benchmark::DoNotOptimize(g->engine.updata(kFull));
       g->engine.threadUpdata(kFull);
+      if (tick % 200 == 0) {  // every 10 simulated seconds: is it still boiling and burning?
+        long b = 0, f = 0;
+        for (int x = 0; x < kSize; ++x)
+          for (int y = 0; y < kSize; ++y) {
+            b += g->at({x, y})->getPState() == game::PState::mushy;
+            f += g->at({x, y})->isFire();
+          }
+        boilingPeak = std::max(boilingPeak, b), firePeak = std::max(firePeak, f);
+      }
       if (tick % (60 * 20) == 0 && tick > 0) {
         const long live = Block::liveCount();
         const size_t objects = g->cells.liveCount();
@@ -85,6 +94,8 @@ void BM_BoilingAndFireSoak(benchmark::State& state) {
   state.counters["heap_spread_bytes"] = heapSpread;
   state.counters["boiling_cells_at_end"] = static_cast<double>(boiling);
   state.counters["fire_cells_at_end"] = static_cast<double>(fires);
+  state.counters["boiling_cells_peak"] = static_cast<double>(boilingPeak);
+  state.counters["fire_cells_peak"] = static_cast<double>(firePeak);
 }
 BENCHMARK(BM_BoilingAndFireSoak)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
 
