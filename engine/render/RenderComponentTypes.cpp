@@ -6,9 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentTypes.h"
-#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ constexpr EnumName<ClearFlags> kClearFlags[] = {
 
 // The resource's sprite, or nothing (the loader has logged why).
 bool readSprite(FieldReader& r, std::string_view key, std::string_view path, Sprite& out) {
-  auto sprite = ui::Image::loadSprite(path);
+  auto sprite = loadSprite(path);
   if (!sprite) {
     r.error(key, "no image resource '" + std::string(path) + "'");
     return false;

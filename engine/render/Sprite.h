@@ -2,6 +2,7 @@
 // cut into equal tiles, numbered row by row from the top-left tile.
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -30,5 +31,9 @@ struct Sprite {
 // top edges are left out. Empty, with a log line, for a tile size that does not fit.
 std::vector<Sprite> cutSpriteSheet(const std::shared_ptr<Texture2D>& texture, int tileWidth, int tileHeight,
                                    float pixelsPerUnit = 100.0f);
+
+// The sprite of an image resource ("UI/panel": a PNG under resources/ or one added in code),
+// one texture per path while someone holds it; null, with the loader's log line, when missing.
+std::shared_ptr<const Sprite> loadSprite(std::string_view path);
 
 }  // namespace engine

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <map>
 #include <string>
 
-#include "engine/platform/Resources.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -55,30 +53,6 @@ void Image::populate(UiMeshBuilder& out) {
     }
   }
   out.quad(p0, p1, uv0, uv1, drawColor());
-}
-
-SpritePtr Image::loadSprite(std::string_view path) {
-  struct Entry {
-    std::weak_ptr<const ImageAsset> asset;
-    std::weak_ptr<const Sprite> sprite;
-  };
-  static std::map<std::string, Entry, std::less<>> cache;
-  auto asset = Resources::image(path);
-  if (!asset || asset->width <= 0 || asset->height <= 0) return nullptr;
-  Entry& e = cache[std::string(path)];
-  if (auto live = e.sprite.lock(); live && e.asset.lock() == asset) return live;
-  auto texture = std::make_shared<Texture2D>(asset->width, asset->height);
-  std::vector<Color32> pixels(static_cast<size_t>(asset->width) * asset->height);
-  for (int y = 0; y < asset->height; ++y)  // the asset is top row first, textures bottom row first
-    for (int x = 0; x < asset->width; ++x) {
-      const uint8_t* p = &asset->rgba[(static_cast<size_t>(asset->height - 1 - y) * asset->width + x) * 4];
-      pixels[static_cast<size_t>(y) * asset->width + x] = Color32(p[0], p[1], p[2], p[3]);
-    }
-  texture->setPixels(pixels);
-  texture->apply();
-  auto sprite = std::make_shared<const Sprite>(Sprite::whole(texture));
-  e = {asset, sprite};
-  return sprite;
 }
 
 }  // namespace engine::ui

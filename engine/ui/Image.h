@@ -41,7 +41,7 @@ class Image : public Graphic {
 
   // The sprite of an image resource ("UI/panel": a PNG under resources/ or one added in code),
   // one texture per path while someone holds it; null, with the loader's log line, when missing.
-  static SpritePtr loadSprite(std::string_view path);
+  static SpritePtr loadSprite(std::string_view path) { return engine::loadSprite(path); }
 
   UiTextureRef texture() const override;
   void populate(UiMeshBuilder& out) override;
