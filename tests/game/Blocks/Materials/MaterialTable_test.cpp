@@ -457,13 +457,19 @@ TEST(MaterialTable, FuelsMatchTheList) {
   }
 }
 
-// A type's name is its language key: the builder, the store and the crafting menu show it.
-TEST(MaterialTable, EveryMaterialIsNamedInEveryLanguage) {
+// Every type of the four phase tables.
+std::vector<int> allMaterialIds() {
   std::vector<int> ids;
   for (const auto& r : solidMaterials()) ids.push_back(r.id);
   for (const auto& r : liquidMaterials()) ids.push_back(r.id);
   for (const auto& r : mushyMaterials()) ids.push_back(r.id);
   for (const auto& r : gasMaterials()) ids.push_back(r.id);
+  return ids;
+}
+
+// A type's name is its language key: the builder, the store and the crafting menu show it.
+TEST(MaterialTable, EveryMaterialIsNamedInEveryLanguage) {
+  const std::vector<int> ids = allMaterialIds();
   for (const std::string& lang : ILang::langList) {
     auto text = IUtils::readFromTxt(std::string(SUB_SOURCE_DIR) + "/resources/Lang/" + lang + "/main.txt");
     auto json = text ? IUtils::parseJson(*text) : std::nullopt;
@@ -476,11 +482,7 @@ TEST(MaterialTable, EveryMaterialIsNamedInEveryLanguage) {
 // description in every language, without the panel's separators, and a fuel's description
 // names its burning point as the fuel table has it.
 TEST(MaterialTable, EveryMaterialIsDescribedInEveryLanguage) {
-  std::vector<int> ids;
-  for (const auto& r : solidMaterials()) ids.push_back(r.id);
-  for (const auto& r : liquidMaterials()) ids.push_back(r.id);
-  for (const auto& r : mushyMaterials()) ids.push_back(r.id);
-  for (const auto& r : gasMaterials()) ids.push_back(r.id);
+  const std::vector<int> ids = allMaterialIds();
   for (const std::string& lang : ILang::langList) {
     auto text =
         IUtils::readFromTxt(std::string(SUB_SOURCE_DIR) + "/resources/Lang/" + lang + "/information.txt");
