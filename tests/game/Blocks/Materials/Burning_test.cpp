@@ -207,4 +207,27 @@ TEST_F(Burning, BoilingFuelsThrowFireInsteadOfVapour) {
   }
 }
 
+// Engines find gas fuel in one list: diesel vapour and natural gas join it when play starts,
+// hydrogen at its first update (once); a gas that burns leaves it.
+TEST_F(Burning, FuelGasesJoinTheGasFuelList) {
+  const size_t before = GasBlock::gasFuelCount();
+  Block* diesel = g.put({3, 3}, "dieselGas");
+  Block* natural = g.put({6, 3}, "naturalGas");
+  const IPoint h{12, 12};
+  wallIn(h);
+  Block* hydrogen = g.put(h, "hydrogen");
+  for (Block* b : {diesel, natural, hydrogen}) b->onPoolerModeInitFinish();
+  EXPECT_EQ(GasBlock::gasFuelCount(), before + 2);
+  EXPECT_EQ(GasBlock::getGasFuel(), natural);
+  g.tick(h);
+  g.tick(h);
+  EXPECT_EQ(GasBlock::gasFuelCount(), before + 3);
+  EXPECT_EQ(GasBlock::getGasFuel(), hydrogen);
+  hydrogen->setTemperature(600);
+  g.tick(h);
+  ASSERT_EQ(g.nameAt(h), "fire");
+  EXPECT_EQ(GasBlock::gasFuelCount(), before + 2);
+  EXPECT_EQ(GasBlock::getGasFuel(), natural);
+}
+
 }  // namespace

@@ -225,8 +225,7 @@ TEST_F(UraniumTest, AReflectorTurnsNeutronsBack) {
     g.tick(at);
     EXPECT_EQ(g.nameAt(at), "neutronReflector");
     EXPECT_FLOAT_EQ(reflector->heatQuantity, q);
-    for (int d = 0; d < 4; ++d)
-      if (d != Dir::left) EXPECT_EQ(g.nameAt(at.getDirPoint(d)), "air") << "side " << d;
+    for (int d : {Dir::up, Dir::right, Dir::down}) EXPECT_EQ(g.nameAt(at.getDirPoint(d)), "air") << "side " << d;
   }
 }
 
@@ -248,6 +247,7 @@ TEST_F(UraniumTest, ANeutronComingOffAReflectorExcitesUranium) {
   ASSERT_EQ(u->particleBlockLayer(), n);
   EXPECT_TRUE(u->getIsInspire());
   EXPECT_EQ(u->getCollideDir(), Dir::right);
+  EXPECT_EQ(g.cells.find(u->getBlockObject())->sprite, 4) << "shown excited";
   const float t = u->getTemperature();
   g.random.values = {0.99f};  // no spontaneous emission
   g.tick(c);
@@ -256,6 +256,7 @@ TEST_F(UraniumTest, ANeutronComingOffAReflectorExcitesUranium) {
   EXPECT_EQ(static_cast<ParticleBlock*>(g.at(out))->moveDir, Dir::left);
   EXPECT_NEAR(u->getTemperature(), t + (160000.0f + 500.0f * t) / 8527.5f, 1e-2f);
   EXPECT_FALSE(u->getIsInspire());
+  EXPECT_EQ(g.cells.find(u->getBlockObject())->sprite, 0);
 }
 
 }  // namespace
