@@ -70,11 +70,7 @@ ShipFileResult<AssemblyFile> AssemblyFile::parse(std::string_view text) {
 }
 
 ShipFileResult<AssemblyFile> AssemblyFile::readFile(const std::string& path) {
-  ShipFileResult<std::string> text = ShipFileText::read(path);
-  if (!text) return ShipFileResult<AssemblyFile>::fail(text.status, text.message);
-  ShipFileResult<AssemblyFile> file = parse(*text.value);
-  if (!file) file.message = path + ": " + file.message;
-  return file;
+  return ShipFileText::readFile<AssemblyFile>(path, [&](std::string_view text) { return parse(text); });
 }
 
 ShipFileResult<AssemblyFile> AssemblyFile::load(const std::string& folder, const std::string& name) {
@@ -128,7 +124,7 @@ bool AssemblyFile::save(const std::string& folder, const std::string& name) cons
 }
 
 std::string AssemblyFile::pathOf(const std::string& folder, const std::string& name) {
-  return folder + ShipFileText::fileName(name) + kSuffix;
+  return ShipFileText::pathOf(folder, name, kSuffix);
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ bool AssemblyThumbnail::createThumbnailFile(engine::GameObject* pictured, engine
 }
 
 std::string AssemblyThumbnail::pathOf(const std::string& folder, const std::string& name) {
-  return folder + ShipFileText::fileName(name) + kSuffix;
+  return ShipFileText::pathOf(folder, name, kSuffix);
 }
 
 }  // namespace game

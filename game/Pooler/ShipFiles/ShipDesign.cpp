@@ -71,11 +71,7 @@ ShipFileResult<ShipDesign> ShipDesign::parse(std::string_view text, IPoint mapSi
 }
 
 ShipFileResult<ShipDesign> ShipDesign::readFile(const std::string& path, IPoint mapSize) {
-  ShipFileResult<std::string> text = ShipFileText::read(path);
-  if (!text) return ShipFileResult<ShipDesign>::fail(text.status, text.message);
-  ShipFileResult<ShipDesign> design = parse(*text.value, mapSize);
-  if (!design) design.message = path + ": " + design.message;
-  return design;
+  return ShipFileText::readFile<ShipDesign>(path, [&](std::string_view text) { return parse(text, mapSize); });
 }
 
 ShipFileResult<ShipDesign> ShipDesign::load(const std::string& folder, const std::string& name, IPoint mapSize) {
@@ -143,7 +139,7 @@ bool ShipDesign::save(const std::string& folder, const std::string& name) const 
 }
 
 std::string ShipDesign::pathOf(const std::string& folder, const std::string& name) {
-  return folder + ShipFileText::fileName(name) + kSuffix;
+  return ShipFileText::pathOf(folder, name, kSuffix);
 }
 
 }  // namespace game

@@ -20,6 +20,17 @@ class ShipFileText {
   static std::optional<float> floatMember(const Json& json, const std::string& key);
   // name as one file-name component; "unname" when empty.
   static std::string fileName(const std::string& name);
+  // folder + fileName(name) + suffix: a name from outside stays inside its folder.
+  static std::string pathOf(const std::string& folder, const std::string& name, std::string_view suffix);
+  // The file's text through parse(text); a failure names the path.
+  template <class T, class Parse>
+  static ShipFileResult<T> readFile(const std::string& path, Parse&& parse) {
+    ShipFileResult<std::string> text = read(path);
+    if (!text) return ShipFileResult<T>::fail(text.status, text.message);
+    ShipFileResult<T> parsed = parse(*text.value);
+    if (!parsed) parsed.message = path + ": " + parsed.message;
+    return parsed;
+  }
 };
 
 }  // namespace game

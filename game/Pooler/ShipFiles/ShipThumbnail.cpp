@@ -90,7 +90,7 @@ bool ShipThumbnail::createThumbnailFile(std::string_view shipText, const std::st
 }
 
 std::string ShipThumbnail::pathOf(const std::string& folder, const std::string& name) {
-  return folder + ShipFileText::fileName(name) + kSuffix;
+  return ShipFileText::pathOf(folder, name, kSuffix);
 }
 
 }  // namespace game
