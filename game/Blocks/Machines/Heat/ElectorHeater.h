@@ -1,26 +1,31 @@
-// Electric heaters: while switched on and powered they pour heat into the cell above,
-// up to the temperature set; the fine-steel heater stands a hotter furnace.
+// Electric heaters: while switched on and powered they pour heat into the cell above, up to
+// the temperature set; the fine-steel heater stands a hotter furnace.
 #pragma once
-#include "game/Blocks/SolidBlocks/SolidBlock.h"
+#include "game/Blocks/Machines/MachineBlock.h"
 
 namespace game {
 
-class ElectorHeater : public SolidBlock {
+class ElectorHeater : public MachineType<ElectorHeater, MachineBlock<SolidBlock>> {
  public:
-  ElectorHeater(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  static constexpr MachineSpec kSpec{.density = 10.3f,
+                                     .redCrack = false,
+                                     .maxPress = 1750.0f,
+                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
+                                     .settingStep = 3,
+                                     .settingRange = {0, 1300},
+                                     .settingName = "power",
+                                     .settingValue = 1000,
+                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  ElectorHeater(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
   void update(BlocksEngine& engine) override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void onReciverWe(float voltage, int putterDir, Block* putter) override;
   int isWeSystem() const override { return 1; }
-  bool isCanBind() const override { return true; }
-  int isCanSettingValue() const override { return 3; }
   void onWorldModeClick() override { isWork = !isWork; }
   void onPoolerModeInitFinish() override;
-  std::string getSettingValueName() const override { return "power"; }
-  std::array<int, 2> getSettingValueRank() const override { return {0, 1300}; }
-  std::vector<int> getBindArr() const override;
   void onPreesButtonClick(bool isClick) override { isWork = isClick; }
 
   void electorHeaterRule(BlocksEngine& engine);
@@ -29,13 +34,20 @@ class ElectorHeater : public SolidBlock {
   float comsume = 1.0f;  // power per unit of the setting (scaled by 0.3)
 };
 
-class AdvElectorHeater : public ElectorHeater {
+class AdvElectorHeater : public MachineType<AdvElectorHeater, ElectorHeater> {
  public:
-  using ElectorHeater::ElectorHeater;
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = ElectorHeater::kSpec;
+    s.moltenName = "fineSteelLiquid";
+    s.meltingPoint = 2700.0f;
+    s.settingRange = {0, 3000};
+    return s;
+  }();
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  AdvElectorHeater(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
-  std::array<int, 2> getSettingValueRank() const override { return {0, 3000}; }
 };
 
 }  // namespace game

@@ -3,45 +3,25 @@
 
 #include <cmath>
 
-#include "game/Blocks/BlockIdTable.h"
-#include "game/Blocks/BlocksEngine.h"
-#include "game/Blocks/ISeaServices.h"
 #include "game/Blocks/Machines/Signal/LogicGate.h"
 
 namespace game {
 
-Refrigerator::Refrigerator(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : SolidBlock(id, parentObject, blockObject) {
-  density = 10.3f;
-  transmissivity = 3.2f;
-  currentSettingValue = -200;
-  isCanChangeRedAndCrackTexture = false;
-  if (id >= 0 && id < kBuiltInBlockCount) initBlock(builtInBlockType(id));
-}
-
-BlockPtr Refrigerator::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-  auto b = std::make_shared<Refrigerator>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1535.0f, 1750.0f);
-  return b;
-}
-
 std::vector<SyntInfo> Refrigerator::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"steel", 4}, {"chlorine", 5}, {"circuitBoard", 6}}, 1);
 }
-
-std::vector<int> Refrigerator::getBindArr() const { return {BindId::Custom1, BindId::Custom2, BindId::OnAtStart}; }
 
 void Refrigerator::onReciverWe(float voltage, int /*putterDir*/, Block* /*putter*/) {
   isWork = voltage > LogicGate::StandardVoltage;
 }
 
 void Refrigerator::onPoolerModeInitFinish() {
-  SolidBlock::onPoolerModeInitFinish();
+  MachineType::onPoolerModeInitFinish();
   isWork = getCurrentBindId() == BindId::OnAtStart;
 }
 
 void Refrigerator::update(BlocksEngine& engine) {
-  SolidBlock::update(engine);
+  MachineType::update(engine);
   if (m_isNeedDelete) return;  // melted or broken
   refrigeratorRule(engine);
 }
@@ -52,8 +32,9 @@ void Refrigerator::refrigeratorRule(BlocksEngine& engine) {
     return;
   }
   const float setting = static_cast<float>(currentSettingValue);
-  const float granted = engine.sea().requireElectric(*this, std::fabs(comsume * setting));
-  // Any grant runs it: sprite 1 is "on, unpowered".
+  const float demand = std::fabs(comsume * setting);
+  const float granted = demand > 0.0f ? engine.sea().requireElectric(*this, demand) : 0.0f;
+  // Any grant at all runs it.
   if (!(granted > 0.0f)) {
     setSpriteRect(1);
     return;

@@ -3,37 +3,13 @@
 
 #include <algorithm>
 
-#include "game/Blocks/BlockIdTable.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/ISeaServices.h"
 
 namespace game {
 
-AdvPump::AdvPump(int id, BlocksEngine* parentObject, CellObjectId blockObject) : Pump(id, parentObject, blockObject) {
-  if (id >= 0 && id < kBuiltInBlockCount) builtInBlockType(id).thumbnailColor = {0.0f, 0.7764f, 1.0f, 1.0f};
-}
-
 AdvPump::~AdvPump() {
   if (storageWater) storageWater->grid = nullptr;
-}
-
-BlockPtr AdvPump::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-  auto b = std::make_shared<AdvPump>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1535.0f, 1750.0f);
-  b->initRotationBlock();
-  return b;
-}
-
-VacuumPump::VacuumPump(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : AdvPump(id, parentObject, blockObject) {
-  if (id >= 0 && id < kBuiltInBlockCount) builtInBlockType(id).thumbnailColor = {0.894f, 0.45f, 0.313f, 1.0f};
-}
-
-BlockPtr VacuumPump::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-  auto b = std::make_shared<VacuumPump>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1535.0f, 1750.0f);
-  b->initRotationBlock();
-  return b;
 }
 
 std::vector<SyntInfo> AdvPump::getSyntInfo(IBlockRegistry& manager) const {
@@ -51,7 +27,7 @@ void AdvPump::pushInWater(BlockPtr block) {
 }
 
 void AdvPump::onWorldModeDestroy() {
-  Pump::onWorldModeDestroy();
+  MachineType::onWorldModeDestroy();
   if (!storageWater) return;
   BlockPtr held = std::move(storageWater);
   // Back into the first neighbour that takes it: air first, then a fluid as a child.
@@ -69,7 +45,7 @@ void AdvPump::onWorldModeDestroy() {
 
 void AdvPump::clear(bool destroy) {
   if (BlockPtr held = std::move(storageWater)) held->clear(true);
-  Pump::clear(destroy);
+  MachineType::clear(destroy);
 }
 
 AdvPump* AdvPump::sameTypeAt(Block& b) const { return b.equalBlock(*this) ? dynamic_cast<AdvPump*>(&b) : nullptr; }

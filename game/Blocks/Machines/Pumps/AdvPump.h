@@ -6,13 +6,19 @@
 
 namespace game {
 
-class AdvPump : public Pump {
+class AdvPump : public MachineType<AdvPump, Pump> {
  public:
-  AdvPump(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = Pump::kSpec;
+    s.thumbnailColor = {0.0f, 0.7764f, 1.0f, 1.0f};
+    return s;
+  }();
+
+  AdvPump(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
   // A held block outliving its grid must not reach back into it.
   ~AdvPump() override;
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void solidCrackRule() override {}
   void solidRedRule() override {}
@@ -46,11 +52,17 @@ class AdvPump : public Pump {
   BlockPtr storageWater;  // the held fluid block: in no cell while held, hidden
 };
 
-class VacuumPump : public AdvPump {
+class VacuumPump : public MachineType<VacuumPump, AdvPump> {
  public:
-  VacuumPump(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = Pump::kSpec;
+    s.thumbnailColor = {0.894f, 0.45f, 0.313f, 1.0f};
+    return s;
+  }();
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  VacuumPump(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void inputAirMethod(Block& source, Block& target) override;
   void outputAirMethod(Block& source, Block& target) override;

@@ -1,35 +1,17 @@
 // The pump.
 #include "game/Blocks/Machines/Pumps/Pump.h"
 
-#include "game/Blocks/BlockIdTable.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/Machines/PoolGrant.h"
 #include "game/Blocks/Machines/Signal/LogicGate.h"
 #include "game/Utils/IUtils.h"
 
 namespace game {
 
-Pump::Pump(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : RotationBlock(id, parentObject, blockObject) {
-  density = 11.1f;
-  isCanChangeRedAndCrackTexture = false;
-  if (id >= 0 && id < kBuiltInBlockCount) initBlock(builtInBlockType(id));
-}
-
-BlockPtr Pump::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-  auto b = std::make_shared<Pump>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1535.0f, 1750.0f);
-  b->initRotationBlock();
-  return b;
-}
-
 std::vector<SyntInfo> Pump::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"smallElectorEngine", 1}, {"steel", 1}, {"shaft", 1}}, 2);
-}
-
-std::vector<int> Pump::getBindArr() const {
-  return {BindId::Up, BindId::Down, BindId::Custom1, BindId::Custom2, BindId::OnAtStart};
 }
 
 void Pump::onReciverWe(float voltage, int /*putterDir*/, Block* /*putter*/) {
@@ -37,22 +19,22 @@ void Pump::onReciverWe(float voltage, int /*putterDir*/, Block* /*putter*/) {
 }
 
 void Pump::onPoolerModeInitFinish() {
-  RotationBlock::onPoolerModeInitFinish();
+  MachineType::onPoolerModeInitFinish();
   if (getCurrentBindId() == BindId::OnAtStart) isWork = true;
 }
 
 Block::JsonWriter& Pump::onWorldModeSave(JsonWriter& writer) {
-  RotationBlock::onWorldModeSave(writer);
+  MachineType::onWorldModeSave(writer);
   return IUtils::keyValue2Writer(writer, "isWork", isWork);
 }
 
 void Pump::onWorldModeLoad(const JsonData& blockData, IPoint c) {
-  RotationBlock::onWorldModeLoad(blockData, c);
+  MachineType::onWorldModeLoad(blockData, c);
   isWork = IUtils::getJsonValue2Bool(blockData, "isWork");
 }
 
 void Pump::update(BlocksEngine& engine) {
-  RotationBlock::update(engine);
+  MachineType::update(engine);
   if (m_isNeedDelete) return;  // melted or broken
   pumpRule(engine);
 }
@@ -81,7 +63,7 @@ void Pump::pumpRule(BlocksEngine& engine) {
   comsume = head > 500.0f ? head * dpressComsume : 0.0f;
   // Threshold rule; a pump with no head to overcome needs nothing and runs.
   const float granted = engine.sea().requireElectric(*this, comsume);
-  if (comsume != 0.0f && !(granted > 0.9f * comsume)) {
+  if (comsume > 0.0f && !PoolGrant::threshold(granted, comsume)) {
     setSpriteRect(0);
     return;
   }

@@ -2,27 +2,34 @@
 // front (relative side 0), swapping with air or pressing it into a fluid as a compressed
 // child; pumping against more than 500 of pressure head costs power.
 #pragma once
+#include "game/Blocks/Machines/MachineBlock.h"
 #include "game/Blocks/SolidBlocks/RotationBlock.h"
 
 namespace game {
 
-class Pump : public RotationBlock {
+class Pump : public MachineType<Pump, MachineBlock<RotationBlock>> {
  public:
-  Pump(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  // Pictures: 0 idle, 1 running.
+  static constexpr MachineSpec kSpec{
+      .density = 11.1f,
+      .redCrack = false,
+      .maxPress = 1750.0f,
+      .binds = {BindId::Up, BindId::Down, BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
+      .look = {.tiles = 2, .litTiles = litTile(1)}};
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  Pump(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
   void update(BlocksEngine& engine) override;
   JsonWriter& onWorldModeSave(JsonWriter& writer) override;
   void onWorldModeLoad(const JsonData& blockData, IPoint coor) override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void onReciverWe(float voltage, int putterDir, Block* putter) override;
   int isWeSystem() const override { return 1; }
-  bool isCanBind() const override { return true; }
   // A pump is wall of a cargo room.
   bool isCargohold() const override { return true; }
   void onWorldModeClick() override { isWork = !isWork; }
   void onPoolerModeInitFinish() override;
-  std::vector<int> getBindArr() const override;
   void onPreesButtonClick(bool isClick) override { isWork = isClick; }
   bool isPump() const override { return true; }
 

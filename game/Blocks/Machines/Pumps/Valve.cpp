@@ -1,41 +1,17 @@
 // The valve.
 #include "game/Blocks/Machines/Pumps/Valve.h"
 
-#include "game/Blocks/BlockIdTable.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/Machines/Signal/LogicGate.h"
 
 namespace game {
 
-Valve::Valve(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : RotationBlock(id, parentObject, blockObject) {
-  density = 7.85f;
-  transmissivity = 7.2f;
-  isCanChangeRedAndCrackTexture = false;
-  if (id >= 0 && id < kBuiltInBlockCount) {
-    BlockType& row = builtInBlockType(id);
-    row.thumbnailColor = {0.498f, 0.498f, 0.498f, 1.0f};
-    initBlock(row);
-  }
-}
-
-BlockPtr Valve::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-  auto b = std::make_shared<Valve>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1535.0f, 1750.0f);
-  b->initRotationBlock();
-  return b;
-}
-
 std::vector<SyntInfo> Valve::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"steel", 2}, {"gearSet", 1}}, 2);
 }
 
-std::vector<int> Valve::getBindArr() const {
-  return {BindId::Up, BindId::Down, BindId::Custom1, BindId::Custom2, BindId::OnAtStart};
-}
-
 void Valve::onPoolerModeInitFinish() {
-  RotationBlock::onPoolerModeInitFinish();
+  MachineType::onPoolerModeInitFinish();
   // Closed at every play start unless bound to open.
   isTurnOn = getCurrentBindId() == BindId::OnAtStart;
   isStateChanged = true;
@@ -58,7 +34,7 @@ void Valve::onReciverWe(float voltage, int /*putterDir*/, Block* /*putter*/) {
 }
 
 void Valve::update(BlocksEngine& engine) {
-  RotationBlock::update(engine);
+  MachineType::update(engine);
   if (m_isNeedDelete) return;  // melted or broken
   valveRule();
   checkStateRule();

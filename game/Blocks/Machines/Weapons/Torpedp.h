@@ -1,16 +1,23 @@
 // Torpedo racks: hand out one torpedo at a time to the ship's tubes; the rack's pictures
 // and weight step down as it empties.
 #pragma once
-#include "game/Blocks/SolidBlocks/LargeBlock.h"
+#include "game/Blocks/Machines/MachineBlock.h"
 
 namespace game {
 
-class Torpedp : public LargeBlock {
+class Torpedp : public MachineType<Torpedp, MachineBlock<LargeBlock>> {
  public:
-  Torpedp(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  // Four frames of 15 tiles (full, then three emptier stages) and the icon.
+  static constexpr MachineSpec kSpec{.density = 18.0f,
+                                     .thumbnailColor = {0.4686f, 0.4686f, 0.4686f, 1},
+                                     .meltingPoint = 1430.0f,
+                                     .maxPress = 1320.0f,
+                                     .size = {5, 3},
+                                     .iconSprite = 60};
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
-  int getSyntIconSpriteIndex() const override { return 60; }
+  Torpedp(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
   // Saved cells of the first column show the warhead colour.
   glm::vec4 getThumbnailColor(const JsonData& blockData) const override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
@@ -25,17 +32,25 @@ class Torpedp : public LargeBlock {
   int startSprite = 0;
 
  protected:
-  Torpedp(int id, BlocksEngine* parentObject, CellObjectId blockObject, int count);
-  // The picture stage reached when a torpedo leaves a rack holding `before` (0: none).
+  // The picture stage reached when a torpedo leaves a rack that held `before` (0: none).
   virtual int stageAfterHandOut(int before) const;
 };
 
-class SmallTorpedp : public Torpedp {
+class SmallTorpedp : public MachineType<SmallTorpedp, Torpedp> {
  public:
-  SmallTorpedp(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  // Two frames of 5 tiles and the icon.
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = Torpedp::kSpec;
+    s.size = {5, 1};
+    s.iconSprite = 10;
+    return s;
+  }();
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
-  int getSyntIconSpriteIndex() const override { return 10; }
+  SmallTorpedp(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {
+    torpedpCount = 3;
+  }
+
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
 
  protected:

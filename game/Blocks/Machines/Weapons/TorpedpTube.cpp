@@ -3,42 +3,23 @@
 
 #include <cmath>
 
-#include "game/Blocks/BlockIdTable.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/Utils/IUtils.h"
 
 namespace game {
 
-TorpedpTube::TorpedpTube(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : LargeBlock(id, parentObject, blockObject) {
-  density = 12.3f;
-  transmissivity = 3.2f;
-  if (id >= 0 && id < kBuiltInBlockCount) {
-    BlockType& row = builtInBlockType(id);
-    row.thumbnailColor = {0.3686f, 0.3686f, 0.3686f, 1.0f};
-    initBlock(row);
-  }
-}
-
-BlockPtr TorpedpTube::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-  auto b = std::make_shared<TorpedpTube>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1430.0f, 1320.0f);
-  b->initLargeBlock({7, 3});
-  return b;
-}
-
 std::vector<SyntInfo> TorpedpTube::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"fineSteel", 21}}, 21);
 }
 
 Block::JsonWriter& TorpedpTube::onWorldModeSave(JsonWriter& writer) {
-  LargeBlock::onWorldModeSave(writer);
+  MachineType::onWorldModeSave(writer);
   return IUtils::keyValue2Writer(writer, "s", getCurrentSettingValue());
 }
 
 void TorpedpTube::update(BlocksEngine& engine) {
-  LargeBlock::update(engine);
+  MachineType::update(engine);
   if (m_isNeedDelete || m_isReady) return;
   if (readyingTick < readyCycle) {
     ++readyingTick;
@@ -51,9 +32,9 @@ void TorpedpTube::update(BlocksEngine& engine) {
 void TorpedpTube::setIsReady(bool ready) {
   m_isReady = ready;
   if (!grid) return;
-  const IPoint lamp = coor + IPoint{5, 1};
+  const IPoint lamp = coor + kLamp;
   if (grid->isOutRang(lamp)) return;
-  if (auto* cell = dynamic_cast<TorpedpTube*>(grid->getBlock(lamp)); cell && cell->equalBlock(*this))
+  if (auto* cell = dynamic_cast<TorpedpTube*>(grid->getBlock(lamp)); cell && cell->getOffset() == getOffset() + kLamp)
     cell->setSpriteRect(ready ? kReadySprite : kReloadingSprite);
 }
 

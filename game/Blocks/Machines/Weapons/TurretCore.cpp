@@ -3,45 +3,13 @@
 
 #include <cmath>
 
-#include "game/Blocks/BlockIdTable.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/ISeaServices.h"
 
 namespace game {
 
-TurretCore::TurretCore(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : LargeBlock(id, parentObject, blockObject) {
-  density = 12.3f;
-  transmissivity = 3.2f;
-  if (id >= 0 && id < kBuiltInBlockCount) {
-    BlockType& row = builtInBlockType(id);
-    row.thumbnailColor = {0.3686f, 0.3686f, 0.3686f, 1.0f};
-    initBlock(row);
-  }
-}
-
-BlockPtr TurretCore::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {
-  auto b = std::make_shared<TurretCore>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1430.0f, 1320.0f);
-  b->initLargeBlock({3, 3});
-  return b;
-}
-
-BlockPtr DepthChargeThrowerCore::clone(BlocksEngine* parentObject, IBlockRegistry& manager,
-                                       CellObjectId blockObject) const {
-  auto b = std::make_shared<DepthChargeThrowerCore>(blockId, parentObject, blockObject);
-  b->initSolidBlock(manager, "steelLiquid", 1430.0f, 1320.0f);
-  b->initLargeBlock({3, 3});
-  return b;
-}
-
 std::vector<SyntInfo> TurretCore::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"fineSteel", 9}, {"smallElectorEngine", 6}, {"circuitBoard", 6}}, 9);
-}
-
-// The turret's recipe, producing the thrower.
-std::vector<SyntInfo> DepthChargeThrowerCore::getSyntInfo(IBlockRegistry& manager) const {
-  return TurretCore::getSyntInfo(manager);
 }
 
 void TurretCore::onLargeBlockInitFinish() {
@@ -51,7 +19,7 @@ void TurretCore::onLargeBlockInitFinish() {
 }
 
 void TurretCore::onPoolerModeInitFinish() {
-  LargeBlock::onPoolerModeInitFinish();
+  MachineType::onPoolerModeInitFinish();
   if (BlockPtr self = selfRef()) cores.push_back(std::static_pointer_cast<TurretCore>(self));
 }
 
@@ -60,7 +28,7 @@ TurretCore* TurretCore::origin() const { return dynamic_cast<TurretCore*>(getOrg
 // ---- reloading --------------------------------------------------------------------------
 
 void TurretCore::update(BlocksEngine& engine) {
-  LargeBlock::update(engine);
+  MachineType::update(engine);
   if (m_isNeedDelete) return;
   if (isOrigin()) {
     reloadRule();

@@ -5,21 +5,28 @@
 #include <memory>
 #include <vector>
 
-#include "game/Blocks/SolidBlocks/LargeBlock.h"
+#include "game/Blocks/Machines/MachineBlock.h"
 
 namespace game {
 
-class TurretCore : public LargeBlock {
+class TurretCore : public MachineType<TurretCore, MachineBlock<LargeBlock>> {
  public:
+  // Two frames of 9 tiles (ready, reloading) and the icon.
+  static constexpr MachineSpec kSpec{.density = 12.3f,
+                                     .thumbnailColor = {0.3686f, 0.3686f, 0.3686f, 1},
+                                     .meltingPoint = 1430.0f,
+                                     .maxPress = 1320.0f,
+                                     .size = {3, 3},
+                                     .iconSprite = 18};
+
   // Every cell of every core in the ship, rebuilt at each play start; run-scripts claim one.
   // Weak: a cell freed with its grid reads null.
   static inline std::vector<std::weak_ptr<TurretCore>> cores;
 
-  TurretCore(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  TurretCore(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
   void onRegister() override { cores.clear(); }
-  int getSyntIconSpriteIndex() const override { return 18; }
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void update(BlocksEngine& engine) override;
   void onReciverWe(float voltage, int putterDir, Block* putter) override;
@@ -55,15 +62,21 @@ class TurretCore : public LargeBlock {
   void reloadRule();
 };
 
-class DepthChargeThrowerCore : public TurretCore {
+class DepthChargeThrowerCore : public MachineType<DepthChargeThrowerCore, TurretCore> {
  public:
-  using TurretCore::TurretCore;
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = TurretCore::kSpec;
+    s.settingStep = 2;
+    s.settingRange = {0, 3200};
+    s.settingName = "explosion depth";
+    return s;
+  }();
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
-  std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
-  int isCanSettingValue() const override { return 2; }
-  std::string getSettingValueName() const override { return "explosion depth"; }
-  std::array<int, 2> getSettingValueRank() const override { return {0, 3200}; }
+  DepthChargeThrowerCore(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                         const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
+  // (The turret's recipe, producing the thrower.)
   bool takeShellMethod() override;
 };
 

@@ -1,15 +1,23 @@
 // Ammunition boxes: the shell box feeds turret cores, the depth-charge box the thrower
 // cores, one piece per request; an empty box shows so and weighs less.
 #pragma once
-#include "game/Blocks/SolidBlocks/LargeBlock.h"
+#include "game/Blocks/Machines/MachineBlock.h"
 
 namespace game {
 
-class TurretShell : public LargeBlock {
+class TurretShell : public MachineType<TurretShell, MachineBlock<LargeBlock>> {
  public:
-  TurretShell(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  // Two frames of 2 tiles: full, empty.
+  static constexpr MachineSpec kSpec{.density = 18.0f,
+                                     .thumbnailColor = {0.4686f, 0.4686f, 0.4686f, 1},
+                                     .meltingPoint = 1430.0f,
+                                     .maxPress = 1320.0f,
+                                     .size = {2, 1},
+                                     .look = {.tiles = 4}};
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  TurretShell(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   bool giveOneShell(BlocksEngine& engine, Block* taker) override;
   void onWorldModeLoad(const JsonData& blockData, IPoint coor) override;
@@ -21,11 +29,18 @@ class TurretShell : public LargeBlock {
   int startSprite = 0;
 };
 
-class DepthCharge : public SolidBlock {
+class DepthCharge : public MachineType<DepthCharge, MachineBlock<SolidBlock>> {
  public:
-  DepthCharge(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  // Pictures: 0 full, 1 empty.
+  static constexpr MachineSpec kSpec{.density = 18.0f,
+                                     .redCrack = false,
+                                     .thumbnailColor = {0.4686f, 0.4686f, 0.4686f, 1},
+                                     .maxPress = 1750.0f,
+                                     .look = {.tiles = 2}};
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  DepthCharge(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
+
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   bool giveOneDepthCharge(BlocksEngine& engine, Block* taker) override;
 
