@@ -80,8 +80,14 @@ class ShipSea final : public game::ISeaServices {
 struct ShipGrid {
   explicit ShipGrid(game::IPoint size = {24, 16})
       : registry(fresh()),
-        engine({.mapSize = size, .registry = registry.get(), .cells = &cells, .sea = &sea, .random = &random}) {
+        engine({.mapSize = size,
+                .registry = registry.get(),
+                .cells = &cells,
+                .sea = &sea,
+                .random = &random,
+                .builder = &builder}) {
     sea.engine = &engine;
+    builder.cover = true;  // machines are placed over air
   }
   ~ShipGrid() { game::BlocksManager::reset(); }
 
@@ -92,15 +98,18 @@ struct ShipGrid {
     if (b) b->setTemperature(temperature);
     return dynamic_cast<T*>(b);
   }
-  // A whole large machine with its origin at `c`, built as the ship editor places it (the
-  // cells must still be empty).
+  // A block placed as the ship editor places it (a large machine covers its rectangle, its
+  // origin at `c`).
   template <class T>
-  T* placeLarge(game::IPoint c, std::string_view name) {
-    game::Block* first = engine.createBlock(c, proto(name), false);
+  T* place(game::IPoint c, std::string_view name) {
+    game::Block* first = engine.createBlockBase(c, proto(name), true);
+    first->setTemperature(25);
     first->onBuilderModeCreated();
-    const game::IPoint size = dynamic_cast<game::LargeBlock&>(*at(c)).getSize();
-    for (int i = 0; i < size.x; ++i)
-      for (int j = 0; j < size.y; ++j) at(c + game::IPoint{i, j})->setTemperature(25);
+    if (auto* large = dynamic_cast<game::LargeBlock*>(at(c))) {
+      const game::IPoint size = large->getSize();
+      for (int i = 0; i < size.x; ++i)
+        for (int j = 0; j < size.y; ++j) at(c + game::IPoint{i, j})->setTemperature(25);
+    }
     return dynamic_cast<T*>(at(c));
   }
   // Every still empty cell becomes air at 25 degrees.
@@ -154,6 +163,7 @@ struct ShipGrid {
   game::HeadlessCellLayer cells;
   ShipSea sea;
   ScriptedRandom random;
+  FakeBuilder builder;
   game::BlocksEngine engine;
 };
 
