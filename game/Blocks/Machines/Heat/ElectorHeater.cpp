@@ -49,7 +49,7 @@ void ElectorHeater::electorHeaterRule(BlocksEngine& engine) {
     if (Block* above = getNeighborBlock(Dir::up)) {
       const float hq = granted * 100.0f;
       above->addHeatQuantity(hq);
-      Log::input().debug("Heater hq:" + floatText(hq));
+      if (Log::outputLevel() <= Log::kDebug) Log::input().debug("Heater hq:" + floatText(hq));
     }
   setSpriteRect(1);
 }
