@@ -11,6 +11,18 @@
 #include "game/Blocks/Machines/Engines/SteamEngine.h"
 #include "game/Blocks/Machines/Engines/SteamTurbine.h"
 #include "game/Blocks/Machines/Engines/StirlingEngine.h"
+#include "game/Blocks/Machines/Heat/ControlRod.h"
+#include "game/Blocks/Machines/Heat/Cooler.h"
+#include "game/Blocks/Machines/Heat/ElectorHeater.h"
+#include "game/Blocks/Machines/Heat/Refrigerator.h"
+#include "game/Blocks/Machines/Pumps/AdvPump.h"
+#include "game/Blocks/Machines/Pumps/Pressurizer.h"
+#include "game/Blocks/Machines/Pumps/Pump.h"
+#include "game/Blocks/Machines/Pumps/Valve.h"
+#include "game/Blocks/Machines/Weapons/Torpedp.h"
+#include "game/Blocks/Machines/Weapons/TorpedpTube.h"
+#include "game/Blocks/Machines/Weapons/TurretCore.h"
+#include "game/Blocks/Machines/Weapons/TurretShell.h"
 #include "game/Blocks/Materials/BurningFluids.h"
 #include "game/Blocks/Materials/Chemistry.h"
 #include "game/Blocks/Materials/Dinas.h"
@@ -36,15 +48,15 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "waterGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 7
     {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24},  // 8
     {.name = "propeller", .card = "machine"},  // 9
-    {.name = "pump", .card = "machine", .startStock = 6},  // 10
+    {.name = "pump", .card = "machine", .startStock = 6, .make = &makeBlock<Pump>},  // 10
     {.name = "diesel", .card = "material", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 11
     {.name = "dieselMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 12
     {.name = "dieselGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 13
     {.name = "fire", .storeTag = 0, .make = &makeBlock<Fire>},  // 14
     {.name = "dieselEngine", .card = "engine", .make = &makeBlock<DieselEngine>},  // 15
     {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
-    {.name = "torpedp", .card = "weapon"},  // 17
-    {.name = "torpedpTube", .card = "weapon"},  // 18
+    {.name = "torpedp", .card = "weapon", .make = &makeBlock<Torpedp>},  // 17
+    {.name = "torpedpTube", .card = "weapon", .make = &makeBlock<TorpedpTube>},  // 18
     {.name = "battery", .card = "power"},  // 19
     {.name = "generator", .card = "power"},  // 20
     {.name = "electorEngine", .card = "engine", .make = &makeBlock<ElectorEngine>},  // 21
@@ -53,7 +65,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "uranium", .card = "nuclear", .make = &makeBlock<Uranium>},  // 24
     {.name = "uraniumLiquid", .storeTag = 0, .make = &makeBlock<UraniumLiquid>},  // 25
     {.name = "uraniumMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 26
-    {.name = "controlRod", .card = "nuclear"},  // 27
+    {.name = "controlRod", .card = "nuclear", .make = &makeBlock<ControlRod>},  // 27
     {.name = "crane", .card = "industry"},  // 28
     {.name = "cable", .card = "signal"},  // 29
     {.name = "temperatureSensor", .card = "sensor"},  // 30
@@ -72,16 +84,16 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "copperMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 43
     {.name = "ice", .make = &makeBlock<MaterialSolid>},  // 44
     {.name = "steelAsh", .make = &makeBlock<MaterialSolid>},  // 45
-    {.name = "advPump", .card = "machine"},  // 46
+    {.name = "advPump", .card = "machine", .make = &makeBlock<AdvPump>},  // 46
     {.name = "searchlight", .card = "other"},  // 47
-    {.name = "valve", .card = "machine"},  // 48
+    {.name = "valve", .card = "machine", .make = &makeBlock<Valve>},  // 48
     {.name = "sidePropeller", .card = "machine"},  // 49
-    {.name = "cooler"},  // 50
-    {.name = "smallTorpedp", .card = "weapon"},  // 51
+    {.name = "cooler", .make = &makeBlock<Cooler>},  // 50
+    {.name = "smallTorpedp", .card = "weapon", .make = &makeBlock<SmallTorpedp>},  // 51
     {.name = "comparatorGate", .card = "logical"},  // 52
-    {.name = "pressurizer"},  // 53
+    {.name = "pressurizer", .make = &makeBlock<Pressurizer>},  // 53
     {.name = "functionGenerator", .card = "logical"},  // 54
-    {.name = "pressGenerator"},  // 55
+    {.name = "pressGenerator", .make = &makeBlock<PressGenerator>},  // 55
     {.name = "addGate", .card = "logical"},  // 56
     {.name = "decGate", .card = "logical"},  // 57
     {.name = "mulGate", .card = "logical"},  // 58
@@ -96,17 +108,17 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SteamEngine>},  // 67
     {.name = "terrainSonar", .card = "sensor"},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
-    {.name = "electorHeater", .card = "industry"},  // 70
+    {.name = "electorHeater", .card = "industry", .make = &makeBlock<ElectorHeater>},  // 70
     {.name = "machineBattery", .card = "power"},  // 71
-    {.name = "refrigerator", .card = "industry"},  // 72
+    {.name = "refrigerator", .card = "industry", .make = &makeBlock<Refrigerator>},  // 72
     {.name = "auxiliaryGenerator", .card = "power"},  // 73
     {.name = "dieselGenerator", .card = "power"},  // 74
     {.name = "gearSet", .card = "machine"},  // 75
     {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32},  // 76
     {.name = "advSonar", .card = "sensor"},  // 77
     {.name = "advTerrainSonar", .card = "sensor"},  // 78
-    {.name = "turretShell", .card = "weapon"},  // 79
-    {.name = "turretCore", .card = "weapon"},  // 80
+    {.name = "turretShell", .card = "weapon", .make = &makeBlock<TurretShell>},  // 79
+    {.name = "turretCore", .card = "weapon", .make = &makeBlock<TurretCore>},  // 80
     {.name = "predictor", .card = "signal"},  // 81
     {.name = "remainderGate", .card = "logical"},  // 82
     {.name = "switchGate", .card = "logical"},  // 83
@@ -186,9 +198,9 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "mineralDetector", .card = "sensor"},  // 157
     {.name = "sampleCollector", .card = "other", .collectsScience = true},  // 158
     {.name = "thermometer", .card = "other", .collectsScience = true},  // 159
-    {.name = "advElectorHeater", .card = "industry"},  // 160
-    {.name = "depthChargeThrowerCore", .card = "weapon"},  // 161
-    {.name = "depthCharge", .card = "weapon"},  // 162
+    {.name = "advElectorHeater", .card = "industry", .make = &makeBlock<AdvElectorHeater>},  // 160
+    {.name = "depthChargeThrowerCore", .card = "weapon", .make = &makeBlock<DepthChargeThrowerCore>},  // 161
+    {.name = "depthCharge", .card = "weapon", .make = &makeBlock<DepthCharge>},  // 162
     {.name = "advCrane", .card = "industry"},  // 163
     {.name = "lead", .card = "material", .make = &makeBlock<MaterialSolid>},  // 164
     {.name = "leadLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 165
@@ -198,7 +210,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "coarseLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 169
     {.name = "fineLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 170
     {.name = "leadPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 171
-    {.name = "vacuumPump", .card = "machine"},  // 172
+    {.name = "vacuumPump", .card = "machine", .make = &makeBlock<VacuumPump>},  // 172
     {.name = "selector", .card = "industry"},  // 173
     {.name = "remoteSignalTransmitter", .card = "signal"},  // 174
     {.name = "remoteSignalReceiver", .card = "signal"},  // 175

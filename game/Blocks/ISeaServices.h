@@ -50,6 +50,21 @@ class ISeaServices {
   // A sample-collecting block drops the sample it held: the area named gives back its
   // booking of that layer for the collecting type csId.
   virtual void decCollectedScientificLayeredByName(const std::string& /*name*/, int /*layered*/, int /*csId*/) {}
+
+  // ---- weapon blocks ----------------------------------------------------------------------
+  // Which weapon the HUD fire button serves: 0 the ship's own tubes, else a part weapon.
+  virtual int fireWeapon() const { return 0; }
+  // The submarine's depth in game units (minus its 2D y).
+  virtual float mainSubmarineDeep() const { return 0.0f; }
+  // One torpedo, shell or depth charge for `taker` from the first store of the ship, in
+  // column order, that hands one out; false when none does.
+  virtual bool takeOneTorpedp(Block& /*taker*/) { return false; }
+  virtual bool takeOneShell(Block& /*taker*/) { return false; }
+  virtual bool takeOneDepthCharge(Block& /*taker*/) { return false; }
+  // Launches a torpedo of `tube` from the local point (x, y, z) towards the depth given in
+  // world units; a target angle of 0 means the scene's current fire angle.
+  virtual void fireOneTorpedp(Block& /*tube*/, float /*targetAngle*/, float /*x*/, float /*y*/, float /*z*/,
+                              float /*deep*/) {}
 };
 
 }  // namespace game
