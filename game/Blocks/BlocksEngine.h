@@ -139,6 +139,8 @@ class BlocksEngine {
   size_t indexOf(IPoint c) const { return static_cast<size_t>(c.x) * mapSize_.y + c.y; }
   bool inside(IPoint c) const { return c.x >= 0 && c.y >= 0 && c.x < mapSize_.x && c.y < mapSize_.y; }
   const Block* airPrototype() const;
+  // Hints the memory of the cells the pass reaches soon (no effect on results).
+  void prefetchAhead(int x, int y) const;
   // Keeps a block that leaves the grid during a pass alive until the pass ends.
   void dropDuringPass(BlockPtr&& old);
 
