@@ -17,7 +17,13 @@ using testing_support::KitGrid;
 
 const IRect kFull{0, 0, 200, 200};
 
-size_t heapInUse() { return mallinfo2().uordblks; }
+// Bytes the program holds from malloc, mapped chunks included: glibc serves large blocks
+// (the grid's arrays, layer chunks) by mmap until a freed one raises its threshold, and
+// from the heap afterwards, so the heap figure alone jumps between otherwise equal runs.
+size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
 
 // Border ring at the edge, a steel hull inside it (solids with their pressure rule), then
 // `fill` everywhere inside; with `floodedRows` the lowest rows inside the hull hold water.
@@ -83,8 +89,8 @@ BENCHMARK(BM_TickBoilingWater)->Unit(benchmark::kMillisecond);
 // that may leave the grid meanwhile, as thrust and battery lists do.
 void BM_SoakReplaceCells(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(0));
-  size_t peak = 0;
-  long liveAfter = 0;
+  size_t peak = 0, firstMinutePeak = 0;
+  long liveAfter = 0, liveFirstMinute = 0;
   size_t cellObjects = 0;
   size_t endBytes = 0;
   size_t layerBytes = 0;
@@ -111,6 +117,7 @@ void BM_SoakReplaceCells(benchmark::State& state) {
       benchmark::DoNotOptimize(g->engine.updata(kFull));
       g->engine.threadUpdata(kFull);
       if (tick % 200 == 0) peak = std::max(peak, heapInUse() - before);
+      if (tick == 60 * 20 - 1) firstMinutePeak = peak, liveFirstMinute = Block::liveCount();
     }
     liveAfter = Block::liveCount();
     endBytes = heapInUse() - before;
@@ -122,7 +129,10 @@ void BM_SoakReplaceCells(benchmark::State& state) {
     for (int x = 0; x < 200; ++x)
       for (int y = 0; y < 200; ++y) fluidCells += g->engine.getBlock(x, y)->isFluid();
   }
+  // First simulated minute against the whole run: flat when nothing piles up.
+  state.counters["live_blocks_first_minute"] = static_cast<double>(liveFirstMinute);
   state.counters["live_blocks"] = static_cast<double>(liveAfter);
+  state.counters["peak_bytes_first_minute"] = static_cast<double>(firstMinutePeak);
   state.counters["peak_bytes"] = static_cast<double>(peak);
   state.counters["end_bytes"] = static_cast<double>(endBytes);
   state.counters["grid_and_layer_bytes"] = static_cast<double>(layerBytes);

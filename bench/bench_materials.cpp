@@ -20,8 +20,11 @@ using testing_support::MaterialGrid;
 constexpr int kSize = 200;
 const IRect kFull{0, 0, kSize, kSize};
 
+// Bytes held from malloc, mapped chunks included (glibc moves large blocks between mmap and
+// the heap as its threshold adapts, which the heap figure alone shows as a jump).
 size_t heapInUse() {
-  return mallinfo2().uordblks;
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
 }
 
 std::unique_ptr<MaterialGrid> buildScene() {

@@ -39,7 +39,6 @@ BlocksEngine::BlocksEngine(const BlocksEngineSetup& setup)
     builder_ = ownBuilder_.get();
   }
   blocksMap_.resize(static_cast<size_t>(mapSize_.x) * mapSize_.y);
-  unUsedObjectArr_.resize(MAX_RELEASE_BLOCK_COUNT);
   instance = this;
 }
 
@@ -75,7 +74,7 @@ void BlocksEngine::setBlock(IPoint c, BlockPtr block) {
 }
 
 void BlocksEngine::swapBlocks(IPoint a, IPoint b) {
-  if (isOutRang(a) || isOutRang(b)) return;
+  if (!(inside(a) && inside(b)) && (isOutRang(a) || isOutRang(b))) return;
   std::swap(blocksMap_[indexOf(a)], blocksMap_[indexOf(b)]);
 }
 
@@ -175,22 +174,45 @@ void BlocksEngine::addBlockToUnusedPool(Block& block) {
     return;
   }
   cells_->setPosition(block.blockObject, unVisVertor);
-  unUsedObjectArr_[unUsedObjectStack_++] = block.blockObject;
+  // The stack grows as objects are parked (up to 10000 slots) instead of being made whole.
+  unUsedObjectArr_.push_back(block.blockObject);
+  unUsedObjectStack_ = static_cast<int>(unUsedObjectArr_.size());
   block.clear(false);
 }
 
 CellObjectId BlocksEngine::getUnusedBlockObject() {
-  if (unUsedObjectStack_ <= 0) return {};
-  const CellObjectId obj = std::exchange(unUsedObjectArr_[--unUsedObjectStack_], CellObjectId{});
+  if (unUsedObjectArr_.empty()) return {};
+  const CellObjectId obj = unUsedObjectArr_.back();
+  unUsedObjectArr_.pop_back();
+  unUsedObjectStack_ = static_cast<int>(unUsedObjectArr_.size());
   return cells_->isAlive(obj) ? obj : CellObjectId{};
 }
 
 void BlocksEngine::clearUnusedBlocksPool() {
-  for (int i = 0; i < unUsedObjectStack_; ++i) cells_->destroyCellObject(std::exchange(unUsedObjectArr_[i], {}));
+  for (CellObjectId obj : unUsedObjectArr_) cells_->destroyCellObject(obj);
+  unUsedObjectArr_.clear();
   unUsedObjectStack_ = 0;
 }
 
 // ---- passes -----------------------------------------------------------------------------
+
+void BlocksEngine::prefetchAhead(int x, int y) const {
+  // The passes are bound by fetching block objects, which lie scattered on the heap: ask for
+  // the cells a few rows ahead in this column and in the next (the right neighbours now,
+  // the left neighbours of the next visited column), so their lines arrive in time.
+  constexpr int kAhead = 6;
+  const int ya = y + kAhead;
+  if (ya >= mapSize_.y) return;
+  const size_t i = static_cast<size_t>(x) * mapSize_.y + ya;
+  auto touch = [](const Block* b) {
+    if (!b) return;
+    const char* p = reinterpret_cast<const char*>(b);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+  };
+  touch(blocksMap_[i].get());
+  if (x + 1 < mapSize_.x) touch(blocksMap_[i + mapSize_.y].get());
+}
 
 float BlocksEngine::updata(const IRect& rect) {
   const int x0 = std::max(rect.x, 0), x1 = std::min(rect.x + rect.with, mapSize_.x);
@@ -201,6 +223,7 @@ float BlocksEngine::updata(const IRect& rect) {
   for (int x = x0; x < x1; ++x) {
     if ((x & 1) != updataLimitX_) continue;
     for (int y = y0; y < y1; ++y) {
+      prefetchAhead(x, y);
       Block* b = blocksMap_[static_cast<size_t>(x) * mapSize_.y + y].get();
       if (!b) continue;
       b->update(*this);
@@ -219,8 +242,10 @@ void BlocksEngine::threadUpdata(const IRect& rect) {
   inThreadPass_ = true;
   for (int x = x0; x < x1; ++x) {
     if ((x & 1) != threadUpdataLimitX_) continue;
-    for (int y = y0; y < y1; ++y)
+    for (int y = y0; y < y1; ++y) {
+      prefetchAhead(x, y);
       if (Block* b = blocksMap_[static_cast<size_t>(x) * mapSize_.y + y].get()) b->threadUpdate(*this);
+    }
   }
   inThreadPass_ = false;
   threadUpdataLimitX_ = 1 - threadUpdataLimitX_;

@@ -66,6 +66,19 @@ class BlocksEngine {
     return nullptr;
   }
   Block* getBlock(int x, int y) const { return getBlock(IPoint{x, y}); }
+  // The four neighbours of a cell that is not on the grid's edge, in grid directions 0-3
+  // (up, right, down, left), straight from the cell array; false (nothing written) for a cell
+  // on the edge or outside, whose callers take the checked, logging lookups instead.
+  bool interiorNeighbours(IPoint c, Block* (&out)[4]) const {
+    if (c.x <= 0 || c.y <= 0 || c.x >= mapSize_.x - 1 || c.y >= mapSize_.y - 1) [[unlikely]]
+      return false;
+    const BlockPtr* at = blocksMap_.data() + indexOf(c);
+    out[0] = at[1].get();
+    out[1] = at[mapSize_.y].get();
+    out[2] = at[-1].get();
+    out[3] = at[-mapSize_.y].get();
+    return true;
+  }
   // The owning reference of the cell (empty outside the grid or for an empty cell).
   BlockPtr getBlockRef(IPoint coor) const;
   Block* getBlockWithCheck(const IPoint* coor) const;
@@ -139,6 +152,8 @@ class BlocksEngine {
   size_t indexOf(IPoint c) const { return static_cast<size_t>(c.x) * mapSize_.y + c.y; }
   bool inside(IPoint c) const { return c.x >= 0 && c.y >= 0 && c.x < mapSize_.x && c.y < mapSize_.y; }
   const Block* airPrototype() const;
+  // Hints the memory of the cells the pass reaches soon (no effect on results).
+  void prefetchAhead(int x, int y) const;
   // Keeps a block that leaves the grid during a pass alive until the pass ends.
   void dropDuringPass(BlockPtr&& old);
 

@@ -41,25 +41,6 @@ bool IPoint::isNeighborBlock(const IPoint& o) const {
   return std::abs(x - o.x) <= 1 && std::abs(y - o.y) <= 1;
 }
 
-IPoint IPoint::getDirPoint(int dir) const {
-  if (dir >= 4)
-    dir -= 4;
-  else if (dir < 0)
-    dir += 4;
-  switch (dir) {
-    case 0:
-      return {x, y + 1};
-    case 1:
-      return {x + 1, y};
-    case 2:
-      return {x, y - 1};
-    case 3:
-      return {x - 1, y};
-    default:
-      return {0, 0};
-  }
-}
-
 int IPoint::relativeDir(const IPoint& p) const {
   if (p.x > x) return 1;
   if (p.x < x) return 3;

@@ -28,7 +28,18 @@ struct IPoint {
   bool isNeighborBlock(const IPoint& o) const;
   // Neighbour in direction dir (0 up, 1 right, 2 down, 3 left); dir is folded once by 4, and a
   // value still outside 0-3 gives (0, 0).
-  IPoint getDirPoint(int dir) const;
+  // (Inline: the grid's rules ask it for every neighbour of every cell.)
+  IPoint getDirPoint(int dir) const {
+    if (dir >= 4) dir -= 4;
+    else if (dir < 0) dir += 4;
+    switch (dir) {
+      case 0: return {x, y + 1};
+      case 1: return {x + 1, y};
+      case 2: return {x, y - 1};
+      case 3: return {x - 1, y};
+      default: return {0, 0};
+    }
+  }
   bool isZeroPoint() const { return x == 0 && y == 0; }
   bool isErrPoint() const { return x == 9999 && y == 9999; }
   // Direction of p seen from here; the x test comes first, so diagonals give 1 or 3; -1 for here.

@@ -7,6 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
+#include "game/Blocks/ParticleBlocks/ParticleBlock.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/GamePath.h"
 #include "game/Utils/IUtils.h"
@@ -41,11 +42,16 @@ Block::Block(int id, BlocksEngine* parentObject, CellObjectId obj) : PreBlockPar
   heatCapacity = 450.0f;
   penetrationRate = 0.95f;
   type_ = &untypedType();
-  if (parentObject) setMapSize(parentObject->getMapSize());
   liveCount_.fetch_add(1, std::memory_order_relaxed);
 }
 
-Block::~Block() { liveCount_.fetch_sub(1, std::memory_order_relaxed); }
+Block::~Block() {
+  // The hosted particle goes with its host (taken out of the table first: it may be freed).
+  if (hostsParticle_) std::shared_ptr<ParticleBlock> gone = setParticleBlockLayer(nullptr);
+  liveCount_.fetch_sub(1, std::memory_order_relaxed);
+}
+
+IPoint Block::getMapSize() const { return grid ? grid->getMapSize() : IPoint{}; }
 
 IBlockCellLayer* Block::cellLayer() const { return grid ? &grid->cells() : nullptr; }
 
@@ -109,7 +115,8 @@ void Block::setSpriteRect(int index) {
 void Block::setPosition(IPoint c) {
   coor = c;
   if (IBlockCellLayer* layer = cellLayer()) {
-    const IPoint half{mapSizeX_ / 2, mapSizeY_ / 2};
+    const IPoint size = grid->getMapSize();
+    const IPoint half{size.x / 2, size.y / 2};
     layer->setPosition(blockObject, glm::vec3{(c.x - half.x) * BlocksEngine::kCellSize,
                                               (c.y - half.y) * BlocksEngine::kCellSize, 0.0f});
   }

@@ -133,11 +133,10 @@ class Block : public PreBlockParticle {
   bool isMod() const { return getModName() != nullptr; }
   IPoint getCoor() const { return coor; }
   void setCoor(IPoint c) { coor = c; }
-  IPoint getMapSize() const { return {mapSizeX_, mapSizeY_}; }
-  void setMapSize(IPoint size) {
-    mapSizeX_ = static_cast<int16_t>(size.x);
-    mapSizeY_ = static_cast<int16_t>(size.y);
-  }
+  // A block lives in its grid and takes the grid's size (none without a grid); the size a
+  // clone is given is always its grid's, so it is not kept per cell.
+  IPoint getMapSize() const;
+  void setMapSize(IPoint /*size*/) {}
   bool isFluid() const { return m_isFluid; }
   bool isLargerBlock() const { return m_isLargeBlock; }
   bool isNeedDelete() const { return m_isNeedDelete; }
@@ -184,21 +183,33 @@ class Block : public PreBlockParticle {
   static long liveCount() { return liveCount_.load(std::memory_order_relaxed); }
 
   // ---- state ------------------------------------------------------------------------
-  CellObjectId blockObject;
+  // Most of a ship is air and water: the small fields come first, where they fill the
+  // base's tail, and the flags share one byte, so an air cell is 104 bytes and a liquid
+  // cell 120 (each one allocation size class smaller).
+  int8_t pState = PState::special;
+  int8_t canStoreInTag = 0;
+  // Move state of fluids and particles (0 none, 1 right, 3 left, -1 held; moved last update).
+  int8_t moveTrend = 0;
+  bool m_isFluid : 1 = false;
+  bool m_isLargeBlock : 1 = false;
+  bool m_isNeedDelete : 1 = false;
+  bool heatMapShown : 1 = false;  // the cell object shows the heat-map material
+  bool limitMoved : 1 = false;
+  // Gas cells' flags (GasBlock): the child number was given; listed as a fuel gas.
+  bool isInitChildrensIndex : 1 = false;
+  bool listedAsFuel : 1 = false;
+
+ private:
+  friend class PreBlockParticle;
+  bool hostsParticle_ : 1 = false;  // a particle is hosted (PreBlockParticle's table has it)
+
+ public:
+  // Next to the heat fields: the neighbour tests of the heat and pressure rules read one line.
   float press = 100.0f;
+  CellObjectId blockObject;
   float calorific = 0.0f;
   float max_storeAir = 0.0f;
   float storeAir = 0.0f;
-  int8_t pState = PState::special;
-  int8_t canStoreInTag = 0;
-  bool m_isFluid = false;
-  bool m_isLargeBlock = false;
-  bool m_isNeedDelete = false;
-  bool heatMapShown = false;  // the cell object shows the heat-map material
-  // Move state of fluids and particles (0 none, 1 right, 3 left, -1 held; moved last update).
-  // Kept here, where it fills the padding, so fluid cells stay small.
-  int8_t moveTrend = 0;
-  bool limitMoved = false;
 
  protected:
   // The type's constants row, for phase initialisers that set type constants on clone.
@@ -212,10 +223,10 @@ class Block : public PreBlockParticle {
  private:
   static BlockType& untypedType();
   static inline std::atomic<long> liveCount_{0};
-  int16_t mapSizeX_ = 0;  // the grid's size (grids are at most a few hundred cells wide)
-  int16_t mapSizeY_ = 0;
   BlockType* type_;
 };
+
+inline bool PreBlockParticle::isContainParticleBlock() const { return static_cast<const Block&>(*this).hostsParticle_; }
 
 // The runtime's default float text: shortest form that reads back ("3.2", "450").
 std::string floatText(float v);

@@ -1,22 +1,49 @@
 // Hosting one particle inside a cell: entering, leaving into air and passing it on.
 #include "game/Blocks/BasicBlocks/PreBlockParticle.h"
 
+#include <unordered_map>
+
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/ParticleBlocks/ParticleBlock.h"
 
 namespace game {
 
+namespace {
+using HostedParticles = std::unordered_map<const PreBlockParticle*, std::shared_ptr<ParticleBlock>>;
+HostedParticles& hostedParticles() {
+  static HostedParticles table;
+  return table;
+}
+}  // namespace
+
+ParticleBlock* PreBlockParticle::particleBlockLayer() const {
+  if (!isContainParticleBlock()) return nullptr;
+  auto it = hostedParticles().find(this);
+  return it == hostedParticles().end() ? nullptr : it->second.get();
+}
+
 void PreBlockParticle::update(BlocksEngine& engine) {
-  if (!particleBlockLayer_) return;
+  if (!isContainParticleBlock()) return;
   // The step may move the particle out of this cell: keep it alive through the call.
-  std::shared_ptr<ParticleBlock> particle = *particleBlockLayer_;
+  auto it = hostedParticles().find(this);
+  if (it == hostedParticles().end()) return;
+  std::shared_ptr<ParticleBlock> particle = it->second;
   particle->insideUpdate(engine, static_cast<Block&>(*this));
 }
 
 std::shared_ptr<ParticleBlock> PreBlockParticle::setParticleBlockLayer(std::shared_ptr<ParticleBlock> particle) {
-  std::shared_ptr<ParticleBlock> old = particleBlockLayer_ ? std::move(*particleBlockLayer_) : nullptr;
-  if (particle) particleBlockLayer_ = std::make_unique<std::shared_ptr<ParticleBlock>>(std::move(particle));
-  else particleBlockLayer_.reset();
+  HostedParticles& table = hostedParticles();
+  Block& self = static_cast<Block&>(*this);
+  std::shared_ptr<ParticleBlock> old;
+  if (self.hostsParticle_) {
+    auto it = table.find(this);
+    if (it != table.end()) {
+      old = std::move(it->second);
+      table.erase(it);
+    }
+  }
+  self.hostsParticle_ = particle != nullptr;
+  if (particle) table.emplace(this, std::move(particle));
   return old;
 }
 

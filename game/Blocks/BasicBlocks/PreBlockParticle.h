@@ -17,9 +17,9 @@ class PreBlockParticle : public PreBlockTemperature {
   // A particle entered or bounced into this cell.
   virtual void onParticleCollide(ParticleBlock& /*particle*/) {}
 
-  bool isContainParticleBlock() const { return particleBlockLayer_ != nullptr; }
+  bool isContainParticleBlock() const;  // (inline, in Block.h)
   // The hosted particle, or null.
-  ParticleBlock* particleBlockLayer() const { return particleBlockLayer_ ? particleBlockLayer_->get() : nullptr; }
+  ParticleBlock* particleBlockLayer() const;
   // Hosts `particle` (null empties the layer); returns the one hosted before.
   std::shared_ptr<ParticleBlock> setParticleBlockLayer(std::shared_ptr<ParticleBlock> particle);
   // Retires the hosted particle (its cell object destroyed) and empties the layer.
@@ -34,12 +34,10 @@ class PreBlockParticle : public PreBlockTemperature {
   // Lets go of the hosted particle (both links cleared) and returns it.
   std::shared_ptr<ParticleBlock> particlePushOut();
 
- private:
-  // Hosting is rare: one pointer per cell, the owning reference behind it.
-  std::unique_ptr<std::shared_ptr<ParticleBlock>> particleBlockLayer_;
-
  public:
   float penetrationRate = 0.0f;
+  // Hosting is rare: one bit per cell (Block's hostsParticle_), the owning reference in a
+  // table keyed by the host (main thread only, like every particle rule).
 };
 
 }  // namespace game

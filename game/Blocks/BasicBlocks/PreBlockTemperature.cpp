@@ -13,7 +13,8 @@ void PreBlockTemperature::threadUpdate(BlocksEngine& engine) { temperatureRule(e
 void PreBlockTemperature::temperatureRule(BlocksEngine& engine) {
   // All four first, then exchange: later neighbours see the temperatures earlier ones left.
   Block* around[4];
-  for (int d = 0; d < 4; ++d) around[d] = engine.getBlock(coor.getDirPoint(d));
+  if (!engine.interiorNeighbours(coor, around))
+    for (int d = 0; d < 4; ++d) around[d] = engine.getBlock(coor.getDirPoint(d));
   const float k = engine.heatCoefficient();
   for (Block* n : around)
     if (n) exchangeHeat(*this, *n, k);

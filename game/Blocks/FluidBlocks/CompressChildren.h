@@ -1,8 +1,10 @@
 // The compressed children of a fluid cell: whole blocks pressed into it, a stack of at most
-// 50. One pointer per cell; the stack is made when the first child comes, freed when the
-// last leaves, and handed on whole when the cell changes phase.
+// 50. One byte per cell (the count); the stack itself lives in a table keyed by this object
+// (main thread only), made when the first child comes, freed when the last leaves, and
+// handed on whole when the cell changes phase.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "game/Blocks/BasicBlocks/PreBlock.h"
@@ -14,10 +16,12 @@ class CompressChildren {
   static constexpr int MAX_COM_CHILDREN = 50;
 
   CompressChildren() = default;
+  // Children still held are let go (their holder retires them first).
+  ~CompressChildren();
   CompressChildren(const CompressChildren&) = delete;
   CompressChildren& operator=(const CompressChildren&) = delete;
 
-  int count() const { return stack_ ? stack_->count : 0; }
+  int count() const { return count_; }
   bool empty() const { return count() == 0; }
   bool full() const { return count() >= MAX_COM_CHILDREN; }
   // False (and nothing kept) when 50 are held.
@@ -40,11 +44,9 @@ class CompressChildren {
   void retireAll(bool gridAlive);
 
  private:
-  struct Stack {
-    int count = 0;
-    std::array<BlockPtr, MAX_COM_CHILDREN> children{};
-  };
-  std::unique_ptr<Stack> stack_;
+  using Stack = std::array<BlockPtr, MAX_COM_CHILDREN>;
+  Stack* stack() const;
+  uint8_t count_ = 0;
 };
 
 }  // namespace game

@@ -34,6 +34,20 @@ inline void pressCalculate(Block& self, Block* n, float share) {
   }
 }
 
+// Pressure spreading of a fluid cell: pressCalculate towards grid directions up, down, left,
+// right in that order. Inline: it runs for every fluid and air cell in both passes.
+inline void pressRule(const BlocksEngine& engine, Block& self, float share) {
+  Block* n[4];
+  if (engine.interiorNeighbours(self.coor, n)) {
+    pressCalculate(self, n[Dir::up], share);
+    pressCalculate(self, n[Dir::down], share);
+    pressCalculate(self, n[Dir::left], share);
+    pressCalculate(self, n[Dir::right], share);
+    return;
+  }
+  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right}) pressCalculate(self, neighbour(engine, self.coor, dir), share);
+}
+
 // The grid directions that are down and up for the ship's attitude (upside down swaps them).
 inline int downDir(float inversion) { return inversion >= 0 ? Dir::down : Dir::up; }
 inline int upDir(float inversion) { return inversion >= 0 ? Dir::up : Dir::down; }

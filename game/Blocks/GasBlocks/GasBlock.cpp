@@ -176,10 +176,7 @@ void GasBlock::threadUpdate(BlocksEngine& engine) {
   gasPressRule(engine);
 }
 
-void GasBlock::gasPressRule(BlocksEngine& engine) {
-  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right})
-    fluid::pressCalculate(*this, fluid::neighbour(engine, coor, dir), 0.9f);
-}
+void GasBlock::gasPressRule(BlocksEngine& engine) { fluid::pressRule(engine, *this, 0.9f); }
 
 void GasBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getNeighborBlock(dir), 0.9f); }
 

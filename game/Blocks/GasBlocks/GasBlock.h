@@ -66,13 +66,12 @@ class GasBlock : public Block {
   // The liquid it condenses into (a prototype of the grid's registry), or null.
   Block* liquidBlockStatic() const { return liquidLink.get(*this); }
 
-  // ---- state (moveTrend and limitMoved are Block's; air is most of a ship: keep it small) --
+  // ---- state (moveTrend, limitMoved, isInitChildrensIndex and listedAsFuel are Block's;
+  // air is most of a ship: keep it small) --
   PhaseLink liquidLink;
   int8_t atChildrensIndex = 0;  // children are numbered N ... 1, N at most a few dozen
-  bool isInitChildrensIndex : 1 = false;
-  bool listedAsFuel : 1 = false;
-  float boilingPoint = 100.0f;
   CompressChildren compressChildren;
+  float boilingPoint = 100.0f;
 
  private:
   static std::vector<GasBlock*>& gasFuel();

@@ -165,10 +165,7 @@ void LiquidBlock::threadUpdate(BlocksEngine& engine) {
   liquildPressBoilingPointRule();
 }
 
-void LiquidBlock::liquildPressRule(BlocksEngine& engine) {
-  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right})
-    fluid::pressCalculate(*this, fluid::neighbour(engine, coor, dir), 0.5f);
-}
+void LiquidBlock::liquildPressRule(BlocksEngine& engine) { fluid::pressRule(engine, *this, 0.5f); }
 
 void LiquidBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getNeighborBlock(dir), 0.5f); }
 

@@ -72,15 +72,16 @@ class LiquidBlock : public Block {
   Block* solidBlockStatic() const { return solidLink.get(*this); }
 
   // ---- state (moveTrend and limitMoved are Block's) ---------------------------------------
-  float boilingPoint = 100.0f;
-  float dynamicBoilingPoint = 100.0f;
-  float maxDynamicBoilingPoint = FLT_MAX;
-  float freezingPoint = 0.0f;
+  // (The small fields first: they fill the tail of Block.)
   int16_t gasChildCount = 1;
   int16_t totalGasChildCount = 1;
   PhaseLink mushyLink;
   PhaseLink solidLink;
   CompressChildren compressChildren;
+  float boilingPoint = 100.0f;
+  float dynamicBoilingPoint = 100.0f;
+  float maxDynamicBoilingPoint = FLT_MAX;
+  float freezingPoint = 0.0f;
 
  protected:
   void moveLeft();

@@ -122,6 +122,19 @@ TEST(BlocksEngineCells, OutsideTheGridIsRefusedWithALogLine) {
   }
 }
 
+// The rules' fast neighbour lookup gives up, right, down, left for cells off the edge and
+// leaves edge and outside cells to the checked lookups.
+TEST(BlocksEngineCells, InteriorNeighboursInGridDirectionOrder) {
+  KitGrid g({6, 5});
+  g.fillAir({0, 0, 6, 5});
+  Block* n[4] = {};
+  ASSERT_TRUE(g.engine.interiorNeighbours({1, 3}, n));
+  const IPoint expected[4] = {{1, 4}, {2, 3}, {1, 2}, {0, 3}};
+  for (int d = 0; d < 4; ++d) EXPECT_EQ(n[d], g.engine.getBlock(expected[d])) << d;
+  for (IPoint edge : {IPoint{0, 2}, IPoint{5, 2}, IPoint{3, 0}, IPoint{3, 4}, IPoint{-1, 2}, IPoint{7, 9}})
+    EXPECT_FALSE(g.engine.interiorNeighbours(edge, n)) << edge.x << "," << edge.y;
+}
+
 TEST(BlocksEngineDelivery, PutterDirectionIsFromTheReceiverToThePutter) {
   KitGrid g;
   auto* target = static_cast<KitProbe*>(g.engine.createBlock({10, 10}, g.registry.probe(), false));

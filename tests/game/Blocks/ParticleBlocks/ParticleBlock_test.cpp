@@ -200,6 +200,30 @@ TEST(NeutronHosted, RemovedWithItsHostAndFreed) {
   EXPECT_EQ(Block::liveCount(), before);
 }
 
+// Hosted particles are kept apart from their hosts: each host has its own, and a host that is
+// freed without being retired (its grid discarded) lets its particle go with it.
+TEST(NeutronHosted, EachHostItsOwnAndFreedWithAGridDiscarded) {
+  const long before = Block::liveCount();
+  std::weak_ptr<ParticleBlock> watch;
+  {
+    SmallGrid g;
+    Block* a = g.put({3, 5}, g.registry.steel());
+    Block* b = g.put({7, 5}, g.registry.steel());
+    auto na = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *a));
+    auto nb = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *b));
+    a->particleMoveIn(na, true);
+    b->particleMoveIn(nb, true);
+    EXPECT_EQ(a->particleBlockLayer(), na.get());
+    EXPECT_EQ(b->particleBlockLayer(), nb.get());
+    EXPECT_EQ(b->particlePushOut(), nb);
+    EXPECT_FALSE(b->isContainParticleBlock());
+    EXPECT_EQ(a->particleBlockLayer(), na.get());
+    watch = na;
+  }
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(Block::liveCount(), before);
+}
+
 TEST(NeutronType, Constants) {
   SmallGrid g;
   const Block& n = g.registry.neutron();
