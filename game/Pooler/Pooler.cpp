@@ -113,6 +113,7 @@ void Pooler::awake() {
   blocksEngine = world->blocksEngine.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   Log::input().info("achievements: not in this build yet");
+  Log::input().info("AI boats: not in this build yet (no nearest boat, no waves)");
   subName = World::mapName;
   if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map")) mapTransform_ = map->transform();
 
@@ -322,9 +323,8 @@ void Pooler::loadPoolerData() {
   Log::input().info("career areas: not in this build yet");
 }
 
-void Pooler::startAiSequence() {
-  if (GameSetting::isCreateAi) Log::input().info("AI boat waves: not in this build yet");
-}
+// The wave banner and the boats come with the AI boats; with them off nothing runs either way.
+void Pooler::startAiSequence() {}
 
 engine::Routine Pooler::FirstFrameLoad() {
   co_await engine::nextFrame();

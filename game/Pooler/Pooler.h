@@ -152,6 +152,8 @@ class Pooler : public engine::Component, public ISeaServices {
   void threadUpdata();
   // Clears isRunThread and joins the worker.
   void stopUpdataThread();
+  // World height of the seabed under the submarine while a terrain sonar works.
+  void calculateTerrainPosY();
   // Width profile of the hull's solid cells, the lowest underwaterCount + 3 rows summed.
   void updateDrag();
 

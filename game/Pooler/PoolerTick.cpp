@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/GridWorker.h"
 #include "game/Blocks/IBlockRegistry.h"
@@ -166,9 +167,21 @@ void Pooler::frameUpdata() {
   }
 }
 
+// The terrain-sonar ping needs the advanced sonar opened, and the aim value a nearest AI boat;
+// neither exists in this build, so the physics step measures the seabed and the drag.
 void Pooler::fixedUpdate() {
   if (!setUp_) return;
+  calculateTerrainPosY();
   updateDrag();
+}
+
+void Pooler::calculateTerrainPosY() {
+  const MainSubmarine* sub = MainSubmarine::instance.get();
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::current();
+  if (!isOpen_TerrainSonar || !sub || !physics) return;
+  engine::RaycastHit hit;
+  if (physics->raycast(sub->transform()->position(), {0, -1, 0}, &hit, 500.0f, static_cast<uint32_t>(terrainLayer)))
+    terrainPosY = hit.point.y;
 }
 
 void Pooler::updateDrag() {
