@@ -15,7 +15,6 @@
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/GridWorker.h"
 #include "game/Dparts/DpartParent.h"
-#include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
@@ -24,6 +23,8 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Pooler/ShipFiles/AssemblyFile.h"
+#include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Pooler/ShipArea.h"
 #include "game/Pooler/ShipMapLoader.h"
 #include "game/Utils/IToast.h"
@@ -81,13 +82,6 @@ std::optional<std::string> defaultAssemblyText() {
     return std::nullopt;
   }
   return IUtils::readFromTxt(file.string());
-}
-
-std::optional<engine::Json> parseObject(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  std::optional<engine::Json> json = IUtils::parseJson(*text);
-  if (!json || !json->is_object()) return std::nullopt;
-  return json;
 }
 
 }  // namespace
@@ -201,16 +195,18 @@ void Pooler::backToBuilder(const std::string& reason) {
 }
 
 bool Pooler::loadShipMap() {
-  const std::optional<std::string> text =
-      IS_Form_StationCenter ? ISecretLoad::readWithVerifyMd5(FromShip_ShipName)
-                            : IUtils::readFromTxt(GamePath::shipsFolder + kLastShip + ".ship");
-  const std::optional<engine::Json> design = parseObject(text);
+  ShipFileResult<ShipDesign> design = ShipFileResult<ShipDesign>::fail(ShipFileStatus::Missing, "no career record");
+  if (!IS_Form_StationCenter) {
+    design = ShipDesign::load(GamePath::shipsFolder, kLastShip);
+  } else if (std::optional<std::string> text = ISecretLoad::readWithVerifyMd5(FromShip_ShipName)) {
+    design = ShipDesign::parse(*text);
+  }
   if (!design) {
-    Log::input().warn(text ? "the hull is not a design" : "no hull to load");
+    Log::input().warn("no hull to sail: " + design.message);
     return false;
   }
-  const ShipMapLoader::Result r = ShipMapLoader::loadBlocks(*blocksEngine, *design);
-  Log::input().info("hull loaded: " + std::to_string(r.loaded) + " blocks, " + std::to_string(r.skipped) + " skipped");
+  const int placed = ShipMapLoader::loadBlocks(*blocksEngine, *design.value);
+  Log::input().info("hull loaded: " + std::to_string(placed) + " blocks");
   return true;
 }
 
@@ -239,50 +235,35 @@ void Pooler::loadDpartsMap() {
   if (IS_Form_StationCenter) {
     text = ISecretLoad::readWithVerifyMd5(FromShip_AssName);
   } else {
-    const std::string file = GamePath::dpartFolder + kLastShip + ".ass";
+    const std::string file = AssemblyFile::pathOf(GamePath::dpartFolder, kLastShip);
     if (std::filesystem::exists(file)) text = IUtils::readFromTxt(file);
   }
-  std::optional<engine::Json> assembly = parseObject(text);
+  ShipFileResult<AssemblyFile> assembly = ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no assembly");
+  if (text) assembly = AssemblyFile::parse(*text);
   if (!assembly) {
-    if (text) Log::input().warn("the assembly is not readable: the default one is used");
+    if (text) Log::input().warn("the assembly is not readable (" + assembly.message + "): the default one is used");
     text = defaultAssemblyText();
-    assembly = parseObject(text);
+    if (text) assembly = AssemblyFile::parse(*text);
   }
   assData = text.value_or("");
-  if (!assembly) assembly = engine::Json::object();
-
-  shipPlaneY = IUtils::getJsonValue2Float(*assembly, "plane", 0.0f);
-  sizeRatio = IUtils::getJsonValue2Float(*assembly, "scaleRatio", 1.0f);
-  if (!(sizeRatio > 0)) sizeRatio = 1;
-  int count = IUtils::getJsonValue2Int(*assembly, "count", 0);
-  std::optional<engine::Json> records = std::move(assembly);
-  if (count == 0) {
+  AssemblyFile parts = assembly ? std::move(*assembly.value) : AssemblyFile{};
+  shipPlaneY = parts.plane;
+  sizeRatio = parts.scaleRatio;
+  if (parts.dparts.empty() && parts.skippedRecords == 0) {
     // An empty assembly sails as the default one; plane and scale stay those read above.
-    records = parseObject(defaultAssemblyText());
-    count = records ? IUtils::getJsonValue2Int(*records, "count", 0) : 0;
+    if (std::optional<std::string> fallback = defaultAssemblyText())
+      if (ShipFileResult<AssemblyFile> def = AssemblyFile::parse(*fallback)) parts.dparts = std::move(def.value->dparts);
   }
+  const size_t before = parts.dparts.size();
+  std::erase_if(parts.dparts, [](const engine::Json& r) { return IUtils::getJsonValue2Int(r, "id", 0) == -2; });
+  if (parts.dparts.size() != before || !parts.importMeshDict.empty())
+    Log::input().info("imported-mesh parts: not in this build yet, skipped");
 
   engine::GameObject* root = dpartsEngine->getDpartParentObject();
   if (!root) {
     Log::input().warn("no \"3D DParts Map\" in the sea scene: the parts are not built");
-  } else if (records) {
-    const auto dparts = records->find("dparts");
-    const int present = dparts != records->end() && dparts->is_object() ? static_cast<int>(dparts->size()) : 0;
-    count = std::min(count, present);
-    DpartRecord::LoadScope scope;
-    bool importedLogged = false;
-    auto it = present > 0 ? dparts->begin() : engine::Json::iterator();
-    for (int i = 0; i < count; ++it, ++i) {
-      if (IUtils::getJsonValue2Int(*it, "id", 0) == -2) {
-        if (!importedLogged) Log::input().info("imported-mesh parts: not in this build yet, skipped");
-        importedLogged = true;
-        continue;
-      }
-      if (Dpart* part = DpartRecord::createDpartFromRecord(*it, i, root, *dpartsEngine)) part->onPoolerModeCreate();
-    }
-  }
-
-  if (root) {
+  } else {
+    for (Dpart* part : parts.createParts(root, *dpartsEngine)) part->onPoolerModeCreate();
     engine::Bounds bounds = IUtils::GetBounds(root);
     const float bottom = bounds.center.y - bounds.extents.y;
     root->transform()->setLocalScale(glm::vec3(sizeRatio));

@@ -5,38 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Log/Log.h"
 
 namespace game {
 
-ShipMapLoader::Result ShipMapLoader::loadBlocks(BlocksEngine& grid, const engine::Json& design) {
-  Result result;
-  int count = IUtils::getJsonValue2Int(design, "count", 0);
-  const auto blocks = design.find("blocks");
-  const int present = blocks != design.end() && blocks->is_object() ? static_cast<int>(blocks->size()) : 0;
-  if (count > present) {
-    Log::input().warn("design counts " + std::to_string(count) + " blocks but holds " + std::to_string(present) +
-                      "; reading those");
-    count = present;
-  }
-  int i = 0;
-  for (auto it = blocks != design.end() ? blocks->begin() : design.end(); i < count; ++it, ++i) {
-    if (!it->is_object()) {
-      ++result.skipped;
-      continue;
-    }
-    Block* block = BlockSaveRecord::load(grid, *it);
-    if (!block) {
-      ++result.skipped;
-      continue;
-    }
-    block->setTemperature(25);
-    ++result.loaded;
-  }
-  return result;
+int ShipMapLoader::loadBlocks(BlocksEngine& grid, const ShipDesign& design) {
+  const int placed = design.placeInto(grid);
+  for (const ShipDesignRecord& record : design.records)
+    if (Block* block = grid.getBlock(record.coor)) block->setTemperature(25);
+  return placed;
 }
 
 IPoint ShipMapLoader::recentre(BlocksEngine& grid) {

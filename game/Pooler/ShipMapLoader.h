@@ -6,27 +6,23 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/platform/Resources.h"
 #include "game/Utils/IPoint.h"
 
 namespace game {
 
 class BlocksEngine;
+class ShipDesign;
 
 class ShipMapLoader {
  public:
-  struct Result {
-    int loaded = 0;   // blocks placed
-    int skipped = 0;  // records of unknown types or cells outside the grid
-  };
   struct Extremes {
     IPoint bottom;  // first block met in the lowest occupied row (columns scanned x ascending)
     IPoint top;     // first block met in the highest occupied row
   };
 
-  // Places the records of a parsed design ("count" and the records of "blocks" by position);
-  // each block is set to 25 degrees. A "count" above the records present reads those present.
-  static Result loadBlocks(BlocksEngine& grid, const engine::Json& design);
+  // Places the design's records (an id no type holds is skipped with a log line) and sets each
+  // placed block to 25 degrees. Returns the number placed.
+  static int loadBlocks(BlocksEngine& grid, const ShipDesign& design);
   // Moves every block so the hull's mean cell lands on the grid centre and returns the shift
   // taken off each cell. A block that would land outside the grid is dropped with a log line.
   static IPoint recentre(BlocksEngine& grid);

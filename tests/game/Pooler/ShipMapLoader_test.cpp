@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "tests/support/BlockTestKit.h"
 #include "tests/support/LogCapture.h"
 
@@ -23,7 +24,7 @@ TEST(ShipMapLoader, RecentringPutsTheMeanCellOnTheGridCentre) {
       {"two cells: mean x 21 / 2 truncates to 10", {{10, 10}, {11, 10}}, {-90, -90}, {{100, 100}, {101, 100}}},
       {"already centred", {{100, 100}}, {0, 0}, {{100, 100}}},
       {"drawn high and right", {{150, 180}, {152, 180}, {151, 184}}, {51, 81}, {{99, 99}, {100, 103}, {101, 99}}},
-      {"negative mean truncates toward zero", {{3, 50}, {4, 50}, {4, 51}}, {-97, -50}, {{100, 100}, {101, 100}, {101, 101}}},
+      {"a third of a cell truncates", {{3, 50}, {4, 50}, {4, 51}}, {-97, -50}, {{100, 100}, {101, 100}, {101, 101}}},
   };
   for (const RecentreCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,19 +73,18 @@ TEST(ShipMapLoader, APartPairsWithTheCellUnderItsLocalPosition) {
   }
 }
 
-TEST(ShipMapLoader, LoadingPlacesKnownRecordsAtTwentyFiveDegreesAndSkipsTheRest) {
+TEST(ShipMapLoader, LoadingPlacesKnownRecordsAtTwentyFiveDegrees) {
   KitGrid g;
-  const auto design = engine::Json::parse(
+  g.engine.createBlock({10, 10}, g.registry.steel(), false)->setTemperature(300);  // heat a load would carry over
+  const auto design = game::ShipDesign::parse(
       R"({"sw":0,"sh":0,"w":3,"h":1,"blocks":{"0":{"id":2,"x":10,"y":10},"1":{"id":777,"x":11,"y":10},)"
-      R"("2":{"id":2,"x":250,"y":10},"3":{"id":2,"x":12,"y":10}},"count":9})");
-  testing_support::LogCapture log;
-  const auto r = ShipMapLoader::loadBlocks(g.engine, design);
-  EXPECT_EQ(r.loaded, 2);
-  EXPECT_EQ(r.skipped, 2);
+      R"("2":{"id":2,"x":12,"y":10}},"count":3})",
+      {200, 200});
+  ASSERT_TRUE(design);
+  EXPECT_EQ(ShipMapLoader::loadBlocks(g.engine, *design.value), 2);
   EXPECT_EQ(g.engine.getBlock(10, 10)->temperature, 25.0f);
-  EXPECT_NE(g.engine.getBlock(12, 10), nullptr);
-  EXPECT_EQ(g.engine.getBlock(11, 10), nullptr);
-  EXPECT_TRUE(log.contains("holds 4"));
+  EXPECT_EQ(g.engine.getBlock(12, 10)->temperature, 25.0f);
+  EXPECT_EQ(g.engine.getBlock(11, 10), nullptr);  // no type holds 777
 }
 
 TEST(ShipMapLoader, ExtremesAreTheFirstBlocksOfTheLowestAndHighestRows) {
