@@ -182,6 +182,22 @@ TEST(Pooler, TheLaunchGuardPutsAThrownSubmarineBackOnlyInTheFirstSeconds) {
   EXPECT_FLOAT_EQ(s.sub->transform()->position().y, 20000.0f);
 }
 
+TEST(Pooler, TheDragProfileSumsTheSolidWidthsOfTheLowestRows) {
+  SeaScene s(box(), pooler_test::onePartAssembly());
+  s.startUp();
+  const game::IRect r = s.pooler->shipRect2;
+  const game::Block& steel = *s.grid().getBlocksManager().getBlockById(2);
+  s.grid().createBlock({r.x + 2, r.y}, steel, false);  // the lowest row: solid in two columns 4 apart
+  s.grid().createBlock({r.x + 6, r.y}, steel, false);
+  s.grid().createBlock({r.x + 3, r.y + 1}, steel, false);  // one solid cell: width 0
+  Pooler::underwaterCount = -1;                            // the lowest 2 rows
+  s.pooler->updateDrag();
+  EXPECT_FLOAT_EQ(Pooler::baseDrag, 4.0f / 9.0f);  // the hull's rows are 9 wide
+  Pooler::underwaterCount = 3;  // 6 rows: the two drawn, two without solids, two hull rows
+  s.pooler->updateDrag();
+  EXPECT_FLOAT_EQ(Pooler::baseDrag, 4.0f / 9.0f + 2.0f);
+}
+
 struct FailCase {
   const char* name;
   std::optional<std::string> ship;
