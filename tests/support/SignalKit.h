@@ -12,6 +12,7 @@
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/Machines/Signal/SignalNet.h"
 #include "game/Blocks/SolidBlocks/RotationBlock.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
@@ -61,12 +62,14 @@ struct SignalProbe : game::SolidBlock {
   void onReciverWe(float v, int dir, Block*) override {
     signals.push_back(v);
     dirs.push_back(dir);
+    deepest = std::max(deepest, game::SignalNet::depth());
   }
   bool isCanSendWifi() const override { return sendsWifi; }
   float last() const { return signals.empty() ? 0.0f : signals.back(); }
   std::vector<float> signals;
   std::vector<int> dirs;
   bool sendsWifi = false;
+  int deepest = 0;  // the deepest signal nesting a value arrived at
 };
 
 struct SignalGrid {
