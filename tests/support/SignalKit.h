@@ -14,10 +14,8 @@
 #include "game/Blocks/ISeaServices.h"
 #include "game/Blocks/Machines/Signal/SignalNet.h"
 #include "game/Blocks/SolidBlocks/RotationBlock.h"
-#include "game/GamePath.h"
 #include "game/GameSetting.h"
-#include "game/Pooler/Career/ISecretLoad.h"
-#include "tests/support/BlockTestKit.h"
+#include "tests/support/MachineTestKit.h"
 
 namespace testing_support {
 
@@ -74,7 +72,7 @@ struct SignalProbe : game::SolidBlock {
 
 struct SignalGrid {
   explicit SignalGrid(game::IPoint size = {40, 30})
-      : registry(fresh()),
+      : registry(MachineGrid::fresh()),
         engine({.mapSize = size, .registry = registry.get(), .cells = &cells, .sea = &sea, .random = &random}) {
     const game::IPoint s = engine.getMapSize();
     for (int x = 0; x < s.x; ++x)
@@ -122,13 +120,6 @@ struct SignalGrid {
     const game::Block* b = at(c);
     const auto* rec = b ? cells.find(b->getBlockObject()) : nullptr;
     return rec ? rec->sprite : -1;
-  }
-
-  static std::shared_ptr<game::BlocksManager> fresh() {
-    game::ISecretLoad::reset();
-    game::GameSetting::reset();
-    game::GamePath::reset();
-    return game::BlocksManager::create();
   }
 
   std::shared_ptr<game::BlocksManager> registry;
