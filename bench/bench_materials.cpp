@@ -1,7 +1,7 @@
-// The material rules at work: a ship whose hold boils over a hot keel while a wood and coal
-// bunker and a diesel tank burn, ticked for ten simulated minutes. The soak counters (live
-// blocks, cell objects, heap) are sampled every simulated minute; their spread after the
-// first minute shows whether anything piles up.
+// The material rules at work on a full 200 x 200 ship: its hold boils over a hot keel while a
+// wood and coal bunker and a diesel tank burn. Timed per tick, and soaked for ten simulated
+// minutes: the soak counters (live blocks, cell objects, heap) are sampled every simulated
+// minute; their spread after the first minute shows whether anything piles up.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -17,7 +17,7 @@ using game::Block;
 using game::IRect;
 using testing_support::MaterialGrid;
 
-constexpr int kSize = 100;
+constexpr int kSize = 200;
 const IRect kFull{0, 0, kSize, kSize};
 
 size_t heapInUse() {
@@ -33,20 +33,40 @@ std::unique_ptr<MaterialGrid> buildScene() {
       const bool hull = !edge && (x == 1 || y == 1 || x == kSize - 2 || y == kSize - 2);
       const char* name = edge ? "border" : hull ? "steel" : "air";
       if (!edge && !hull) {
-        if (y < 20 && x < 50)
+        if (y < 40 && x < 100)
           name = "water";  // the hold
-        else if (y < 12 && x >= 60 && x < 80)
+        else if (y < 24 && x >= 120 && x < 160)
           name = "diesel";  // the tank
-        else if (y >= 30 && y < 40 && x >= 60 && x < 70)
+        else if (y >= 60 && y < 80 && x >= 120 && x < 140)
           name = "wood";
-        else if (y >= 30 && y < 40 && x >= 70 && x < 80)
+        else if (y >= 60 && y < 80 && x >= 140 && x < 160)
           name = "coal";
       }
       g->put({x, y}, name);
     }
-  for (int x = 60; x < 80; ++x) g->at({x, 30})->setTemperature(600);  // the bunker's fire
+  for (int x = 120; x < 160; ++x) g->at({x, 60})->setTemperature(600);  // the bunker's fire
   return g;
 }
+
+// The keel under the hold glows; under the tank it is warm enough to boil diesel.
+void heatKeel(MaterialGrid& g) {
+  for (int x = 2; x < 100; ++x) g.at({x, 1})->setTemperature(1500);
+  for (int x = 120; x < 160; ++x) g.at({x, 1})->setTemperature(400);
+}
+
+// One tick of the scene, both passes; the scene keeps boiling and burning as it runs.
+void BM_TickBoilingAndFire(benchmark::State& state) {
+  const size_t before = heapInUse();
+  auto g = buildScene();
+  const size_t bytes = heapInUse() - before;
+  for (auto _ : state) {
+    heatKeel(*g);
+    benchmark::DoNotOptimize(g->engine.updata(kFull));
+    g->engine.threadUpdata(kFull);
+  }
+  state.counters["bytes_per_cell"] = static_cast<double>(bytes) / (kSize * kSize);
+}
+BENCHMARK(BM_TickBoilingAndFire)->Unit(benchmark::kMillisecond);
 
 void BM_BoilingAndFireSoak(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(0));
@@ -57,8 +77,7 @@ void BM_BoilingAndFireSoak(benchmark::State& state) {
     long liveMin = LONG_MAX, liveMax = 0;
     size_t objMin = SIZE_MAX, objMax = 0, heapMin = SIZE_MAX, heapMax = 0;
     for (int tick = 0; tick < minutes * 60 * 20; ++tick) {
-      for (int x = 2; x < 50; ++x) g->at({x, 1})->setTemperature(1500);  // the hot keel
-      for (int x = 60; x < 80; ++x) g->at({x, 1})->setTemperature(400);
+      heatKeel(*g);
       benchmark::DoNotOptimize(g->engine.updata(kFull));
       g->engine.threadUpdata(kFull);
       if (tick % 200 == 0) {  // every 10 simulated seconds: is it still boiling and burning?

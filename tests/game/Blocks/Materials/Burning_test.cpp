@@ -163,4 +163,71 @@ TEST_F(Burning, TheCoalListHoldsCoalAndCharcoalPresentAtStart) {
   EXPECT_EQ(Coal::getCoalBlock(), nullptr);
 }
 
+// A boiling fuel above its burning point and given air emits fires instead of vapour: each
+// carries the cell's whole calorific value (which the cell keeps) and a share of its density;
+// boiling sulfur's fire ends as sulfur dioxide. Too cold or without air: vapour.
+TEST_F(Burning, BoilingFuelsThrowFireInsteadOfVapour) {
+  struct Case {
+    const char* liquid;
+    float t;
+    bool air;
+    const char* child;
+    int sprite;
+    const char* product;
+  };
+  const IPoint c{6, 6}, up{6, 7};
+  for (Case k : {Case{"diesel", 250, true, "fire", 0, "air"}, Case{"diesel", 250, false, "dieselGas", 0, ""},
+                 Case{"naturalGasLiquid", 660, true, "fire", 0, "air"},
+                 Case{"naturalGasLiquid", 640, true, "naturalGas", 0, ""},
+                 Case{"sulfurLiquid", 500, true, "fire", 1, "sulfurDioxide"}}) {
+    SCOPED_TRACE(std::string(k.liquid) + " at " + std::to_string(k.t) + (k.air ? "" : " without air"));
+    g.fillAir();
+    g.sea.air = k.air ? 1e9f : 0.0f;
+    for (int d : {Dir::down, Dir::left, Dir::right}) g.put(c.getDirPoint(d), "stone");
+    g.put(c, k.liquid, k.t);
+    g.tick(c);
+    auto* boiling = dynamic_cast<MushyBlock*>(g.at(c));
+    ASSERT_NE(boiling, nullptr);
+    const float calorific = boiling->getCalorific();
+    boiling->setTemperature(k.t);
+    g.tick(c);
+    ASSERT_EQ(g.nameAt(up), k.child);
+    auto* fire = dynamic_cast<Fire*>(g.at(up));
+    if (!fire) continue;
+    EXPECT_FLOAT_EQ(fire->getCalorific(), calorific);
+    EXPECT_FLOAT_EQ(boiling->getCalorific(), calorific);
+    EXPECT_EQ(boiling->getGasChildCount(), boiling->getTotalGasChildCount() - 1);
+    EXPECT_EQ(g.cells.find(fire->getBlockObject())->sprite, k.sprite);
+    const Block* product = g.registry->getBlockById(fire->burnedBlockId >= 0 ? fire->burnedBlockId : 0);
+    EXPECT_EQ(product->getName(), k.product);
+    const float density = std::string(k.product) == "sulfurDioxide"
+                              ? g.proto("sulfurDioxide").density
+                              : boiling->density / static_cast<float>(boiling->getTotalGasChildCount());
+    EXPECT_FLOAT_EQ(fire->density, density);
+  }
+}
+
+// Engines find gas fuel in one list: diesel vapour and natural gas join it when play starts,
+// hydrogen at its first update (once); a gas that burns leaves it.
+TEST_F(Burning, FuelGasesJoinTheGasFuelList) {
+  const size_t before = GasBlock::gasFuelCount();
+  Block* diesel = g.put({3, 3}, "dieselGas");
+  Block* natural = g.put({6, 3}, "naturalGas");
+  const IPoint h{12, 12};
+  wallIn(h);
+  Block* hydrogen = g.put(h, "hydrogen");
+  for (Block* b : {diesel, natural, hydrogen}) b->onPoolerModeInitFinish();
+  EXPECT_EQ(GasBlock::gasFuelCount(), before + 2);
+  EXPECT_EQ(GasBlock::getGasFuel(), natural);
+  g.tick(h);
+  g.tick(h);
+  EXPECT_EQ(GasBlock::gasFuelCount(), before + 3);
+  EXPECT_EQ(GasBlock::getGasFuel(), hydrogen);
+  hydrogen->setTemperature(600);
+  g.tick(h);
+  ASSERT_EQ(g.nameAt(h), "fire");
+  EXPECT_EQ(GasBlock::gasFuelCount(), before + 2);
+  EXPECT_EQ(GasBlock::getGasFuel(), natural);
+}
+
 }  // namespace

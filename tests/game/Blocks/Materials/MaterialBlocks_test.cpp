@@ -5,6 +5,7 @@
 #include "game/Blocks/Materials/Dinas.h"
 #include "game/Blocks/Materials/MaterialSolid.h"
 #include "game/Blocks/Materials/MaterialTable.h"
+#include "game/Utils/Lang/ILang.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MaterialGridKit.h"
 #include "tests/support/TempDir.h"
@@ -83,6 +84,37 @@ TEST_F(MaterialBlocks, SiliconBecomesCarbideAbove2000) {
   g.put({5, 5}, "silicon", 1500.0f);
   g.tick({5, 5});
   EXPECT_EQ(g.nameAt({5, 5}), "stoneLiquid") << "above 1410 silicon melts";
+}
+
+// The information text: name, description, the phase's values, and for the wood family and
+// diesel the calorific value at the end.
+TEST_F(MaterialBlocks, TheInformationTextEndsWithTheCalorificValueOfFuels) {
+  auto label = [](const char* key) { return "," + ILang::get(key, "menu") + ":"; };
+  struct Case {
+    const char* name;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"wood", label("melting point") + "3300" + label("max press") + "530" + label("Mass") + "0.75" +
+                   label("calorific") + "395"},
+      {"charcoal", label("Mass") + "0.75" + label("calorific") + "1115"},
+      {"diesel", label("boiling point") + "180" + label("freezing point") + "4" + label("Mass") + "0.85" +
+                     label("calorific") + "2604"},
+      {"naturalGasLiquid", label("Mass") + "0.855" + label("calorific") + "2100"},
+      {"steel", label("max press") + "1750" + label("Mass") + "7.85"},
+      {"water", label("freezing point") + "0" + label("Mass") + "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Block& b = g.proto(c.name);
+    const std::string description = ILang::get(c.name, "information");
+    EXPECT_NE(description, c.name) << "no description";
+    const std::string text = b.getBasicInformation();
+    const std::string head = b.getLangName() + "," + description + label("transmissivity");
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    ASSERT_GE(text.size(), c.tail.size());
+    EXPECT_EQ(text.substr(text.size() - c.tail.size()), c.tail);
+  }
 }
 
 }  // namespace

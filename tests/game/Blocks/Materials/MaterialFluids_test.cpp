@@ -39,12 +39,16 @@ TEST_F(MaterialFluids, EveryFluidPrototypeCarriesItsRow) {
     auto* b = dynamic_cast<const MushyBlock*>(g.registry->getBlockById(r.id));
     ASSERT_NE(b, nullptr) << r.id;
     EXPECT_FLOAT_EQ(b->heatCapacity, r.heatCap) << r.id;
+    EXPECT_FLOAT_EQ(b->getTemperature(), 25.0f) << r.id;
+    EXPECT_FLOAT_EQ(b->getPress(), 100.0f) << r.id;
   }
   for (const GasMaterial& r : gasMaterials()) {
     auto* b = dynamic_cast<const GasBlock*>(g.registry->getBlockById(r.id));
     ASSERT_NE(b, nullptr) << r.id;
     EXPECT_FLOAT_EQ(b->density, r.density) << r.id;
     EXPECT_FLOAT_EQ(b->boilingPoint, r.condensesBelow) << r.id;
+    EXPECT_FLOAT_EQ(b->getTemperature(), 25.0f) << r.id;
+    EXPECT_FLOAT_EQ(b->getPress(), 100.0f) << r.id;
   }
 }
 
@@ -124,6 +128,46 @@ TEST_F(MaterialFluids, BoilingWaterGivesTwentySteamPortions) {
   g.at(c)->setTemperature(5000);
   g.tick(c);
   EXPECT_EQ(g.nameAt(c), "air");
+}
+
+// Phase changes through the table's links, one update of a cell walled in below and at the
+// sides (pressure 100): sulfur liquid stays between its points, boils above 444.6 and freezes
+// below 112.8; sulfur dioxide liquid boils above -10 and its boiling form condenses back below;
+// chlorine liquid freezes below -101 into the block the registry knows as "chlorineSolid".
+TEST_F(MaterialFluids, PhaseChangesFollowTheLinks) {
+  struct Case {
+    const char* type;
+    float t;
+    const char* after;
+  };
+  const IPoint c{6, 6};
+  for (Case k : {Case{"sulfurLiquid", 200, "sulfurLiquid"}, Case{"sulfurLiquid", 444.7f, "sulfurMushy"},
+                 Case{"sulfurLiquid", 112, "sulfur"}, Case{"sulfurDioxideLiquid", -9, "sulfurDioxideMushy"},
+                 Case{"sulfurDioxideMushy", -11, "sulfurDioxideLiquid"},
+                 Case{"chlorineLiquid", -102, "chlorineSolid"}}) {
+    SCOPED_TRACE(std::string(k.type) + " at " + std::to_string(k.t));
+    g.fillAir();
+    wall(c, {Dir::down, Dir::left, Dir::right});
+    g.put(c, k.type, k.t);
+    g.tick(c);
+    EXPECT_EQ(g.nameAt(c), k.after);
+  }
+  const Block* chlorineSolid = g.registry->getBlockByName("chlorineSolid");
+  ASSERT_NE(chlorineSolid, nullptr);
+  EXPECT_EQ(chlorineSolid->blockId, 145);
+  EXPECT_EQ(g.at(c)->blockId, 145);
+}
+
+// Boiling sulfur dioxide gives off sulfur dioxide gas into the air above it.
+TEST_F(MaterialFluids, BoilingSulfurDioxideGivesOffItsGas) {
+  const IPoint c{6, 6}, up{6, 7};
+  wall(c, {Dir::down, Dir::left, Dir::right});
+  g.put(c, "sulfurDioxideLiquid", 0);
+  g.tick(c);
+  ASSERT_EQ(g.nameAt(c), "sulfurDioxideMushy");
+  g.at(c)->setTemperature(50);
+  g.tick(c);
+  EXPECT_EQ(g.nameAt(up), "sulfurDioxide");
 }
 
 }  // namespace

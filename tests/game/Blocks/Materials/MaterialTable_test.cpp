@@ -457,18 +457,50 @@ TEST(MaterialTable, FuelsMatchTheList) {
   }
 }
 
-// A type's name is its language key: the builder, the store and the crafting menu show it.
-TEST(MaterialTable, EveryMaterialIsNamedInEveryLanguage) {
+// Every type of the four phase tables.
+std::vector<int> allMaterialIds() {
   std::vector<int> ids;
   for (const auto& r : solidMaterials()) ids.push_back(r.id);
   for (const auto& r : liquidMaterials()) ids.push_back(r.id);
   for (const auto& r : mushyMaterials()) ids.push_back(r.id);
   for (const auto& r : gasMaterials()) ids.push_back(r.id);
+  return ids;
+}
+
+// A type's name is its language key: the builder, the store and the crafting menu show it.
+TEST(MaterialTable, EveryMaterialIsNamedInEveryLanguage) {
+  const std::vector<int> ids = allMaterialIds();
   for (const std::string& lang : ILang::langList) {
     auto text = IUtils::readFromTxt(std::string(SUB_SOURCE_DIR) + "/resources/Lang/" + lang + "/main.txt");
     auto json = text ? IUtils::parseJson(*text) : std::nullopt;
     ASSERT_TRUE(json && json->is_object()) << lang;
     for (int id : ids) EXPECT_TRUE(json->contains(nameOf(id))) << nameOf(id) << " has no " << lang << " name";
+  }
+}
+
+// The information panel shows a type as "name,description,label:value,...": each type has a
+// description in every language, without the panel's separators, and a fuel's description
+// names its burning point as the fuel table has it.
+TEST(MaterialTable, EveryMaterialIsDescribedInEveryLanguage) {
+  const std::vector<int> ids = allMaterialIds();
+  for (const std::string& lang : ILang::langList) {
+    auto text =
+        IUtils::readFromTxt(std::string(SUB_SOURCE_DIR) + "/resources/Lang/" + lang + "/information.txt");
+    auto json = text ? IUtils::parseJson(*text) : std::nullopt;
+    ASSERT_TRUE(json && json->is_object()) << lang;
+    auto description = [&](int id) { return IUtils::getJsonValue2String(*json, nameOf(id), ""); };
+    for (int id : ids) {
+      SCOPED_TRACE(lang + " " + nameOf(id));
+      const std::string d = description(id);
+      EXPECT_FALSE(d.empty()) << "no description";
+      EXPECT_EQ(d.find_first_of(",:"), std::string::npos) << d;
+    }
+    for (const FuelMaterial& f : fuelMaterials()) {
+      std::ostringstream point;
+      point << f.burningPoint;
+      EXPECT_NE(description(f.id).find(point.str()), std::string::npos)
+          << lang << " " << nameOf(f.id) << " does not name its burning point " << point.str();
+    }
   }
 }
 

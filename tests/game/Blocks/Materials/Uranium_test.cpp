@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/Blocks/ParticleBlocks/Neutron.h"
 #include "tests/support/MaterialGridKit.h"
 #include "tests/support/TempDir.h"
@@ -21,16 +23,22 @@ class UraniumTest : public ::testing::Test {
   const IPoint c{8, 8};
 };
 
-// The spontaneous rule alone (a fluid's moves draw too), in any of the three phases.
-void spontaneous(Block* b, BlocksEngine& e) {
+// Runs f on the uranium rules of whichever of the three phases b is.
+template <class F>
+void onUranium(Block* b, F f) {
   if (auto* u = dynamic_cast<Uranium*>(b))
-    u->uraniumRule(e);
+    f(*u);
   else if (auto* l = dynamic_cast<UraniumLiquid*>(b))
-    l->uraniumRule(e);
+    f(*l);
   else if (auto* g = dynamic_cast<UraniumGas*>(b))
-    g->uraniumRule(e);
+    f(*g);
   else
     FAIL() << "no uranium";
+}
+
+// The spontaneous rule alone (a fluid's moves draw too), in any of the three phases.
+void spontaneous(Block* b, BlocksEngine& e) {
+  onUranium(b, [&](auto& u) { u.uraniumRule(e); });
 }
 
 // temperature / 4132 is the chance of a spontaneous emission (hot uranium is molten or gas).
@@ -108,6 +116,147 @@ TEST_F(UraniumTest, MeltingEndsTheRulesOfTheSolid) {
   u->update(g.engine);
   EXPECT_EQ(g.nameAt(c), "uraniumLiquid");
   EXPECT_EQ(g.nameAt({c.x, c.y + 1}), "air") << "the melted solid emits nothing";
+}
+
+// The second draw picks the side: a quarter of [0, 1) each, and a draw of exactly 1 up.
+TEST_F(UraniumTest, TheSecondDrawPicksTheSide) {
+  struct Case {
+    float draw;
+    int dir;
+  };
+  for (Case k : {Case{0.1f, Dir::up}, Case{0.3f, Dir::right}, Case{0.6f, Dir::down}, Case{0.9f, Dir::left},
+                 Case{1.0f, Dir::up}}) {
+    SCOPED_TRACE("draw " + std::to_string(k.draw));
+    g.fillAir();
+    g.put(c, "uranium", 300);
+    g.random.values = {0.0f, k.draw};
+    g.tick(c);
+    const IPoint to = c.getDirPoint(k.dir);
+    ASSERT_EQ(g.nameAt(to), "neutron");
+    EXPECT_EQ(static_cast<ParticleBlock*>(g.at(to))->moveDir, k.dir);
+  }
+}
+
+// Heat of one emission into air per phase: spontaneous, excited, and spontaneous while the
+// cell is still excited (the excited amount).
+TEST_F(UraniumTest, HeatOfAnEmissionByPhase) {
+  struct Case {
+    const char* type;
+    float t;
+    bool excited, spontaneousRule;
+    float heat;
+  };
+  for (Case k : {Case{"uranium", 1000, false, true, 70000},
+                 Case{"uraniumLiquid", 2000, false, true, 70000 + 500 * 2000},
+                 Case{"uraniumGas", 1000, false, true, 70000 + 1000 * 1000},
+                 Case{"uranium", 300, true, false, 160000 + 500 * 300},
+                 Case{"uraniumLiquid", 2000, true, false, 160000 + 500 * 2000},
+                 Case{"uraniumGas", 4000, true, false, 160000 + 2000 * 4000},
+                 Case{"uranium", 300, true, true, 160000 + 500 * 300}}) {
+    SCOPED_TRACE(std::string(k.type) + (k.excited ? " excited" : "") + (k.spontaneousRule ? " spontaneous" : ""));
+    g.fillAir();
+    Block* u = g.put(c, k.type, k.t);
+    if (k.excited) {
+      Block* n = g.put({c.x - 1, c.y}, "neutron");
+      u->onParticleCollide(static_cast<ParticleBlock&>(*n));
+    }
+    const float q = u->heatQuantity;
+    g.random.values = {0.0f, 0.1f};  // emit, up into air
+    onUranium(u, [&](auto& r) {
+      if (k.spontaneousRule)
+        r.uraniumRule(g.engine);
+      else
+        r.uraniumInspireRule(g.engine);
+    });
+    EXPECT_NEAR(u->heatQuantity - q, k.heat, 1e-6f * q + 1.0f);
+    EXPECT_EQ(g.nameAt(k.spontaneousRule ? c.getDirPoint(Dir::up) : c.getDirPoint(Dir::right)), "neutron");
+  }
+}
+
+// A neutron that hit from inside the cell itself (collideDir -1) sends the excited neutron
+// to the right.
+TEST_F(UraniumTest, AHitFromWithinEmitsToTheRight) {
+  auto* u = dynamic_cast<Uranium*>(g.put(c, "uranium", 300));
+  BlockPtr n = g.engine.createBlockWithNotPlace(g.proto("neutron"), *u);
+  u->onParticleCollide(static_cast<ParticleBlock&>(*n));
+  EXPECT_EQ(u->getCollideDir(), -1);
+  g.random.values = {0.99f};
+  g.tick(c);
+  EXPECT_EQ(g.nameAt(c.getDirPoint(Dir::right)), "neutron");
+}
+
+// Melting drops the excitation: the molten cell is a fresh block and emits no excited neutron.
+TEST_F(UraniumTest, AnExcitedCellThatMeltsForgetsTheHit) {
+  auto* u = dynamic_cast<Uranium*>(g.put(c, "uranium", 1200));
+  u->onParticleCollide(static_cast<ParticleBlock&>(*g.put({c.x - 1, c.y}, "neutron")));
+  g.random.values = {0.99f};
+  g.tick(c);
+  auto* molten = dynamic_cast<UraniumLiquid*>(g.at(c));
+  ASSERT_NE(molten, nullptr);
+  EXPECT_FALSE(molten->getIsInspire());
+  EXPECT_EQ(g.nameAt(c.getDirPoint(Dir::right)), "air");
+}
+
+// A free neutron meeting a reflector (penetration 0.001) turns in a direction drawn like any
+// turn for every draw above 0.001, and enters it otherwise; the reflector hosts it and stays
+// as it was: it is never excited.
+TEST_F(UraniumTest, AReflectorTurnsNeutronsBack) {
+  struct Case {
+    std::vector<float> draws;
+    bool enters;
+    int dirAfter;
+  };
+  for (Case k : {Case{{0.0011f, 0.1f}, false, Dir::up}, Case{{0.5f, 0.3f}, false, Dir::right},
+                 Case{{0.999f, 0.6f}, false, Dir::down}, Case{{1.0f, 0.9f}, false, Dir::left},
+                 Case{{0.001f}, true, Dir::right}, Case{{0.0f}, true, Dir::right}}) {
+    SCOPED_TRACE("first draw " + std::to_string(k.draws.front()));
+    g.fillAir();
+    const IPoint at{c.x + 1, c.y};
+    Block* reflector = g.put(at, "neutronReflector", 300);
+    auto* n = static_cast<ParticleBlock*>(g.put(c, "neutron"));
+    n->setMoveDir(Dir::right);
+    BlockPtr keepNeutron = g.engine.getBlockRef(c);
+    const float q = reflector->heatQuantity;
+    g.random.values.assign(k.draws.begin(), k.draws.end());
+    g.tick(c);
+    EXPECT_EQ(n->moveDir, k.dirAfter);
+    EXPECT_EQ(n->getIsInsideOtherBlock(), k.enters);
+    EXPECT_EQ(reflector->particleBlockLayer(), k.enters ? n : nullptr);
+    g.tick(at);
+    EXPECT_EQ(g.nameAt(at), "neutronReflector");
+    EXPECT_FLOAT_EQ(reflector->heatQuantity, q);
+    for (int d : {Dir::up, Dir::right, Dir::down}) EXPECT_EQ(g.nameAt(at.getDirPoint(d)), "air") << "side " << d;
+  }
+}
+
+// The full path: a neutron turned back by a reflector enters the uranium it came past,
+// excites it from the right, and the uranium emits its excited neutron to the left.
+TEST_F(UraniumTest, ANeutronComingOffAReflectorExcitesUranium) {
+  auto* u = dynamic_cast<Uranium*>(g.put(c, "uranium", 300));
+  g.put({c.x + 2, c.y}, "neutronReflector");
+  const IPoint from{c.x + 1, c.y};
+  auto* n = static_cast<ParticleBlock*>(g.put(from, "neutron"));
+  n->setMoveDir(Dir::right);
+  BlockPtr keepNeutron = g.engine.getBlockRef(from);
+  g.random.values = {0.5f, 0.9f};  // turned back: left
+  g.tick(from);
+  EXPECT_EQ(n->moveDir, Dir::left);
+  g.tick(from);  // rests after a move
+  g.random.values = {0.5f};  // enters the uranium (0.9)
+  g.tick(from);
+  ASSERT_EQ(u->particleBlockLayer(), n);
+  EXPECT_TRUE(u->getIsInspire());
+  EXPECT_EQ(u->getCollideDir(), Dir::right);
+  EXPECT_EQ(g.cells.find(u->getBlockObject())->sprite, 4) << "shown excited";
+  const float t = u->getTemperature();
+  g.random.values = {0.99f};  // no spontaneous emission
+  g.tick(c);
+  const IPoint out = c.getDirPoint(Dir::left);
+  ASSERT_EQ(g.nameAt(out), "neutron");
+  EXPECT_EQ(static_cast<ParticleBlock*>(g.at(out))->moveDir, Dir::left);
+  EXPECT_NEAR(u->getTemperature(), t + (160000.0f + 500.0f * t) / 8527.5f, 1e-2f);
+  EXPECT_FALSE(u->getIsInspire());
+  EXPECT_EQ(g.cells.find(u->getBlockObject())->sprite, 0);
 }
 
 }  // namespace
