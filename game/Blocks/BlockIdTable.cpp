@@ -19,6 +19,17 @@
 #include "game/Blocks/Machines/Pumps/Pressurizer.h"
 #include "game/Blocks/Machines/Pumps/Pump.h"
 #include "game/Blocks/Machines/Pumps/Valve.h"
+#include "game/Blocks/Machines/Signal/AndGate.h"
+#include "game/Blocks/Machines/Signal/Cable.h"
+#include "game/Blocks/Machines/Signal/ComparatorGate.h"
+#include "game/Blocks/Machines/Signal/Instruments.h"
+#include "game/Blocks/Machines/Signal/LogicGate.h"
+#include "game/Blocks/Machines/Signal/RemoteSignalReceiver.h"
+#include "game/Blocks/Machines/Signal/RemoteSignalTransmitter.h"
+#include "game/Blocks/Machines/Signal/Searchlight.h"
+#include "game/Blocks/Machines/Signal/SwitchGate.h"
+#include "game/Blocks/Machines/Signal/Wifi.h"
+#include "game/Blocks/Machines/Signal/Wireless.h"
 #include "game/Blocks/Machines/Weapons/Torpedp.h"
 #include "game/Blocks/Machines/Weapons/TorpedpTube.h"
 #include "game/Blocks/Machines/Weapons/TurretCore.h"
@@ -54,7 +65,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "dieselGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 13
     {.name = "fire", .storeTag = 0, .make = &makeBlock<Fire>},  // 14
     {.name = "dieselEngine", .card = "engine", .make = &makeBlock<DieselEngine>},  // 15
-    {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
+    {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5, .make = &makeBlock<Wireless>},  // 16
     {.name = "torpedp", .card = "weapon", .make = &makeBlock<Torpedp>},  // 17
     {.name = "torpedpTube", .card = "weapon", .make = &makeBlock<TorpedpTube>},  // 18
     {.name = "battery", .card = "power"},  // 19
@@ -67,17 +78,17 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "uraniumMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 26
     {.name = "controlRod", .card = "nuclear", .make = &makeBlock<ControlRod>},  // 27
     {.name = "crane", .card = "industry"},  // 28
-    {.name = "cable", .card = "signal"},  // 29
+    {.name = "cable", .card = "signal", .make = &makeBlock<Cable>},  // 29
     {.name = "temperatureSensor", .card = "sensor"},  // 30
     {.name = "pressSensor", .card = "sensor"},  // 31
     {.name = "numericalDisplay", .card = "signal"},  // 32
     {.name = "signalLamp", .card = "signal"},  // 33
     {.name = "signalButton", .card = "signal"},  // 34
     {.name = "refailButton", .card = "signal"},  // 35
-    {.name = "wifi", .card = "signal"},  // 36
-    {.name = "logicGate", .card = "logical"},  // 37
-    {.name = "orGate", .card = "logical"},  // 38
-    {.name = "andGate", .card = "logical"},  // 39
+    {.name = "wifi", .card = "signal", .make = &makeBlock<Wifi>},  // 36
+    {.name = "logicGate", .card = "logical", .make = &makeBlock<LogicGate>},  // 37
+    {.name = "orGate", .card = "logical", .make = &makeBlock<OrGate>},  // 38
+    {.name = "andGate", .card = "logical", .make = &makeBlock<AndGate>},  // 39
     {.name = "copper", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 40
     {.name = "siliconCarbide", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 41
     {.name = "copperLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 42
@@ -85,19 +96,19 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "ice", .make = &makeBlock<MaterialSolid>},  // 44
     {.name = "steelAsh", .make = &makeBlock<MaterialSolid>},  // 45
     {.name = "advPump", .card = "machine", .make = &makeBlock<AdvPump>},  // 46
-    {.name = "searchlight", .card = "other"},  // 47
+    {.name = "searchlight", .card = "other", .make = &makeBlock<Searchlight>},  // 47
     {.name = "valve", .card = "machine", .make = &makeBlock<Valve>},  // 48
     {.name = "sidePropeller", .card = "machine"},  // 49
     {.name = "cooler", .make = &makeBlock<Cooler>},  // 50
     {.name = "smallTorpedp", .card = "weapon", .make = &makeBlock<SmallTorpedp>},  // 51
-    {.name = "comparatorGate", .card = "logical"},  // 52
+    {.name = "comparatorGate", .card = "logical", .make = &makeBlock<ComparatorGate>},  // 52
     {.name = "pressurizer", .make = &makeBlock<Pressurizer>},  // 53
     {.name = "functionGenerator", .card = "logical"},  // 54
     {.name = "pressGenerator", .make = &makeBlock<PressGenerator>},  // 55
-    {.name = "addGate", .card = "logical"},  // 56
-    {.name = "decGate", .card = "logical"},  // 57
-    {.name = "mulGate", .card = "logical"},  // 58
-    {.name = "divGate", .card = "logical"},  // 59
+    {.name = "addGate", .card = "logical", .make = &makeBlock<AddGate>},  // 56
+    {.name = "decGate", .card = "logical", .make = &makeBlock<DecGate>},  // 57
+    {.name = "mulGate", .card = "logical", .make = &makeBlock<MulGate>},  // 58
+    {.name = "divGate", .card = "logical", .make = &makeBlock<DivGate>},  // 59
     {.name = "pushCrane", .card = "industry"},  // 60
     {.name = "goodsSensor", .card = "sensor"},  // 61
     {.name = "shaftSensor", .card = "sensor"},  // 62
@@ -120,8 +131,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "turretShell", .card = "weapon", .make = &makeBlock<TurretShell>},  // 79
     {.name = "turretCore", .card = "weapon", .make = &makeBlock<TurretCore>},  // 80
     {.name = "predictor", .card = "signal"},  // 81
-    {.name = "remainderGate", .card = "logical"},  // 82
-    {.name = "switchGate", .card = "logical"},  // 83
+    {.name = "remainderGate", .card = "logical", .make = &makeBlock<RemainderGate>},  // 82
+    {.name = "switchGate", .card = "logical", .make = &makeBlock<SwitchGate>},  // 83
     {.name = "cargohold", .card = "industry"},  // 84
     {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
     {.name = "drillCore", .card = "machine", .startStock = 3},  // 86
@@ -196,8 +207,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "fineSteelGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 155
     {.name = "charcoal", .card = "material", .rootUnlock = true, .make = &makeBlock<Coal>},  // 156
     {.name = "mineralDetector", .card = "sensor"},  // 157
-    {.name = "sampleCollector", .card = "other", .collectsScience = true},  // 158
-    {.name = "thermometer", .card = "other", .collectsScience = true},  // 159
+    {.name = "sampleCollector", .card = "other", .collectsScience = true, .make = &makeBlock<SampleCollector>},  // 158
+    {.name = "thermometer", .card = "other", .collectsScience = true, .make = &makeBlock<Thermometer>},  // 159
     {.name = "advElectorHeater", .card = "industry", .make = &makeBlock<AdvElectorHeater>},  // 160
     {.name = "depthChargeThrowerCore", .card = "weapon", .make = &makeBlock<DepthChargeThrowerCore>},  // 161
     {.name = "depthCharge", .card = "weapon", .make = &makeBlock<DepthCharge>},  // 162
@@ -212,8 +223,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "leadPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 171
     {.name = "vacuumPump", .card = "machine", .make = &makeBlock<VacuumPump>},  // 172
     {.name = "selector", .card = "industry"},  // 173
-    {.name = "remoteSignalTransmitter", .card = "signal"},  // 174
-    {.name = "remoteSignalReceiver", .card = "signal"},  // 175
+    {.name = "remoteSignalTransmitter", .card = "signal", .make = &makeBlock<RemoteSignalTransmitter>},  // 174
+    {.name = "remoteSignalReceiver", .card = "signal", .make = &makeBlock<RemoteSignalReceiver>},  // 175
     {.name = "neutronReflector", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 176
     {.name = "uraniumGas", .storeTag = 0, .make = &makeBlock<UraniumGas>},  // 177
     {.name = "itemExtractor", .card = "industry"},  // 178
