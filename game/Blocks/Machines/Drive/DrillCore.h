@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/Blocks/Machines/MachineBlock.h"
+#include "game/Blocks/SolidBlocks/RotationBlock.h"
 
 namespace game {
 

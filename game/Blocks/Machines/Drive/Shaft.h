@@ -2,6 +2,7 @@
 // opposite side, whatever way the shaft faces. It lies either upright or across.
 #pragma once
 #include "game/Blocks/Machines/MachineBlock.h"
+#include "game/Blocks/SolidBlocks/RotationBlock.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Blocks/IBlockRegistry.h"
 #include "game/GameSetting.h"
 #include "game/Utils/IUtils.h"
 
