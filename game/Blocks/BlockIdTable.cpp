@@ -10,6 +10,12 @@
 #include "game/Blocks/Machines/Drive/Propeller.h"
 #include "game/Blocks/Machines/Drive/Shaft.h"
 #include "game/Blocks/Machines/Drive/SidePropeller.h"
+#include "game/Blocks/Machines/Engines/DieselEngine.h"
+#include "game/Blocks/Machines/Engines/ElectorEngine.h"
+#include "game/Blocks/Machines/Engines/SmallElectorEngine.h"
+#include "game/Blocks/Machines/Engines/SteamEngine.h"
+#include "game/Blocks/Machines/Engines/SteamTurbine.h"
+#include "game/Blocks/Machines/Engines/StirlingEngine.h"
 #include "game/Blocks/Machines/Power/AuxiliaryGenerator.h"
 #include "game/Blocks/Machines/Power/Battery.h"
 #include "game/Blocks/Machines/Power/CompressedAir.h"
@@ -44,14 +50,14 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "dieselMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 12
     {.name = "dieselGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 13
     {.name = "fire", .storeTag = 0, .make = &makeBlock<Fire>},  // 14
-    {.name = "dieselEngine", .card = "engine"},  // 15
+    {.name = "dieselEngine", .card = "engine", .make = &makeBlock<DieselEngine>},  // 15
     {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
     {.name = "torpedp", .card = "weapon"},  // 17
     {.name = "torpedpTube", .card = "weapon"},  // 18
     {.name = "battery", .card = "power", .make = &makeBlock<Battery>},  // 19
     {.name = "generator", .card = "power", .make = &makeBlock<Generator>},  // 20
-    {.name = "electorEngine", .card = "engine"},  // 21
-    {.name = "stirlingEngine", .card = "engine"},  // 22
+    {.name = "electorEngine", .card = "engine", .make = &makeBlock<ElectorEngine>},  // 21
+    {.name = "stirlingEngine", .card = "engine", .make = &makeBlock<StirlingEngine>},  // 22
     {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true, .make = &makeBlock<Neutron>},  // 23
     {.name = "uranium", .card = "nuclear", .make = &makeBlock<Uranium>},  // 24
     {.name = "uraniumLiquid", .storeTag = 0, .make = &makeBlock<UraniumLiquid>},  // 25
@@ -92,11 +98,11 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "pushCrane", .card = "industry"},  // 60
     {.name = "goodsSensor", .card = "sensor"},  // 61
     {.name = "shaftSensor", .card = "sensor"},  // 62
-    {.name = "steamTurbine", .card = "engine"},  // 63
+    {.name = "steamTurbine", .card = "engine", .make = &makeBlock<SteamTurbine>},  // 63
     {.name = "alarm", .card = "signal"},  // 64
     {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200, .make = &makeBlock<Wood>},  // 65
     {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40, .make = &makeBlock<Coal>},  // 66
-    {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32},  // 67
+    {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SteamEngine>},  // 67
     {.name = "terrainSonar", .card = "sensor"},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
     {.name = "electorHeater", .card = "industry"},  // 70
@@ -116,7 +122,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "cargohold", .card = "industry"},  // 84
     {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
     {.name = "drillCore", .card = "machine", .startStock = 3, .make = &makeBlock<DrillCore>},  // 86
-    {.name = "smallElectorEngine", .card = "engine"},  // 87
+    {.name = "smallElectorEngine", .card = "engine", .make = &makeBlock<SmallElectorEngine>},  // 87
     {.name = "stoneFurnace", .card = "industry"},  // 88
     {.name = "stone", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 89
     {.name = "soil", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 90
