@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,22 @@ class PowerSea final : public game::ISeaServices {
     std::erase_if(list, [&](const std::weak_ptr<game::Block>& w) { return w.lock().get() == &b; });
   }
 };
+
+// A type's one recipe as ingredient name -> count, and how many it yields (empty, 0 when it
+// has none or more than one).
+struct Recipe {
+  std::map<std::string, int> ingredients;
+  int yields = 0;
+  bool operator==(const Recipe&) const = default;
+};
+inline Recipe recipeOf(const game::Block& b, game::IBlockRegistry& registry) {
+  const auto recipes = b.getSyntInfo(registry);
+  if (recipes.size() != 1) return {};
+  Recipe r;
+  r.yields = recipes[0].produeNumber;
+  for (auto [id, count] : recipes[0].syntData) r.ingredients[registry.getBlockById(id)->getName()] = count;
+  return r;
+}
 
 struct PowerGrid {
   explicit PowerGrid(game::IPoint size = {40, 30})
