@@ -16,44 +16,23 @@ using game::IPoint;
 using game::Shaft;
 using testing_support::MeProbe;
 using testing_support::PowerGrid;
-using testing_support::Recipe;
 
 // ---- registration -----------------------------------------------------------------------
 
 TEST(DriveTypes, EachTypeStandsInItsIdSlotWithItsConstantsAndRecipe) {
   PowerGrid g;
-  struct Case {
-    const char* name;
-    int id;
-    IPoint size;
-    int icon;
-    float airStore, maxPress;
-    bool rootUnlock;
-    Recipe recipe;
-  } cases[] = {
-      {"shaft", 8, {1, 1}, 0, 0, 1400, true, {{{"steel", 1}}, 1}},
-      {"gearSet", 75, {1, 1}, 0, 300, 1400, false, {{{"steel", 3}}, 2}},
-      {"drillCore", 86, {1, 1}, 0, 300, 1400, false, {{{"fineSteel", 1}, {"shaft", 1}}, 1}},
-      {"propeller", 9, {3, 5}, 60, 0, 1750, false, {{{"steel", 15}}, 15}},
-      {"smallPropeller", 76, {3, 3}, 36, 0, 1750, true, {{{"steel", 9}}, 9}},
-      {"sidePropeller", 49, {3, 3}, 18, 0, 1750, false, {{{"shaft", 1}, {"steel", 9}}, 9}},
+  const testing_support::TypeRow rows[] = {
+      {"shaft", 8, {1, 1}, 0, 13.1f, 3.2f, 0, 1535, 1400, true, {{{"steel", 1}}, 1}},
+      {"gearSet", 75, {1, 1}, 0, 13.1f, 3.2f, 300, 1535, 1400, false, {{{"steel", 3}}, 2}},
+      {"drillCore", 86, {1, 1}, 0, 13.1f, 3.2f, 300, 1535, 1400, false, {{{"fineSteel", 1}, {"shaft", 1}}, 1}},
+      {"propeller", 9, {3, 5}, 60, 3.5f, 7.2f, 0, 1535, 1750, false, {{{"steel", 15}}, 15}},
+      {"smallPropeller", 76, {3, 3}, 36, 3.5f, 7.2f, 0, 1535, 1750, true, {{{"steel", 9}}, 9}},
+      {"sidePropeller", 49, {3, 3}, 18, 3.5f, 7.2f, 0, 1535, 1750, false, {{{"shaft", 1}, {"steel", 9}}, 9}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const game::Block* b = g.registry->getBlockById(c.id);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->getName(), c.name);
-    const auto* large = dynamic_cast<const game::LargeBlock*>(b);
-    EXPECT_EQ((large ? large->getSize() : IPoint{1, 1}), c.size);
-    EXPECT_EQ(b->getSyntIconSpriteIndex(), c.icon);
-    EXPECT_GT(b->getSprites()->count(), c.icon);
-    EXPECT_EQ(b->getCanStoreAir(), c.airStore);
-    EXPECT_EQ(b->getSolidMaxPress(), c.maxPress);
-    EXPECT_EQ(b->getMeltingPoint(), 1535.0f);
-    EXPECT_EQ(b->isRootUnlock(), c.rootUnlock);
-    EXPECT_FALSE(b->isCanBind());
-    EXPECT_EQ(b->isCanSettingValue(), -1);
-    EXPECT_EQ(testing_support::recipeOf(*b, *g.registry), c.recipe);
+  for (const auto& row : rows) {
+    testing_support::expectTypeRow(*g.registry, row);
+    EXPECT_FALSE(g.proto(row.name).isCanBind()) << row.name;
+    EXPECT_EQ(g.proto(row.name).isCanSettingValue(), -1) << row.name;
   }
 }
 

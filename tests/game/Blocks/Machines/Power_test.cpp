@@ -19,42 +19,24 @@ using game::BindId;
 using game::ElectricPool;
 using game::IPoint;
 using testing_support::PowerGrid;
-using testing_support::Recipe;
 
 // ---- registration -----------------------------------------------------------------------
 
 TEST(PowerTypes, EachTypeStandsInItsIdSlotWithItsConstantsAndRecipe) {
   PowerGrid g;
-  struct Case {
-    const char* name;
-    int id;
-    IPoint size;
-    int icon;
-    float density, airStore, meltingPoint;
-    Recipe recipe;
-  } cases[] = {
-      {"battery", 19, {1, 1}, 0, 10.85f, 0, 1179, {{{"steel", 1}, {"copper", 1}, {"sulphuricAcid", 1}, {"lead", 1}}, 1}},
-      {"machineBattery", 71, {1, 1}, 0, 10.85f, 0, 1179, {{{"battery", 1}, {"circuitBoard", 1}}, 1}},
-      {"generator", 20, {4, 3}, 26, 7.1f, 300, 1535, {{{"winding", 4}, {"steel", 12}, {"copper", 4}}, 12}},
-      {"auxiliaryGenerator", 73, {3, 1}, 1, 3.5f, 0, 1535, {{{"steel", 3}, {"winding", 1}, {"shaft", 3}}, 3}},
-      {"dieselGenerator", 74, {2, 2}, 5, 10.3f, 300, 1535, {{{"steel", 4}, {"fineSteel", 1}, {"shaft", 2}}, 4}},
-      {"compressedAir", 151, {1, 1}, 0, 13.1f, 5000, 1535, {{{"steel", 1}}, 1}},
+  const testing_support::TypeRow rows[] = {
+      {"battery", 19, {1, 1}, 0, 10.85f, 4.2f, 0, 1179, 964, false,
+       {{{"steel", 1}, {"copper", 1}, {"sulphuricAcid", 1}, {"lead", 1}}, 1}},
+      {"machineBattery", 71, {1, 1}, 0, 10.85f, 4.2f, 0, 1179, 964, false, {{{"battery", 1}, {"circuitBoard", 1}}, 1}},
+      {"generator", 20, {4, 3}, 26, 7.1f, 3.2f, 300, 1535, 1400, false,
+       {{{"winding", 4}, {"steel", 12}, {"copper", 4}}, 12}},
+      {"auxiliaryGenerator", 73, {3, 1}, 1, 3.5f, 7.2f, 0, 1535, 1750, false,
+       {{{"steel", 3}, {"winding", 1}, {"shaft", 3}}, 3}},
+      {"dieselGenerator", 74, {2, 2}, 5, 10.3f, 3.2f, 300, 1535, 1400, false,
+       {{{"steel", 4}, {"fineSteel", 1}, {"shaft", 2}}, 4}},
+      {"compressedAir", 151, {1, 1}, 0, 13.1f, 3.2f, 5000, 1535, 1750, false, {{{"steel", 1}}, 1}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const game::Block* b = g.registry->getBlockById(c.id);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->getName(), c.name);
-    const auto* large = dynamic_cast<const game::LargeBlock*>(b);
-    EXPECT_EQ((large ? large->getSize() : IPoint{1, 1}), c.size);
-    EXPECT_EQ(b->getSyntIconSpriteIndex(), c.icon);
-    EXPECT_GT(b->getSprites()->count(), c.icon);
-    EXPECT_FLOAT_EQ(b->density, c.density);
-    EXPECT_EQ(b->getCanStoreAir(), c.airStore);
-    EXPECT_EQ(b->getMeltingPoint(), c.meltingPoint);
-    EXPECT_EQ(b->getType().blockName, c.name);
-    EXPECT_EQ(testing_support::recipeOf(*b, *g.registry), c.recipe);
-  }
+  for (const auto& row : rows) testing_support::expectTypeRow(*g.registry, row);
   EXPECT_EQ(g.proto("battery").getMaxStoreElectric(), 2800.0f);
   EXPECT_EQ(g.proto("machineBattery").getMaxStoreElectric(), 1400.0f);
   EXPECT_EQ(g.proto("compressedAir").getAttributeCardName(), "industry");

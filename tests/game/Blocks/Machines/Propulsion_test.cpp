@@ -257,7 +257,8 @@ TEST(SidePropeller, EveryCellAnimatesAtARateFromThePower) {
   struct Case {
     float me;
     int delay;
-  } cases[] = {{500, 0}, {-301, 0}, {150, 2}, {-7, 42}, {0, game::FrameAnimation::kStill}};
+  } cases[] = {{500, 0}, {-301, 0}, {150, 2}, {-7, 42}, {0, game::FrameAnimation::kStill},
+      {1e-9f, game::FrameAnimation::kStill}};  // no overflow of the frame count
   for (const Case& c : cases) {
     r.put(c.me);
     EXPECT_EQ(r.g.as<SidePropeller>({12, 12})->animation.updataFrameDelayPerUnit, c.delay) << c.me;
