@@ -5,6 +5,11 @@
 
 #include "game/Blocks/BasicBlocks/Border.h"
 #include "game/Blocks/GasBlocks/Air.h"
+#include "game/Blocks/Machines/Drive/DrillCore.h"
+#include "game/Blocks/Machines/Drive/GearSet.h"
+#include "game/Blocks/Machines/Drive/Propeller.h"
+#include "game/Blocks/Machines/Drive/Shaft.h"
+#include "game/Blocks/Machines/Drive/SidePropeller.h"
 #include "game/Blocks/Machines/Engines/DieselEngine.h"
 #include "game/Blocks/Machines/Engines/ElectorEngine.h"
 #include "game/Blocks/Machines/Engines/SmallElectorEngine.h"
@@ -15,6 +20,11 @@
 #include "game/Blocks/Machines/Heat/Cooler.h"
 #include "game/Blocks/Machines/Heat/ElectorHeater.h"
 #include "game/Blocks/Machines/Heat/Refrigerator.h"
+#include "game/Blocks/Machines/Power/AuxiliaryGenerator.h"
+#include "game/Blocks/Machines/Power/Battery.h"
+#include "game/Blocks/Machines/Power/CompressedAir.h"
+#include "game/Blocks/Machines/Power/DieselGenerator.h"
+#include "game/Blocks/Machines/Power/Generator.h"
 #include "game/Blocks/Machines/Pumps/AdvPump.h"
 #include "game/Blocks/Machines/Pumps/Pressurizer.h"
 #include "game/Blocks/Machines/Pumps/Pump.h"
@@ -57,8 +67,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "water", .card = "material", .storeTag = 0, .rootUnlock = true, .storeUnlimit = true, .make = &makeBlock<MaterialLiquid>},  // 5
     {.name = "waterMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 6
     {.name = "waterGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 7
-    {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24},  // 8
-    {.name = "propeller", .card = "machine"},  // 9
+    {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24, .make = &makeBlock<Shaft>},  // 8
+    {.name = "propeller", .card = "machine", .make = &makeBlock<Propeller>},  // 9
     {.name = "pump", .card = "machine", .startStock = 6, .make = &makeBlock<Pump>},  // 10
     {.name = "diesel", .card = "material", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 11
     {.name = "dieselMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 12
@@ -68,8 +78,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5, .make = &makeBlock<Wireless>},  // 16
     {.name = "torpedp", .card = "weapon", .make = &makeBlock<Torpedp>},  // 17
     {.name = "torpedpTube", .card = "weapon", .make = &makeBlock<TorpedpTube>},  // 18
-    {.name = "battery", .card = "power"},  // 19
-    {.name = "generator", .card = "power"},  // 20
+    {.name = "battery", .card = "power", .make = &makeBlock<Battery>},  // 19
+    {.name = "generator", .card = "power", .make = &makeBlock<Generator>},  // 20
     {.name = "electorEngine", .card = "engine", .make = &makeBlock<ElectorEngine>},  // 21
     {.name = "stirlingEngine", .card = "engine", .make = &makeBlock<StirlingEngine>},  // 22
     {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true, .make = &makeBlock<Neutron>},  // 23
@@ -98,7 +108,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "advPump", .card = "machine", .make = &makeBlock<AdvPump>},  // 46
     {.name = "searchlight", .card = "other", .make = &makeBlock<Searchlight>},  // 47
     {.name = "valve", .card = "machine", .make = &makeBlock<Valve>},  // 48
-    {.name = "sidePropeller", .card = "machine"},  // 49
+    {.name = "sidePropeller", .card = "machine", .make = &makeBlock<SidePropeller>},  // 49
     {.name = "cooler", .make = &makeBlock<Cooler>},  // 50
     {.name = "smallTorpedp", .card = "weapon", .make = &makeBlock<SmallTorpedp>},  // 51
     {.name = "comparatorGate", .card = "logical", .make = &makeBlock<ComparatorGate>},  // 52
@@ -120,12 +130,12 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "terrainSonar", .card = "sensor"},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
     {.name = "electorHeater", .card = "industry", .make = &makeBlock<ElectorHeater>},  // 70
-    {.name = "machineBattery", .card = "power"},  // 71
+    {.name = "machineBattery", .card = "power", .make = &makeBlock<MachineBattery>},  // 71
     {.name = "refrigerator", .card = "industry", .make = &makeBlock<Refrigerator>},  // 72
-    {.name = "auxiliaryGenerator", .card = "power"},  // 73
-    {.name = "dieselGenerator", .card = "power"},  // 74
-    {.name = "gearSet", .card = "machine"},  // 75
-    {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32},  // 76
+    {.name = "auxiliaryGenerator", .card = "power", .make = &makeBlock<AuxiliaryGenerator>},  // 73
+    {.name = "dieselGenerator", .card = "power", .make = &makeBlock<DieselGenerator>},  // 74
+    {.name = "gearSet", .card = "machine", .make = &makeBlock<GearSet>},  // 75
+    {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SmallPropeller>},  // 76
     {.name = "advSonar", .card = "sensor"},  // 77
     {.name = "advTerrainSonar", .card = "sensor"},  // 78
     {.name = "turretShell", .card = "weapon", .make = &makeBlock<TurretShell>},  // 79
@@ -135,7 +145,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "switchGate", .card = "logical", .make = &makeBlock<SwitchGate>},  // 83
     {.name = "cargohold", .card = "industry"},  // 84
     {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
-    {.name = "drillCore", .card = "machine", .startStock = 3},  // 86
+    {.name = "drillCore", .card = "machine", .startStock = 3, .make = &makeBlock<DrillCore>},  // 86
     {.name = "smallElectorEngine", .card = "engine", .make = &makeBlock<SmallElectorEngine>},  // 87
     {.name = "stoneFurnace", .card = "industry"},  // 88
     {.name = "stone", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 89
@@ -200,7 +210,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "winding", .card = "material", .make = &makeBlock<MaterialSolid>},  // 148
     {.name = "silicon", .card = "material", .make = &makeBlock<Silicon>},  // 149
     {.name = "coalDiansMixture", .card = "material", .make = &makeBlock<CoalDiansMixture>},  // 150
-    {.name = "compressedAir", .card = "industry"},  // 151
+    {.name = "compressedAir", .card = "industry", .make = &makeBlock<CompressedAir>},  // 151
     {.name = "steelFurnace", .card = "industry"},  // 152
     {.name = "fineSteelLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 153
     {.name = "temperatureInfraredSensor", .card = "sensor"},  // 154
