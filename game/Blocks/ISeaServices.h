@@ -11,6 +11,7 @@
 namespace game {
 
 class Block;
+class IDockStation;
 
 class ISeaServices {
  public:
@@ -50,6 +51,12 @@ class ISeaServices {
   // A sample-collecting block drops the sample it held: the area named gives back its
   // booking of that layer for the collecting type csId.
   virtual void decCollectedScientificLayeredByName(const std::string& /*name*/, int /*layered*/, int /*csId*/) {}
+
+  // ---- industry: processing machines, item transport, cargo --------------------------------
+  // The selected block's progress bar: clamp(fraction, 0, 1) of its full width.
+  virtual void setBlockProgress(float /*fraction*/) {}
+  // The station the submarine is docked at; null while it is not docked (or the station is gone).
+  virtual IDockStation* satyStation() { return nullptr; }
 };
 
 }  // namespace game
