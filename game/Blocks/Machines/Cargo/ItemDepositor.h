@@ -15,7 +15,7 @@ class ItemDepositor : public MachineType<ItemDepositor, SwitchedMachine<Rotation
   static constexpr MachineSpec kSpec{.density = 5.4f,
                                      .transmissivity = 2.85f,
                                      .maxPress = 1550.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
+                                     .binds = kSwitchBinds,
                                      .look = {.tiles = 4, .litTiles = litTile(1)}};
 
   ItemDepositor(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
@@ -37,7 +37,7 @@ class ItemExtractor : public MachineType<ItemExtractor, SwitchedMachine<Rotation
                                      .transmissivity = 2.85f,
                                      .redCrack = false,
                                      .maxPress = 1550.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
+                                     .binds = kSwitchBinds,
                                      .settingStep = 0,
                                      .settingRange = {0, 2},
                                      .settingName = "direction",

@@ -8,13 +8,7 @@ namespace game {
 
 class Centrifuge : public MachineType<Centrifuge, RotaryProcessor> {
  public:
-  static constexpr MachineSpec kSpec{.density = 15.3f,
-                                     .transmissivity = 3.2f,
-                                     .redCrack = false,
-                                     .maxPress = 1750.0f,
-                                     .iconSprite = 0,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
+  static constexpr MachineSpec kSpec = switchedSpec(15.3f, 3.2f);
 
   Centrifuge(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec, 100.0f, 0.005f) {}

@@ -11,14 +11,12 @@ struct ProcessingRow;
 class Electrolyser : public MachineType<Electrolyser, ProcessingMachine<SolidBlock>> {
  public:
   static constexpr float kAirPerTick = 500.0f;
-  static constexpr MachineSpec kSpec{.density = 7.85f,
-                                     .transmissivity = 7.2f,
-                                     .maxStoreAir = 0.0f,
-                                     .redCrack = false,
-                                     .thumbnailColor = {0.498f, 0.498f, 0.498f, 1},
-                                     .maxPress = 1750.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = switchedSpec(7.85f, 7.2f);
+    s.maxStoreAir = 0.0f;
+    s.thumbnailColor = {0.498f, 0.498f, 0.498f, 1};
+    return s;
+  }();
 
   Electrolyser(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}

@@ -7,13 +7,7 @@ namespace game {
 
 class Grinder : public MachineType<Grinder, RotaryProcessor> {
  public:
-  static constexpr MachineSpec kSpec{.density = 10.3f,
-                                     .transmissivity = 3.2f,
-                                     .redCrack = false,
-                                     .maxPress = 1750.0f,
-                                     .iconSprite = 0,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
+  static constexpr MachineSpec kSpec = switchedSpec(10.3f, 3.2f);
 
   Grinder(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec, 50.0f, 0.01f) {}

@@ -11,12 +11,7 @@ class IronFurnace : public MachineType<IronFurnace, SwitchedMachine<SolidBlock>>
   static constexpr int kSpriteOff = 0;
   static constexpr int kSpriteBurning = 1;
   static constexpr float kBurnTicks = 100.0f;
-  static constexpr MachineSpec kSpec{.density = 10.3f,
-                                     .transmissivity = 3.2f,
-                                     .redCrack = false,
-                                     .maxPress = 1750.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
+  static constexpr MachineSpec kSpec = switchedSpec(10.3f, 3.2f);
 
   IronFurnace(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
@@ -45,12 +40,12 @@ class IronFurnace : public MachineType<IronFurnace, SwitchedMachine<SolidBlock>>
 // Burns the ship's fuel gases instead of its coal.
 class SteelFurnace : public MachineType<SteelFurnace, IronFurnace> {
  public:
-  static constexpr MachineSpec kSpec{.density = 13.5f,
-                                     .transmissivity = 1.72f,
-                                     .redCrack = false,
-                                     .maxPress = 1750.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = IronFurnace::kSpec;
+    s.density = 13.5f;
+    s.transmissivity = 1.72f;
+    return s;
+  }();
 
   SteelFurnace(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
@@ -63,15 +58,13 @@ class SteelFurnace : public MachineType<SteelFurnace, IronFurnace> {
 // Built of stone: melts into stone liquid and does not corrode.
 class StoneFurnace : public MachineType<StoneFurnace, IronFurnace> {
  public:
-  static constexpr MachineSpec kSpec{.density = 13.5f,
-                                     .transmissivity = 1.72f,
-                                     .redCrack = false,
-                                     .thumbnailColor = {0.6f, 0.55f, 0.5f, 1},
-                                     .moltenName = "stoneLiquid",
-                                     .meltingPoint = 1300.0f,
-                                     .maxPress = 940.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
+  static constexpr MachineSpec kSpec = [] {
+    MachineSpec s = SteelFurnace::kSpec;
+    s.moltenName = "stoneLiquid";
+    s.meltingPoint = 1300.0f;
+    s.maxPress = 940.0f;
+    return s;
+  }();
 
   StoneFurnace(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {

@@ -12,6 +12,21 @@ class SwitchedMachine : public MachineBlock<Base> {
  public:
   using MachineBlock<Base>::MachineBlock;
 
+  // What every switched machine offers the HUD: two custom buttons and on at start.
+  static constexpr std::array<int, 6> kSwitchBinds{BindId::Custom1, BindId::Custom2, BindId::OnAtStart};
+  // Two pictures: idle, and lit while working.
+  static constexpr MachineLook kIdleAndLit{.tiles = 2, .litTiles = litTile(1)};
+  // The row most of them share: a steel machine (molten steel at 1535, breaking at 1750)
+  // without glow and crack pictures, with those bindings and pictures.
+  static constexpr MachineSpec switchedSpec(float density, float transmissivity) {
+    return {.density = density,
+            .transmissivity = transmissivity,
+            .redCrack = false,
+            .maxPress = 1750.0f,
+            .binds = kSwitchBinds,
+            .look = kIdleAndLit};
+  }
+
   int isWeSystem() const override { return 1; }
   void onReciverWe(float value, int /*putterDir*/, Block* /*putter*/) override {
     isWork = value > LogicGate::StandardVoltage;

@@ -26,15 +26,7 @@ class ConveyorBase : public PoweredMover {
 
 class Conveyor : public MachineType<Conveyor, ConveyorBase> {
  public:
-  static constexpr MachineSpec kSpec{.density = 10.3f,
-                                     .transmissivity = 3.2f,
-                                     .redCrack = false,
-                                     .maxPress = 1750.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .settingStep = 0,
-                                     .settingRange = {0, 1},
-                                     .settingName = "transport direction",
-                                     .look = {.tiles = 4}};
+  static constexpr MachineSpec kSpec = moverSpec("transport direction", {.tiles = 4});
 
   Conveyor(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}

@@ -20,6 +20,12 @@ Block* blockAt(BlocksEngine& engine, IPoint c) { return engine.isOutRang(c) ? nu
 
 // ---- shared ---------------------------------------------------------------------------------
 
+void CraneBase::update(BlocksEngine& engine) {
+  MachineBlock::update(engine);
+  if (m_isNeedDelete) return;
+  craneRule(engine);
+}
+
 void CraneBase::onReciverWe(float value, int putterDir, Block* putter) {
   if (putter && putterDir == getRelativeDir(0) && putter->getCoor().isNeighborBlock(coor)) return;
   onCraneSignal(value, putter);
@@ -49,12 +55,6 @@ bool CraneBase::moveSelf(int dir) {
 
 std::vector<SyntInfo> PushCrane::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"steel", 5}, {"smallElectorEngine", 5}}, 5);
-}
-
-void PushCrane::update(BlocksEngine& engine) {
-  MachineType::update(engine);
-  if (m_isNeedDelete) return;
-  craneRule(engine);
 }
 
 void PushCrane::craneRule(BlocksEngine& /*engine*/) {
@@ -156,12 +156,6 @@ std::vector<SyntInfo> Crane::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"steel", 5}, {"smallElectorEngine", 5}}, 5);
 }
 
-void Crane::update(BlocksEngine& engine) {
-  MachineType::update(engine);
-  if (m_isNeedDelete) return;
-  craneRule(engine);
-}
-
 void Crane::craneRule(BlocksEngine& engine) {
   if (!isWork) return;
   distance = currentSettingValue;
@@ -183,12 +177,6 @@ void Crane::craneRule(BlocksEngine& engine) {
 
 std::vector<SyntInfo> AdvCrane::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"crane", 1}, {"remoteSignalReceiver", 1}, {"circuitBoard", 1}}, 1);
-}
-
-void AdvCrane::update(BlocksEngine& engine) {
-  MachineType::update(engine);
-  if (m_isNeedDelete) return;
-  craneRule(engine);
 }
 
 void AdvCrane::craneRule(BlocksEngine& engine) {

@@ -18,6 +18,20 @@ class CraneBase : public MachineBlock<RotationBlock> {
 
   using MachineBlock::MachineBlock;
 
+  // The cranes' row: only the colour and the setting's label differ.
+  static constexpr MachineSpec craneSpec(glm::vec4 thumbnailColor, const char* settingName) {
+    return {.density = 5.3f,
+            .transmissivity = 2.85f,
+            .thumbnailColor = thumbnailColor,
+            .maxPress = 1550.0f,
+            .settingStep = 0,
+            .settingRange = {0, 20},
+            .settingName = settingName};
+  }
+
+  // The solid rules, then the crane's own step.
+  void update(BlocksEngine& engine) override;
+  virtual void craneRule(BlocksEngine& engine) = 0;
   int isWeSystem() const override { return 1; }
   // A signal from a cell touching the crane's front (diagonals included) comes from the
   // pushed column and is ignored.
@@ -42,20 +56,13 @@ class CraneBase : public MachineBlock<RotationBlock> {
 
 class PushCrane : public MachineType<PushCrane, CraneBase> {
  public:
-  static constexpr MachineSpec kSpec{.density = 5.3f,
-                                     .transmissivity = 2.85f,
-                                     .thumbnailColor = {0.168f, 0.89f, 0, 1},
-                                     .maxPress = 1550.0f,
-                                     .settingStep = 0,
-                                     .settingRange = {0, 20},
-                                     .settingName = "move value"};
+  static constexpr MachineSpec kSpec = craneSpec({0.168f, 0.89f, 0, 1}, "move value");
 
   PushCrane(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
-  void update(BlocksEngine& engine) override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
-  void craneRule(BlocksEngine& engine);
+  void craneRule(BlocksEngine& engine) override;
 };
 
 // A crane that pushes and pulls a column of solids in front of it.
@@ -94,38 +101,24 @@ class ColumnCrane : public CraneBase {
 
 class Crane : public MachineType<Crane, ColumnCrane> {
  public:
-  static constexpr MachineSpec kSpec{.density = 5.3f,
-                                     .transmissivity = 2.85f,
-                                     .thumbnailColor = {0.4235294f, 0.4666667f, 0.8039216f, 1},
-                                     .maxPress = 1550.0f,
-                                     .settingStep = 0,
-                                     .settingRange = {0, 20},
-                                     .settingName = "push move value"};
+  static constexpr MachineSpec kSpec = craneSpec({0.4235294f, 0.4666667f, 0.8039216f, 1}, "push move value");
 
   Crane(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
-  void update(BlocksEngine& engine) override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
-  void craneRule(BlocksEngine& engine);
+  void craneRule(BlocksEngine& engine) override;
 };
 
 class AdvCrane : public MachineType<AdvCrane, ColumnCrane> {
  public:
-  static constexpr MachineSpec kSpec{.density = 5.3f,
-                                     .transmissivity = 2.85f,
-                                     .thumbnailColor = {0, 0.4705f, 0.8352f, 1},
-                                     .maxPress = 1550.0f,
-                                     .settingStep = 0,
-                                     .settingRange = {0, 20},
-                                     .settingName = "blocks count"};
+  static constexpr MachineSpec kSpec = craneSpec({0, 0.4705f, 0.8352f, 1}, "blocks count");
 
   AdvCrane(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
-  void update(BlocksEngine& engine) override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
-  void craneRule(BlocksEngine& engine);
+  void craneRule(BlocksEngine& engine) override;
 
   // The cell whose signal output the crane follows (none until a signal changed its target).
   std::optional<IPoint> receiveMeCoor;

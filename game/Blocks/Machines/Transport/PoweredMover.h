@@ -12,6 +12,19 @@ class PoweredMover : public SwitchedMachine<RotationBlock> {
 
   using SwitchedMachine::SwitchedMachine;
 
+  // The movers' row: a steel machine with the switched bindings, a two-way setting when it
+  // has a label, and its pictures.
+  static constexpr MachineSpec moverSpec(const char* settingName, MachineLook look) {
+    MachineSpec s = switchedSpec(10.3f, 3.2f);
+    s.look = look;
+    if (settingName) {
+      s.settingStep = 0;
+      s.settingRange = {0, 1};
+      s.settingName = settingName;
+    }
+    return s;
+  }
+
   void update(BlocksEngine& engine) override;
   // The move of this type; true when a block moved.
   virtual bool transferMethod(BlocksEngine& engine) = 0;

@@ -9,12 +9,7 @@ class Transfer : public MachineType<Transfer, PoweredMover> {
  public:
   static constexpr int kFromSide = 3;
   static constexpr int kToSide = 1;
-  static constexpr MachineSpec kSpec{.density = 10.3f,
-                                     .transmissivity = 3.2f,
-                                     .redCrack = false,
-                                     .maxPress = 1750.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .look = {.tiles = 2, .litTiles = litTile(1)}};
+  static constexpr MachineSpec kSpec = moverSpec(nullptr, kIdleAndLit);
 
   Transfer(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
@@ -26,15 +21,8 @@ class Transfer : public MachineType<Transfer, PoweredMover> {
 
 class Selector : public MachineType<Selector, PoweredMover> {
  public:
-  static constexpr MachineSpec kSpec{.density = 10.3f,
-                                     .transmissivity = 3.2f,
-                                     .redCrack = false,
-                                     .maxPress = 1750.0f,
-                                     .binds = {BindId::Custom1, BindId::Custom2, BindId::OnAtStart},
-                                     .settingStep = 0,
-                                     .settingRange = {0, 1},
-                                     .settingName = "detect direction",
-                                     .look = {.tiles = 4, .litTiles = litTile(1) | litTile(3)}};
+  static constexpr MachineSpec kSpec =
+      moverSpec("detect direction", {.tiles = 4, .litTiles = litTile(1) | litTile(3)});
 
   Selector(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
