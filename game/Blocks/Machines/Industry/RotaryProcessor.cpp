@@ -27,8 +27,7 @@ void RotaryProcessor::processRule(BlocksEngine& engine) {
   }
   isRun = true;
   if (targetBlockId < 0)
-    if (Block* input = getRelativeNeighborBlock(kInputSide); input && !input->isAir())
-      compositeTableMethod(engine, *input);
+    if (Block* input = getRelativeNeighborBlock(kInputSide)) compositeTableMethod(engine, *input);
   const Block* target = targetBlock();
   if (!target) {
     targetBlockId = -1;
