@@ -5,6 +5,8 @@
 
 #include "game/Blocks/BasicBlocks/Border.h"
 #include "game/Blocks/GasBlocks/Air.h"
+#include "game/Blocks/Machines/Cargo/Cargohold.h"
+#include "game/Blocks/Machines/Cargo/ItemDepositor.h"
 #include "game/Blocks/Machines/Drive/DrillCore.h"
 #include "game/Blocks/Machines/Drive/GearSet.h"
 #include "game/Blocks/Machines/Drive/Propeller.h"
@@ -20,6 +22,10 @@
 #include "game/Blocks/Machines/Heat/Cooler.h"
 #include "game/Blocks/Machines/Heat/ElectorHeater.h"
 #include "game/Blocks/Machines/Heat/Refrigerator.h"
+#include "game/Blocks/Machines/Industry/Centrifuge.h"
+#include "game/Blocks/Machines/Industry/Electrolyser.h"
+#include "game/Blocks/Machines/Industry/Grinder.h"
+#include "game/Blocks/Machines/Industry/IronFurnace.h"
 #include "game/Blocks/Machines/Power/AuxiliaryGenerator.h"
 #include "game/Blocks/Machines/Power/Battery.h"
 #include "game/Blocks/Machines/Power/CompressedAir.h"
@@ -40,6 +46,9 @@
 #include "game/Blocks/Machines/Signal/SwitchGate.h"
 #include "game/Blocks/Machines/Signal/Wifi.h"
 #include "game/Blocks/Machines/Signal/Wireless.h"
+#include "game/Blocks/Machines/Transport/Conveyor.h"
+#include "game/Blocks/Machines/Transport/Crane.h"
+#include "game/Blocks/Machines/Transport/Transfer.h"
 #include "game/Blocks/Machines/Weapons/Torpedp.h"
 #include "game/Blocks/Machines/Weapons/TorpedpTube.h"
 #include "game/Blocks/Machines/Weapons/TurretCore.h"
@@ -87,7 +96,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "uraniumLiquid", .storeTag = 0, .make = &makeBlock<UraniumLiquid>},  // 25
     {.name = "uraniumMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 26
     {.name = "controlRod", .card = "nuclear", .make = &makeBlock<ControlRod>},  // 27
-    {.name = "crane", .card = "industry"},  // 28
+    {.name = "crane", .card = "industry", .make = &makeBlock<Crane>},  // 28
     {.name = "cable", .card = "signal", .make = &makeBlock<Cable>},  // 29
     {.name = "temperatureSensor", .card = "sensor"},  // 30
     {.name = "pressSensor", .card = "sensor"},  // 31
@@ -119,7 +128,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "decGate", .card = "logical", .make = &makeBlock<DecGate>},  // 57
     {.name = "mulGate", .card = "logical", .make = &makeBlock<MulGate>},  // 58
     {.name = "divGate", .card = "logical", .make = &makeBlock<DivGate>},  // 59
-    {.name = "pushCrane", .card = "industry"},  // 60
+    {.name = "pushCrane", .card = "industry", .make = &makeBlock<PushCrane>},  // 60
     {.name = "goodsSensor", .card = "sensor"},  // 61
     {.name = "shaftSensor", .card = "sensor"},  // 62
     {.name = "steamTurbine", .card = "engine", .make = &makeBlock<SteamTurbine>},  // 63
@@ -128,7 +137,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40, .make = &makeBlock<Coal>},  // 66
     {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SteamEngine>},  // 67
     {.name = "terrainSonar", .card = "sensor"},  // 68
-    {.name = "ironFurnace", .card = "industry"},  // 69
+    {.name = "ironFurnace", .card = "industry", .make = &makeBlock<IronFurnace>},  // 69
     {.name = "electorHeater", .card = "industry", .make = &makeBlock<ElectorHeater>},  // 70
     {.name = "machineBattery", .card = "power", .make = &makeBlock<MachineBattery>},  // 71
     {.name = "refrigerator", .card = "industry", .make = &makeBlock<Refrigerator>},  // 72
@@ -143,11 +152,11 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "predictor", .card = "signal"},  // 81
     {.name = "remainderGate", .card = "logical", .make = &makeBlock<RemainderGate>},  // 82
     {.name = "switchGate", .card = "logical", .make = &makeBlock<SwitchGate>},  // 83
-    {.name = "cargohold", .card = "industry"},  // 84
-    {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
+    {.name = "cargohold", .card = "industry", .make = &makeBlock<Cargohold>},  // 84
+    {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100, .make = &makeBlock<WoodCargohold>},  // 85
     {.name = "drillCore", .card = "machine", .startStock = 3, .make = &makeBlock<DrillCore>},  // 86
     {.name = "smallElectorEngine", .card = "engine", .make = &makeBlock<SmallElectorEngine>},  // 87
-    {.name = "stoneFurnace", .card = "industry"},  // 88
+    {.name = "stoneFurnace", .card = "industry", .make = &makeBlock<StoneFurnace>},  // 88
     {.name = "stone", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 89
     {.name = "soil", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 90
     {.name = "ironOre", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 91
@@ -160,11 +169,11 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "sulfurGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 98
     {.name = "sulfurDioxide", .card = "material", .storeTag = 2, .make = &makeBlock<SulfurDioxide>},  // 99
     {.name = "sulphuricAcid", .card = "material", .storeTag = 2, .make = &makeBlock<SulphuricAcid>},  // 100
-    {.name = "conveyor", .card = "industry"},  // 101
-    {.name = "conveyorCorner", .card = "industry"},  // 102
-    {.name = "transfer", .card = "industry"},  // 103
-    {.name = "grinder", .card = "industry"},  // 104
-    {.name = "centrifuge", .card = "industry"},  // 105
+    {.name = "conveyor", .card = "industry", .make = &makeBlock<Conveyor>},  // 101
+    {.name = "conveyorCorner", .card = "industry", .make = &makeBlock<ConveyorCorner>},  // 102
+    {.name = "transfer", .card = "industry", .make = &makeBlock<Transfer>},  // 103
+    {.name = "grinder", .card = "industry", .make = &makeBlock<Grinder>},  // 104
+    {.name = "centrifuge", .card = "industry", .make = &makeBlock<Centrifuge>},  // 105
     {.name = "advGoodsSensor", .card = "sensor"},  // 106
     {.name = "fineSteel", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 107
     {.name = "coarseIronOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 108
@@ -173,7 +182,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "fineIronOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 111
     {.name = "fineCopperOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 112
     {.name = "fineSulfurOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 113
-    {.name = "electrolyser", .card = "industry"},  // 114
+    {.name = "electrolyser", .card = "industry", .make = &makeBlock<Electrolyser>},  // 114
     {.name = "dinas", .card = "material", .make = &makeBlock<Dinas>},  // 115
     {.name = "asphalt", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 116
     {.name = "asphaltLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 117
@@ -211,7 +220,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "silicon", .card = "material", .make = &makeBlock<Silicon>},  // 149
     {.name = "coalDiansMixture", .card = "material", .make = &makeBlock<CoalDiansMixture>},  // 150
     {.name = "compressedAir", .card = "industry", .make = &makeBlock<CompressedAir>},  // 151
-    {.name = "steelFurnace", .card = "industry"},  // 152
+    {.name = "steelFurnace", .card = "industry", .make = &makeBlock<SteelFurnace>},  // 152
     {.name = "fineSteelLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 153
     {.name = "temperatureInfraredSensor", .card = "sensor"},  // 154
     {.name = "fineSteelGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 155
@@ -222,7 +231,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "advElectorHeater", .card = "industry", .make = &makeBlock<AdvElectorHeater>},  // 160
     {.name = "depthChargeThrowerCore", .card = "weapon", .make = &makeBlock<DepthChargeThrowerCore>},  // 161
     {.name = "depthCharge", .card = "weapon", .make = &makeBlock<DepthCharge>},  // 162
-    {.name = "advCrane", .card = "industry"},  // 163
+    {.name = "advCrane", .card = "industry", .make = &makeBlock<AdvCrane>},  // 163
     {.name = "lead", .card = "material", .make = &makeBlock<MaterialSolid>},  // 164
     {.name = "leadLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 165
     {.name = "leadMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 166
@@ -232,13 +241,13 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "fineLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 170
     {.name = "leadPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 171
     {.name = "vacuumPump", .card = "machine", .make = &makeBlock<VacuumPump>},  // 172
-    {.name = "selector", .card = "industry"},  // 173
+    {.name = "selector", .card = "industry", .make = &makeBlock<Selector>},  // 173
     {.name = "remoteSignalTransmitter", .card = "signal", .make = &makeBlock<RemoteSignalTransmitter>},  // 174
     {.name = "remoteSignalReceiver", .card = "signal", .make = &makeBlock<RemoteSignalReceiver>},  // 175
     {.name = "neutronReflector", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 176
     {.name = "uraniumGas", .storeTag = 0, .make = &makeBlock<UraniumGas>},  // 177
-    {.name = "itemExtractor", .card = "industry"},  // 178
-    {.name = "itemDepositor", .card = "industry"},  // 179
+    {.name = "itemExtractor", .card = "industry", .make = &makeBlock<ItemExtractor>},  // 178
+    {.name = "itemDepositor", .card = "industry", .make = &makeBlock<ItemDepositor>},  // 179
     {.name = "altimeter", .card = "sensor"},  // 180
     {.name = "speedometer", .card = "sensor"},  // 181
 }};

@@ -12,6 +12,7 @@
 namespace game {
 
 class Block;
+class IDockStation;
 
 class ISeaServices {
  public:
@@ -90,6 +91,12 @@ class ISeaServices {
   virtual void removeForwardForceBlock(const Block& /*block*/) {}
   virtual void addSideForceBlock(const std::shared_ptr<Block>& /*block*/) {}
   virtual void removeSideForceBlock(const Block& /*block*/) {}
+
+  // ---- industry: processing machines, item transport, cargo --------------------------------
+  // The selected block's progress bar: clamp(fraction, 0, 1) of its full width.
+  virtual void setBlockProgress(float /*fraction*/) {}
+  // The station the submarine is docked at; null while it is not docked (or the station is gone).
+  virtual IDockStation* satyStation() { return nullptr; }
 };
 
 }  // namespace game

@@ -10,8 +10,8 @@ namespace {
 const SolidMaterial kNoRow{};
 }
 
-MaterialSolid::MaterialSolid(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : SolidBlock(id, parentObject, blockObject) {
+MaterialSolid::MaterialSolid(int id, BlocksEngine* parentObject, CellObjectId blockObject, int materialId)
+    : SolidBlock(id, parentObject, blockObject), materialId_(static_cast<int16_t>(materialId)) {
   const SolidMaterial& r = row();
   if (&r == &kNoRow)
     Log::input().warn("block id " + std::to_string(id) + " is no solid material");
@@ -24,7 +24,7 @@ MaterialSolid::MaterialSolid(int id, BlocksEngine* parentObject, CellObjectId bl
 }
 
 const SolidMaterial& MaterialSolid::row() const {
-  const SolidMaterial* r = solidMaterial(blockId);
+  const SolidMaterial* r = solidMaterial(materialId_);
   return r ? *r : kNoRow;
 }
 

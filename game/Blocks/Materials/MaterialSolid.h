@@ -9,7 +9,10 @@ namespace game {
 
 class MaterialSolid : public SolidBlock {
  public:
-  MaterialSolid(int id, BlocksEngine* parentObject, CellObjectId blockObject);
+  MaterialSolid(int id, BlocksEngine* parentObject, CellObjectId blockObject)
+      : MaterialSolid(id, parentObject, blockObject, id) {}
+  // A type made of another's matter (the wooden cargo hold) takes that material's row.
+  MaterialSolid(int id, BlocksEngine* parentObject, CellObjectId blockObject, int materialId);
 
   BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
                  CellObjectId blockObject) const override {
@@ -20,10 +23,15 @@ class MaterialSolid : public SolidBlock {
   std::string getBasicInformation() const override;
 
   const SolidMaterial& row() const;
+  // The id whose material rows give this block's constants (its own id unless made of another's matter).
+  int materialId() const { return materialId_; }
 
   // A fresh clone's molten form and a full corrosion reserve: a solid formed during play
   // (frozen, reduced, charred) corrodes like one placed at start.
   void initMaterial(IBlockRegistry& manager);
+
+ private:
+  int16_t materialId_;
 };
 
 }  // namespace game

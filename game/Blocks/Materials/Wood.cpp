@@ -16,7 +16,7 @@ const FuelMaterial kNoFuel{.burningPoint = 1e30f};
 }
 
 const FuelMaterial& Wood::fuel() const {
-  const FuelMaterial* f = fuelMaterial(blockId);
+  const FuelMaterial* f = fuelMaterial(materialId());
   return f ? *f : kNoFuel;
 }
 
@@ -24,7 +24,7 @@ void Wood::update(BlocksEngine& engine) {
   MaterialSolid::update(engine);
   if (m_isNeedDelete) return;  // melted or broken: the new block has the cell
   const bool ended = burnRule(engine);
-  if (!ended && !m_isNeedDelete && blockId == kWoodId) carbonizationRule(engine);
+  if (!ended && !m_isNeedDelete && materialId() == kWoodId) carbonizationRule(engine);
 }
 
 bool Wood::burnRule(BlocksEngine& engine) {

@@ -227,6 +227,9 @@ TEST_F(BlocksManagerTest, TheCurrentRegistryIsTheLastOneBuilt) {
   EXPECT_EQ(kept->getIdStack(), 182);
 }
 
+// Set once every built-in id has its class: an id without one then fails.
+constexpr bool kEveryIdRegistered = false;
+
 // The registry against the id table as text: a wrong name or slot fails; ids whose class
 // does not exist yet are listed.
 TEST_F(BlocksManagerTest, RegisteredTypesSitInTheirIdSlots) {
@@ -268,6 +271,9 @@ TEST_F(BlocksManagerTest, RegisteredTypesSitInTheirIdSlots) {
     }
   }
   if (!missing.empty()) std::cout << "block ids without a class yet:" << missing << "\n";
+  if (kEveryIdRegistered) {
+    EXPECT_EQ(missing, "") << "block ids without a class";
+  }
 }
 
 }  // namespace
