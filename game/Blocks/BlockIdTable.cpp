@@ -5,6 +5,23 @@
 
 #include "game/Blocks/BasicBlocks/Border.h"
 #include "game/Blocks/GasBlocks/Air.h"
+#include "game/Blocks/Machines/Engines/DieselEngine.h"
+#include "game/Blocks/Machines/Engines/ElectorEngine.h"
+#include "game/Blocks/Machines/Engines/SmallElectorEngine.h"
+#include "game/Blocks/Machines/Engines/SteamEngine.h"
+#include "game/Blocks/Machines/Engines/SteamTurbine.h"
+#include "game/Blocks/Machines/Engines/StirlingEngine.h"
+#include "game/Blocks/Machines/Signal/AndGate.h"
+#include "game/Blocks/Machines/Signal/Cable.h"
+#include "game/Blocks/Machines/Signal/ComparatorGate.h"
+#include "game/Blocks/Machines/Signal/Instruments.h"
+#include "game/Blocks/Machines/Signal/LogicGate.h"
+#include "game/Blocks/Machines/Signal/RemoteSignalReceiver.h"
+#include "game/Blocks/Machines/Signal/RemoteSignalTransmitter.h"
+#include "game/Blocks/Machines/Signal/Searchlight.h"
+#include "game/Blocks/Machines/Signal/SwitchGate.h"
+#include "game/Blocks/Machines/Signal/Wifi.h"
+#include "game/Blocks/Machines/Signal/Wireless.h"
 #include "game/Blocks/Materials/BurningFluids.h"
 #include "game/Blocks/Materials/Chemistry.h"
 #include "game/Blocks/Materials/Dinas.h"
@@ -35,31 +52,31 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "dieselMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 12
     {.name = "dieselGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 13
     {.name = "fire", .storeTag = 0, .make = &makeBlock<Fire>},  // 14
-    {.name = "dieselEngine", .card = "engine"},  // 15
-    {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
+    {.name = "dieselEngine", .card = "engine", .make = &makeBlock<DieselEngine>},  // 15
+    {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5, .make = &makeBlock<Wireless>},  // 16
     {.name = "torpedp", .card = "weapon"},  // 17
     {.name = "torpedpTube", .card = "weapon"},  // 18
     {.name = "battery", .card = "power"},  // 19
     {.name = "generator", .card = "power"},  // 20
-    {.name = "electorEngine", .card = "engine"},  // 21
-    {.name = "stirlingEngine", .card = "engine"},  // 22
+    {.name = "electorEngine", .card = "engine", .make = &makeBlock<ElectorEngine>},  // 21
+    {.name = "stirlingEngine", .card = "engine", .make = &makeBlock<StirlingEngine>},  // 22
     {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true, .make = &makeBlock<Neutron>},  // 23
     {.name = "uranium", .card = "nuclear", .make = &makeBlock<Uranium>},  // 24
     {.name = "uraniumLiquid", .storeTag = 0, .make = &makeBlock<UraniumLiquid>},  // 25
     {.name = "uraniumMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 26
     {.name = "controlRod", .card = "nuclear"},  // 27
     {.name = "crane", .card = "industry"},  // 28
-    {.name = "cable", .card = "signal"},  // 29
+    {.name = "cable", .card = "signal", .make = &makeBlock<Cable>},  // 29
     {.name = "temperatureSensor", .card = "sensor"},  // 30
     {.name = "pressSensor", .card = "sensor"},  // 31
     {.name = "numericalDisplay", .card = "signal"},  // 32
     {.name = "signalLamp", .card = "signal"},  // 33
     {.name = "signalButton", .card = "signal"},  // 34
     {.name = "refailButton", .card = "signal"},  // 35
-    {.name = "wifi", .card = "signal"},  // 36
-    {.name = "logicGate", .card = "logical"},  // 37
-    {.name = "orGate", .card = "logical"},  // 38
-    {.name = "andGate", .card = "logical"},  // 39
+    {.name = "wifi", .card = "signal", .make = &makeBlock<Wifi>},  // 36
+    {.name = "logicGate", .card = "logical", .make = &makeBlock<LogicGate>},  // 37
+    {.name = "orGate", .card = "logical", .make = &makeBlock<OrGate>},  // 38
+    {.name = "andGate", .card = "logical", .make = &makeBlock<AndGate>},  // 39
     {.name = "copper", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 40
     {.name = "siliconCarbide", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 41
     {.name = "copperLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 42
@@ -67,27 +84,27 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "ice", .make = &makeBlock<MaterialSolid>},  // 44
     {.name = "steelAsh", .make = &makeBlock<MaterialSolid>},  // 45
     {.name = "advPump", .card = "machine"},  // 46
-    {.name = "searchlight", .card = "other"},  // 47
+    {.name = "searchlight", .card = "other", .make = &makeBlock<Searchlight>},  // 47
     {.name = "valve", .card = "machine"},  // 48
     {.name = "sidePropeller", .card = "machine"},  // 49
     {.name = "cooler"},  // 50
     {.name = "smallTorpedp", .card = "weapon"},  // 51
-    {.name = "comparatorGate", .card = "logical"},  // 52
+    {.name = "comparatorGate", .card = "logical", .make = &makeBlock<ComparatorGate>},  // 52
     {.name = "pressurizer"},  // 53
     {.name = "functionGenerator", .card = "logical"},  // 54
     {.name = "pressGenerator"},  // 55
-    {.name = "addGate", .card = "logical"},  // 56
-    {.name = "decGate", .card = "logical"},  // 57
-    {.name = "mulGate", .card = "logical"},  // 58
-    {.name = "divGate", .card = "logical"},  // 59
+    {.name = "addGate", .card = "logical", .make = &makeBlock<AddGate>},  // 56
+    {.name = "decGate", .card = "logical", .make = &makeBlock<DecGate>},  // 57
+    {.name = "mulGate", .card = "logical", .make = &makeBlock<MulGate>},  // 58
+    {.name = "divGate", .card = "logical", .make = &makeBlock<DivGate>},  // 59
     {.name = "pushCrane", .card = "industry"},  // 60
     {.name = "goodsSensor", .card = "sensor"},  // 61
     {.name = "shaftSensor", .card = "sensor"},  // 62
-    {.name = "steamTurbine", .card = "engine"},  // 63
+    {.name = "steamTurbine", .card = "engine", .make = &makeBlock<SteamTurbine>},  // 63
     {.name = "alarm", .card = "signal"},  // 64
     {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200, .make = &makeBlock<Wood>},  // 65
     {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40, .make = &makeBlock<Coal>},  // 66
-    {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32},  // 67
+    {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SteamEngine>},  // 67
     {.name = "terrainSonar", .card = "sensor"},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
     {.name = "electorHeater", .card = "industry"},  // 70
@@ -102,12 +119,12 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "turretShell", .card = "weapon"},  // 79
     {.name = "turretCore", .card = "weapon"},  // 80
     {.name = "predictor", .card = "signal"},  // 81
-    {.name = "remainderGate", .card = "logical"},  // 82
-    {.name = "switchGate", .card = "logical"},  // 83
+    {.name = "remainderGate", .card = "logical", .make = &makeBlock<RemainderGate>},  // 82
+    {.name = "switchGate", .card = "logical", .make = &makeBlock<SwitchGate>},  // 83
     {.name = "cargohold", .card = "industry"},  // 84
     {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
     {.name = "drillCore", .card = "machine", .startStock = 3},  // 86
-    {.name = "smallElectorEngine", .card = "engine"},  // 87
+    {.name = "smallElectorEngine", .card = "engine", .make = &makeBlock<SmallElectorEngine>},  // 87
     {.name = "stoneFurnace", .card = "industry"},  // 88
     {.name = "stone", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 89
     {.name = "soil", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 90
@@ -178,8 +195,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "fineSteelGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 155
     {.name = "charcoal", .card = "material", .rootUnlock = true, .make = &makeBlock<Coal>},  // 156
     {.name = "mineralDetector", .card = "sensor"},  // 157
-    {.name = "sampleCollector", .card = "other", .collectsScience = true},  // 158
-    {.name = "thermometer", .card = "other", .collectsScience = true},  // 159
+    {.name = "sampleCollector", .card = "other", .collectsScience = true, .make = &makeBlock<SampleCollector>},  // 158
+    {.name = "thermometer", .card = "other", .collectsScience = true, .make = &makeBlock<Thermometer>},  // 159
     {.name = "advElectorHeater", .card = "industry"},  // 160
     {.name = "depthChargeThrowerCore", .card = "weapon"},  // 161
     {.name = "depthCharge", .card = "weapon"},  // 162
@@ -194,8 +211,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "leadPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 171
     {.name = "vacuumPump", .card = "machine"},  // 172
     {.name = "selector", .card = "industry"},  // 173
-    {.name = "remoteSignalTransmitter", .card = "signal"},  // 174
-    {.name = "remoteSignalReceiver", .card = "signal"},  // 175
+    {.name = "remoteSignalTransmitter", .card = "signal", .make = &makeBlock<RemoteSignalTransmitter>},  // 174
+    {.name = "remoteSignalReceiver", .card = "signal", .make = &makeBlock<RemoteSignalReceiver>},  // 175
     {.name = "neutronReflector", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 176
     {.name = "uraniumGas", .storeTag = 0, .make = &makeBlock<UraniumGas>},  // 177
     {.name = "itemExtractor", .card = "industry"},  // 178

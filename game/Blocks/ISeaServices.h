@@ -50,6 +50,14 @@ class ISeaServices {
   // A sample-collecting block drops the sample it held: the area named gives back its
   // booking of that layer for the collecting type csId.
   virtual void decCollectedScientificLayeredByName(const std::string& /*name*/, int /*layered*/, int /*csId*/) {}
+
+  // ---- Instruments, searchlight and radio ----
+  // The HUD light button is on.
+  virtual bool isLightButtonOn() const { return false; }
+  // Light level of the sea view (0 dark), written by the powered searchlights.
+  virtual void setLightLevel(int /*level*/) {}
+  // The ship lost its last radio: the sea scene ends the run with its game-over panel.
+  virtual void onLastWirelessLost() {}
 };
 
 }  // namespace game
