@@ -9,9 +9,14 @@
 #include "game/Utils/IPoint.h"
 #include "game/World.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace game {
 
 class Block;
+class IOreAreas;
 
 class ISeaServices {
  public:
@@ -75,6 +80,27 @@ class ISeaServices {
   virtual void removeForwardForceBlock(const Block& /*block*/) {}
   virtual void addSideForceBlock(const std::shared_ptr<Block>& /*block*/) {}
   virtual void removeSideForceBlock(const Block& /*block*/) {}
+
+  // ---- signal sources, displays, sensors and sonars ------------------------------------------
+  // The scene's single effect source: a clip starts only while the source is idle; muteMusic
+  // also mutes the music. stopSound stops it (and unmutes the music) when it is playing.
+  virtual void playSound(const std::shared_ptr<engine::AudioClip>& /*clip*/, bool /*muteMusic*/) {}
+  virtual void stopSound() {}
+  // The aim value of the nearest enemy (bearing in whole degrees x 100 + pitch + 0.99).
+  virtual float shotPredictorData() const { return 0.0f; }
+  // Contact icons of the 3D view: 0 hidden, 1 to 3 the icon modes.
+  virtual int iconShowMode() const { return 0; }
+  virtual void setIconShowMode(int /*mode*/) {}
+  // World height of the sea floor below the ship, measured while the terrain sonar flag is set.
+  virtual float terrainPosY() const { return 0.0f; }
+  virtual void setTerrainSonarOpen(bool /*open*/) {}
+  // The terrain display of the sea (switched only when the value changes).
+  virtual void setAdvTerrainSonarOpen(bool /*open*/) {}
+  // The ship's depth in game units (-10 x its world height) and the world height of its body.
+  virtual float submarineDeep() const { return 0.0f; }
+  virtual float submarineHeight() const { return 0.0f; }
+  // The career's sea areas the ship may be in (none away from a career voyage).
+  virtual const IOreAreas* oreAreas() const { return nullptr; }
 };
 
 }  // namespace game
