@@ -16,10 +16,18 @@
 #include "game/Blocks/Machines/Engines/SteamEngine.h"
 #include "game/Blocks/Machines/Engines/SteamTurbine.h"
 #include "game/Blocks/Machines/Engines/StirlingEngine.h"
+#include "game/Blocks/Machines/Heat/ControlRod.h"
+#include "game/Blocks/Machines/Heat/Cooler.h"
+#include "game/Blocks/Machines/Heat/ElectorHeater.h"
+#include "game/Blocks/Machines/Heat/Refrigerator.h"
 #include "game/Blocks/Machines/Power/AuxiliaryGenerator.h"
 #include "game/Blocks/Machines/Power/Battery.h"
 #include "game/Blocks/Machines/Power/CompressedAir.h"
 #include "game/Blocks/Machines/Power/Generator.h"
+#include "game/Blocks/Machines/Pumps/AdvPump.h"
+#include "game/Blocks/Machines/Pumps/Pressurizer.h"
+#include "game/Blocks/Machines/Pumps/Pump.h"
+#include "game/Blocks/Machines/Pumps/Valve.h"
 #include "game/Blocks/Machines/Sensors/AdvSonars.h"
 #include "game/Blocks/Machines/Sensors/Alarm.h"
 #include "game/Blocks/Machines/Sensors/FunctionGenerator.h"
@@ -43,6 +51,10 @@
 #include "game/Blocks/Machines/Signal/SwitchGate.h"
 #include "game/Blocks/Machines/Signal/Wifi.h"
 #include "game/Blocks/Machines/Signal/Wireless.h"
+#include "game/Blocks/Machines/Weapons/Torpedp.h"
+#include "game/Blocks/Machines/Weapons/TorpedpTube.h"
+#include "game/Blocks/Machines/Weapons/TurretCore.h"
+#include "game/Blocks/Machines/Weapons/TurretShell.h"
 #include "game/Blocks/Materials/BurningFluids.h"
 #include "game/Blocks/Materials/Chemistry.h"
 #include "game/Blocks/Materials/Dinas.h"
@@ -52,6 +64,9 @@
 #include "game/Blocks/Materials/Uranium.h"
 #include "game/Blocks/Materials/Wood.h"
 #include "game/Blocks/ParticleBlocks/Neutron.h"
+
+#include <array>
+
 
 namespace game {
 
@@ -68,15 +83,15 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "waterGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 7
     {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24, .make = &makeBlock<Shaft>},  // 8
     {.name = "propeller", .card = "machine", .make = &makeBlock<Propeller>},  // 9
-    {.name = "pump", .card = "machine", .startStock = 6},  // 10
+    {.name = "pump", .card = "machine", .startStock = 6, .make = &makeBlock<Pump>},  // 10
     {.name = "diesel", .card = "material", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 11
     {.name = "dieselMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 12
     {.name = "dieselGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 13
     {.name = "fire", .storeTag = 0, .make = &makeBlock<Fire>},  // 14
     {.name = "dieselEngine", .card = "engine", .make = &makeBlock<DieselEngine>},  // 15
     {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5, .make = &makeBlock<Wireless>},  // 16
-    {.name = "torpedp", .card = "weapon"},  // 17
-    {.name = "torpedpTube", .card = "weapon"},  // 18
+    {.name = "torpedp", .card = "weapon", .make = &makeBlock<Torpedp>},  // 17
+    {.name = "torpedpTube", .card = "weapon", .make = &makeBlock<TorpedpTube>},  // 18
     {.name = "battery", .card = "power", .make = &makeBlock<Battery>},  // 19
     {.name = "generator", .card = "power", .make = &makeBlock<Generator>},  // 20
     {.name = "electorEngine", .card = "engine", .make = &makeBlock<ElectorEngine>},  // 21
@@ -85,7 +100,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "uranium", .card = "nuclear", .make = &makeBlock<Uranium>},  // 24
     {.name = "uraniumLiquid", .storeTag = 0, .make = &makeBlock<UraniumLiquid>},  // 25
     {.name = "uraniumMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 26
-    {.name = "controlRod", .card = "nuclear"},  // 27
+    {.name = "controlRod", .card = "nuclear", .make = &makeBlock<ControlRod>},  // 27
     {.name = "crane", .card = "industry"},  // 28
     {.name = "cable", .card = "signal", .make = &makeBlock<Cable>},  // 29
     {.name = "temperatureSensor", .card = "sensor", .make = &makeBlock<TemperatureSensor>},  // 30
@@ -104,16 +119,16 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "copperMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 43
     {.name = "ice", .make = &makeBlock<MaterialSolid>},  // 44
     {.name = "steelAsh", .make = &makeBlock<MaterialSolid>},  // 45
-    {.name = "advPump", .card = "machine"},  // 46
+    {.name = "advPump", .card = "machine", .make = &makeBlock<AdvPump>},  // 46
     {.name = "searchlight", .card = "other", .make = &makeBlock<Searchlight>},  // 47
-    {.name = "valve", .card = "machine"},  // 48
+    {.name = "valve", .card = "machine", .make = &makeBlock<Valve>},  // 48
     {.name = "sidePropeller", .card = "machine", .make = &makeBlock<SidePropeller>},  // 49
-    {.name = "cooler"},  // 50
-    {.name = "smallTorpedp", .card = "weapon"},  // 51
+    {.name = "cooler", .make = &makeBlock<Cooler>},  // 50
+    {.name = "smallTorpedp", .card = "weapon", .make = &makeBlock<SmallTorpedp>},  // 51
     {.name = "comparatorGate", .card = "logical", .make = &makeBlock<ComparatorGate>},  // 52
-    {.name = "pressurizer"},  // 53
+    {.name = "pressurizer", .make = &makeBlock<Pressurizer>},  // 53
     {.name = "functionGenerator", .card = "logical", .make = &makeBlock<FunctionGenerator>},  // 54
-    {.name = "pressGenerator"},  // 55
+    {.name = "pressGenerator", .make = &makeBlock<PressGenerator>},  // 55
     {.name = "addGate", .card = "logical", .make = &makeBlock<AddGate>},  // 56
     {.name = "decGate", .card = "logical", .make = &makeBlock<DecGate>},  // 57
     {.name = "mulGate", .card = "logical", .make = &makeBlock<MulGate>},  // 58
@@ -128,17 +143,17 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SteamEngine>},  // 67
     {.name = "terrainSonar", .card = "sensor", .make = &makeBlock<TerrainSonar>},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
-    {.name = "electorHeater", .card = "industry"},  // 70
+    {.name = "electorHeater", .card = "industry", .make = &makeBlock<ElectorHeater>},  // 70
     {.name = "machineBattery", .card = "power", .make = &makeBlock<MachineBattery>},  // 71
-    {.name = "refrigerator", .card = "industry"},  // 72
+    {.name = "refrigerator", .card = "industry", .make = &makeBlock<Refrigerator>},  // 72
     {.name = "auxiliaryGenerator", .card = "power", .make = &makeBlock<AuxiliaryGenerator>},  // 73
     {.name = "dieselGenerator", .card = "power"},  // 74
     {.name = "gearSet", .card = "machine", .make = &makeBlock<GearSet>},  // 75
     {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SmallPropeller>},  // 76
     {.name = "advSonar", .card = "sensor", .make = &makeBlock<AdvSonar>},  // 77
     {.name = "advTerrainSonar", .card = "sensor", .make = &makeBlock<AdvTerrainSonar>},  // 78
-    {.name = "turretShell", .card = "weapon"},  // 79
-    {.name = "turretCore", .card = "weapon"},  // 80
+    {.name = "turretShell", .card = "weapon", .make = &makeBlock<TurretShell>},  // 79
+    {.name = "turretCore", .card = "weapon", .make = &makeBlock<TurretCore>},  // 80
     {.name = "predictor", .card = "signal", .make = &makeBlock<Predictor>},  // 81
     {.name = "remainderGate", .card = "logical", .make = &makeBlock<RemainderGate>},  // 82
     {.name = "switchGate", .card = "logical", .make = &makeBlock<SwitchGate>},  // 83
@@ -218,9 +233,9 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "mineralDetector", .card = "sensor", .make = &makeBlock<MineralDetector>},  // 157
     {.name = "sampleCollector", .card = "other", .collectsScience = true, .make = &makeBlock<SampleCollector>},  // 158
     {.name = "thermometer", .card = "other", .collectsScience = true, .make = &makeBlock<Thermometer>},  // 159
-    {.name = "advElectorHeater", .card = "industry"},  // 160
-    {.name = "depthChargeThrowerCore", .card = "weapon"},  // 161
-    {.name = "depthCharge", .card = "weapon"},  // 162
+    {.name = "advElectorHeater", .card = "industry", .make = &makeBlock<AdvElectorHeater>},  // 160
+    {.name = "depthChargeThrowerCore", .card = "weapon", .make = &makeBlock<DepthChargeThrowerCore>},  // 161
+    {.name = "depthCharge", .card = "weapon", .make = &makeBlock<DepthCharge>},  // 162
     {.name = "advCrane", .card = "industry"},  // 163
     {.name = "lead", .card = "material", .make = &makeBlock<MaterialSolid>},  // 164
     {.name = "leadLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 165
@@ -230,7 +245,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "coarseLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 169
     {.name = "fineLeadOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 170
     {.name = "leadPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 171
-    {.name = "vacuumPump", .card = "machine"},  // 172
+    {.name = "vacuumPump", .card = "machine", .make = &makeBlock<VacuumPump>},  // 172
     {.name = "selector", .card = "industry"},  // 173
     {.name = "remoteSignalTransmitter", .card = "signal", .make = &makeBlock<RemoteSignalTransmitter>},  // 174
     {.name = "remoteSignalReceiver", .card = "signal", .make = &makeBlock<RemoteSignalReceiver>},  // 175

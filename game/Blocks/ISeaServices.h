@@ -96,11 +96,25 @@ class ISeaServices {
   virtual void setTerrainSonarOpen(bool /*open*/) {}
   // The terrain display of the sea (switched only when the value changes).
   virtual void setAdvTerrainSonarOpen(bool /*open*/) {}
-  // The ship's depth in game units (-10 x its world height) and the world height of its body.
-  virtual float submarineDeep() const { return 0.0f; }
+  // The world height of the submarine body (its depth in game units is mainSubmarineDeep).
   virtual float submarineHeight() const { return 0.0f; }
   // The career's sea areas the ship may be in (none away from a career voyage).
   virtual const IOreAreas* oreAreas() const { return nullptr; }
+
+  // ---- weapon blocks ----------------------------------------------------------------------
+  // Which weapon the HUD fire button serves: 0 the ship's own tubes, else a part weapon.
+  virtual int fireWeapon() const { return 0; }
+  // The submarine's depth in game units (minus its 2D y).
+  virtual float mainSubmarineDeep() const { return 0.0f; }
+  // One torpedo, shell or depth charge for `taker` from the first store of the ship, in
+  // column order, that hands one out; false when none does.
+  virtual bool takeOneTorpedp(Block& /*taker*/) { return false; }
+  virtual bool takeOneShell(Block& /*taker*/) { return false; }
+  virtual bool takeOneDepthCharge(Block& /*taker*/) { return false; }
+  // Launches a torpedo of `tube` from the local point (x, y, z) towards the depth given in
+  // world units; a target angle of 0 means the scene's current fire angle.
+  virtual void fireOneTorpedp(Block& /*tube*/, float /*targetAngle*/, float /*x*/, float /*y*/, float /*z*/,
+                              float /*deep*/) {}
 };
 
 }  // namespace game

@@ -86,7 +86,7 @@ class SensorSea final : public game::ISeaServices {
   }
   float submarineSpeed() const override { return speed; }
   float submarineHeight() const override { return height; }
-  float submarineDeep() const override { return deep; }
+  float mainSubmarineDeep() const override { return deep; }
   const game::IOreAreas* oreAreas() const override { return withAreas ? &areas : nullptr; }
 };
 

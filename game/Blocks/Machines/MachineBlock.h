@@ -1,12 +1,6 @@
-// The shared part of every machine type: the constants row (MachineSpec) applied on
-// construction, the clone that melts into the named form and sets up large and mirrored
-// blocks, the procedural sprite sheet, icon, HUD bindings and settings value taken from the
-// row, and putting shaft power or signals into a cell given relative to the origin.
-//
-//   class Shaft : public MachineType<Shaft, MachineBlock<RotationBlock>> { ... kSpec ... };
-//
-// A type passes its row to the constructor (so a derived type can pass its own); MachineType
-// gives the clone of the most derived class.
+// The shared part of every machine type: its constants row applied on construction, the
+// clone set-up, the procedural sheet, icon, bindings and settings value from the row, and
+// cells addressed relative to the origin.
 #pragma once
 #include <concepts>
 #include <memory>
@@ -25,6 +19,8 @@
 
 namespace game {
 
+// class Shaft : public MachineType<Shaft, MachineBlock<RotationBlock>> { ... kSpec ... };
+// A type passes its row to the constructor (so a derived type can pass its own).
 template <class Base>
 class MachineBlock : public Base {
  public:
@@ -51,6 +47,7 @@ class MachineBlock : public Base {
   // ---- overrides from the row ---------------------------------------------------------
   void createBlockObject() override {
     Base::createBlockObject();
+    if (this->isMod()) return;  // a mod's machine brings its own sheet
     BlockType& type = this->typeRow();
     auto sheet = MachineSprites::sheet(type.blockName, *spec_);
     if (type.sprites == sheet) return;

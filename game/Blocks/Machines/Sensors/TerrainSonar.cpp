@@ -25,7 +25,7 @@ void TerrainSonar::update(BlocksEngine& engine) {
 
 void TerrainSonar::terrainSonarRule(BlocksEngine& engine) {
   ISeaServices& s = sea();
-  distance = s.terrainPosY() * -kDepthScale - s.submarineDeep();
+  distance = s.terrainPosY() * -kDepthScale - s.mainSubmarineDeep();
   SignalNet::putAround(engine, this, coor, distance, nullptr);
   s.setTerrainSonarOpen(true);
   setSpriteRect(pictureFor(distance));

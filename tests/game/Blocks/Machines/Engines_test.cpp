@@ -147,6 +147,12 @@ TEST(ElectorEngine, APowerBarPushThroughItsBindingEasesTheOutputOverTicks) {
   expectReceived(*r.probe, {1000, 1900, 2710});
   EXPECT_NEAR(r.g.sea.electricRequested, 300.0f, 0.01f);
   EXPECT_EQ(r.g.spriteAt(kAt + IPoint{0, 1}), game::ElectorEngine::kLampLit);
+  // The direction button turns it towards the negative maximum from the next step on.
+  r.g.directionButton(false);
+  r.g.tickAll(kInside);
+  r.g.tickAll(kInside);
+  EXPECT_NEAR(r.probe->received[3], 3439.0f, 0.01f);
+  EXPECT_NEAR(r.probe->received[4], 3439.0f + 0.1f * (-10000 - 3439), 0.01f);
   EXPECT_GT(game::PoolerEngineSound::electorEngineVolume, 0.0f);
 }
 

@@ -1,0 +1,63 @@
+// The assembly file (".ass"): the 3D part assembly of a design as compact JSON, "dparts" ("0",
+// "1", ... one part record each), "count", the editor values "plane", "mass", "scaleRatio" and
+// "import_mesh_dict" (mesh key -> mesh text of every imported mesh a written part uses).
+// Palette files (groups, custom parts) are the same without the three editor values.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Pooler/ShipFiles/ShipFileResult.h"
+#include "game/Utils/IUtils.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Dpart;
+class DpartsEngine;
+
+class AssemblyFile {
+ public:
+  static constexpr const char* kSuffix = ".ass";
+
+  // Part records by position in "dparts", at most "count" of them, objects only.
+  std::vector<Json> dparts;
+  // Written when true; a file holding none of them reads as a palette file.
+  bool hasEditorValues = true;
+  float plane = 0.0f;       // planeOffset, the work plane's height; 0 when missing or unreadable
+  float mass = 0.0f;        // massOffset; 0 when missing or unreadable
+  float scaleRatio = 1.0f;  // 1 when missing, unreadable or not above 0
+  Json importMeshDict = Json::object();  // string members only
+  // Records "count" names that are missing or not objects; one log line per read names them.
+  int skippedRecords = 0;
+
+  // ---- reading ----
+  static ShipFileResult<AssemblyFile> parse(std::string_view text);
+  static ShipFileResult<AssemblyFile> readFile(const std::string& path);
+  static ShipFileResult<AssemblyFile> load(const std::string& folder, const std::string& name);
+  // Makes the parts of the records (DpartRecord::createDpartFromRecord, one load); what cannot
+  // be built is skipped there with a log line. The caller runs onBuilderModeCreate or
+  // onPoolerModeCreate on what comes back.
+  std::vector<Dpart*> createParts(engine::GameObject* parent, DpartsEngine& dpartsEngine,
+                                  bool storeGroupsAndImports = true) const;
+
+  // ---- writing ----
+  // The mesh text stored under a mesh key; nullopt when the dictionary has none.
+  using MeshText = std::function<std::optional<std::string>(const std::string& key)>;
+  // The container's parts as DpartRecord::writeDparts writes them, and the mesh text of each mesh
+  // key they use, once per key in first-use order (a key without text is left out with a log line).
+  static AssemblyFile fromParts(const DpartsEngine& dpartsEngine, float plane, float mass, float scaleRatio,
+                                const MeshText& meshText = {});
+  Json toJson() const;
+  std::string toText() const;
+  // toText() to pathOf(folder, name), replacing the file whole. False, with a log line, on failure.
+  bool save(const std::string& folder, const std::string& name) const;
+  static std::string pathOf(const std::string& folder, const std::string& name);
+};
+
+}  // namespace game
