@@ -12,11 +12,10 @@
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/Machines/Signal/SignalNet.h"
 #include "game/Blocks/SolidBlocks/RotationBlock.h"
-#include "game/GamePath.h"
 #include "game/GameSetting.h"
-#include "game/Pooler/Career/ISecretLoad.h"
-#include "tests/support/BlockTestKit.h"
+#include "tests/support/MachineTestKit.h"
 
 namespace testing_support {
 
@@ -61,17 +60,19 @@ struct SignalProbe : game::SolidBlock {
   void onReciverWe(float v, int dir, Block*) override {
     signals.push_back(v);
     dirs.push_back(dir);
+    deepest = std::max(deepest, game::SignalNet::depth());
   }
   bool isCanSendWifi() const override { return sendsWifi; }
   float last() const { return signals.empty() ? 0.0f : signals.back(); }
   std::vector<float> signals;
   std::vector<int> dirs;
   bool sendsWifi = false;
+  int deepest = 0;  // the deepest signal nesting a value arrived at
 };
 
 struct SignalGrid {
   explicit SignalGrid(game::IPoint size = {40, 30})
-      : registry(fresh()),
+      : registry(MachineGrid::fresh()),
         engine({.mapSize = size, .registry = registry.get(), .cells = &cells, .sea = &sea, .random = &random}) {
     const game::IPoint s = engine.getMapSize();
     for (int x = 0; x < s.x; ++x)
@@ -119,13 +120,6 @@ struct SignalGrid {
     const game::Block* b = at(c);
     const auto* rec = b ? cells.find(b->getBlockObject()) : nullptr;
     return rec ? rec->sprite : -1;
-  }
-
-  static std::shared_ptr<game::BlocksManager> fresh() {
-    game::ISecretLoad::reset();
-    game::GameSetting::reset();
-    game::GamePath::reset();
-    return game::BlocksManager::create();
   }
 
   std::shared_ptr<game::BlocksManager> registry;

@@ -4,18 +4,15 @@
 // only in logicGateRule.
 #pragma once
 #include "game/Blocks/Machines/MachineBlock.h"
+#include "game/Blocks/Machines/Signal/LogicGate.h"
 #include "game/Blocks/SolidBlocks/RotationBlock.h"
 
 namespace game {
 
 class AndGate : public MachineType<AndGate, MachineBlock<RotationBlock>> {
  public:
-  static constexpr MachineSpec kSpec{.density = 2.9f,
-                                     .transmissivity = 7.32f,
-                                     .moltenName = "copperLiquid",
-                                     .meltingPoint = 1357.0f,
-                                     .maxPress = 1120.0f,
-                                     .look = {.tiles = 4}};
+  // The same matter as the NOT gate.
+  static constexpr const MachineSpec& kSpec = LogicGate::kSpec;
 
   AndGate(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}

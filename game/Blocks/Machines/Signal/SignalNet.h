@@ -1,13 +1,12 @@
 // Delivery of signal values between cells. A relay chain is one nested call sequence, so
-// every push made while a value is being received goes through here: past kMaxDepth nested
-// deliveries the value is dropped instead of growing the stack without bound.
+// every push the signal blocks make while a value is being received goes through here: past
+// kMaxDepth nested deliveries the value is dropped instead of growing the stack.
 //
-// Why a limit is needed: relays refuse values not greater than the one they hold and lose
-// 0.01 per hop, so cable networks end by themselves, but their depth is the length of the
-// longest path the value takes (a filled block of cables snakes through every cell), and a
-// closed ring of transmitters, which take every value, never ends. A value reaching the
-// limit has already crossed kMaxDepth relays; what is cut there is only what a longer chain
-// would still have delivered.
+// Relays that refuse values not greater than the one they hold end every loop by themselves
+// (each hop loses 0.01), but transmitters take every value, so a closed ring of them would
+// never end; chains through wifis, transmitters and other blocks also nest one call per hop.
+// A value reaching the limit has crossed kMaxDepth relays. (Cables spread a value through
+// their network as one wave, so a network of cables costs one level, whatever its size.)
 #pragma once
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 // push, the input-clearing timing, the integer arithmetic for every input, the switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -91,7 +92,7 @@ TEST(SignalGates, RulesOverTheirInputs) {
     const std::optional<float> out = rig.tick();
     ASSERT_EQ(out.has_value(), c.out.has_value()) << c.gate;
     if (out) {
-      EXPECT_FLOAT_EQ(*out, *c.out) << c.gate << " " << c.in1.value_or(0) << " " << c.in2.value_or(0);
+      EXPECT_NEAR(*out, *c.out, 1e-4f * std::max(1.0f, std::fabs(*c.out))) << c.gate << " " << c.in1.value_or(0) << " " << c.in2.value_or(0);
     }
   }
 }

@@ -101,9 +101,10 @@ struct WifiPair {
     a = g.put<Wifi>({10, 10}, "wifi");
     b = g.put<Wifi>(bAt, "wifi");
     for (Wifi* w : {a, b}) w->setSettingValue(channel);
-    for (int d = 1; d < 4; ++d) aroundA.push_back(g.probe(IPoint{10, 10}.getDirPoint(d)));
-    if (bAt == IPoint{30, 10})
+    if (bAt == IPoint{30, 10}) {  // far apart: probes around both (A's top side is left for putters)
+      for (int d = 1; d < 4; ++d) aroundA.push_back(g.probe(IPoint{10, 10}.getDirPoint(d)));
       for (int d = 0; d < 4; ++d) aroundB.push_back(g.probe(bAt.getDirPoint(d)));
+    }
     g.startPlay();
     g.tick(a->coor);
     g.tick(b->coor);  // both join the list
@@ -295,31 +296,35 @@ TEST(SignalNesting, ClosedTransmitterRingEndsWithTheValueDropped) {
   EXPECT_GT(a->voltage, afterHops(1001.0f, SignalNet::kMaxDepth + 1));
 }
 
-TEST(SignalNesting, HugeFilledCableBlockEndsWithoutOverflowingTheStack) {
-  SignalGrid g({200, 200});
-  for (int x = 0; x < 200; ++x)
-    for (int y = 0; y < 200; ++y) g.put({x, y}, "cable");
+TEST(SignalNesting, FilledCableBlocksSpreadTheShortestPathValueWithoutNesting) {
+  // A 200 x 200 block fed at one corner; probes stand in for the far corner cells.
+  constexpr int n = 200;
+  SignalGrid g({n, n});
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y) g.put({x, y}, "cable");
   SignalProbe* feeder = g.probe({0, 0});
+  SignalProbe* far = g.probe({n - 1, n - 1});
   const auto dropped = SignalNet::droppedCount();
   g.engine.putWe(feeder, {1, 0}, 1001.0f);
-  EXPECT_GT(SignalNet::droppedCount(), dropped) << "the deepest paths are cut";
-  EXPECT_EQ(SignalNet::depth(), 0);
-  // Cells within the limit hold what their shortest path gives.
-  EXPECT_FLOAT_EQ(g.as<Cable>({1, 0})->voltage, 1001.0f);
-  EXPECT_FLOAT_EQ(g.as<Cable>({10, 10})->voltage, afterHops(1001.0f, 19));
-}
-
-TEST(SignalNesting, OrdinaryCableBlockGivesEveryCellItsShortestPath) {
-  constexpr int n = 24;
-  SignalGrid g({n + 1, n});
-  for (int x = 1; x <= n; ++x)
-    for (int y = 0; y < n; ++y) g.put({x, y}, "cable");
-  const auto dropped = SignalNet::droppedCount();
-  g.engine.putWe(g.probe({0, 0}), {1, 0}, 1001.0f);
   EXPECT_EQ(SignalNet::droppedCount(), dropped);
-  for (int x = 1; x <= n; x += 5)
-    for (int y = 0; y < n; y += 5)
-      EXPECT_FLOAT_EQ(g.as<Cable>({x, y})->voltage, afterHops(1001.0f, x - 1 + y)) << x << "," << y;
+  EXPECT_EQ(SignalNet::depth(), 0);
+  for (IPoint c : {IPoint{1, 0}, IPoint{10, 10}, IPoint{0, 1}, IPoint{150, 40}, IPoint{n - 2, n - 1}})
+    EXPECT_FLOAT_EQ(g.as<Cable>(c)->voltage, afterHops(1001.0f, std::abs(c.x - 1) + c.y))
+        << c.x << "," << c.y;
+  ASSERT_EQ(far->signals.size(), 2u) << "once from each neighbouring cable";
+  EXPECT_FLOAT_EQ(far->signals[0], afterHops(1001.0f, 2 * n - 3));
+  EXPECT_EQ(far->deepest, 1) << "the block spreads as one wave";
+  EXPECT_EQ(feeder->signals, std::vector<float>{afterHops(1001.0f, 3)}) << "only from (0,1), not its own entry cable";
+
+  // A held value that is not smaller blocks the wave there, as a refusing relay does.
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y)
+      if (auto* c = g.as<Cable>({x, y})) c->voltage = 0;
+  g.as<Cable>({1, 1})->voltage = 2000;
+  g.as<Cable>({2, 0})->voltage = 2000;
+  g.engine.putWe(feeder, {1, 0}, 1001.0f);
+  EXPECT_FLOAT_EQ(g.as<Cable>({1, 0})->voltage, 1001.0f);
+  EXPECT_FLOAT_EQ(g.as<Cable>({3, 0})->voltage, 0.0f) << "walled in by the two cables holding more";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(SignalRegistry, EveryTypeInItsSlotWithItsRow) {
     auto* solid = dynamic_cast<game::SolidBlock*>(placed);
     ASSERT_NE(solid, nullptr);
 
-    const auto recipes = placed->getSyntInfo(*g.registry);
+    const auto recipes = proto->getSyntInfo(*g.registry);
     ASSERT_EQ(recipes.size(), 1u);
     Recipe got;
     for (auto [id, count] : recipes[0].syntData) got.emplace_back(g.registry->getBlockById(id)->getName(), count);
