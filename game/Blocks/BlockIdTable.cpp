@@ -23,6 +23,7 @@
 #include "game/Blocks/Machines/Power/AuxiliaryGenerator.h"
 #include "game/Blocks/Machines/Power/Battery.h"
 #include "game/Blocks/Machines/Power/CompressedAir.h"
+#include "game/Blocks/Machines/Power/DieselGenerator.h"
 #include "game/Blocks/Machines/Power/Generator.h"
 #include "game/Blocks/Machines/Pumps/AdvPump.h"
 #include "game/Blocks/Machines/Pumps/Pressurizer.h"
@@ -147,7 +148,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "machineBattery", .card = "power", .make = &makeBlock<MachineBattery>},  // 71
     {.name = "refrigerator", .card = "industry", .make = &makeBlock<Refrigerator>},  // 72
     {.name = "auxiliaryGenerator", .card = "power", .make = &makeBlock<AuxiliaryGenerator>},  // 73
-    {.name = "dieselGenerator", .card = "power"},  // 74
+    {.name = "dieselGenerator", .card = "power", .make = &makeBlock<DieselGenerator>},  // 74
     {.name = "gearSet", .card = "machine", .make = &makeBlock<GearSet>},  // 75
     {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SmallPropeller>},  // 76
     {.name = "advSonar", .card = "sensor", .make = &makeBlock<AdvSonar>},  // 77

@@ -2,10 +2,13 @@
 // scene whose electricity is the real battery pool, with the submarine's speed, the sea
 // line, hull tags and the body's thrust lists, plus play start, ticks and HUD controls.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +78,50 @@ class PowerSea final : public game::ISeaServices {
     std::erase_if(list, [&](const std::weak_ptr<game::Block>& w) { return w.lock().get() == &b; });
   }
 };
+
+// A type's one recipe as ingredient name -> count, and how many it yields (empty, 0 when it
+// has none or more than one).
+struct Recipe {
+  std::map<std::string, int> ingredients;
+  int yields = 0;
+  bool operator==(const Recipe&) const = default;
+};
+inline Recipe recipeOf(const game::Block& b, game::IBlockRegistry& registry) {
+  const auto recipes = b.getSyntInfo(registry);
+  if (recipes.size() != 1) return {};
+  Recipe r;
+  r.yields = recipes[0].produeNumber;
+  for (auto [id, count] : recipes[0].syntData) r.ingredients[registry.getBlockById(id)->getName()] = count;
+  return r;
+}
+
+// A machine type's constants as a test states them.
+struct TypeRow {
+  const char* name;
+  int id;
+  game::IPoint size;
+  int icon;
+  float density, transmissivity, airStore, meltingPoint, maxPress;
+  bool rootUnlock;
+  Recipe recipe;
+};
+inline void expectTypeRow(game::BlocksManager& registry, const TypeRow& row) {
+  SCOPED_TRACE(row.name);
+  const game::Block* b = registry.getBlockById(row.id);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->getName(), row.name);
+  const auto* large = dynamic_cast<const game::LargeBlock*>(b);
+  EXPECT_EQ((large ? large->getSize() : game::IPoint{1, 1}), row.size);
+  EXPECT_EQ(b->getSyntIconSpriteIndex(), row.icon);
+  EXPECT_GT(b->getSprites()->count(), row.icon);
+  EXPECT_FLOAT_EQ(b->density, row.density);
+  EXPECT_FLOAT_EQ(b->transmissivity, row.transmissivity);
+  EXPECT_EQ(b->getCanStoreAir(), row.airStore);
+  EXPECT_EQ(b->getMeltingPoint(), row.meltingPoint);
+  EXPECT_EQ(b->getSolidMaxPress(), row.maxPress);
+  EXPECT_EQ(b->isRootUnlock(), row.rootUnlock);
+  EXPECT_EQ(recipeOf(*b, registry), row.recipe);
+}
 
 struct PowerGrid {
   explicit PowerGrid(game::IPoint size = {40, 30})

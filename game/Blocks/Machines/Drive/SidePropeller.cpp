@@ -1,6 +1,7 @@
 // Side propeller thrust and animation.
 #include "game/Blocks/Machines/Drive/SidePropeller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/Utils/IUtils.h"
@@ -20,7 +21,10 @@ glm::vec4 SidePropeller::getThumbnailColor(const JsonData& blockData) const {
 void SidePropeller::onReciverMe(float me, int /*putterDir*/, Block* /*putter*/) {
   getMe = static_cast<float>(getBlockCount()) * me;
   const float a = std::fabs(me);
-  const int delay = a > 300.0f ? 0 : me == 0.0f ? FrameAnimation::kStill : static_cast<int>(300.0f / a);
+  // Held at the still delay: a tiny power would overflow the frame count.
+  const int delay = a > 300.0f   ? 0
+                    : me == 0.0f ? FrameAnimation::kStill
+                                 : static_cast<int>(std::min(300.0f / a, static_cast<float>(FrameAnimation::kStill)));
   for (int x = 0; x < kSize.x; ++x)
     for (int y = 0; y < kSize.y; ++y)
       if (auto* cell = dynamic_cast<SidePropeller*>(sameTypeAt(getReviseBlockCoor({x, y}))))
