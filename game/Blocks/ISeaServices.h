@@ -81,7 +81,7 @@ class ISeaServices {
   virtual void addSideForceBlock(const std::shared_ptr<Block>& /*block*/) {}
   virtual void removeSideForceBlock(const Block& /*block*/) {}
 
-  // ---- signal sources, displays, sensors and sonars ------------------------------------------
+  // ---- signal sources, displays, sensors and sonars --------------------------------------
   // The scene's single effect source: a clip starts only while the source is idle; muteMusic
   // also mutes the music. stopSound stops it (and unmutes the music) when it is playing.
   virtual void playSound(const std::shared_ptr<engine::AudioClip>& /*clip*/, bool /*muteMusic*/) {}
