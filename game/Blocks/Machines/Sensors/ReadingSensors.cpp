@@ -24,12 +24,12 @@ std::vector<SyntInfo> TemperatureSensor::getSyntInfo(IBlockRegistry& manager) co
 std::vector<SyntInfo> TemperatureInfraredSensor::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"circuitBoard", 3}, {"steel", 1}, {"semiconductor", 6}}, 1);
 }
-std::vector<SyntInfo> Speedometer::getSyntInfo(IBlockRegistry& manager) const {
+template <class Self>
+std::vector<SyntInfo> ShipSensor<Self>::getSyntInfo(IBlockRegistry& manager) const {
   return plainSensorRecipe(*this, manager);
 }
-std::vector<SyntInfo> Altimeter::getSyntInfo(IBlockRegistry& manager) const {
-  return plainSensorRecipe(*this, manager);
-}
+template class ShipSensor<Speedometer>;
+template class ShipSensor<Altimeter>;
 
 std::optional<float> PressSensor::reading(BlocksEngine& engine) {
   const Block* n = facing(engine);

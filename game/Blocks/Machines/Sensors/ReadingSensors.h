@@ -70,27 +70,31 @@ class TemperatureInfraredSensor
   void copySetting() override { distance = currentSettingValue; }
 };
 
-class Speedometer : public ChannelSensor<MachineType<Speedometer, MachineBlock<SolidBlock>>> {
+// Reads a quantity of the whole ship and pushes it into all four sides.
+template <class Self>
+class ShipSensor : public ChannelSensor<MachineType<Self, MachineBlock<SolidBlock>>> {
+ public:
+  static constexpr MachineSpec kSpec = channelSensorSpec(1400.0f);
+  ShipSensor(int id, BlocksEngine* parentObject, CellObjectId blockObject)
+      : ChannelSensor<MachineType<Self, MachineBlock<SolidBlock>>>(id, parentObject, blockObject, kSpec) {}
+  std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
+};
+
+class Speedometer : public ShipSensor<Speedometer> {
  public:
   // Speed units shown per world unit per second.
   static constexpr float kSpeedScale = 5.4f;
-  static constexpr MachineSpec kSpec = channelSensorSpec(1400.0f);
-  Speedometer(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-      : ChannelSensor(id, parentObject, blockObject, kSpec) {}
-  std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
+  using ShipSensor::ShipSensor;
 
  protected:
   std::optional<float> reading(BlocksEngine& engine) override;
 };
 
-class Altimeter : public ChannelSensor<MachineType<Altimeter, MachineBlock<SolidBlock>>> {
+class Altimeter : public ShipSensor<Altimeter> {
  public:
   // Game depth units per world unit.
   static constexpr float kHeightScale = 10.0f;
-  static constexpr MachineSpec kSpec = channelSensorSpec(1400.0f);
-  Altimeter(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-      : ChannelSensor(id, parentObject, blockObject, kSpec) {}
-  std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
+  using ShipSensor::ShipSensor;
 
  protected:
   std::optional<float> reading(BlocksEngine& engine) override;
