@@ -35,6 +35,18 @@
 #include "game/Blocks/Machines/Pumps/Pressurizer.h"
 #include "game/Blocks/Machines/Pumps/Pump.h"
 #include "game/Blocks/Machines/Pumps/Valve.h"
+#include "game/Blocks/Machines/Sensors/AdvSonars.h"
+#include "game/Blocks/Machines/Sensors/Alarm.h"
+#include "game/Blocks/Machines/Sensors/FunctionGenerator.h"
+#include "game/Blocks/Machines/Sensors/GoodsSensors.h"
+#include "game/Blocks/Machines/Sensors/MineralDetector.h"
+#include "game/Blocks/Machines/Sensors/NumericalDisplay.h"
+#include "game/Blocks/Machines/Sensors/Predictor.h"
+#include "game/Blocks/Machines/Sensors/ReadingSensors.h"
+#include "game/Blocks/Machines/Sensors/ShaftSensor.h"
+#include "game/Blocks/Machines/Sensors/SignalButton.h"
+#include "game/Blocks/Machines/Sensors/SignalLamp.h"
+#include "game/Blocks/Machines/Sensors/TerrainSonar.h"
 #include "game/Blocks/Machines/Signal/AndGate.h"
 #include "game/Blocks/Machines/Signal/Cable.h"
 #include "game/Blocks/Machines/Signal/ComparatorGate.h"
@@ -62,6 +74,9 @@
 #include "game/Blocks/Materials/Uranium.h"
 #include "game/Blocks/Materials/Wood.h"
 #include "game/Blocks/ParticleBlocks/Neutron.h"
+
+#include <array>
+
 
 namespace game {
 
@@ -98,12 +113,12 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "controlRod", .card = "nuclear", .make = &makeBlock<ControlRod>},  // 27
     {.name = "crane", .card = "industry", .make = &makeBlock<Crane>},  // 28
     {.name = "cable", .card = "signal", .make = &makeBlock<Cable>},  // 29
-    {.name = "temperatureSensor", .card = "sensor"},  // 30
-    {.name = "pressSensor", .card = "sensor"},  // 31
-    {.name = "numericalDisplay", .card = "signal"},  // 32
-    {.name = "signalLamp", .card = "signal"},  // 33
-    {.name = "signalButton", .card = "signal"},  // 34
-    {.name = "refailButton", .card = "signal"},  // 35
+    {.name = "temperatureSensor", .card = "sensor", .make = &makeBlock<TemperatureSensor>},  // 30
+    {.name = "pressSensor", .card = "sensor", .make = &makeBlock<PressSensor>},  // 31
+    {.name = "numericalDisplay", .card = "signal", .make = &makeBlock<NumericalDisplay>},  // 32
+    {.name = "signalLamp", .card = "signal", .make = &makeBlock<SignalLamp>},  // 33
+    {.name = "signalButton", .card = "signal", .make = &makeBlock<SignalButton>},  // 34
+    {.name = "refailButton", .card = "signal", .make = &makeBlock<RefailButton>},  // 35
     {.name = "wifi", .card = "signal", .make = &makeBlock<Wifi>},  // 36
     {.name = "logicGate", .card = "logical", .make = &makeBlock<LogicGate>},  // 37
     {.name = "orGate", .card = "logical", .make = &makeBlock<OrGate>},  // 38
@@ -122,21 +137,21 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "smallTorpedp", .card = "weapon", .make = &makeBlock<SmallTorpedp>},  // 51
     {.name = "comparatorGate", .card = "logical", .make = &makeBlock<ComparatorGate>},  // 52
     {.name = "pressurizer", .make = &makeBlock<Pressurizer>},  // 53
-    {.name = "functionGenerator", .card = "logical"},  // 54
+    {.name = "functionGenerator", .card = "logical", .make = &makeBlock<FunctionGenerator>},  // 54
     {.name = "pressGenerator", .make = &makeBlock<PressGenerator>},  // 55
     {.name = "addGate", .card = "logical", .make = &makeBlock<AddGate>},  // 56
     {.name = "decGate", .card = "logical", .make = &makeBlock<DecGate>},  // 57
     {.name = "mulGate", .card = "logical", .make = &makeBlock<MulGate>},  // 58
     {.name = "divGate", .card = "logical", .make = &makeBlock<DivGate>},  // 59
     {.name = "pushCrane", .card = "industry", .make = &makeBlock<PushCrane>},  // 60
-    {.name = "goodsSensor", .card = "sensor"},  // 61
-    {.name = "shaftSensor", .card = "sensor"},  // 62
+    {.name = "goodsSensor", .card = "sensor", .make = &makeBlock<GoodsSensor>},  // 61
+    {.name = "shaftSensor", .card = "sensor", .make = &makeBlock<ShaftSensor>},  // 62
     {.name = "steamTurbine", .card = "engine", .make = &makeBlock<SteamTurbine>},  // 63
-    {.name = "alarm", .card = "signal"},  // 64
+    {.name = "alarm", .card = "signal", .make = &makeBlock<Alarm>},  // 64
     {.name = "wood", .card = "structure", .rootUnlock = true, .startStock = 200, .make = &makeBlock<Wood>},  // 65
     {.name = "coal", .card = "material", .rootUnlock = true, .startStock = 40, .make = &makeBlock<Coal>},  // 66
     {.name = "steamEngine", .card = "engine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SteamEngine>},  // 67
-    {.name = "terrainSonar", .card = "sensor"},  // 68
+    {.name = "terrainSonar", .card = "sensor", .make = &makeBlock<TerrainSonar>},  // 68
     {.name = "ironFurnace", .card = "industry", .make = &makeBlock<IronFurnace>},  // 69
     {.name = "electorHeater", .card = "industry", .make = &makeBlock<ElectorHeater>},  // 70
     {.name = "machineBattery", .card = "power", .make = &makeBlock<MachineBattery>},  // 71
@@ -145,11 +160,11 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "dieselGenerator", .card = "power", .make = &makeBlock<DieselGenerator>},  // 74
     {.name = "gearSet", .card = "machine", .make = &makeBlock<GearSet>},  // 75
     {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SmallPropeller>},  // 76
-    {.name = "advSonar", .card = "sensor"},  // 77
-    {.name = "advTerrainSonar", .card = "sensor"},  // 78
+    {.name = "advSonar", .card = "sensor", .make = &makeBlock<AdvSonar>},  // 77
+    {.name = "advTerrainSonar", .card = "sensor", .make = &makeBlock<AdvTerrainSonar>},  // 78
     {.name = "turretShell", .card = "weapon", .make = &makeBlock<TurretShell>},  // 79
     {.name = "turretCore", .card = "weapon", .make = &makeBlock<TurretCore>},  // 80
-    {.name = "predictor", .card = "signal"},  // 81
+    {.name = "predictor", .card = "signal", .make = &makeBlock<Predictor>},  // 81
     {.name = "remainderGate", .card = "logical", .make = &makeBlock<RemainderGate>},  // 82
     {.name = "switchGate", .card = "logical", .make = &makeBlock<SwitchGate>},  // 83
     {.name = "cargohold", .card = "industry", .make = &makeBlock<Cargohold>},  // 84
@@ -174,7 +189,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "transfer", .card = "industry", .make = &makeBlock<Transfer>},  // 103
     {.name = "grinder", .card = "industry", .make = &makeBlock<Grinder>},  // 104
     {.name = "centrifuge", .card = "industry", .make = &makeBlock<Centrifuge>},  // 105
-    {.name = "advGoodsSensor", .card = "sensor"},  // 106
+    {.name = "advGoodsSensor", .card = "sensor", .make = &makeBlock<AdvGoodsSensor>},  // 106
     {.name = "fineSteel", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 107
     {.name = "coarseIronOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 108
     {.name = "coarseCopperOre", .card = "material", .make = &makeBlock<MaterialSolid>},  // 109
@@ -222,10 +237,10 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "compressedAir", .card = "industry", .make = &makeBlock<CompressedAir>},  // 151
     {.name = "steelFurnace", .card = "industry", .make = &makeBlock<SteelFurnace>},  // 152
     {.name = "fineSteelLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 153
-    {.name = "temperatureInfraredSensor", .card = "sensor"},  // 154
+    {.name = "temperatureInfraredSensor", .card = "sensor", .make = &makeBlock<TemperatureInfraredSensor>},  // 154
     {.name = "fineSteelGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 155
     {.name = "charcoal", .card = "material", .rootUnlock = true, .make = &makeBlock<Coal>},  // 156
-    {.name = "mineralDetector", .card = "sensor"},  // 157
+    {.name = "mineralDetector", .card = "sensor", .make = &makeBlock<MineralDetector>},  // 157
     {.name = "sampleCollector", .card = "other", .collectsScience = true, .make = &makeBlock<SampleCollector>},  // 158
     {.name = "thermometer", .card = "other", .collectsScience = true, .make = &makeBlock<Thermometer>},  // 159
     {.name = "advElectorHeater", .card = "industry", .make = &makeBlock<AdvElectorHeater>},  // 160
@@ -248,8 +263,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "uraniumGas", .storeTag = 0, .make = &makeBlock<UraniumGas>},  // 177
     {.name = "itemExtractor", .card = "industry", .make = &makeBlock<ItemExtractor>},  // 178
     {.name = "itemDepositor", .card = "industry", .make = &makeBlock<ItemDepositor>},  // 179
-    {.name = "altimeter", .card = "sensor"},  // 180
-    {.name = "speedometer", .card = "sensor"},  // 181
+    {.name = "altimeter", .card = "sensor", .make = &makeBlock<Altimeter>},  // 180
+    {.name = "speedometer", .card = "sensor", .make = &makeBlock<Speedometer>},  // 181
 }};
 
 }  // namespace

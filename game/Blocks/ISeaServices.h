@@ -9,10 +9,16 @@
 #include "game/Utils/IPoint.h"
 #include "game/World.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace game {
 
 class Block;
 class IDockStation;
+
+class IOreAreas;
 
 class ISeaServices {
  public:
@@ -68,6 +74,7 @@ class ISeaServices {
   virtual void fireOneTorpedp(Block& /*tube*/, float /*targetAngle*/, float /*x*/, float /*y*/, float /*z*/,
                               float /*deep*/) {}
 
+
   // ---- Instruments, searchlight and radio ----
   // The HUD light button is on.
   virtual bool isLightButtonOn() const { return false; }
@@ -97,6 +104,41 @@ class ISeaServices {
   virtual void setBlockProgress(float /*fraction*/) {}
   // The station the submarine is docked at; null while it is not docked (or the station is gone).
   virtual IDockStation* satyStation() { return nullptr; }
+
+  // ---- signal sources, displays, sensors and sonars --------------------------------------
+  // The scene's single effect source: a clip starts only while the source is idle; muteMusic
+  // also mutes the music. stopSound stops it (and unmutes the music) when it is playing.
+  virtual void playSound(const std::shared_ptr<engine::AudioClip>& /*clip*/, bool /*muteMusic*/) {}
+  virtual void stopSound() {}
+  // The aim value of the nearest enemy (bearing in whole degrees x 100 + pitch + 0.99).
+  virtual float shotPredictorData() const { return 0.0f; }
+  // Contact icons of the 3D view: 0 hidden, 1 to 3 the icon modes.
+  virtual int iconShowMode() const { return 0; }
+  virtual void setIconShowMode(int /*mode*/) {}
+  // World height of the sea floor below the ship, measured while the terrain sonar flag is set.
+  virtual float terrainPosY() const { return 0.0f; }
+  virtual void setTerrainSonarOpen(bool /*open*/) {}
+  // The terrain display of the sea (switched only when the value changes).
+  virtual void setAdvTerrainSonarOpen(bool /*open*/) {}
+  // The world height of the submarine body (its depth in game units is mainSubmarineDeep).
+  virtual float submarineHeight() const { return 0.0f; }
+  // The career's sea areas the ship may be in (none away from a career voyage).
+  virtual const IOreAreas* oreAreas() const { return nullptr; }
+
+  // ---- weapon blocks ----------------------------------------------------------------------
+  // Which weapon the HUD fire button serves: 0 the ship's own tubes, else a part weapon.
+  virtual int fireWeapon() const { return 0; }
+  // The submarine's depth in game units (minus its 2D y).
+  virtual float mainSubmarineDeep() const { return 0.0f; }
+  // One torpedo, shell or depth charge for `taker` from the first store of the ship, in
+  // column order, that hands one out; false when none does.
+  virtual bool takeOneTorpedp(Block& /*taker*/) { return false; }
+  virtual bool takeOneShell(Block& /*taker*/) { return false; }
+  virtual bool takeOneDepthCharge(Block& /*taker*/) { return false; }
+  // Launches a torpedo of `tube` from the local point (x, y, z) towards the depth given in
+  // world units; a target angle of 0 means the scene's current fire angle.
+  virtual void fireOneTorpedp(Block& /*tube*/, float /*targetAngle*/, float /*x*/, float /*y*/, float /*z*/,
+                              float /*deep*/) {}
 };
 
 }  // namespace game

@@ -15,7 +15,8 @@ class Shaft : public MachineType<Shaft, MachineBlock<RotationBlock>> {
       .look = {.tiles = 4},
   };
 
-  Shaft(int id, BlocksEngine* parentObject, CellObjectId blockObject) : MachineType(id, parentObject, blockObject, kSpec) {}
+  Shaft(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+      : MachineType(id, parentObject, blockObject, spec) {}
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override {
     return SyntInfo::single(*this, manager, {{"steel", 1}}, 1);

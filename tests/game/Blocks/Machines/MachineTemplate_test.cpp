@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/Blocks/Machines/EasedOutput.h"
@@ -228,9 +229,20 @@ struct TestMachine : game::MachineType<TestMachine, game::MachineBlock<game::Lar
       : MachineType(id, p, o, s) {}
 };
 
+// A slot no type fills yet: sheets are drawn once per type name, so a registered type's
+// name would bring that type's sheet.
+int freeSlot() {
+  const auto table = game::blockIdTable();
+  for (int id = game::kBuiltInBlockCount - 1; id > 0; --id)
+    if (!table[id].make) return id;
+  return -1;
+}
+
 TEST(MachineBlock, TheRowGivesConstantsBindingsSettingsAndASheet) {
   testing_support::MachineGrid g;
-  TestMachine first(181, nullptr, {});
+  const int slot = freeSlot();
+  ASSERT_GT(slot, 0);
+  TestMachine first(slot, nullptr, {});
   game::BlockPtr proto = first.clone(nullptr, *g.registry, {});
   auto& m = dynamic_cast<TestMachine&>(*proto);
   EXPECT_EQ(m.getDensity(), 4.5f);
@@ -249,7 +261,7 @@ TEST(MachineBlock, TheRowGivesConstantsBindingsSettingsAndASheet) {
   EXPECT_EQ(m.getThumbnailColor({}), (glm::vec4{0.25f, 0.5f, 0.75f, 1}));
   ASSERT_NE(m.getSprites(), nullptr);
   EXPECT_GE(m.getSprites()->count(), 15);
-  EXPECT_EQ(m.getSprites()->texturePath, "blocks/speedometer");
+  EXPECT_EQ(m.getSprites()->texturePath, "blocks/" + std::string(game::blockIdTable()[slot].name));
 }
 
 }  // namespace
