@@ -1,6 +1,7 @@
 // The game executable: sets up the engine, registers the game and runs the first scene.
 //   app                       opens the window and runs until it is closed (or Escape)
 //   app --headless --frames N runs N frames without a window
+//   app --scene NAME          starts in that scene (e.g. Pooler) instead of the default start
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameSetup.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 struct Options {
   int frames = -1;  // -1: until the player quits
   bool headless = false;
+  std::string scene;  // empty: the default start
 };
 
 Options parse(int argc, char** argv) {
@@ -25,6 +28,7 @@ Options parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) o.frames = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--headless")) o.headless = true;
+    else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) o.scene = argv[++i];
   }
   return o;
 }
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   runtime.setTargetFrameRate(60);
   game::registerGame(runtime);
   game::startGame(runtime);
+  if (!options.scene.empty() && !engine::SceneManager::get().loadScene(options.scene)) return 1;
   if (window && options.frames < 0) {
     runtime.run();
   } else {

@@ -8,6 +8,7 @@
 #include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
+#include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/UiWidgetTypes.h"
@@ -25,6 +26,7 @@ void registerGame(engine::Runtime&) {
       }));
   registerDpartComponentTypes();
   registerUiWidgetTypes();
+  registerPoolerComponentTypes();
 }
 
 void startGame(engine::Runtime&) {

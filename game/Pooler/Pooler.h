@@ -1,0 +1,189 @@
+// Pooler: the controller of the sea scene "Pooler". At creation it resets the run state; at
+// start it turns the stored design into a running ship (hull into the grid, recentring, hull
+// tags, parts, fill, tonnage, HUD, block start hooks, cargo cells) and starts the worker.
+// Every 0.05 s of frame time it runs one tick; it is also the grid's ISeaServices.
+//
+// One tick (unless paused, or frame stepping is on and L did not go down this frame):
+//   mass = 0 → tonnage recount → water ring from the 3D depth and roll → surface air refill
+//   → main pass over shipRect2 (sums mass) → thread pass handed to the worker, waited for
+//   → timer = runSpeed → MainSubmarine::tonnage.
+// Frame timing: timer -= frame time; a tick runs when it reaches 0, so a slow frame runs at most
+// one tick and the surplus is dropped.
+//   frame times   0.12   0.03   0.03   0.05   0.04
+//   tick?         yes    no     yes    yes    no      (timer after: 0.05 0.02 0.05 0.05 0.01)
+// Per-frame block calls and the HUD refresh run every frame, paused or not.
+//
+// The worker (GridWorker) runs the thread pass only when a tick hands it one, and the tick waits
+// for it, so the two threads never touch cells at once. isRunThread is its run flag: whoever
+// clears it ends the worker; the controller joins it at the next frame, at the next hand-over
+// (which it then skips) and at every exit, before the grid goes.
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Blocks/ISeaServices.h"
+#include "game/Pooler/AreaGrid.h"
+#include "game/Utils/IRect.h"
+
+namespace game {
+
+class BlocksEngine;
+class BlocksManager;
+class DpartsEngine;
+class DpartsManager;
+class GridWorker;
+class MainSubmarine;
+class PoolerUI;
+
+class Pooler : public engine::Component, public ISeaServices {
+ public:
+  static constexpr const char* curScenceName = "Pooler";
+  static constexpr const char* kLastShip = "Last Ship";
+
+  // ---- hand-over from other scenes (kept across scene loads) ----
+  static bool IS_Form_StationCenter;  // career entry: hull and parts from the world save
+  static std::string FromShip_ShipName;
+  static std::string FromShip_AssName;
+  static glm::vec3 FromShip_Position;
+  static glm::vec3 FromShip_EulerAngle;
+  static std::vector<int> mainStationRemaindeCargoCounts;
+
+  // ---- run state (reset by each creation) ----
+  static engine::Handle<Pooler> instance;
+  static engine::Handle<engine::ui::Text> modeText;
+  static int POOLER_MODE;
+  static std::string assData;  // the assembly text that was loaded
+  static bool IS_MainSubmarine_initialized_Finish;
+  static int wave;
+  static bool isStartBattle;
+  static bool isGlobalShowIcon;
+  static AreaGrid outsideArea;  // OutsideAreaTag per cell
+  static AreaGrid cargoArea;    // 1 for a cargo cell
+  static int HeatMap_Mode;
+  static int terrainLayer;
+  static float terrainPosY;
+  static float shotPredictorData;
+  static bool isOpen_TerrainSonar;
+  static int tonnage;
+  static int orgTonnage;
+  static float mass;
+  static int wirelessCount;
+  static int searchlightCount;
+  static float shipPlaneY;
+  static IPoint blocksMoveVector;
+  static glm::quat blocksMapQuaternion;
+  static int underwaterCount;
+  static float baseDrag;
+  static float stayTemperture;
+  static std::atomic<bool> isRunThread;
+
+  // Where a set-up that cannot build the ship goes: back to the builder with the toast key.
+  // Unset: a log line and the toast, and the scene stays empty.
+  static std::function<void(const std::string& toastKey)> onBackToBuilder;
+  static constexpr const char* kShipLoadFailKey = "ship load fail";
+
+  // ---- per scene ----
+  BlocksEngine* blocksEngine = nullptr;
+  BlocksManager* blocksManager = nullptr;
+  DpartsManager* dpartsManager = nullptr;
+  std::unique_ptr<DpartsEngine> dpartsEngine;
+  std::unique_ptr<PoolerUI> poolerUI;
+  std::string subName;
+  int fireWeapon = 0;
+  float collectedScientific = 0;
+  int m_Open_TerrainAdvSonar = 0;
+  IRect shipRect1;
+  IRect shipRect2;
+  std::vector<std::weak_ptr<Block>> frameArr;  // blocks that asked for a call every frame
+  std::vector<IPoint> cargoCoors;
+  float timer = 0;
+  float runSpeed = 0.05f;
+  std::vector<char> recordIsAddCount;  // per grid row: counted as under water in this tick
+  float startSecond = 0;
+  bool isGameStart5Second = false;
+  float sizeRatio = 3;
+  bool frameDebug = false;  // frame stepping: a frame runs only when L goes down
+  bool frameKeyDown = false;
+
+  Pooler();
+  ~Pooler() override;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void fixedUpdate() override;
+  void onDestroy() override;
+  void onApplicationQuit() override;
+
+  // ---- set-up steps, in the order start runs them ----
+  bool loadShipMap();
+  void blocksMapOffsetInit();
+  void initOutsideArea();
+  bool programShipArea();
+  void loadDpartsMap();
+  void fillShipArea();
+  void initMapBlocks();
+  void initCargoArea();
+  void loadPoolerData();
+  void startAiSequence();
+  engine::Routine FirstFrameLoad();
+  void startUpdataThread();
+
+  // ---- tick ----
+  // The per-frame step with this frame's time.
+  void frameStep(float frameTime);
+  int programShipTonnage() const;
+  void steadyborderWater(const IRect& rect);
+  void chargeAirWhenOnSuffer();
+  void frameUpdata();
+  // Hands one thread pass to the worker and waits for it; nothing once isRunThread is cleared.
+  void threadUpdata();
+  // Clears isRunThread and joins the worker.
+  void stopUpdataThread();
+  // World height of the seabed under the submarine while a terrain sonar works.
+  void calculateTerrainPosY();
+  // Width profile of the hull's solid cells, the lowest underwaterCount + 3 rows summed.
+  void updateDrag();
+
+  IRect getShipRect() const { return shipRect2; }
+  bool isSetUp() const { return setUp_; }
+  int ticksRun() const { return ticks_; }
+  int threadPassesRun() const;
+  bool isWorkerRunning() const;
+  // The 2D view's world position of a cell's display object.
+  glm::vec3 cellWorldPosition(IPoint coor) const;
+
+  // ---- ISeaServices ----
+  int heatMapMode() const override { return HeatMap_Mode; }
+  int getOutsideAreaTag(IPoint coor) const override;
+  int getCargoAreaTag(IPoint coor) const override;
+  float temperatureDiff() const override;
+  float inversion() const override;
+  float pitch() const override;
+  void chargeAir(float charge) override;
+
+ private:
+  void backToBuilder(const std::string& reason);
+  void resetRunState();
+  void runTick();
+  void putBackAtStartPose(MainSubmarine& sub) const;
+
+  engine::Handle<engine::Transform> mapTransform_;  // "2D Builder Map", parent of the cells
+  std::unique_ptr<GridWorker> updataThread;
+  bool setUp_ = false;
+  int ticks_ = 0;
+};
+
+}  // namespace game

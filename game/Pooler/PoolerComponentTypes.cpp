@@ -1,0 +1,29 @@
+// Document readers of the sea scene's components; fields by the names the classes use.
+#include "game/Pooler/PoolerComponentTypes.h"
+
+#include <functional>
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/Pooler/2D/PoolBlockParams.h"
+#include "game/Pooler/2D/WaterBackGround.h"
+#include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/Pooler.h"
+
+namespace game {
+
+void registerPoolerComponentTypes() {
+  engine::ComponentTypes::add<Pooler>(
+      "Pooler", std::function<void(Pooler&, engine::FieldReader&)>([](Pooler& p, engine::FieldReader& r) {
+        r.read("frameDebug", p.frameDebug);
+      }));
+  engine::ComponentTypes::add<MainSubmarine>(
+      "MainSubmarine", std::function<void(MainSubmarine&, engine::FieldReader&)>([](MainSubmarine&, engine::FieldReader&) {}));
+  engine::ComponentTypes::add<WaterBackGround>(
+      "WaterBackGround",
+      std::function<void(WaterBackGround&, engine::FieldReader&)>([](WaterBackGround&, engine::FieldReader&) {}));
+  engine::ComponentTypes::add<PoolBlockParams>(
+      "PoolBlockParams", std::function<void(PoolBlockParams&, engine::FieldReader&)>(
+                             [](PoolBlockParams& p, engine::FieldReader& r) { r.read("temperature_diff", p.temperature_diff); }));
+}
+
+}  // namespace game

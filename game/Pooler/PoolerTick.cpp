@@ -1,0 +1,228 @@
+// The sea scene's per-frame step and tick, the hand-over to the worker, the physics step's
+// drag profile, and the answers the grid asks of the sea.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/GridWorker.h"
+#include "game/Blocks/IBlockRegistry.h"
+#include "game/Blocks/LiquidBlocks/LiquidBlock.h"
+#include "game/Pooler/2D/PoolBlockParams.h"
+#include "game/Pooler/2D/WaterBackGround.h"
+#include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Pooler.h"
+#include "game/Pooler/PoolerUI.h"
+#include "game/Utils/Log/Log.h"
+#include "game/World.h"
+
+namespace game {
+
+namespace {
+
+// The launch guard's limits: a body thrown this far in its first seconds is put back.
+constexpr float kGuardLimit = 10000.0f;
+constexpr int kGuardSeconds = 5;
+
+}  // namespace
+
+void Pooler::update() { frameStep(engine::Time::deltaTime()); }
+
+void Pooler::frameStep(float frameTime) {
+  if (!setUp_) return;
+  if (!isRunThread && updataThread) stopUpdataThread();  // cleared by an exit elsewhere
+  if (!World::stopUpdata) {
+    if (frameDebug) {
+      frameKeyDown = engine::Input::getKeyDown("l");
+      if (!frameKeyDown) return;
+    }
+    timer -= frameTime;
+    if (timer <= 0) runTick();
+  }
+  frameUpdata();
+  if (poolerUI) poolerUI->updata();
+}
+
+void Pooler::runTick() {
+  mass = 0;
+  tonnage = programShipTonnage();
+  steadyborderWater(shipRect2);
+  chargeAirWhenOnSuffer();
+  mass += blocksEngine->updata(shipRect2);
+  threadUpdata();
+  timer = runSpeed;
+  MainSubmarine::tonnage = static_cast<float>((tonnage - orgTonnage) * 30);
+  ++ticks_;
+}
+
+void Pooler::threadUpdata() {
+  if (!updataThread) return;
+  if (!isRunThread) return stopUpdataThread();
+  updataThread->runThreadPass(shipRect2);
+}
+
+int Pooler::threadPassesRun() const { return updataThread ? updataThread->passesRun() : 0; }
+
+bool Pooler::isWorkerRunning() const { return updataThread && updataThread->isRunning(); }
+
+int Pooler::programShipTonnage() const {
+  int count = 0;
+  for (int x = shipRect2.x; x < shipRect2.x + shipRect2.with; ++x)
+    for (int y = shipRect2.y; y < shipRect2.y + shipRect2.height; ++y)
+      if (outsideArea.at(x, y) == Inside)
+        if (const Block* b = blocksEngine->getBlock(x, y); b && !b->isWater()) ++count;
+  return count;
+}
+
+void Pooler::putBackAtStartPose(MainSubmarine& sub) const {
+  if (IS_Form_StationCenter) sub.placeAt(FromShip_Position, FromShip_EulerAngle);
+  else sub.placeAt(ISecretLoad::spwans[0], ISecretLoad::spwans[1]);
+}
+
+void Pooler::steadyborderWater(const IRect& rect) {
+  MainSubmarine* sub = MainSubmarine::instance.get();
+  if (!isGameStart5Second) {
+    if (static_cast<int>(engine::Time::time() - startSecond) > kGuardSeconds) {
+      isGameStart5Second = true;
+    } else if (sub) {
+      const float y = sub->transform()->position().y;
+      if (y < -kGuardLimit || y > kGuardLimit || std::fabs(sub->velocity().y) > kGuardLimit) {
+        Log::input().warn("MainSubmarine.deep > 10000");
+        putBackAtStartPose(*sub);
+        return;
+      }
+    }
+  }
+
+  underwaterCount = 0;
+  std::fill(recordIsAddCount.begin(), recordIsAddCount.end(), 0);
+  const float roll = sub ? sub->transform()->localEulerAngles().z : 0.0f;
+  blocksMapQuaternion = glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1));
+
+  const Block* water = blocksEngine->getBlocksManager().getBlockById(5);
+  const Block* air = blocksEngine->getBlocksManager().getBlockById(0);
+  const float seaLine = WaterBackGround::waterLevelY;
+  const float pressure = std::max(0.0f, MainSubmarine::deep + 100.0f);
+  const IPoint size = blocksEngine->getMapSize();
+  const int x1 = std::min(size.x, rect.x + rect.with), y1 = std::min(size.y, rect.y + rect.height);
+  for (int x = std::max(0, rect.x); x < x1; ++x)
+    for (int y = std::max(0, rect.y); y < y1; ++y) {
+      if (outsideArea.at(x, y) != WaterRing) continue;
+      const IPoint c{x, y};
+      Block* block = blocksEngine->getBlock(c);
+      const glm::vec3 p = blocksMapQuaternion * cellWorldPosition(c);
+      if (p.y > seaLine) {
+        if (block && block->isAir()) {
+          block->setTemperature(25);
+          block->setPress(100);
+        } else if (block) {
+          blocksEngine->removeBlock(c);
+        } else if (air) {
+          blocksEngine->createBlock(c, *air, false);
+        }
+        continue;
+      }
+      if (block && block->isWater()) {
+        block->setTemperature(stayTemperture);
+        block->setPress(pressure);
+        if (auto* liquid = dynamic_cast<LiquidBlock*>(block)) liquid->realseAllCompressChild();
+      } else if (water) {
+        blocksEngine->createBlock(c, *water, false);
+      }
+      if (y < static_cast<int>(recordIsAddCount.size()) && !recordIsAddCount[y]) {
+        ++underwaterCount;
+        recordIsAddCount[y] = 1;
+      }
+    }
+}
+
+void Pooler::chargeAirWhenOnSuffer() {
+  // The rectangle has 8 rows more than the hull and the ring reaches 2 of them, so the 6 rows it
+  // never reaches cancel the 30000: 5000 per dry ring row, nothing when fully under water.
+  const float charge = static_cast<float>((shipRect2.height - underwaterCount) * 5000 - 30000);
+  if (charge > 0) chargeAir(charge);
+}
+
+void Pooler::chargeAir(float charge) {
+  if (!blocksEngine || outsideArea.empty()) return;
+  for (int x = shipRect2.x; x < shipRect2.x + shipRect2.with && charge > 0; ++x)
+    for (int y = shipRect2.y; y < shipRect2.y + shipRect2.height && charge > 0; ++y) {
+      if (outsideArea.at(x, y) != Inside) continue;
+      Block* block = blocksEngine->getBlock(x, y);
+      if (block && block->getCanStoreAir() > 0) charge = block->chargeAir(charge);
+    }
+  if (poolerUI) poolerUI->refreshAirMeter();
+}
+
+void Pooler::frameUpdata() {
+  const size_t n = frameArr.size();
+  for (size_t i = 0; i < n; ++i) {
+    BlockPtr block = frameArr[i].lock();
+    if (block && !block->isNeedDelete()) block->frameUpdate();
+  }
+}
+
+// The terrain-sonar ping needs the advanced sonar opened, and the aim value a nearest AI boat;
+// neither exists in this build, so the physics step measures the seabed and the drag.
+void Pooler::fixedUpdate() {
+  if (!setUp_) return;
+  calculateTerrainPosY();
+  updateDrag();
+}
+
+void Pooler::calculateTerrainPosY() {
+  const MainSubmarine* sub = MainSubmarine::instance.get();
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::current();
+  if (!isOpen_TerrainSonar || !sub || !physics) return;
+  engine::RaycastHit hit;
+  if (physics->raycast(sub->transform()->position(), {0, -1, 0}, &hit, 500.0f, static_cast<uint32_t>(terrainLayer)))
+    terrainPosY = hit.point.y;
+}
+
+void Pooler::updateDrag() {
+  const IPoint size = blocksEngine->getMapSize();
+  const int x0 = std::max(0, shipRect2.x), x1 = std::min(size.x - 1, shipRect2.x + shipRect2.with);
+  const int y0 = std::max(0, shipRect2.y), y1 = std::min(size.y, shipRect2.y + shipRect2.height);
+  auto solid = [&](int x, int y) {
+    const Block* b = blocksEngine->getBlock(x, y);
+    return b && b->getPState() == PState::solid;
+  };
+  std::vector<float> widths;
+  float widest = 0;
+  for (int y = y0; y < y1; ++y) {
+    int left = -1, right = -1;
+    for (int x = x0; x < x1 && left < 0; ++x)
+      if (solid(x, y)) left = x;
+    for (int x = x1; left >= 0 && x > left; --x)
+      if (solid(x, y)) {
+        right = x;
+        break;
+      }
+    const float w = right > left && left >= 0 ? static_cast<float>(right - left) : 0.0f;
+    widths.push_back(w);
+    widest = std::max(widest, w);
+  }
+  baseDrag = 0;
+  const size_t rows = std::min(widths.size(), static_cast<size_t>(std::max(0, underwaterCount + 3)));
+  for (size_t i = 0; i < rows; ++i) baseDrag += widest > 0 ? widths[i] / widest : 0.0f;
+}
+
+int Pooler::getOutsideAreaTag(IPoint coor) const { return outsideArea.get(coor.x, coor.y, FarOutside); }
+
+int Pooler::getCargoAreaTag(IPoint coor) const { return cargoArea.get(coor.x, coor.y, 0); }
+
+float Pooler::temperatureDiff() const {
+  const PoolBlockParams* params = PoolBlockParams::instance.get();
+  return params ? params->temperature_diff : 5.0f;
+}
+
+float Pooler::inversion() const { return MainSubmarine::inversion; }
+
+float Pooler::pitch() const { return MainSubmarine::pitch; }
+
+}  // namespace game

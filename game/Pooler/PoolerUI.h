@@ -1,0 +1,24 @@
+// The sea scene's HUD controller as the set-up and the tick drive it: made by the Pooler,
+// prepared once the ship is loaded and refreshed every frame. The HUD fills it later.
+#pragma once
+
+namespace game {
+
+class PoolerUI {
+ public:
+  static PoolerUI* instance;  // the live HUD, null without a sea scene
+
+  PoolerUI();
+  virtual ~PoolerUI();
+  PoolerUI(const PoolerUI&) = delete;
+  PoolerUI& operator=(const PoolerUI&) = delete;
+
+  // After the ship and its parts are built.
+  virtual void init() {}
+  // Every frame, paused or not.
+  virtual void updata() {}
+  // The air capacity changed.
+  virtual void refreshAirMeter() {}
+};
+
+}  // namespace game
