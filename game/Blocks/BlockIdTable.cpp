@@ -5,12 +5,22 @@
 
 #include "game/Blocks/BasicBlocks/Border.h"
 #include "game/Blocks/GasBlocks/Air.h"
+#include "game/Blocks/Machines/Drive/DrillCore.h"
+#include "game/Blocks/Machines/Drive/GearSet.h"
+#include "game/Blocks/Machines/Drive/Propeller.h"
+#include "game/Blocks/Machines/Drive/Shaft.h"
+#include "game/Blocks/Machines/Drive/SidePropeller.h"
 #include "game/Blocks/Machines/Engines/DieselEngine.h"
 #include "game/Blocks/Machines/Engines/ElectorEngine.h"
 #include "game/Blocks/Machines/Engines/SmallElectorEngine.h"
 #include "game/Blocks/Machines/Engines/SteamEngine.h"
 #include "game/Blocks/Machines/Engines/SteamTurbine.h"
 #include "game/Blocks/Machines/Engines/StirlingEngine.h"
+#include "game/Blocks/Machines/Power/AuxiliaryGenerator.h"
+#include "game/Blocks/Machines/Power/Battery.h"
+#include "game/Blocks/Machines/Power/CompressedAir.h"
+#include "game/Blocks/Machines/Power/DieselGenerator.h"
+#include "game/Blocks/Machines/Power/Generator.h"
 #include "game/Blocks/Materials/BurningFluids.h"
 #include "game/Blocks/Materials/Chemistry.h"
 #include "game/Blocks/Materials/Dinas.h"
@@ -34,8 +44,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "water", .card = "material", .storeTag = 0, .rootUnlock = true, .storeUnlimit = true, .make = &makeBlock<MaterialLiquid>},  // 5
     {.name = "waterMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 6
     {.name = "waterGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 7
-    {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24},  // 8
-    {.name = "propeller", .card = "machine"},  // 9
+    {.name = "shaft", .card = "machine", .rootUnlock = true, .startStock = 24, .make = &makeBlock<Shaft>},  // 8
+    {.name = "propeller", .card = "machine", .make = &makeBlock<Propeller>},  // 9
     {.name = "pump", .card = "machine", .startStock = 6},  // 10
     {.name = "diesel", .card = "material", .storeTag = 2, .make = &makeBlock<MaterialLiquid>},  // 11
     {.name = "dieselMushy", .storeTag = 0, .make = &makeBlock<BurningMushy>},  // 12
@@ -45,8 +55,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
     {.name = "torpedp", .card = "weapon"},  // 17
     {.name = "torpedpTube", .card = "weapon"},  // 18
-    {.name = "battery", .card = "power"},  // 19
-    {.name = "generator", .card = "power"},  // 20
+    {.name = "battery", .card = "power", .make = &makeBlock<Battery>},  // 19
+    {.name = "generator", .card = "power", .make = &makeBlock<Generator>},  // 20
     {.name = "electorEngine", .card = "engine", .make = &makeBlock<ElectorEngine>},  // 21
     {.name = "stirlingEngine", .card = "engine", .make = &makeBlock<StirlingEngine>},  // 22
     {.name = "neutron", .card = "nuclear", .storeTag = 0, .storeUnlimit = true, .make = &makeBlock<Neutron>},  // 23
@@ -75,7 +85,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "advPump", .card = "machine"},  // 46
     {.name = "searchlight", .card = "other"},  // 47
     {.name = "valve", .card = "machine"},  // 48
-    {.name = "sidePropeller", .card = "machine"},  // 49
+    {.name = "sidePropeller", .card = "machine", .make = &makeBlock<SidePropeller>},  // 49
     {.name = "cooler"},  // 50
     {.name = "smallTorpedp", .card = "weapon"},  // 51
     {.name = "comparatorGate", .card = "logical"},  // 52
@@ -97,12 +107,12 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "terrainSonar", .card = "sensor"},  // 68
     {.name = "ironFurnace", .card = "industry"},  // 69
     {.name = "electorHeater", .card = "industry"},  // 70
-    {.name = "machineBattery", .card = "power"},  // 71
+    {.name = "machineBattery", .card = "power", .make = &makeBlock<MachineBattery>},  // 71
     {.name = "refrigerator", .card = "industry"},  // 72
-    {.name = "auxiliaryGenerator", .card = "power"},  // 73
-    {.name = "dieselGenerator", .card = "power"},  // 74
-    {.name = "gearSet", .card = "machine"},  // 75
-    {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32},  // 76
+    {.name = "auxiliaryGenerator", .card = "power", .make = &makeBlock<AuxiliaryGenerator>},  // 73
+    {.name = "dieselGenerator", .card = "power", .make = &makeBlock<DieselGenerator>},  // 74
+    {.name = "gearSet", .card = "machine", .make = &makeBlock<GearSet>},  // 75
+    {.name = "smallPropeller", .card = "machine", .rootUnlock = true, .startStock = 32, .make = &makeBlock<SmallPropeller>},  // 76
     {.name = "advSonar", .card = "sensor"},  // 77
     {.name = "advTerrainSonar", .card = "sensor"},  // 78
     {.name = "turretShell", .card = "weapon"},  // 79
@@ -112,7 +122,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "switchGate", .card = "logical"},  // 83
     {.name = "cargohold", .card = "industry"},  // 84
     {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
-    {.name = "drillCore", .card = "machine", .startStock = 3},  // 86
+    {.name = "drillCore", .card = "machine", .startStock = 3, .make = &makeBlock<DrillCore>},  // 86
     {.name = "smallElectorEngine", .card = "engine", .make = &makeBlock<SmallElectorEngine>},  // 87
     {.name = "stoneFurnace", .card = "industry"},  // 88
     {.name = "stone", .card = "material", .rootUnlock = true, .make = &makeBlock<MaterialSolid>},  // 89
@@ -177,7 +187,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "winding", .card = "material", .make = &makeBlock<MaterialSolid>},  // 148
     {.name = "silicon", .card = "material", .make = &makeBlock<Silicon>},  // 149
     {.name = "coalDiansMixture", .card = "material", .make = &makeBlock<CoalDiansMixture>},  // 150
-    {.name = "compressedAir", .card = "industry"},  // 151
+    {.name = "compressedAir", .card = "industry", .make = &makeBlock<CompressedAir>},  // 151
     {.name = "steelFurnace", .card = "industry"},  // 152
     {.name = "fineSteelLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 153
     {.name = "temperatureInfraredSensor", .card = "sensor"},  // 154

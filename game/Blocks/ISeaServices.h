@@ -3,6 +3,7 @@
 // from the sea (builder, headless tests), so a fake overrides only what it needs.
 #pragma once
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 
 #include "game/Utils/IPoint.h"
@@ -50,6 +51,22 @@ class ISeaServices {
   // A sample-collecting block drops the sample it held: the area named gives back its
   // booking of that layer for the collecting type csId.
   virtual void decCollectedScientificLayeredByName(const std::string& /*name*/, int /*layered*/, int /*csId*/) {}
+
+  // ---- power, shafts and propellers ------------------------------------------------------
+  // The battery list changed: the HUD electric meter recounts its maximum.
+  virtual void requestMaxElectricRecount() {}
+  // The submarine body's speed through the water and its direction of travel (+1 nose first
+  // or nearly still, -1 backwards).
+  virtual float submarineSpeed() const { return 0.0f; }
+  virtual int submarineForward() const { return 1; }
+  // The cell lies above the sea line once the hull's roll is applied.
+  virtual bool isAboveSeaLine(IPoint /*coor*/) const { return false; }
+  // The submarine body's thrust lists: cells summed by getForce (propellers, the auxiliary
+  // generator's drag) and by getSideForce (side propellers). The body keeps weak references.
+  virtual void addForwardForceBlock(const std::shared_ptr<Block>& /*block*/) {}
+  virtual void removeForwardForceBlock(const Block& /*block*/) {}
+  virtual void addSideForceBlock(const std::shared_ptr<Block>& /*block*/) {}
+  virtual void removeSideForceBlock(const Block& /*block*/) {}
 };
 
 }  // namespace game
