@@ -21,6 +21,17 @@
 #include "game/Blocks/Machines/Power/CompressedAir.h"
 #include "game/Blocks/Machines/Power/DieselGenerator.h"
 #include "game/Blocks/Machines/Power/Generator.h"
+#include "game/Blocks/Machines/Signal/AndGate.h"
+#include "game/Blocks/Machines/Signal/Cable.h"
+#include "game/Blocks/Machines/Signal/ComparatorGate.h"
+#include "game/Blocks/Machines/Signal/Instruments.h"
+#include "game/Blocks/Machines/Signal/LogicGate.h"
+#include "game/Blocks/Machines/Signal/RemoteSignalReceiver.h"
+#include "game/Blocks/Machines/Signal/RemoteSignalTransmitter.h"
+#include "game/Blocks/Machines/Signal/Searchlight.h"
+#include "game/Blocks/Machines/Signal/SwitchGate.h"
+#include "game/Blocks/Machines/Signal/Wifi.h"
+#include "game/Blocks/Machines/Signal/Wireless.h"
 #include "game/Blocks/Materials/BurningFluids.h"
 #include "game/Blocks/Materials/Chemistry.h"
 #include "game/Blocks/Materials/Dinas.h"
@@ -52,7 +63,7 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "dieselGas", .storeTag = 0, .make = &makeBlock<BurningGas>},  // 13
     {.name = "fire", .storeTag = 0, .make = &makeBlock<Fire>},  // 14
     {.name = "dieselEngine", .card = "engine", .make = &makeBlock<DieselEngine>},  // 15
-    {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5},  // 16
+    {.name = "wireless", .card = "other", .rootUnlock = true, .collectsScience = true, .startStock = 5, .make = &makeBlock<Wireless>},  // 16
     {.name = "torpedp", .card = "weapon"},  // 17
     {.name = "torpedpTube", .card = "weapon"},  // 18
     {.name = "battery", .card = "power", .make = &makeBlock<Battery>},  // 19
@@ -65,17 +76,17 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "uraniumMushy", .storeTag = 0, .make = &makeBlock<MaterialMushy>},  // 26
     {.name = "controlRod", .card = "nuclear"},  // 27
     {.name = "crane", .card = "industry"},  // 28
-    {.name = "cable", .card = "signal"},  // 29
+    {.name = "cable", .card = "signal", .make = &makeBlock<Cable>},  // 29
     {.name = "temperatureSensor", .card = "sensor"},  // 30
     {.name = "pressSensor", .card = "sensor"},  // 31
     {.name = "numericalDisplay", .card = "signal"},  // 32
     {.name = "signalLamp", .card = "signal"},  // 33
     {.name = "signalButton", .card = "signal"},  // 34
     {.name = "refailButton", .card = "signal"},  // 35
-    {.name = "wifi", .card = "signal"},  // 36
-    {.name = "logicGate", .card = "logical"},  // 37
-    {.name = "orGate", .card = "logical"},  // 38
-    {.name = "andGate", .card = "logical"},  // 39
+    {.name = "wifi", .card = "signal", .make = &makeBlock<Wifi>},  // 36
+    {.name = "logicGate", .card = "logical", .make = &makeBlock<LogicGate>},  // 37
+    {.name = "orGate", .card = "logical", .make = &makeBlock<OrGate>},  // 38
+    {.name = "andGate", .card = "logical", .make = &makeBlock<AndGate>},  // 39
     {.name = "copper", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 40
     {.name = "siliconCarbide", .card = "structure", .make = &makeBlock<MaterialSolid>},  // 41
     {.name = "copperLiquid", .storeTag = 0, .make = &makeBlock<MaterialLiquid>},  // 42
@@ -83,19 +94,19 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "ice", .make = &makeBlock<MaterialSolid>},  // 44
     {.name = "steelAsh", .make = &makeBlock<MaterialSolid>},  // 45
     {.name = "advPump", .card = "machine"},  // 46
-    {.name = "searchlight", .card = "other"},  // 47
+    {.name = "searchlight", .card = "other", .make = &makeBlock<Searchlight>},  // 47
     {.name = "valve", .card = "machine"},  // 48
     {.name = "sidePropeller", .card = "machine", .make = &makeBlock<SidePropeller>},  // 49
     {.name = "cooler"},  // 50
     {.name = "smallTorpedp", .card = "weapon"},  // 51
-    {.name = "comparatorGate", .card = "logical"},  // 52
+    {.name = "comparatorGate", .card = "logical", .make = &makeBlock<ComparatorGate>},  // 52
     {.name = "pressurizer"},  // 53
     {.name = "functionGenerator", .card = "logical"},  // 54
     {.name = "pressGenerator"},  // 55
-    {.name = "addGate", .card = "logical"},  // 56
-    {.name = "decGate", .card = "logical"},  // 57
-    {.name = "mulGate", .card = "logical"},  // 58
-    {.name = "divGate", .card = "logical"},  // 59
+    {.name = "addGate", .card = "logical", .make = &makeBlock<AddGate>},  // 56
+    {.name = "decGate", .card = "logical", .make = &makeBlock<DecGate>},  // 57
+    {.name = "mulGate", .card = "logical", .make = &makeBlock<MulGate>},  // 58
+    {.name = "divGate", .card = "logical", .make = &makeBlock<DivGate>},  // 59
     {.name = "pushCrane", .card = "industry"},  // 60
     {.name = "goodsSensor", .card = "sensor"},  // 61
     {.name = "shaftSensor", .card = "sensor"},  // 62
@@ -118,8 +129,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "turretShell", .card = "weapon"},  // 79
     {.name = "turretCore", .card = "weapon"},  // 80
     {.name = "predictor", .card = "signal"},  // 81
-    {.name = "remainderGate", .card = "logical"},  // 82
-    {.name = "switchGate", .card = "logical"},  // 83
+    {.name = "remainderGate", .card = "logical", .make = &makeBlock<RemainderGate>},  // 82
+    {.name = "switchGate", .card = "logical", .make = &makeBlock<SwitchGate>},  // 83
     {.name = "cargohold", .card = "industry"},  // 84
     {.name = "woodCargohold", .card = "industry", .rootUnlock = true, .startStock = 100},  // 85
     {.name = "drillCore", .card = "machine", .startStock = 3, .make = &makeBlock<DrillCore>},  // 86
@@ -194,8 +205,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "fineSteelGas", .storeTag = 0, .make = &makeBlock<MaterialGas>},  // 155
     {.name = "charcoal", .card = "material", .rootUnlock = true, .make = &makeBlock<Coal>},  // 156
     {.name = "mineralDetector", .card = "sensor"},  // 157
-    {.name = "sampleCollector", .card = "other", .collectsScience = true},  // 158
-    {.name = "thermometer", .card = "other", .collectsScience = true},  // 159
+    {.name = "sampleCollector", .card = "other", .collectsScience = true, .make = &makeBlock<SampleCollector>},  // 158
+    {.name = "thermometer", .card = "other", .collectsScience = true, .make = &makeBlock<Thermometer>},  // 159
     {.name = "advElectorHeater", .card = "industry"},  // 160
     {.name = "depthChargeThrowerCore", .card = "weapon"},  // 161
     {.name = "depthCharge", .card = "weapon"},  // 162
@@ -210,8 +221,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
     {.name = "leadPowder", .card = "material", .make = &makeBlock<MaterialSolid>},  // 171
     {.name = "vacuumPump", .card = "machine"},  // 172
     {.name = "selector", .card = "industry"},  // 173
-    {.name = "remoteSignalTransmitter", .card = "signal"},  // 174
-    {.name = "remoteSignalReceiver", .card = "signal"},  // 175
+    {.name = "remoteSignalTransmitter", .card = "signal", .make = &makeBlock<RemoteSignalTransmitter>},  // 174
+    {.name = "remoteSignalReceiver", .card = "signal", .make = &makeBlock<RemoteSignalReceiver>},  // 175
     {.name = "neutronReflector", .card = "nuclear", .make = &makeBlock<MaterialSolid>},  // 176
     {.name = "uraniumGas", .storeTag = 0, .make = &makeBlock<UraniumGas>},  // 177
     {.name = "itemExtractor", .card = "industry"},  // 178

@@ -67,6 +67,13 @@ class ISeaServices {
   virtual void removeForwardForceBlock(const Block& /*block*/) {}
   virtual void addSideForceBlock(const std::shared_ptr<Block>& /*block*/) {}
   virtual void removeSideForceBlock(const Block& /*block*/) {}
+  // ---- Instruments, searchlight and radio ----
+  // The HUD light button is on.
+  virtual bool isLightButtonOn() const { return false; }
+  // Light level of the sea view (0 dark), written by the powered searchlights.
+  virtual void setLightLevel(int /*level*/) {}
+  // The ship lost its last radio: the sea scene ends the run with its game-over panel.
+  virtual void onLastWirelessLost() {}
 };
 
 }  // namespace game
