@@ -3,10 +3,8 @@
 #include "game/Pooler/Pooler.h"
 
 #include <filesystem>
-#include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
