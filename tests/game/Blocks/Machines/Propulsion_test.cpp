@@ -267,10 +267,16 @@ TEST(SidePropeller, EveryCellAnimatesAtARateFromThePower) {
 
 // ---- a whole drive line -----------------------------------------------------------------
 
-// A battery, an electric engine bound to the power bar, a line of shafts from the engine's
-// output and a propeller whose receive cell ends the line, with open water to its right.
+// A steel hull holding a battery and an electric engine bound to the power bar; a line of
+// shafts from the engine's output runs through the hull wall to the receive cell of a
+// propeller outside, with open water to its right.
 struct ShipRig {
   ShipRig(std::string_view engineName, std::string_view batteryName) {
+    for (int i = 1; i <= 15; ++i) {
+      for (IPoint c : {IPoint{1, i}, IPoint{11, i}}) g.put(c, "steel");
+      for (IPoint c : {IPoint{i, 1}, IPoint{i, 15}})
+        if (i <= 11) g.put(c, "steel");
+    }
     battery = g.place<Battery>({3, 3}, batteryName);
     const IPoint output = engineName == "electorEngine" ? IPoint{5, 1} : IPoint{3, 0};
     g.place<game::LargeBlock>(IPoint{8, 10} - output, engineName)->setBindId(game::BindId::PowerBar);
