@@ -1,8 +1,10 @@
-// Cost per tick of a 60 x 60 block of cables fed 1001 from one corner: the feed (one nested
-// propagation through the block) plus the block's own ticks, and how many pushes it takes.
+// Cost per tick of a 60 x 60 block of cables fed 1001 from one corner: the feed (one wave
+// through the block) plus the block's own ticks, and how many pushes leave the cables; and
+// the cost of one value fed into a closed ring of transmitters, which the nesting limit cuts.
 #include <benchmark/benchmark.h>
 
 #include "game/Blocks/Machines/Signal/Cable.h"
+#include "game/Blocks/Machines/Signal/RemoteSignalTransmitter.h"
 #include "game/Blocks/Machines/Signal/SignalNet.h"
 #include "tests/support/SignalKit.h"
 
@@ -32,5 +34,20 @@ void BM_CableBlockFedFromCorner(benchmark::State& state) {
   benchmark::DoNotOptimize(g.as<game::Cable>({n, n - 1})->voltage);
 }
 BENCHMARK(BM_CableBlockFedFromCorner)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond);
+
+void BM_TransmitterRingFeed(benchmark::State& state) {
+  SignalGrid g;
+  using game::RemoteSignalTransmitter;
+  // (10,10) -> (14,10) -> (14,14) -> (10,14) -> back to (10,10).
+  const struct {
+    game::IPoint at;
+    int dir;
+  } ring[] = {{{10, 10}, 1}, {{14, 10}, 0}, {{14, 14}, 3}, {{10, 14}, 2}};
+  for (auto r : ring) g.put<RemoteSignalTransmitter>(r.at, "remoteSignalTransmitter", r.dir)->setSettingValue(4);
+  testing_support::SignalProbe* source = g.probe({9, 10});
+  for (auto _ : state) g.engine.putWe(source, {10, 10}, 1001.0f);
+  state.counters["hops_per_feed"] = game::SignalNet::kMaxDepth;
+}
+BENCHMARK(BM_TransmitterRingFeed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
