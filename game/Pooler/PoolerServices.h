@@ -1,7 +1,6 @@
-// The ship services the sea scene's controller gives its blocks, run-scripts, HUD and career
-// screens: the electricity and air pools, ammunition, cargo, recovery counts, sounds, the radio
-// and searchlight counters and the heat colour. The Pooler derives from it; the services read
-// the Pooler's grid, rectangle and tags, and never fail loudly (short amounts, false).
+// The ship services the Pooler (which derives from this) gives blocks, run-scripts, HUD and
+// career screens: electricity and air pools, ammunition, cargo, recovery, sounds, counters and
+// the heat colour. They read the Pooler's grid and tags and never fail loudly.
 #pragma once
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
-// AssemblerForceArrow: the thrust-direction marker. Its list of propeller scripts serves both
-// the assembler (the arrow drawn at the propellers) and the sea scene, where its position and
-// up axis give the line the submarine's centre of mass is put on. The list exists from the
-// marker's creation; hidden, the marker is parked at (0, 9999, 0).
+// AssemblerForceArrow: the thrust marker. Its propeller list (made with the marker) serves the
+// assembler's arrow and the sea scene, where its position and up axis give the line the
+// submarine's centre of mass is put on. Hidden, it is parked at (0, 9999, 0).
 #pragma once
 #include <optional>
 #include <vector>

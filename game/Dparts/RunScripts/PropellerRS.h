@@ -1,7 +1,6 @@
-// PropellerRS: a propeller part of the main submarine. In play it spreads the hull's summed
-// thrust over the open propellers and pushes the body at its own position; custom button 1 of
-// the part panel switches it while selected. In the assembler it only lists itself for the
-// thrust arrow.
+// PropellerRS: a propeller part of the main submarine. In play it spreads the hull's thrust over
+// the open propellers and pushes the body at its own position (custom button 1 switches it while
+// selected); in the assembler it only lists itself for the thrust arrow.
 #pragma once
 #include <string>
 

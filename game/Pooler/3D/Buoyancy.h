@@ -1,7 +1,6 @@
-// The submarine's buoyancy: four float points around the centre of mass push with a force that
-// is zero at the design draught, grows as the hull sinks deeper under the local sea surface and
-// pulls down with the flooded cells. Also the sea-surface height anywhere, from the same waves
-// the 3D sea draws.
+// The submarine's buoyancy: four float points push with a force that is zero at the design
+// draught, grows as the hull sinks deeper and pulls down with the flooded cells. Also the sea
+// height anywhere, from the same waves the 3D sea draws.
 #pragma once
 #include <array>
 #include <memory>

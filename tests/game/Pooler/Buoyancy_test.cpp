@@ -59,6 +59,21 @@ TEST(Buoyancy, TheSeaIsFlatInWaveModeZeroAndFollowsTheDrawnWavesOtherwise) {
   EXPECT_NE(Buoyancy::getWaterHeight(p), 0.0f);
 }
 
+TEST(Buoyancy, WithoutAWaveMaterialItFloatsOnTheSeaTheSceneDraws) {
+  Statics restore;
+  engine::Runtime rt;
+  auto material = std::make_shared<engine::WaterMaterial>();
+  material->waves.setWaves({engine::GerstnerWave{.direction = {0.6f, 0.8f}, .wavelength = 14, .amplitude = 0.8f}});
+  engine::GameObject::create("Ocean")->addComponent<engine::WaterSurface>(material);
+  auto* b = engine::GameObject::create("3D MainSubmarine")->addComponent<Buoyancy>();
+  game::GameSetting::waveMode = 2;
+  rt.runFrames(3, 0.02f);
+  ASSERT_EQ(Buoyancy::waves, material);
+  for (glm::vec3 p : {glm::vec3(1, 0, 2), glm::vec3(-7, 5, 3)})
+    EXPECT_FLOAT_EQ(Buoyancy::getWaterHeight(p), material->waves.height(p.x, p.z, engine::Time::time()));
+  (void)b;
+}
+
 struct Boat {
   Boat() {
     engine::PhysicsWorld::install(rt);

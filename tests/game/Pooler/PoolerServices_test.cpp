@@ -10,6 +10,7 @@
 #include "game/Blocks/Machines/Power/Battery.h"
 #include "game/Blocks/Machines/Signal/Wireless.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
+#include "tests/support/BlockTestKit.h"
 
 namespace {
 
@@ -44,6 +45,20 @@ float hueOf(glm::vec4 c) {
   h /= 6;
   return h < 0 ? h + 1 : h;
 }
+
+// A torpedo rack holding `left` torpedoes.
+struct Rack : testing_support::KitBlock<Rack> {
+  static game::BlockType& row() {
+    static game::BlockType t{.blockName = "rack", .attributeCardName = "weapon"};
+    return t;
+  }
+  Rack(int id, game::BlocksEngine* p, game::CellObjectId o) : KitBlock(id, p, o) {
+    pState = game::PState::solid;
+    initBlock(row());
+  }
+  bool giveOneTorpedp(Block*) override { return left > 0 && left-- > 0; }
+  int left = 1;
+};
 
 struct BatteryCase {
   const char* name;
@@ -132,6 +147,24 @@ TEST(PoolerServices, CargoIsTakenOnlyWhenEveryCountIsMet) {
   // A full hold takes nothing more.
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(s.pooler->addCargo(*stone));
   EXPECT_FALSE(s.pooler->addCargo(*stone));
+}
+
+TEST(PoolerServices, TorpedoesComeFromTheFirstLiveRackColumnByColumn) {
+  SeaScene s(boxWith({}), pooler_test::onePartAssembly());
+  s.startUp();
+  static const Rack prototype(197, nullptr, {});
+  auto* lower = static_cast<Rack*>(s.grid().createBlock({98, 99}, prototype, false));
+  auto* upper = static_cast<Rack*>(s.grid().createBlock({98, 102}, prototype, false));
+  auto* right = static_cast<Rack*>(s.grid().createBlock({101, 99}, prototype, false));
+  Block& tube = *s.grid().getBlock(100, 100);
+  lower->m_isNeedDelete = true;  // waiting for deletion: passed over
+  EXPECT_TRUE(s.pooler->takeOneTorpedp(tube));
+  EXPECT_EQ(lower->left, 1);
+  EXPECT_EQ(upper->left, 0);
+  EXPECT_TRUE(s.pooler->takeOneTorpedp(tube));
+  EXPECT_EQ(right->left, 0);
+  EXPECT_FALSE(s.pooler->takeOneTorpedp(tube));
+  EXPECT_FALSE(s.pooler->takeOneShell(tube));
 }
 
 TEST(PoolerServices, LosingTheLastRadioShowsTheGameOverPanelOnce) {
