@@ -53,8 +53,9 @@ bool PoolerServices::scanShip(Fn&& fn) const {
   if (!grid) return false;
   const IRect& r = self().shipRect2;
   const IPoint size = grid->getMapSize();
-  const int x0 = std::max(0, r.x - 3), x1 = std::min(size.x - 1, r.x + r.with - 1 - 2);
-  const int y0 = std::max(0, r.y - 3), y1 = std::min(size.y - 1, r.y + r.height - 1 - 2);
+  // The rectangle's maximum corner is exclusive: the scan ends 2 short of it, inclusive.
+  const int x0 = std::max(0, r.x - 3), x1 = std::min(size.x - 1, r.x + r.with - 2);
+  const int y0 = std::max(0, r.y - 3), y1 = std::min(size.y - 1, r.y + r.height - 2);
   for (int x = x0; x <= x1; ++x)
     for (int y = y0; y <= y1; ++y)
       if (Block* b = grid->getBlock(x, y); b && fn(*b)) return true;

@@ -96,8 +96,8 @@ class PoolerServices : public ISeaServices {
 
  protected:
   PoolerServices() = default;
-  // The ship scan area: x from shipRect2's min x - 3 to max x - 2, y likewise (inclusive),
-  // clamped to the grid; fn(block) true stops the scan.
+  // The ship scan area: x from shipRect2's min x - 3 to its (exclusive) max x - 2, y likewise,
+  // both ends included, clamped to the grid; fn(block) true stops the scan.
   template <class Fn>
   bool scanShip(Fn&& fn) const;
   void refreshElectricMeter();
