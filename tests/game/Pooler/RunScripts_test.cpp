@@ -100,6 +100,18 @@ TEST(PropellerRS, OpenPropellersShareThreeTimesTheHullThrustTimesTheRatio) {
   EXPECT_NEAR(a->pushForce.y, -900, 1e-3f);
   EXPECT_EQ(b->pushForce, glm::vec3(0.0f));
 
+  // Closing the last one stops all thrust; opening one again gives it three times the hull's.
+  b->gameObject()->getComponent<SelectorRS>()->cancel();
+  a->gameObject()->getComponent<SelectorRS>()->onRaycastHit();
+  p.panel.OnCustom1ButtonClick.raise();
+  EXPECT_EQ(PropellerRS::propeller_active_count, 0);
+  a->fixedUpdate();
+  EXPECT_EQ(a->pushForce, glm::vec3(0.0f));
+  p.panel.OnCustom1ButtonClick.raise();
+  EXPECT_EQ(PropellerRS::propeller_active_count, 1);
+  a->fixedUpdate();
+  EXPECT_NEAR(a->pushForce.y, -900, 1e-3f);
+
   // No hull mass yet (before the first tick): nothing pushes.
   Pooler::mass = 0;
   a->fixedUpdate();
