@@ -83,6 +83,7 @@ class ISeaServices {
   // The ship lost its last radio: the sea scene ends the run with its game-over panel.
   virtual void onLastWirelessLost() {}
 
+
   // ---- power, shafts and propellers ------------------------------------------------------
   // The battery list changed: the HUD electric meter recounts its maximum.
   virtual void requestMaxElectricRecount() {}
@@ -139,6 +140,14 @@ class ISeaServices {
   // world units; a target angle of 0 means the scene's current fire angle.
   virtual void fireOneTorpedp(Block& /*tube*/, float /*targetAngle*/, float /*x*/, float /*y*/, float /*z*/,
                               float /*deep*/) {}
+
+  // ---- Instruments, searchlight and radio ----
+  // The HUD light button is on.
+  virtual bool isLightButtonOn() const { return false; }
+  // Light level of the sea view (0 dark), written by the powered searchlights.
+  virtual void setLightLevel(int /*level*/) {}
+  // The ship lost its last radio: the sea scene ends the run with its game-over panel.
+  virtual void onLastWirelessLost() {}
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/Dparts/DpartChild.h"
 #include "game/Dparts/DpartParent.h"
 #include "game/Dparts/DpartShape.h"
+#include "game/Dparts/RunScripts/RunScriptComponentTypes.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ void registerDpartComponentTypes() {
         r.read("maxOutlineVertexCount", c.maxOutlineVertexCount);
       }));
   DpartShape::registerType();
+  // Part templates carry run-scripts on their roots.
+  registerRunScriptComponentTypes();
 }
 
 }  // namespace game

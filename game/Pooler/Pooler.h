@@ -33,8 +33,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/Blocks/BasicBlocks/Block.h"
-#include "game/Blocks/ISeaServices.h"
 #include "game/Pooler/AreaGrid.h"
+#include "game/Pooler/PoolerServices.h"
 #include "game/Utils/IRect.h"
 
 namespace game {
@@ -47,7 +47,7 @@ class GridWorker;
 class MainSubmarine;
 class PoolerUI;
 
-class Pooler : public engine::Component, public ISeaServices {
+class Pooler : public engine::Component, public PoolerServices {
  public:
   static constexpr const char* curScenceName = "Pooler";
   static constexpr const char* kLastShip = "Last Ship";

@@ -19,6 +19,14 @@ class PoolerUI {
   virtual void updata() {}
   // The air capacity changed.
   virtual void refreshAirMeter() {}
+  // Electric meter: the batteries' summed charge, and capacity with charge.
+  virtual void updateElectric(float /*stored*/) {}
+  virtual void updateMaxElectric(float /*capacity*/, float /*stored*/) {}
+  virtual void changeFireImageWeapon(int /*fireWeapon*/) {}
+  virtual void showBehitLabel() {}
+  virtual bool isLightButtonOn() const { return false; }
+  virtual bool is2DRotateOn() const { return false; }
+  int attackAiCount = 0;  // boats beaten this run
 };
 
 }  // namespace game

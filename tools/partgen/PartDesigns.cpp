@@ -325,6 +325,25 @@ PartDesign cardan(int n) {
 
 // --- propulsion and control surfaces ---
 
+// A tappable part; a label key gives it custom button 1.
+Json selector(const std::string& custom1 = "") {
+  Json s{{"type", "SelectorRS"}};
+  if (!custom1.empty()) {
+    s["hasCustomButton1"] = true;
+    s["custom1ButtonName"] = custom1;
+  }
+  return s;
+}
+
+// A steering blade: the child that turns and its local turning axis; the force axis is the
+// chord, along X in every blade.
+Json rudderScript(const std::string& blade, glm::vec3 rotate, bool wing = false) {
+  Json r{{"type", "RudderRS"}, {"rudderTrans", blade}, {"rotateAxis", {rotate.x, rotate.y, rotate.z}},
+         {"forceAxis", {1, 0, 0}}};
+  if (wing) r["isWing"] = true;
+  return r;
+}
+
 PartDesign propeller(int n) {
   PartDesign d;
   d.mirrorCanNegativeScale = false;  // a mirrored screw keeps its handedness by turning, not by flipping
@@ -345,12 +364,17 @@ PartDesign propeller(int n) {
                             kHull, "hull"));
     d.meshes.push_back(mesh("blades", {repeat(prism(slim, 0.07f, {}, {0, 75, 0}), 2, 0)}, kTrim));
   }
+  // The shaft lies along X: unturned, the screw pushes towards -X, the hull's nose.
+  d.runScripts = {selector("Stop"),
+                  Json{{"type", "PropellerRS"}, {"propellerTrans", "blades"}, {"isAirscrew", n == 3}, {"forwardAxis", {1, 0, 0}}}};
   return d;
 }
 
 PartDesign rudder() {
-  return {{mesh("blade", {prism(airfoil(-0.6f, 1.6f, 0.25f), 2.0f, {0, -0.6f, 0}, {90, 0, 0}, true)}, kHull, "hull"),
-           mesh("stock", {cylinder(0.1f, 1.2f, 8, {-0.35f, 0.9f, 0})}, kTrim)}};
+  PartDesign d{{mesh("blade", {prism(airfoil(-0.6f, 1.6f, 0.25f), 2.0f, {0, -0.6f, 0}, {90, 0, 0}, true)}, kHull, "hull"),
+                mesh("stock", {cylinder(0.1f, 1.2f, 8, {-0.35f, 0.9f, 0})}, kTrim)}};
+  d.runScripts = {rudderScript("blade", {0, 1, 0})};
+  return d;
 }
 
 // A tapered fin in the XY plane, thin along Z: root chord at y = 0, tip chord at y = span.
@@ -358,7 +382,7 @@ Json fin(float rootChord, float tipChord, float span, float sweep, float thick, 
   return prism({{-rootChord / 2, 0}, {rootChord / 2, 0}, {sweep + tipChord / 2 - 0.0f, span}, {sweep - tipChord / 2, span}}, thick, at, rot);
 }
 
-PartDesign subRudder(int n) {
+PartDesign subRudderShape(int n) {
   switch (n) {
     case 1:  // stern fin with the rudder behind it
       return {{mesh("fin", {fin(1.6f, 0.8f, 1.8f, -0.5f, 0.2f, {0.3f, 0, 0})}, kHull),
@@ -376,9 +400,25 @@ PartDesign subRudder(int n) {
   }
 }
 
-PartDesign wing() {
+// Upright fins turn their blade about Y; the horizontal planes turn about Z, their span.
+PartDesign subRudder(int n) {
+  PartDesign d = subRudderShape(n);
+  if (n == 1) d.runScripts = {rudderScript("rudder", {0, 1, 0})};
+  else if (n == 2 || n == 3) d.runScripts = {rudderScript("plane", {0, 0, 1})};
+  else d.runScripts = {rudderScript("flap", {0, 1, 0})};
+  return d;
+}
+
+PartDesign wingShape() {
   return {{mesh("wing", {loft({{0, 0.9f, 0.15f, 0.15f, 2}, {3.5f, 0.5f, 0.08f, 0.08f, 2}}, LoftOptions(16), {}, {})}, kHull, "hull"),
            mesh("tip", {box({1.0f, 0.08f, 0.15f}, {0, 0, 3.55f})}, kTrim)}};
+}
+
+// The wing spans along Z and turns about it.
+PartDesign wing() {
+  PartDesign d = wingShape();
+  d.runScripts = {rudderScript("wing", {0, 0, 1}, true)};
+  return d;
 }
 
 // --- submarine ---

@@ -127,8 +127,10 @@ Json templateDocument(const std::string& name, const PartDesign& design) {
     if (m.look.look == "beam") child["isCombineRenderMesh"] = false;
     children.push_back({{"name", m.name}, {"components", Json::array({shape, child})}});
   }
+  Json components = Json::array({parent});
+  for (const Json& script : design.runScripts) components.push_back(script);
   return {{"name", name},
-          {"objects", Json::array({{{"name", name}, {"components", Json::array({parent})}, {"children", children}}})}};
+          {"objects", Json::array({{{"name", name}, {"components", components}, {"children", children}}})}};
 }
 
 }  // namespace partgen

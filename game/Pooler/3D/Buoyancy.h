@@ -1,16 +1,43 @@
-// The submarine's buoyancy as the set-up and the blocks see it: the hull's offset below the
-// design waterline and the sea-surface height. The floating forces join it later.
+// The submarine's buoyancy: four float points push with a force that is zero at the design
+// draught, grows as the hull sinks deeper and pulls down with the flooded cells. Also the sea
+// height anywhere, from the same waves the 3D sea draws.
 #pragma once
+#include <array>
+#include <memory>
+
 #include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Geometry.h"
+#include "engine/water/WaterSurface.h"
 
 namespace game {
 
-class Buoyancy {
+class Buoyancy : public engine::Component {
  public:
-  // sizeRatio x (assembly bottom - design waterline), set when the parts are loaded.
+  // sizeRatio x (assembly bottom - design waterline), set when the parts are loaded; negative
+  // when the waterline lies above the bottom; 0 switches buoyancy off (the body then falls).
   static float offsetY;
-  // Height of the sea surface over the point: 0 for a flat sea.
+  // The waves of the sea in play (read at start from the material of the wave mode).
+  static std::shared_ptr<const engine::WaterMaterial> waves;
+  static glm::vec3 floatCenter;
+  // Height of the sea surface over the point: 0 for a flat sea (wave mode 0) or without waves.
   static float getWaterHeight(const glm::vec3& point);
+
+  // Wave materials of the two sea variants; unset, the scene's drawn sea serves.
+  std::shared_ptr<const engine::WaterMaterial> WaterMaterial1, WaterMaterial2;
+  engine::Bounds bounds;
+  float YTop = 0, YBottom = 0, h1 = 0, h = 0;
+  std::array<glm::vec3, 4> floatPoint{};
+  float tonnage = 0;
+  bool isInit = false;
+  float lastInversion = 1;
+
+  void start() override;
+  void fixedUpdate() override;
+  // The vertical force at one float point: s the submerged depth of the hull's extent there,
+  // g gravity y x mass, T the flooding term.
+  static float pointForce(float s, float g, float T);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/World.h"
 
 namespace game {
 
@@ -40,6 +41,9 @@ void MainSubmarine::resetStatics() {
 void MainSubmarine::awake() {
   instance = this;
   resetStatics();
+  forwardForceBlocks.clear();
+  sideForceBlocks.clear();
+  baseResistance = sideForce = 0;
 }
 
 void MainSubmarine::start() { placeAt({0, 0, 0}, {0, 0, 0}); }
@@ -56,7 +60,12 @@ void MainSubmarine::onDestroy() {
   if (instance.get() == this) instance = {};
 }
 
-void MainSubmarine::onDpartMapLoadFinish(const engine::Bounds& dpartBounds) { bounds = dpartBounds; }
+void MainSubmarine::onDpartMapLoadFinish(const engine::Bounds& dpartBounds) {
+  bounds = dpartBounds;
+  // The parts ride on the body: their colliders become its shape.
+  if (engine::GameObject* parts = World::dpartParentObject.get()) parts->transform()->setParent(transform(), true);
+  for (engine::Transform* t : gameObject()->getComponentsInChildren<engine::Transform>(true)) t->gameObject()->setTag("self ship");
+}
 
 void MainSubmarine::placeAt(glm::vec3 position, glm::vec3 eulerAngles) {
   transform()->setPosition(position);

@@ -1,0 +1,55 @@
+// PropellerRS: a propeller part of the main submarine. In play it spreads the hull's thrust over
+// the open propellers and pushes the body at its own position (custom button 1 switches it while
+// selected); in the assembler it only lists itself for the thrust arrow.
+#pragma once
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "game/Dparts/RunScripts/RunScript.h"
+
+namespace game {
+
+class SelectorRS;
+
+class PropellerRS : public RunScript {
+ public:
+  static inline int propeller_count = 0;
+  static inline int propeller_active_count = 0;
+
+  // Template data: the child that spins (by name), air or water screw, and the local axis of
+  // the thrust (the part pushes along minus this axis).
+  std::string propellerTransName;
+  engine::Handle<engine::Transform> propellerTrans;
+  bool isAirscrew = false;
+  glm::vec3 forwardAxis{0, 1, 0};
+
+  glm::vec3 forwardDir{0.0f};
+  glm::vec3 pushForce{0.0f};
+  float force = 0;
+  engine::Handle<SelectorRS> selectorRS;
+  bool isOpen = false;
+  float speed = 0;
+
+  void awake() override;
+  void onEnable() override;
+  void start() override;
+  void update() override;
+  void fixedUpdate() override;
+  void onDestroy() override;
+
+  void onCustom1ButtonClick();
+  // The part's thrust axis in world space (the arrow sums it).
+  glm::vec3 getForceVector() const;
+  // Sum of the last push forces of every listed propeller.
+  static glm::vec3 GetTotalForce();
+
+ private:
+  bool madeLate_ = false;
+  int custom1Sub_ = 0;
+  int cancelSub_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,332 @@
+// The ship services: pools, ammunition and cargo scans, recovery, sounds, counters and views.
+#include "game/Pooler/PoolerServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/DocumentBuilder.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
+#include "game/Blocks/Machines/Power/ElectricPool.h"
+#include "game/Blocks/Machines/Signal/Searchlight.h"
+#include "game/Blocks/Machines/Signal/Wireless.h"
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
+#include "game/Pooler/2D/WaterBackGround.h"
+#include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/HsvColor.h"
+#include "game/Pooler/Pooler.h"
+#include "game/Pooler/PoolerUI.h"
+#include "game/Utils/Lang/ILang.h"
+#include "game/Utils/Log/Log.h"
+
+namespace game {
+
+std::function<void(const PoolerServices::RunSummary&)> PoolerServices::showGameOver;
+std::function<void(glm::vec3)> PoolerServices::make2DTorpedp;
+
+namespace {
+
+constexpr const char* kTorpedpTemplate = "Prefabs/Pooler/torpedp";
+constexpr const char* kCrashClips[] = {"sounds/matelcrash01", "sounds/matelcrash02", "sounds/matelcrash03"};
+
+float random01() {
+  static std::mt19937 rng{std::random_device{}()};
+  return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
+}
+
+}  // namespace
+
+Pooler& PoolerServices::self() { return static_cast<Pooler&>(*this); }
+const Pooler& PoolerServices::self() const { return static_cast<const Pooler&>(*this); }
+
+template <class Fn>
+bool PoolerServices::scanShip(Fn&& fn) const {
+  const BlocksEngine* grid = self().blocksEngine;
+  if (!grid) return false;
+  const IRect& r = self().shipRect2;
+  const IPoint size = grid->getMapSize();
+  // The rectangle's maximum corner is exclusive: the scan ends 2 short of it, inclusive.
+  const int x0 = std::max(0, r.x - 3), x1 = std::min(size.x - 1, r.x + r.with - 2);
+  const int y0 = std::max(0, r.y - 3), y1 = std::min(size.y - 1, r.y + r.height - 2);
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y)
+      if (Block* b = grid->getBlock(x, y); b && fn(*b)) return true;
+  return false;
+}
+
+// ---- electricity ----
+
+void PoolerServices::refreshElectricMeter() {
+  const ElectricPool::Meter m = ElectricPool::meter();
+  meterCapacity_ = m.capacity;
+  meterStored_ = m.stored;
+}
+
+float PoolerServices::requireElectric(Block& taker, float require) {
+  const float got = ElectricPool::requireElectric(&taker, require);
+  refreshElectricMeter();
+  if (PoolerUI* ui = self().poolerUI.get()) ui->updateElectric(meterStored_);
+  return got;
+}
+
+void PoolerServices::chargeElectric(Block& generator, float charge) {
+  ElectricPool::chargeElectric(&generator, charge);
+  refreshElectricMeter();
+  if (PoolerUI* ui = self().poolerUI.get()) ui->updateElectric(meterStored_);
+}
+
+void PoolerServices::requestMaxElectricRecount() {
+  refreshElectricMeter();
+  if (PoolerUI* ui = self().poolerUI.get()) ui->updateMaxElectric(meterCapacity_, meterStored_);
+}
+
+// ---- air ----
+
+float PoolerServices::requireAir(float require) {
+  if (!(require > 0.0f)) return 0.0f;
+  const BlocksEngine* grid = self().blocksEngine;
+  if (!grid || Pooler::outsideArea.empty()) return 0.0f;
+  const IRect& r = self().shipRect2;
+  float taken = 0.0f;
+  for (int x = r.x; x < r.x + r.with && taken < require; ++x)
+    for (int y = r.y; y < r.y + r.height && taken < require; ++y) {
+      if (Pooler::outsideArea.get(x, y, FarOutside) != Inside) continue;
+      Block* b = grid->getBlock(x, y);
+      if (b && b->getCanStoreAir() > 0 && b->getStoreAir() > 0) taken += b->requireAir(require - taken);
+    }
+  if (PoolerUI* ui = self().poolerUI.get()) ui->refreshAirMeter();
+  return taken;
+}
+
+// ---- ammunition and firing ----
+
+bool PoolerServices::takeOneTorpedp(Block& taker) {
+  return scanShip([&](Block& b) { return !b.isNeedDelete() && b.giveOneTorpedp(&taker); });
+}
+
+bool PoolerServices::takeOneShell(Block& taker) {
+  BlocksEngine* grid = self().blocksEngine;
+  return scanShip([&](Block& b) { return !b.isNeedDelete() && b.giveOneShell(*grid, &taker); });
+}
+
+bool PoolerServices::takeOneDepthCharge(Block& taker) {
+  BlocksEngine* grid = self().blocksEngine;
+  return scanShip([&](Block& b) { return !b.isNeedDelete() && b.giveOneDepthCharge(*grid, &taker); });
+}
+
+void PoolerServices::fireOneTorpedp(Block& /*firer*/, float targetAngle, glm::vec3 firePos, float deep) {
+  if (make2DTorpedp) {
+    make2DTorpedp(firePos);
+  } else if (!engine::Resources::fileFor(kTorpedpTemplate, engine::ResourceKind::Json).empty()) {
+    engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map");
+    if (engine::GameObject* t = engine::instantiate(kTorpedpTemplate, map)) t->transform()->setLocalPosition(firePos);
+  }
+  MainSubmarine::addTorpedp(targetAngle, deep);
+}
+
+void PoolerServices::changeFireWeapon(int fireWeapon) {
+  self().fireWeapon = fireWeapon;
+  if (PoolerUI* ui = self().poolerUI.get()) ui->changeFireImageWeapon(fireWeapon);
+}
+
+// ---- cargo ----
+
+bool PoolerServices::addCargo(const Block& blockStatic) {
+  BlocksEngine* grid = self().blocksEngine;
+  if (!grid) return false;
+  for (IPoint c : self().cargoCoors)
+    if (const Block* b = grid->getBlock(c); b && b->isAir()) {
+      grid->createBlock(c, blockStatic, false);
+      return true;
+    }
+  return false;
+}
+
+bool PoolerServices::depositCargo(Block& cargoBlock) {
+  BlocksEngine* grid = self().blocksEngine;
+  if (!grid) return false;
+  for (IPoint c : self().cargoCoors)
+    if (const Block* b = grid->getBlock(c); b && b->isAir()) {
+      cargoBlock.moveTo(c);  // a block waiting for deletion stays put
+      return true;
+    }
+  return false;
+}
+
+bool PoolerServices::getCargos(const std::vector<const Block*>& blocksStatic, const std::vector<int>& counts,
+                               std::vector<IPoint>& coors, bool remove) {
+  coors.clear();
+  BlocksEngine* grid = self().blocksEngine;
+  const std::vector<IPoint>& cells = self().cargoCoors;
+  if (!grid || blocksStatic.size() != counts.size()) return false;
+  long long total = 0;
+  for (int n : counts) total += std::max(0, n);
+  if (total > static_cast<long long>(cells.size())) return false;
+  std::vector<IPoint> found;
+  for (size_t i = 0; i < blocksStatic.size(); ++i) {
+    int got = 0;
+    for (IPoint c : cells) {
+      if (got >= counts[i]) break;
+      const Block* b = grid->getBlock(c);
+      if (b && blocksStatic[i] && !b->isNeedDelete() && b->equalBlock(*blocksStatic[i])) {
+        found.push_back(c);
+        ++got;
+      }
+    }
+    if (got < counts[i]) return false;
+  }
+  if (remove)
+    for (IPoint c : found) grid->removeBlock(c);
+  coors = std::move(found);
+  return true;
+}
+
+// ---- recovery ----
+
+std::vector<int> PoolerServices::getRecoveryShipBlocks() const {
+  const BlocksManager* registry = self().blocksManager;
+  std::vector<int> counts(registry ? static_cast<size_t>(registry->getBlockCount()) : 0, 0);
+  scanShip([&](Block& b) {
+    const int tag = b.isCanStoreInWarehouse();
+    const auto id = static_cast<size_t>(b.getId());
+    if (!b.isNeedDelete() && (tag == 1 || tag == 2) && id < counts.size()) ++counts[id];
+    return false;
+  });
+  return counts;
+}
+
+float PoolerServices::recoveryBlocksScientific() {
+  float sum = 0;
+  scanShip([&](Block& b) {
+    auto* solid = dynamic_cast<SolidBlock*>(&b);
+    if (solid && solid->isCanCollectScientific() && !b.isNeedDelete()) {
+      sum += solid->getCollectedScientific();
+      solid->resetCollectedScientific();
+    }
+    return false;
+  });
+  self().collectedScientific += sum;
+  return sum;
+}
+
+// ---- sounds ----
+
+engine::AudioSource* PoolerServices::effectsSource() {
+  if (!effects_.get())
+    if (engine::GameObject* o = self().gameObject()) effects_ = o->addComponent<engine::AudioSource>();
+  return effects_.get();
+}
+
+engine::AudioSource* PoolerServices::musicSource() {
+  if (!music_.get()) {
+    engine::GameObject* camera = engine::Runtime::current().findObject("Main Camera");
+    if (!camera) camera = self().gameObject();
+    if (camera) {
+      engine::AudioSource* s = camera->getComponent<engine::AudioSource>();
+      music_ = s ? s : camera->addComponent<engine::AudioSource>();
+    }
+  }
+  return music_.get();
+}
+
+void PoolerServices::playSound(std::shared_ptr<engine::AudioClip> clip, bool isMuteBgm) {
+  engine::AudioSource* fx = effectsSource();
+  if (!fx || fx->isPlaying()) return;
+  fx->setClip(std::move(clip));
+  fx->setLoop(false);
+  fx->play();
+  if (isMuteBgm) muteBackGroundSound(true);
+}
+
+void PoolerServices::stopSound() {
+  engine::AudioSource* fx = effectsSource();
+  if (!fx || !fx->isPlaying()) return;
+  fx->stop();
+  muteBackGroundSound(false);
+}
+
+void PoolerServices::muteBackGroundSound(bool isMute) {
+  if (engine::AudioSource* m = musicSource()) m->setMute(isMute);
+}
+
+void PoolerServices::playMatelCrashSound() {
+  const int k = static_cast<int>(random01() * 100) % 3;
+  playSound(engine::AudioClips::load(kCrashClips[k]), false);
+}
+
+// ---- counters ----
+
+void PoolerServices::decWirelessCount() { Wireless::decWirelessCount(*this); }
+
+void PoolerServices::decSearchlightCount() { Searchlight::decSearchlightCount(); }
+
+void PoolerServices::onLastWirelessLost() {
+  RunSummary s;
+  s.seconds = static_cast<int>(engine::Time::time() - self().startSecond);
+  s.maxDeep = static_cast<int>(MainSubmarine::maxDeep);
+  s.wave = Pooler::wave;
+  if (const PoolerUI* ui = self().poolerUI.get()) s.attackAiCount = ui->attackAiCount;
+  if (showGameOver) return showGameOver(s);
+  Log::input().info("the last radio is lost: the run is over after " + std::to_string(s.seconds) + " s");
+}
+
+// ---- views ----
+
+glm::vec4 PoolerServices::getHeatColor(float t) const {
+  const float sigmoid = 1.0f / (1.0f + std::exp(-t / 400.0f));
+  return hsvToRgb((sigmoid - 0.5f) * -1.33f + 0.68f, 1.0f, 1.0f);
+}
+
+void PoolerServices::setAdvTerrainSonarOpen(bool open) {
+  int& state = self().m_Open_TerrainAdvSonar;
+  if ((state == 1) == open) return;
+  state = open ? 1 : 0;
+  engine::Shader::setGlobalVector("_OpenSonar", {open ? 1.0f : 0.0f, 0, 0, 0});
+}
+
+bool PoolerServices::isOpenAdvTerrainSonar() const { return self().m_Open_TerrainAdvSonar == 1; }
+
+void PoolerServices::changeMode(int mode) {
+  Pooler::POOLER_MODE = mode;
+  if (engine::ui::Text* text = Pooler::modeText.get())
+    text->setText(ILang::get("mode", "menu") + ILang::get("mode" + std::to_string(mode), "menu"));
+}
+
+// ---- the submarine body ----
+
+float PoolerServices::submarineSpeed() const { return MainSubmarine::speed; }
+
+int PoolerServices::submarineForward() const { return MainSubmarine::forward; }
+
+bool PoolerServices::isAboveSeaLine(IPoint coor) const {
+  return (Pooler::blocksMapQuaternion * self().cellWorldPosition(coor)).y > WaterBackGround::waterLevelY;
+}
+
+void PoolerServices::addForwardForceBlock(const std::shared_ptr<Block>& block) {
+  MainSubmarine::forwardForceBlocks.push_back(block);
+}
+
+void PoolerServices::removeForwardForceBlock(const Block& block) { MainSubmarine::removeForceBlock(MainSubmarine::forwardForceBlocks, block); }
+
+void PoolerServices::addSideForceBlock(const std::shared_ptr<Block>& block) {
+  MainSubmarine::sideForceBlocks.push_back(block);
+}
+
+void PoolerServices::removeSideForceBlock(const Block& block) { MainSubmarine::removeForceBlock(MainSubmarine::sideForceBlocks, block); }
+
+bool PoolerServices::isLightButtonOn() const {
+  const PoolerUI* ui = self().poolerUI.get();
+  return ui && ui->isLightButtonOn();
+}
+
+void PoolerServices::setLightLevel(int level) { MainSubmarine::lightLevel = level; }
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// The ship services the Pooler (which derives from this) gives blocks, run-scripts, HUD and
+// career screens: electricity and air pools, ammunition, cargo, recovery, sounds, counters and
+// the heat colour. They read the Pooler's grid and tags and never fail loudly.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Handle.h"
+#include "game/Blocks/ISeaServices.h"
+#include "game/Utils/IPoint.h"
+#include "game/Utils/IRect.h"
+
+namespace game {
+
+class Block;
+class Pooler;
+
+class PoolerServices : public ISeaServices {
+ public:
+  // What the game-over panel shows when the last radio is lost.
+  struct RunSummary {
+    int seconds = 0;
+    int maxDeep = 0;
+    int wave = 0;
+    int attackAiCount = 0;
+  };
+  // The game-over panel; unset: a log line.
+  static std::function<void(const RunSummary&)> showGameOver;
+  // Makes the 2D torpedo picture at a local position of the 2D map; unset: the template
+  // "Prefabs/Pooler/torpedp" when it exists.
+  static std::function<void(glm::vec3 localPosition)> make2DTorpedp;
+
+  // ---- electricity ----
+  float requireElectric(Block& taker, float require) override;
+  void chargeElectric(Block& generator, float charge) override;
+  // Free battery room as the HUD meter last showed it.
+  float getCanChargeElectric() const { return meterCapacity_ - meterStored_; }
+  void requestMaxElectricRecount() override;
+
+  // ---- air ----
+  float requireAir(float require) override;
+
+  // ---- ammunition and firing ----
+  bool takeOneTorpedp(Block& taker);
+  bool takeOneShell(Block& taker);
+  bool takeOneDepthCharge(Block& taker);
+  void fireOneTorpedp(Block& firer, float targetAngle, glm::vec3 firePos, float deep);
+  void changeFireWeapon(int fireWeapon);
+
+  // ---- cargo ----
+  bool addCargo(const Block& blockStatic);
+  bool depositCargo(Block& cargoBlock);
+  bool getCargos(const std::vector<const Block*>& blocksStatic, const std::vector<int>& counts,
+                 std::vector<IPoint>& coors, bool remove);
+
+  // ---- recovery ----
+  std::vector<int> getRecoveryShipBlocks() const;
+  float recoveryBlocksScientific();
+
+  // ---- sounds ----
+  void playSound(std::shared_ptr<engine::AudioClip> clip, bool isMuteBgm);
+  void stopSound();
+  void muteBackGroundSound(bool isMute);
+  void playMatelCrashSound() override;
+  engine::AudioSource* effectsSource();
+  engine::AudioSource* musicSource();
+
+  // ---- counters ----
+  void decWirelessCount();
+  void decSearchlightCount();
+  void onLastWirelessLost() override;
+
+  // ---- views ----
+  glm::vec4 getHeatColor(float t) const override;
+  void setAdvTerrainSonarOpen(bool open);
+  bool isOpenAdvTerrainSonar() const;
+  static void changeMode(int mode);
+
+  // ---- the submarine body, for the machine blocks ----
+  float submarineSpeed() const override;
+  int submarineForward() const override;
+  bool isAboveSeaLine(IPoint coor) const override;
+  void addForwardForceBlock(const std::shared_ptr<Block>& block) override;
+  void removeForwardForceBlock(const Block& block) override;
+  void addSideForceBlock(const std::shared_ptr<Block>& block) override;
+  void removeSideForceBlock(const Block& block) override;
+  bool isLightButtonOn() const override;
+  void setLightLevel(int level) override;
+
+ protected:
+  PoolerServices() = default;
+  // The ship scan area: x from shipRect2's min x - 3 to its (exclusive) max x - 2, y likewise,
+  // both ends included, clamped to the grid; fn(block) true stops the scan.
+  template <class Fn>
+  bool scanShip(Fn&& fn) const;
+  void refreshElectricMeter();
+
+ private:
+  Pooler& self();
+  const Pooler& self() const;
+
+  float meterCapacity_ = 0;
+  float meterStored_ = 0;
+  engine::Handle<engine::AudioSource> effects_;
+  engine::Handle<engine::AudioSource> music_;
+};
+
+}  // namespace game
