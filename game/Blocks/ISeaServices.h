@@ -125,29 +125,6 @@ class ISeaServices {
   virtual float submarineHeight() const { return 0.0f; }
   // The career's sea areas the ship may be in (none away from a career voyage).
   virtual const IOreAreas* oreAreas() const { return nullptr; }
-
-  // ---- weapon blocks ----------------------------------------------------------------------
-  // Which weapon the HUD fire button serves: 0 the ship's own tubes, else a part weapon.
-  virtual int fireWeapon() const { return 0; }
-  // The submarine's depth in game units (minus its 2D y).
-  virtual float mainSubmarineDeep() const { return 0.0f; }
-  // One torpedo, shell or depth charge for `taker` from the first store of the ship, in
-  // column order, that hands one out; false when none does.
-  virtual bool takeOneTorpedp(Block& /*taker*/) { return false; }
-  virtual bool takeOneShell(Block& /*taker*/) { return false; }
-  virtual bool takeOneDepthCharge(Block& /*taker*/) { return false; }
-  // Launches a torpedo of `tube` from the local point (x, y, z) towards the depth given in
-  // world units; a target angle of 0 means the scene's current fire angle.
-  virtual void fireOneTorpedp(Block& /*tube*/, float /*targetAngle*/, float /*x*/, float /*y*/, float /*z*/,
-                              float /*deep*/) {}
-
-  // ---- Instruments, searchlight and radio ----
-  // The HUD light button is on.
-  virtual bool isLightButtonOn() const { return false; }
-  // Light level of the sea view (0 dark), written by the powered searchlights.
-  virtual void setLightLevel(int /*level*/) {}
-  // The ship lost its last radio: the sea scene ends the run with its game-over panel.
-  virtual void onLastWirelessLost() {}
 };
 
 }  // namespace game
