@@ -17,7 +17,6 @@ namespace game {
 
 class Block;
 class IDockStation;
-
 class IOreAreas;
 
 class ISeaServices {
