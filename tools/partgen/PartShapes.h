@@ -70,7 +70,7 @@ struct MeshPart {
 struct PartDesign {
   std::vector<MeshPart> meshes;
   bool mirrorCanNegativeScale = true;
-  std::vector<Json> runScripts;  // behaviour components on the root, after DpartParent
+  std::vector<Json> runScripts{};  // behaviour components on the root, after DpartParent
 };
 
 // The template document of one part: a root with DpartParent, one child per mesh with

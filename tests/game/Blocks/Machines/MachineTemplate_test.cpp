@@ -209,7 +209,7 @@ TEST(PoolerEngineSound, LevelsAreClampedAppliedAndFadeWithinTwentyFrames) {
 
 // ---- the machine base -------------------------------------------------------------------
 
-// A mirrorable 3 x 2 machine in a free slot of the id table, built outside the registry.
+// A mirrorable 3 x 2 machine of a mod id with its own type row, built outside the registry.
 struct TestMachine : game::MachineType<TestMachine, game::MachineBlock<game::LargeFlipBlock>> {
   static constexpr game::MachineSpec kSpec{.density = 4.5f,
                                            .maxStoreAir = 0,
@@ -226,23 +226,17 @@ struct TestMachine : game::MachineType<TestMachine, game::MachineBlock<game::Lar
                                            .settingValue = 600,
                                            .look = {.tiles = 15, .litTiles = game::litTile(6)}};
   TestMachine(int id, game::BlocksEngine* p, game::CellObjectId o, const game::MachineSpec& s = kSpec)
-      : MachineType(id, p, o, s) {}
+      : MachineType(id, p, o, s) {
+    static game::BlockType type{.blockName = "testMachine"};
+    type.thumbnailColor = s.thumbnailColor;
+    initBlock(type);
+  }
 };
-
-// A slot no type fills yet: sheets are drawn once per type name, so a registered type's
-// name would bring that type's sheet.
-int freeSlot() {
-  const auto table = game::blockIdTable();
-  for (int id = game::kBuiltInBlockCount - 1; id > 0; --id)
-    if (!table[id].make) return id;
-  return -1;
-}
 
 TEST(MachineBlock, TheRowGivesConstantsBindingsSettingsAndASheet) {
   testing_support::MachineGrid g;
-  const int slot = freeSlot();
-  ASSERT_GT(slot, 0);
-  TestMachine first(slot, nullptr, {});
+  // A mod id with a row of its own: sheets are drawn once per type name.
+  TestMachine first(game::kBuiltInBlockCount, nullptr, {});
   game::BlockPtr proto = first.clone(nullptr, *g.registry, {});
   auto& m = dynamic_cast<TestMachine&>(*proto);
   EXPECT_EQ(m.getDensity(), 4.5f);
@@ -261,7 +255,7 @@ TEST(MachineBlock, TheRowGivesConstantsBindingsSettingsAndASheet) {
   EXPECT_EQ(m.getThumbnailColor({}), (glm::vec4{0.25f, 0.5f, 0.75f, 1}));
   ASSERT_NE(m.getSprites(), nullptr);
   EXPECT_GE(m.getSprites()->count(), 15);
-  EXPECT_EQ(m.getSprites()->texturePath, "blocks/" + std::string(game::blockIdTable()[slot].name));
+  EXPECT_EQ(m.getSprites()->texturePath, "blocks/testMachine");
 }
 
 }  // namespace
