@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Blocks/SolidBlocks/LargeBlock.h"
+#include "engine/scene/SceneManager.h"
 #include "game/Builder/LargeBlockTap.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
@@ -143,6 +144,34 @@ TEST(Builder, LoadLastReloadsTheLaunchedDesign) {
                           R"({"sw":40,"sh":41,"w":1,"h":1,"blocks":{"0":{"id":2,"x":40,"y":41}},"count":1})"}});
   EXPECT_EQ(s.idAt({40, 41}), kSteel);
   EXPECT_EQ(s.builder->subName, "Mine");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
+  testing_support::TempDir data;
+  engine::Runtime runtime;
+  game::registerGame(runtime);
+  game::GamePath::init();
+  game::BlocksManager::reset();
+  ASSERT_TRUE(engine::SceneManager::of(runtime).loadScene("builder"));
+  Builder* builder = Builder::instance.get();
+  ASSERT_NE(builder, nullptr);
+  ASSERT_NE(builder->blocksEngine, nullptr);
+  EXPECT_TRUE(Builder::modeText);
+  EXPECT_TRUE(Builder::coverText);
+  EXPECT_EQ(Builder::coverText->text(), game::ILang::get("can not cover"));
+  EXPECT_NE(game::CardManager::selectBlockStatic, nullptr);
+  // Buttons whose screens are not built yet are hidden.
+  EXPECT_FALSE(runtime.findObject("Canvas/bander/load")->activeSelf());
+  EXPECT_TRUE(runtime.findObject("Canvas/bander/run")->activeSelf());
+  runtime.quit();
+  game::CardManager::selectBlockStatic = nullptr;
+  game::BlocksManager::reset();
+  game::ISecretLoad::reset();
+  game::GamePath::reset();
 }
 
 }  // namespace
