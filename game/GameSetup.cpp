@@ -5,6 +5,7 @@
 #include "engine/EngineComponentTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Builder/BuilderComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
@@ -27,6 +28,7 @@ void registerGame(engine::Runtime&) {
   registerDpartComponentTypes();
   registerUiWidgetTypes();
   registerPoolerComponentTypes();
+  registerBuilderComponentTypes();
 }
 
 void startGame(engine::Runtime&) {

@@ -1,0 +1,408 @@
+// The builder scene's controller: set-up, modes, selection, designs and the launch.
+#include "game/Builder/Builder.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
+#include "game/Builder/BindSelector.h"
+#include "game/Builder/BuilderSetting.h"
+#include "game/Builder/CardManager.h"
+#include "game/Builder/RotateSelector.h"
+#include "game/Builder/SVSelector.h"
+#include "game/Dparts/Dpart.h"
+#include "game/Dparts/DpartsEngine.h"
+#include "game/Dparts/DpartsManager.h"
+#include "game/GamePath.h"
+#include "game/GameSetting.h"
+#include "game/Pooler/Pooler.h"
+#include "game/Pooler/ShipFiles/AssemblyFile.h"
+#include "game/Pooler/ShipFiles/ShipDesign.h"
+#include "game/Pooler/ShipFiles/ShipThumbnail.h"
+#include "game/Utils/DFSGraph.h"
+#include "game/Utils/IConfigBox.h"
+#include "game/Utils/IToast.h"
+#include "game/Utils/IUtils.h"
+#include "game/Utils/Lang/ILang.h"
+#include "game/Utils/Log/Log.h"
+#include "game/World.h"
+
+namespace game {
+
+namespace {
+LogInput& log() { return Log::input(); }
+
+// A button of the scene runs the action on click; a missing button is left out.
+void wire(const char* path, std::function<void()> action) {
+  engine::GameObject* o = engine::Runtime::current().findObject(path);
+  if (engine::ui::Button* button = o ? o->getComponent<engine::ui::Button>() : nullptr)
+    button->onClick.addListener(std::move(action));
+}
+
+// Buttons whose screens are not in this build stay hidden.
+void hide(const char* path) {
+  if (engine::GameObject* o = engine::Runtime::current().findObject(path)) o->setActive(false);
+}
+
+engine::Handle<engine::ui::Text> findText(const char* path) {
+  if (engine::GameObject* o = engine::Runtime::current().findObject(path)) return o->getComponent<engine::ui::Text>();
+  return {};
+}
+
+// Names the game writes itself; a player's design must not replace them.
+constexpr std::array<const char*, 2> kReservedNames{"Last Ship", "upload.cache"};
+
+bool equalsIgnoreCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+}  // namespace
+
+engine::Handle<Builder> Builder::instance;
+int Builder::BUILDER_MODE = 0;
+bool Builder::IS_Can_Cover = false;
+bool Builder::IS_LOAD_LAST = false;
+bool Builder::isLoadParts = false;
+engine::Handle<engine::ui::Text> Builder::modeText;
+engine::Handle<engine::ui::Text> Builder::coverText;
+std::function<void()> Builder::requestInterstitial;
+
+Builder::Builder() = default;
+Builder::~Builder() = default;
+
+void Builder::awake() {
+  instance = this;
+  World* world = World::instance.get();
+  if (!world || !world->blocksManager) {
+    log().warn("the builder scene has no World before its Builder: nothing to edit");
+    return;
+  }
+  blocksManager = world->blocksManager;
+  dpartsManager = world->dpartsManager;
+  // The grid asks this controller for the cover switch and the builder's deletion.
+  world->blocksEngine =
+      std::make_unique<BlocksEngine>(BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .builder = this});
+  blocksEngine = world->blocksEngine.get();
+  dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
+  World::builderChangeMode = [](int mode) { changeMode(mode); };
+
+  modeText = findText("Canvas/mode");
+  coverText = findText("Canvas/cover text");
+  subNameText = findText("Canvas/InputField/Text");
+  selectBlockText = findText("Canvas/select block text");
+  partsParentObject = engine::Runtime::current().findObject("Parts Map");
+  refreshCoverText();
+  wire("Canvas/bander/save", [this] { onSaveButtonClick(); });
+  wire("Canvas/bander/run", [this] { onRunButtonClick(); });
+  wire("Canvas/btns gorup/del", [] { changeMode(MODE_DELETE); });
+  wire("Canvas/btns gorup/bind", [] { changeMode(MODE_BIND); });
+  wire("Canvas/btns gorup/cover", [this] { onCoverButtonClick(); });
+  for (const char* path : {"Canvas/bander/load", "Canvas/bander/parts", "Canvas/bander/dparts", "Canvas/bander/dpart-view",
+                           "Canvas/bander/menu"})
+    hide(path);
+  cardManager = std::make_unique<CardManager>(*blocksManager);
+  engine::Runtime& rt = engine::Runtime::current();
+  rotateSelector = std::make_unique<RotateSelector>(*this, rt.findObject("Canvas/rotate"));
+  bindSelector = std::make_unique<BindSelector>(*this, rt.findObject("Canvas/bind"));
+  sVSelector = std::make_unique<SVSelector>(*this, rt.findObject("Canvas/SV selector"));
+  builderSetting = std::make_unique<BuilderSetting>(rt.findObject("Canvas/setting"));
+  setSelectBlock(nullptr);
+
+  if (IS_LOAD_LAST) {
+    subName = World::mapName;
+    if (subNameText) subNameText->setText(subName);
+    loadBlocks(kLastShip);
+  }
+  loadDparts(kLastShip);
+  isLoadParts = false;
+  World::activeCamera = 0;
+  Pooler::HeatMap_Mode = 0;
+}
+
+void Builder::onDestroy() {
+  World::builderChangeMode = {};
+  if (instance.get() == this) instance = {};
+}
+
+// ---- modes and selection ----------------------------------------------------------------
+
+void Builder::changeMode(int mode) { changeMode(mode, ILang::get("mode" + std::to_string(mode))); }
+
+void Builder::changeMode(int mode, const std::string& str) {
+  BUILDER_MODE = mode;
+  if (modeText) modeText->setText(ILang::get("mode") + ":" + str);
+}
+
+void Builder::setSelectBlock(Block* block) {
+  if (Block* old = getSelectBlock(); old && old != block && !old->m_isNeedDelete) old->setBuilderModeHightLight(false);
+  if (!block) {
+    selectBlock_.reset();
+    if (selectBlockText) selectBlockText->setText("");
+    showPanels(false, false, false);
+    return;
+  }
+  selectBlock_ = blocksEngine ? blocksEngine->getBlockRef(block->coor) : BlockPtr{};
+  block->setBuilderModeHightLight(true);
+  if (selectBlockText) selectBlockText->setText(ILang::get("current select") + ":" + block->getLangName());
+  showPanels(block->isCanRotate(), block->isCanBind(), block->isCanSettingValue() != -1);
+}
+
+void Builder::showPanels(bool rotate, bool bind, bool value) {
+  if (rotateSelector) rotateSelector->show(rotate);
+  if (bindSelector) bindSelector->show(bind);
+  if (sVSelector) sVSelector->show(value);
+}
+
+void Builder::onBlockCreate(Block& block, IPoint coor) {
+  block.onBuilderModeCreated();
+  // The type's last value and binding; a multi-cell block that undid itself is gone by now.
+  if (auto* solid = dynamic_cast<SolidBlock*>(blocksEngine ? blocksEngine->getBlock(coor) : nullptr)) {
+    if (sVSelector) sVSelector->returnLastSettingValue(*solid);
+    if (bindSelector) bindSelector->returnLastBindValue(*solid);
+  }
+  if (Block* selected = getSelectBlock()) selected->setBuilderModeHightLight(false);
+  if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
+}
+
+void Builder::onCoverButtonClick() {
+  IS_Can_Cover = !IS_Can_Cover;
+  refreshCoverText();
+}
+
+void Builder::refreshCoverText() {
+  if (coverText) coverText->setText(ILang::get(IS_Can_Cover ? "can cover" : "can not cover"));
+}
+
+// ---- grid -------------------------------------------------------------------------------
+
+void Builder::delBlock(BlocksEngine& grid, IPoint coor) {
+  if (grid.isOutRang(coor) || !grid.getBlock(coor)) return;
+  IBuilderServices::delBlock(grid, coor);
+  if (&grid == blocksEngine) setSelectBlock(nullptr);
+  if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
+}
+
+void Builder::delBlock(IPoint coor) {
+  if (blocksEngine) delBlock(*blocksEngine, coor);
+}
+
+bool Builder::isContainBlocks(const IRect& rect, IPoint exceptPoint) const {
+  if (!blocksEngine) return false;
+  const IPoint size = blocksEngine->getMapSize();
+  for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.with, size.x); ++x)
+    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, size.y); ++y)
+      if (IPoint{x, y} != exceptPoint && blocksEngine->getBlock(x, y)) return true;
+  return false;
+}
+
+bool Builder::isAtMap(IPoint coor, IPoint mapSize) {
+  return coor.x >= kAreaMargin && coor.x <= mapSize.x - kAreaMargin && coor.y >= kAreaMargin &&
+         coor.y <= mapSize.y - kAreaMargin;
+}
+
+bool Builder::isAtMap(IPoint coor) const { return isAtMap(coor, blocksEngine ? blocksEngine->getMapSize() : World::mapSize); }
+
+void Builder::clearMap() {
+  if (!blocksEngine) return;
+  const IPoint size = blocksEngine->getMapSize();
+  for (int x = 0; x < size.x; ++x)
+    for (int y = 0; y < size.y; ++y) delBlock({x, y});
+  blocksEngine->clearUnusedBlocksPool();
+  setSelectBlock(nullptr);
+}
+
+// ---- designs ----------------------------------------------------------------------------
+
+std::string Builder::designName(const std::string& typed) {
+  std::string name;
+  for (char c : typed) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool unsafe = u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    name += unsafe ? '_' : c;
+  }
+  // Dots and spaces at the ends: "..", "." and names the file system would trim.
+  const size_t first = name.find_first_not_of(". ");
+  if (first == std::string::npos) return "unname";
+  name = name.substr(first, name.find_last_not_of(". ") - first + 1);
+  for (const char* reserved : kReservedNames)
+    if (equalsIgnoreCase(name, reserved)) return name + "_";
+  return name;
+}
+
+std::string Builder::nameFieldText() const { return subNameText ? subNameText->text() : std::string(); }
+
+std::string Builder::saveBlocks(const std::string& fileName) { return saveBlocks(GamePath::shipsFolder, fileName); }
+
+std::string Builder::saveBlocks(const std::string& folder, const std::string& fileName) {
+  if (!blocksEngine) return {};
+  ShipDesign design = ShipDesign::fromGrid(*blocksEngine);
+  shipRect = ShipDesign::programShipArea(*blocksEngine);
+  if (!design.save(folder, fileName)) return {};
+  return design.toText();
+}
+
+bool Builder::loadBlocks(const std::string& name) {
+  if (!blocksEngine) return false;
+  ShipFileResult<ShipDesign> design = ShipDesign::load(GamePath::shipsFolder, name);
+  if (!design) {
+    log().warn("design not loaded: " + design.message);
+    return false;
+  }
+  clearMap();
+  bool droppedLocked = false;
+  for (const ShipDesignRecord& record : design.value->records) {
+    if (GameSetting::isCareer && !blocksManager->getIsUnlock(record.id)) {
+      droppedLocked = true;
+      continue;
+    }
+    Block* prototype = blocksManager->getBlockById(record.id);
+    if (!prototype || !isAtMap(record.coor)) continue;
+    ShipDesign one;
+    one.records.push_back(record);
+    one.placeInto(*blocksEngine);
+    if (Block* placed = blocksEngine->getBlock(record.coor)) {
+      placed->openHeatMapMode(false);
+      blocksManager->addConsumeCargoCount(*placed, 1);
+    }
+  }
+  if (droppedLocked) toast("Ununlocked blocks in the save have been automatically deleted", 100);
+  if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
+  return true;
+}
+
+void Builder::loadBuilderMap(const std::string& name) {
+  subName = World::mapName = name;
+  if (subNameText) subNameText->setText(name);
+  toast("Loading", 0);
+  loadBlocks(name);
+  if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
+}
+
+void Builder::onSaveButtonClick() {
+  subName = designName(nameFieldText());
+  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName))) return onSaveConfigButtonClick();
+  if (Vornak::IConfigBox* box = Vornak::IConfigBox::instance.get())
+    return box->show(ILang::get("The save has already existed, is it covered?"), [this] { onSaveConfigButtonClick(); }, {});
+  log().warn("no question box to confirm replacing \"" + subName + "\": not saved");
+}
+
+void Builder::onSaveConfigButtonClick() {
+  subName = World::mapName = designName(nameFieldText());
+  toast("Saving", 0);
+  const std::string text = saveBlocks(subName);
+  if (text.empty()) return toast("Save failed", 100);
+  ShipThumbnail::createThumbnailFile(text, GamePath::builderThumbnailFolder, subName);
+  toast("Saved", 100);
+}
+
+void Builder::loadDparts(const std::string& dpartName) {
+  World::dpartName = dpartName;
+  if (!dpartsEngine) return;
+  dpartsEngine->removeAllDpart();
+  engine::GameObject* parent = World::dpartParentObject.get();
+  if (parent)
+    for (int i = parent->childCount() - 1; i >= 0; --i) engine::destroy(parent->child(i));
+  const std::string path = AssemblyFile::pathOf(GamePath::dpartFolder, dpartName);
+  if (!std::filesystem::exists(path)) {
+    log().info(path + " is Not Exists");
+    return;
+  }
+  ShipFileResult<AssemblyFile> file = AssemblyFile::readFile(path);
+  if (!file) {
+    log().warn("assembly not shown: " + file.message);
+    return;
+  }
+  for (Dpart* part : file.value->createParts(parent, *dpartsEngine)) part->onBuilderModeCreate();
+  if (parent) IUtils::centerOnChildrens(parent);
+}
+
+// ---- launch -----------------------------------------------------------------------------
+
+int Builder::programWirelessCount() const {
+  if (!blocksEngine || !blocksManager) return 0;
+  const Block* wireless = blocksManager->getBlockByName("wireless");
+  if (!wireless) return 0;
+  const IPoint size = blocksEngine->getMapSize();
+  int count = 0;
+  for (int x = 0; x < size.x; ++x)
+    for (int y = 0; y < size.y; ++y)
+      if (const Block* b = blocksEngine->getBlock(x, y); b && b->equalBlock(*wireless)) ++count;
+  return count;
+}
+
+int Builder::checkHasNegativeCargoCounts() const {
+  if (!GameSetting::isCareer || !blocksManager) return -1;
+  for (int id = 0; id < blocksManager->getBlockCount(); ++id)
+    if (const Block* b = blocksManager->getBlockById(id); b && blocksManager->getMainStationCargoCount(*b) < 0) return id;
+  return -1;
+}
+
+void Builder::saveRemaindeCargoCounts() const {
+  if (!GameSetting::isCareer || !blocksManager) return;
+  const std::vector<int>& stock = blocksManager->getRemaindeCargoCounts();
+  Json json = Json::object();
+  json["count"] = static_cast<int>(stock.size());
+  for (size_t i = 0; i < stock.size(); ++i) json[std::to_string(i)] = stock[i];
+  IUtils::write2txt(GamePath::cacheFolder + kRemaindeCargoFile, IUtils::toJsonText(json));
+}
+
+void Builder::copyLastAssembly() const {
+  const std::string last = AssemblyFile::pathOf(GamePath::dpartFolder, kLastShip);
+  const std::optional<std::string> text = IUtils::readFromTxt(AssemblyFile::pathOf(GamePath::dpartFolder, World::dpartName));
+  if (text) {
+    IUtils::write2txt(last, *text);
+    return;
+  }
+  // An older hand-off assembly belongs to another design: the sea shows its default instead.
+  std::error_code ec;
+  std::filesystem::remove(last, ec);
+  toast("Assembly not found, the default one is used", 100);
+}
+
+void Builder::onRunButtonClick() {
+  if (!blocksEngine) return;
+  if (programWirelessCount() <= 0) return toast("Please place at least one wirless", 100);
+  toast("Loading", 0);
+  const std::string text = saveBlocks(kLastShip);
+  ShipThumbnail::createThumbnailFile(text, GamePath::builderThumbnailFolder, kLastShip);
+  DFSGraph graph;
+  const IRect rect = shipRect;
+  if (!graph.startWith([this](int x, int y) { return blocksEngine->getBlock(x, y) != nullptr; }, rect))
+    return toast("Please connect all the blocks.", 100);
+  if (const int id = checkHasNegativeCargoCounts(); id != -1) {
+    const Block* b = blocksManager->getBlockById(id);
+    return toastWithoutILang(ILang::get("Inadequate blocks") + "(" + (b ? b->getLangName() : std::to_string(id)) + ")" +
+                                 ILang::get(", Unable to build."),
+                             100);
+  }
+  Pooler::mainStationRemaindeCargoCounts = blocksManager->getRemaindeCargoCounts();
+  saveRemaindeCargoCounts();
+  copyLastAssembly();
+  Pooler::IS_Form_StationCenter = false;
+  if (requestInterstitial) requestInterstitial();
+  engine::SceneManager::get().loadScene(Pooler::curScenceName);
+}
+
+void Builder::toast(const std::string& key, int frames) const {
+  Vornak::IToast* t = Vornak::IToast::instance.get();
+  if (!t) return log().info("toast: " + key);
+  frames > 0 ? t->show(key, frames) : t->show(key);
+}
+
+void Builder::toastWithoutILang(const std::string& text, int frames) const {
+  Vornak::IToast* t = Vornak::IToast::instance.get();
+  if (!t) return log().info("toast: " + text);
+  t->showWithoutILang(text, frames);
+}
+
+}  // namespace game

@@ -1,0 +1,133 @@
+// Builder: the controller of the ship builder scene "Builder". It owns the block grid of the
+// scene, the input mode, the selected block and the cover switch, shows the current assembly
+// over the grid, saves and loads designs under the player's name and launches the design into
+// the sea scene after its checks.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+#include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Blocks/IBuilderServices.h"
+#include "game/Utils/IPoint.h"
+#include "game/Utils/IRect.h"
+
+namespace game {
+
+class BlocksEngine;
+class BindSelector;
+class BuilderSetting;
+class BlocksManager;
+class CardManager;
+class RotateSelector;
+class SVSelector;
+class DpartsEngine;
+class DpartsManager;
+
+class Builder : public engine::Component, public IBuilderServices {
+ public:
+  static constexpr const char* curScenceName = "Builder";
+  static constexpr const char* kLastShip = "Last Ship";
+  static constexpr const char* kRemaindeCargoFile = "remaindeCargo.txt";
+  // The editable area keeps this many cells clear of each grid edge.
+  static constexpr int kAreaMargin = 7;
+
+  // Input modes.
+  static constexpr int MODE_PLACE = 0;
+  static constexpr int MODE_VIEW = 1;
+  static constexpr int MODE_DELETE = 3;
+  static constexpr int MODE_BIND = 4;
+  static constexpr int MODE_MOVE_PARTS = 5;
+
+  static engine::Handle<Builder> instance;
+  static int BUILDER_MODE;
+  static bool IS_Can_Cover;  // placing over an occupied cell replaces it
+  static bool IS_LOAD_LAST;  // reload the "Last Ship" design at start
+  static bool isLoadParts;   // a ship fragment is shown
+  static engine::Handle<engine::ui::Text> modeText;
+  static engine::Handle<engine::ui::Text> coverText;
+  // The interstitial advert bridge; asked only once a launch has passed every check.
+  static std::function<void()> requestInterstitial;
+
+  BlocksEngine* blocksEngine = nullptr;
+  BlocksManager* blocksManager = nullptr;
+  DpartsManager* dpartsManager = nullptr;
+  std::unique_ptr<DpartsEngine> dpartsEngine;
+  std::unique_ptr<CardManager> cardManager;
+  std::unique_ptr<RotateSelector> rotateSelector;
+  std::unique_ptr<BindSelector> bindSelector;
+  std::unique_ptr<SVSelector> sVSelector;
+  std::unique_ptr<BuilderSetting> builderSetting;
+  engine::Handle<engine::ui::Text> subNameText;  // "Canvas/InputField/Text"
+  engine::Handle<engine::ui::Text> selectBlockText;
+  engine::Handle<engine::GameObject> partsParentObject;  // "Parts Map"
+  std::string subName;
+  IRect shipRect;
+
+  Builder();
+  ~Builder() override;
+  void awake() override;
+  void onDestroy() override;
+
+  // ---- modes and selection ----
+  static void changeMode(int mode);
+  static void changeMode(int mode, const std::string& str);
+  Block* getSelectBlock() const { return selectBlock_.lock().get(); }
+  void setSelectBlock(Block* block);
+  void onBlockCreate(Block& block, IPoint coor);
+  void onBlockClick(Block& block, IPoint coor) { (void)coor; setSelectBlock(&block); }
+  // Flips the cover switch and relabels it.
+  void onCoverButtonClick();
+  void refreshCoverText();
+
+  // ---- grid ----
+  bool isCanCover() const override { return IS_Can_Cover; }
+  void delBlock(BlocksEngine& grid, IPoint coor) override;
+  void delBlock(IPoint coor);
+  // Any occupied cell of rect (maximum corner exclusive) other than exceptPoint.
+  bool isContainBlocks(const IRect& rect, IPoint exceptPoint) const;
+  // Inside the editable area: margin <= x <= size.x - margin, the same for y.
+  static bool isAtMap(IPoint coor, IPoint mapSize);
+  bool isAtMap(IPoint coor) const;
+  void clearMap();
+
+  // ---- designs ----
+  // The design name typed by the player as one file-name component of the ships folder:
+  // "unname" when empty, separators and characters files cannot hold become "_", dots and
+  // spaces at the ends are dropped, and a name the game writes itself ("Last Ship",
+  // "upload.cache") takes a trailing "_".
+  static std::string designName(const std::string& typed);
+  std::string nameFieldText() const;
+  // The grid as a design written to folder + fileName + ".ship"; the design text, or empty
+  // when it could not be written.
+  std::string saveBlocks(const std::string& fileName);
+  std::string saveBlocks(const std::string& folder, const std::string& fileName);
+  // Replaces the grid with the stored design; false (grid untouched) when it cannot be read.
+  bool loadBlocks(const std::string& name);
+  void loadBuilderMap(const std::string& name);
+  // Save button: asks before replacing an existing design.
+  void onSaveButtonClick();
+  void onSaveConfigButtonClick();
+  // The assembly shown over the grid.
+  void loadDparts(const std::string& dpartName);
+
+  // ---- launch ----
+  void onRunButtonClick();
+  int programWirelessCount() const;
+  int checkHasNegativeCargoCounts() const;
+  void saveRemaindeCargoCounts() const;
+
+ private:
+  void showPanels(bool rotate, bool bind, bool value);
+  void toast(const std::string& key, int frames) const;
+  void toastWithoutILang(const std::string& text, int frames) const;
+  void copyLastAssembly() const;
+
+  std::weak_ptr<Block> selectBlock_;
+};
+
+}  // namespace game

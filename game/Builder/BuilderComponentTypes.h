@@ -1,0 +1,8 @@
+// Document readers of the builder scene's components.
+#pragma once
+
+namespace game {
+
+void registerBuilderComponentTypes();
+
+}  // namespace game

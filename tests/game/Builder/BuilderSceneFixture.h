@@ -1,0 +1,134 @@
+// A builder scene built in code: a temporary data folder, the scene roots the controller looks
+// up, a toast strip to read refusals from, and the statics put back afterwards.
+#pragma once
+#include <string>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
+#include "game/Builder/Builder.h"
+#include "game/Builder/BuilderInput.h"
+#include "game/Builder/CardManager.h"
+#include "game/GamePath.h"
+#include "game/GameSetting.h"
+#include "game/GameSetup.h"
+#include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Pooler.h"
+#include "game/Utils/IToast.h"
+#include "game/Utils/IUtils.h"
+#include "game/World.h"
+#include "tests/support/TempDir.h"
+
+namespace builder_test {
+
+constexpr int kSteel = 2, kShaft = 8, kPropeller = 9, kWireless = 16, kBattery = 19;
+
+// Runs one call inside the next frame, as a button click does.
+struct FrameCall : engine::Component {
+  std::function<void()> fn;
+  void update() override {
+    if (auto f = std::exchange(fn, {})) f();
+  }
+};
+
+class BuilderScene {
+ public:
+  // files: name -> text written under the data folder before the scene starts.
+  explicit BuilderScene(bool career = false, const std::vector<std::pair<std::string, std::string>>& files = {}) {
+    static const bool registered = (game::registerGame(runtime), true);
+    (void)registered;
+    game::GameSetting::isCareer = career;
+    game::GamePath::init();
+    game::BlocksManager::reset();
+    for (const auto& [name, text] : files) game::IUtils::write2txt(game::GamePath::SDPATH + name, text);
+    engine::GameObject::create("2D Builder Map");
+    engine::GameObject::create("3D DParts Map");
+    engine::GameObject::create("Parts Map");
+    engine::GameObject* strip = engine::GameObject::create("Toast");
+    engine::GameObject* label = engine::GameObject::create("Text");
+    label->transform()->setParent(strip->transform());
+    label->addComponent<engine::ui::Text>();
+    strip->addComponent<game::Vornak::IToast>();
+    engine::GameObject::create("cargo count")->addComponent<engine::ui::Text>();
+    engine::GameObject* world = engine::GameObject::create("World");
+    world->addComponent<game::World>()->gameMode = game::World::GameMode_Builder;
+    game::World::GameMode = game::World::GameMode_Builder;
+    engine::GameObject* controller = engine::GameObject::create("Builder");
+    controller->transform()->setParent(world->transform());
+    builder = controller->addComponent<game::Builder>();
+    input = controller->addComponent<game::BuilderInput>();
+  }
+  ~BuilderScene() {
+    runtime.quit();
+    game::Builder::IS_Can_Cover = false;
+    game::Builder::IS_LOAD_LAST = false;
+    game::Builder::BUILDER_MODE = 0;
+    game::Builder::requestInterstitial = {};
+    game::CardManager::selectBlockStatic = nullptr;
+    game::GameSetting::isCareer = false;
+    game::World::GameMode = 0;
+    game::World::dpartName.clear();
+    game::World::mapName.clear();
+    game::Pooler::mainStationRemaindeCargoCounts.clear();
+    game::BlocksManager::reset();
+    game::ISecretLoad::reset();
+    game::GamePath::reset();
+  }
+
+  game::BlocksEngine& grid() const { return *builder->blocksEngine; }
+  game::BlocksManager& registry() const { return *builder->blocksManager; }
+  const game::Block& type(int id) const { return *registry().getBlockById(id); }
+  // The palette's choice and mode 0.
+  void choose(int id) const { builder->cardManager->selectBlock(type(id)); }
+  // Places a block the way the pointer does.
+  game::Block* put(int id, game::IPoint at) const {
+    game::Block* b = grid().createBlock(at, type(id), false);
+    builder->onBlockCreate(*b, at);
+    return grid().getBlock(at);
+  }
+  int idAt(game::IPoint at) const {
+    const game::Block* b = grid().getBlock(at);
+    return b ? b->getId() : -1;
+  }
+  // One frame of pointer at a cell.
+  void press(game::IPoint cell) const { frame(cell, true, true, false); }
+  void hold(game::IPoint cell) const { frame(cell, false, true, false); }
+  void release(game::IPoint cell) const { frame(cell, false, false, true); }
+  void frame(game::IPoint cell, bool down, bool held, bool up) const {
+    game::BuilderPointer p;
+    p.cell = cell;
+    p.primaryDown = down;
+    p.primaryHeld = held;
+    p.primaryUp = up;
+    input->apply(*builder, p);
+  }
+  // Presses the run button inside a frame, so that a launch loads the sea scene at the frame's
+  // end; the toast shown right after the press. The builder is gone after a launch.
+  std::string launch() {
+    std::string seen;
+    auto* call = engine::GameObject::create("launch")->addComponent<FrameCall>();
+    call->fn = [&] {
+      builder->onRunButtonClick();
+      seen = toast();
+    };
+    runtime.runFrame(0.0f);
+    return seen;
+  }
+  std::string toast() const {
+    auto* t = game::Vornak::IToast::instance.get();
+    return t && t->isShown() && t->toastText ? t->toastText->text() : std::string();
+  }
+  static std::string read(const std::string& path) { return game::IUtils::readFromTxt(path).value_or("<missing>"); }
+
+  testing_support::TempDir data;
+  engine::Runtime runtime;
+  game::Builder* builder = nullptr;
+  game::BuilderInput* input = nullptr;
+};
+
+}  // namespace builder_test
