@@ -7,11 +7,13 @@
 #include "game/Pooler/2D/PoolBlockParams.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/Gui/HudComponentTypes.h"
 #include "game/Pooler/Pooler.h"
 
 namespace game {
 
 void registerPoolerComponentTypes() {
+  registerHudComponentTypes();
   engine::ComponentTypes::add<Pooler>(
       "Pooler", std::function<void(Pooler&, engine::FieldReader&)>([](Pooler& p, engine::FieldReader& r) {
         r.read("frameDebug", p.frameDebug);

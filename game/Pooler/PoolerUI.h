@@ -1,32 +1,151 @@
-// The sea scene's HUD controller as the set-up and the tick drive it: made by the Pooler,
-// prepared once the ship is loaded and refreshed every frame. The HUD fills it later.
+// The sea scene's HUD controller: finds the HUD controls by their paths under "Canvas", wires
+// them and turns them into effects on the ship (bound blocks, steering demands, camera layouts,
+// toggles, meters, clock and hit labels). Made by the Pooler; `updata` runs every frame.
 #pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEvent.h"
+#include "game/Utils/IRect.h"
 
 namespace game {
 
+class BarHorizontal;
+class BarVertical;
+class BlocksEngine;
+class IPressButton;
+class Pooler;
+class SolidBlock;
+namespace Vornak {
+class IChangeImageButton;
+class IJoystick;
+}  // namespace Vornak
+
 class PoolerUI {
  public:
-  static PoolerUI* instance;  // the live HUD, null without a sea scene
+  static PoolerUI* instance;      // the live HUD, null without a sea scene
+  static float canvasW, canvasH;  // reference resolution of "Canvas"; 0 until a HUD reads it
+
+  static constexpr int kHitLabelFrames = 21;
+  static constexpr float kAutoBalanceSpeed = 0.4f;
+  static constexpr float kStickGain = 3.0f;
+  static constexpr glm::vec2 kRadarShown{0, 0}, kRadarHidden{168, 0};
 
   PoolerUI();
   virtual ~PoolerUI();
   PoolerUI(const PoolerUI&) = delete;
   PoolerUI& operator=(const PoolerUI&) = delete;
 
-  // After the ship and its parts are built.
-  virtual void init() {}
+  // After the hull is tagged and filled, before the blocks' play start: the binding list, meters.
+  virtual void init();
+  // Lists the bound blocks of rect, column by column, bottom to top; never rebuilt after.
+  void bindBlocks(const IRect& rect);
   // Every frame, paused or not.
-  virtual void updata() {}
+  virtual void updata();
   // The air capacity changed.
-  virtual void refreshAirMeter() {}
-  // Electric meter: the batteries' summed charge, and capacity with charge.
-  virtual void updateElectric(float /*stored*/) {}
-  virtual void updateMaxElectric(float /*capacity*/, float /*stored*/) {}
-  virtual void changeFireImageWeapon(int /*fireWeapon*/) {}
-  virtual void showBehitLabel() {}
-  virtual bool isLightButtonOn() const { return false; }
-  virtual bool is2DRotateOn() const { return false; }
-  int attackAiCount = 0;  // boats beaten this run
+  virtual void refreshAirMeter() { updateMaxAir(); }
+  void set3DCamera(engine::Camera* camera) { Camera3DWorld = camera; }
+
+  // Meters.
+  void updateMaxElectric();
+  void updateElectric();
+  void updateMaxAir();
+  void updateAir();
+  // The same meters fed with totals the ship services already hold.
+  void updateElectric(float stored) { electric = stored; }
+  void updateMaxElectric(float capacity, float stored) {
+    maxElectric = capacity;
+    electric = stored;
+  }
+  bool isLightButtonOn() const;
+  bool is2DRotateOn() const;
+  void changeFireImageWeapon(int weapon);
+  void showHitLabel();
+  void showBehitLabel();
+  void changeActivieCamera(int mode);
+
+  // Control handlers; keyboard input calls them after setting the control's value.
+  void onMenuButtonClick();
+  void onWharfButtonClick();
+  void onfireButtonClick();
+  void onAutoButtonClick() {}  // the value is read every frame
+  void onAutoPitchButtonClick() {}
+  void onPeriscopeButtonClick();
+  void onViewButtonClick();
+  void onlightButtonClick();
+  void onViewLockButtonClick();
+  void onHeatViewButtonClick();
+  void onView2DRotateButtonClick() {}  // the body reads the value
+  void onRadarButtonClick();
+  void onUpButtonValueChanged();
+  void onDownButtonValueChanged();
+  void onComButton1ValueChanged();
+  void onComButton2ValueChanged();
+  void onPowerBarPush();
+  void onDirectionButtonClick();
+  void onRollBarPush();
+
+  Pooler* pooler = nullptr;
+  BlocksEngine* blocksEngine = nullptr;
+  engine::Handle<engine::GameObject> followSubTrans;
+  engine::Handle<engine::Camera> Camera3DWorld, Camera2DWorld;
+  IRect shipRect;
+  bool hasShipRect = false;  // set by init
+  engine::ui::UiEvent<> OnFireButtonClick;
+
+  engine::Handle<IPressButton> upButton, downButton;
+  engine::Handle<Vornak::IChangeImageButton> autoButton, periscopeButton, viewButton, heatViewButton, viewLockButton,
+      view2DRotateButton;
+  engine::Handle<IPressButton> comButton1, comButton2;
+  engine::Handle<Vornak::IChangeImageButton> radarButton, lightButton, directionButton, autoPitchButton;
+  engine::Handle<BarHorizontal> rollBar;
+  engine::Handle<BarVertical> powerBar;
+  engine::Handle<Vornak::IJoystick> dirController;
+  engine::Handle<engine::ui::RectTransform> radarRect, radarTextRect;
+  engine::Handle<engine::ui::Image> fireButtonImage;
+  engine::Handle<engine::ui::Button> fireButton;
+  std::vector<engine::ui::SpritePtr> fireButtonSprites;
+  // The grid owns its blocks by shared reference; a bound block removed from the grid stays here,
+  // marked for deletion, and is skipped.
+  std::vector<std::shared_ptr<SolidBlock>> bindBlockArr;
+  engine::Handle<engine::ui::Text> timeText;
+
+  // Steering demands, -1..1, for the submarine body.
+  float rudderTorque = 0.0f, pitchTorque = 0.0f, rollTorque = 0.0f;
+  // Meter readings for the instruments.
+  float maxElectric = 0.0f, electric = 0.0f, maxAir = 0.0f, air = 0.0f;
+
+  int attackAiCount = 0;  // beaten boats, for the game-over panel
+  int hitingTime = 0, behitingTime = 0;
+  int hitLabelShowTime = 0, behitLabelShowTime = 0;
+  bool isShowHitLabel = false, isShowBehitLabel = false;
+  engine::Handle<engine::GameObject> behitLabel, hitLabel;
+  engine::Handle<engine::ui::Text> behitLabelText, hitLabelText;
+
+  // Called by the menu and wharf buttons; the pause menu and the station menu set them.
+  static inline std::function<void()> showPauseMenu, showStationMenu;
+  // The local time as "HH:mm"; replaceable so tests see a fixed clock.
+  static inline std::function<std::string()> localTime;
+
+  // The bound blocks' reactions, in list order, skipping blocks marked for deletion.
+  void dispatch(int bindId, const std::function<void(SolidBlock&)>& call);
+
+ private:
+  void updateMainJoyController();
+  void balanceVSpeed();
+  void updataTime();
+  void updateHitLabel();
+  void initHitText();
+  void pressBinding(const engine::Handle<IPressButton>& button, int bindId);
 };
 
 }  // namespace game
