@@ -175,14 +175,14 @@ void PoolerUI::onDirectionButtonClick() {
 }
 
 void PoolerUI::onRollBarPush() {
-  if (BarHorizontal* b = rollBar.get()) rollTorque = (b->getValue() - 0.5f) * 2.0f;
+  if (BarHorizontal* b = rollBar.get()) MainSubmarine::rollTorque = (b->getValue() - 0.5f) * 2.0f;
 }
 
 void PoolerUI::updateMainJoyController() {
   Vornak::IJoystick* j = dirController.get();
   if (!j || !j->changing) return;
-  rudderTorque = std::clamp(j->x * kStickGain, -1.0f, 1.0f);
-  pitchTorque = std::clamp(j->y * kStickGain, -1.0f, 1.0f);
+  MainSubmarine::rudderTorque = std::clamp(j->x * kStickGain, -1.0f, 1.0f);
+  MainSubmarine::pitchTorque = std::clamp(j->y * kStickGain, -1.0f, 1.0f);
 }
 
 void PoolerUI::balanceVSpeed() {

@@ -119,8 +119,6 @@ class PoolerUI {
   std::vector<std::shared_ptr<SolidBlock>> bindBlockArr;
   engine::Handle<engine::ui::Text> timeText;
 
-  // Steering demands, -1..1, for the submarine body.
-  float rudderTorque = 0.0f, pitchTorque = 0.0f, rollTorque = 0.0f;
   // Meter readings for the instruments.
   float maxElectric = 0.0f, electric = 0.0f, maxAir = 0.0f, air = 0.0f;
 

@@ -227,11 +227,8 @@ TEST_F(BlocksManagerTest, TheCurrentRegistryIsTheLastOneBuilt) {
   EXPECT_EQ(kept->getIdStack(), 182);
 }
 
-// Set once every built-in id has its class: an id without one then fails.
-constexpr bool kEveryIdRegistered = false;
-
-// The registry against the id table as text: a wrong name or slot fails; ids whose class
-// does not exist yet are listed.
+// The registry against the id table as text: a wrong name or slot fails, and so does an id
+// without a class.
 TEST_F(BlocksManagerTest, RegisteredTypesSitInTheirIdSlots) {
   const char* kNames =
       "air border steel steelLiquid steelMushy water waterMushy waterGas shaft propeller pump diesel dieselMushy "
@@ -270,10 +267,7 @@ TEST_F(BlocksManagerTest, RegisteredTypesSitInTheirIdSlots) {
       missing += " " + std::to_string(id);
     }
   }
-  if (!missing.empty()) std::cout << "block ids without a class yet:" << missing << "\n";
-  if (kEveryIdRegistered) {
-    EXPECT_EQ(missing, "") << "block ids without a class";
-  }
+  EXPECT_EQ(missing, "") << "block ids without a class";
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ class PoolerUITest : public ::testing::Test {
     Pooler::HeatMap_Mode = 0;
     MainSubmarine::verticalSpeed = 0;
     MainSubmarine::lightLevel = 0;
+    MainSubmarine::rudderTorque = MainSubmarine::pitchTorque = MainSubmarine::rollTorque = 0;
   }
 
   static engine::ui::RectTransform* handle(GameObject* bar) {
@@ -281,15 +282,15 @@ TEST_F(PoolerUITest, SteeringFromTheStickAndTheRollBar) {
   stick->x = 0.2f;
   stick->y = -0.5f;
   hud->updata();  // not changing: demands stay
-  EXPECT_EQ(hud->rudderTorque, 0.0f);
+  EXPECT_EQ(MainSubmarine::rudderTorque, 0.0f);
   stick->changing = true;
   hud->updata();
-  EXPECT_FLOAT_EQ(hud->rudderTorque, 0.6f);
-  EXPECT_FLOAT_EQ(hud->pitchTorque, -1.0f);  // clamped
+  EXPECT_FLOAT_EQ(MainSubmarine::rudderTorque, 0.6f);
+  EXPECT_FLOAT_EQ(MainSubmarine::pitchTorque, -1.0f);  // clamped
   ui.rt.runFrames(1, 1.0f / 60.0f);
   hud->rollBar->setValue(0.25f);
   hud->onRollBarPush();
-  EXPECT_FLOAT_EQ(hud->rollTorque, -0.5f);
+  EXPECT_FLOAT_EQ(MainSubmarine::rollTorque, -0.5f);
 }
 
 TEST_F(PoolerUITest, AutoBalanceHoldsTheRightButtonUntilTheSpeedSettles) {
