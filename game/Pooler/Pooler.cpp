@@ -57,8 +57,6 @@ bool Pooler::isOpen_TerrainSonar = false;
 int Pooler::tonnage = 0;
 int Pooler::orgTonnage = 0;
 float Pooler::mass = 0;
-int Pooler::wirelessCount = 0;
-int Pooler::searchlightCount = 0;
 float Pooler::shipPlaneY = 0;
 IPoint Pooler::blocksMoveVector{0, 0};
 glm::quat Pooler::blocksMapQuaternion{1, 0, 0, 0};
@@ -142,8 +140,6 @@ void Pooler::awake() {
 void Pooler::resetRunState() {
   wave = 1;
   isStartBattle = false;
-  wirelessCount = 0;
-  searchlightCount = 0;
   isGameStart5Second = false;
   isGlobalShowIcon = true;
   IS_MainSubmarine_initialized_Finish = false;

@@ -79,8 +79,6 @@ class Pooler : public engine::Component, public PoolerServices {
   static int tonnage;
   static int orgTonnage;
   static float mass;
-  static int wirelessCount;
-  static int searchlightCount;
   static float shipPlaneY;
   static IPoint blocksMoveVector;
   static glm::quat blocksMapQuaternion;

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/Machines/Power/Battery.h"
+#include "game/Blocks/Machines/Signal/Searchlight.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Gui/BarHorizontal.h"
@@ -281,7 +282,7 @@ void PoolerUI::onViewLockButtonClick() {
 }
 
 void PoolerUI::onlightButtonClick() {
-  MainSubmarine::lightLevel = isLightButtonOn() ? Pooler::searchlightCount : 0;
+  MainSubmarine::lightLevel = isLightButtonOn() ? Searchlight::searchlightCount : 0;
 }
 
 void PoolerUI::onRadarButtonClick() {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/Blocks/Machines/Power/Battery.h"
+#include "game/Blocks/Machines/Signal/Searchlight.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Gui/BarHorizontal.h"
 #include "game/Pooler/Gui/BarVertical.h"
@@ -360,14 +361,14 @@ TEST_F(PoolerUITest, HeatViewCyclesThreeModes) {
 }
 
 TEST_F(PoolerUITest, RadarAndLightToggles) {
-  Pooler::searchlightCount = 3;
+  Searchlight::searchlightCount = 3;
   hud->lightButton->setValue(true);
   hud->onlightButtonClick();
   EXPECT_EQ(MainSubmarine::lightLevel, 3);
   hud->lightButton->setValue(false);
   hud->onlightButtonClick();
   EXPECT_EQ(MainSubmarine::lightLevel, 0);
-  Pooler::searchlightCount = 0;
+  Searchlight::searchlightCount = 0;
 
   hud->radarButton->setValue(false);
   hud->onRadarButtonClick();
