@@ -1,7 +1,7 @@
 // The game executable: sets up the engine, registers the game and runs the first scene.
 //   app                       opens the window and runs until it is closed (or Escape)
 //   app --headless --frames N runs N frames without a window
-//   app --scene NAME          starts in that scene (e.g. Pooler) instead of the default start
+//   app --scene NAME          starts in that scene (e.g. Pooler) instead of the builder
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,7 +20,8 @@ namespace {
 struct Options {
   int frames = -1;  // -1: until the player quits
   bool headless = false;
-  std::string scene;  // empty: the default start
+  // Until the app shell's consent and menu screens exist, the game starts in the builder.
+  std::string scene = "Builder";
 };
 
 Options parse(int argc, char** argv) {
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   runtime.setTargetFrameRate(60);
   game::registerGame(runtime);
   game::startGame(runtime);
-  if (!options.scene.empty() && !engine::SceneManager::get().loadScene(options.scene)) return 1;
+  if (!engine::SceneManager::get().loadScene(options.scene)) return 1;
   if (window && options.frames < 0) {
     runtime.run();
   } else {

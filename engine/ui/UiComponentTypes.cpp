@@ -43,7 +43,11 @@ void registerUiComponents() {
     if (r.read("anchorMin", lo) | r.read("anchorMax", hi)) rt->setAnchors(lo, hi);
     field<glm::vec2>(r, "pivot", [&](glm::vec2 p) { rt->setPivot(p); });
     field<glm::vec2>(r, "size", [&](glm::vec2 s) { rt->setSizeDelta(s); });
-    field<glm::vec2>(r, "pos", [&](glm::vec2 p) { rt->setAnchoredPosition(p); });
+    // A rect without "pos" sits at its anchors (anchored position 0), not wherever the plain
+    // transform it replaced happened to be.
+    glm::vec2 pos(0.0f);
+    r.read("pos", pos);
+    rt->setAnchoredPosition(pos);
   });
 
   ComponentTypes::add<Canvas>("Canvas", [](Canvas& c, FieldReader& r) {

@@ -15,7 +15,9 @@
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Builder/BindSelector.h"
+#include "game/Builder/BuilderMenu.h"
 #include "game/Builder/BuilderSetting.h"
+#include "game/Builder/BuilderSprites.h"
 #include "game/Builder/CardManager.h"
 #include "game/Builder/RotateSelector.h"
 #include "game/Builder/SVSelector.h"
@@ -82,6 +84,7 @@ Builder::~Builder() = default;
 
 void Builder::awake() {
   instance = this;
+  BuilderSprites::install();
   World* world = World::instance.get();
   if (!world || !world->blocksManager) {
     log().warn("the builder scene has no World before its Builder: nothing to edit");
@@ -99,6 +102,8 @@ void Builder::awake() {
   modeText = findText("Canvas/mode");
   coverText = findText("Canvas/cover text");
   subNameText = findText("Canvas/InputField/Text");
+  if (engine::GameObject* field = engine::Runtime::current().findObject("Canvas/InputField"))
+    inputField = field->getComponent<engine::ui::InputField>();
   selectBlockText = findText("Canvas/select block text");
   partsParentObject = engine::Runtime::current().findObject("Parts Map");
   refreshCoverText();
@@ -107,8 +112,9 @@ void Builder::awake() {
   wire("Canvas/btns gorup/del", [] { changeMode(MODE_DELETE); });
   wire("Canvas/btns gorup/bind", [] { changeMode(MODE_BIND); });
   wire("Canvas/btns gorup/cover", [this] { onCoverButtonClick(); });
-  for (const char* path : {"Canvas/bander/load", "Canvas/bander/parts", "Canvas/bander/dparts", "Canvas/bander/dpart-view",
-                           "Canvas/bander/menu"})
+  wire("Canvas/bander/menu", [this] { onMenuButtonClick(); });
+  // The saved-ship browser and the assembly load dialog are not in this build yet.
+  for (const char* path : {"Canvas/bander/load", "Canvas/bander/parts", "Canvas/bander/dparts", "Canvas/bander/dpart-view"})
     hide(path);
   cardManager = std::make_unique<CardManager>(*blocksManager);
   engine::Runtime& rt = engine::Runtime::current();
@@ -116,11 +122,12 @@ void Builder::awake() {
   bindSelector = std::make_unique<BindSelector>(*this, rt.findObject("Canvas/bind"));
   sVSelector = std::make_unique<SVSelector>(*this, rt.findObject("Canvas/SV selector"));
   builderSetting = std::make_unique<BuilderSetting>(rt.findObject("Canvas/setting"));
+  builderMenu = std::make_unique<BuilderMenu>(*this, rt.findObject("Canvas/menu"));
   setSelectBlock(nullptr);
 
   if (IS_LOAD_LAST) {
     subName = World::mapName;
-    if (subNameText) subNameText->setText(subName);
+    setNameFieldText(subName);
     loadBlocks(kLastShip);
   }
   loadDparts(kLastShip);
@@ -239,7 +246,20 @@ std::string Builder::designName(const std::string& typed) {
   return name;
 }
 
-std::string Builder::nameFieldText() const { return subNameText ? subNameText->text() : std::string(); }
+std::string Builder::nameFieldText() const {
+  if (const engine::ui::InputField* field = inputField.get()) return field->text();
+  return subNameText ? subNameText->text() : std::string();
+}
+
+void Builder::setNameFieldText(const std::string& name) {
+  if (engine::ui::InputField* field = inputField.get()) field->setTextWithoutNotify(name);
+  else if (subNameText) subNameText->setText(name);
+}
+
+void Builder::onMenuButtonClick() {
+  subName = World::mapName = designName(nameFieldText());
+  if (builderMenu) builderMenu->show(true);
+}
 
 std::string Builder::saveBlocks(const std::string& fileName) { return saveBlocks(GamePath::shipsFolder, fileName); }
 
@@ -282,7 +302,7 @@ bool Builder::loadBlocks(const std::string& name) {
 
 void Builder::loadBuilderMap(const std::string& name) {
   subName = World::mapName = name;
-  if (subNameText) subNameText->setText(name);
+  setNameFieldText(name);
   toast("Loading", 0);
   loadBlocks(name);
   if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();

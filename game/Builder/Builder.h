@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/IBuilderServices.h"
@@ -20,6 +21,7 @@ namespace game {
 
 class BlocksEngine;
 class BindSelector;
+class BuilderMenu;
 class BuilderSetting;
 class BlocksManager;
 class CardManager;
@@ -61,8 +63,10 @@ class Builder : public engine::Component, public IBuilderServices {
   std::unique_ptr<RotateSelector> rotateSelector;
   std::unique_ptr<BindSelector> bindSelector;
   std::unique_ptr<SVSelector> sVSelector;
+  std::unique_ptr<BuilderMenu> builderMenu;
   std::unique_ptr<BuilderSetting> builderSetting;
-  engine::Handle<engine::ui::Text> subNameText;  // "Canvas/InputField/Text"
+  engine::Handle<engine::ui::InputField> inputField;  // "Canvas/InputField": the design name
+  engine::Handle<engine::ui::Text> subNameText;       // "Canvas/InputField/Text"
   engine::Handle<engine::ui::Text> selectBlockText;
   engine::Handle<engine::GameObject> partsParentObject;  // "Parts Map"
   std::string subName;
@@ -101,7 +105,9 @@ class Builder : public engine::Component, public IBuilderServices {
   // spaces at the ends are dropped, and a name the game writes itself ("Last Ship",
   // "upload.cache") takes a trailing "_".
   static std::string designName(const std::string& typed);
+  // The name field's text (the field's own text; its label when the scene has no field).
   std::string nameFieldText() const;
+  void setNameFieldText(const std::string& name);
   // The grid as a design written to folder + fileName + ".ship"; the design text, or empty
   // when it could not be written.
   std::string saveBlocks(const std::string& fileName);
@@ -114,6 +120,9 @@ class Builder : public engine::Component, public IBuilderServices {
   void onSaveConfigButtonClick();
   // The assembly shown over the grid.
   void loadDparts(const std::string& dpartName);
+
+  // Menu button: takes the typed name as the design's name and slides the menu in.
+  void onMenuButtonClick();
 
   // ---- launch ----
   void onRunButtonClick();

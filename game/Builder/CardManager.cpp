@@ -28,20 +28,25 @@ void setText(const engine::Handle<engine::ui::Text>& text, const std::string& s)
 
 CardManager::CardManager(BlocksManager& manager) : blocksManager(manager) {
   instance = this;
-  cardName = findText("card name");
-  blockInformationText = findText("block inc");
-  cargoCountText = findText("cargo count");
+  cardName = findText("Canvas/card name");
+  blockInformationText = findText("Canvas/block inc");
+  cargoCountText = findText("Canvas/cargo count");
+  // Stock only limits a design in career mode; elsewhere the label would only mislead.
+  if (engine::ui::Text* text = cargoCountText.get()) text->gameObject()->setActive(GameSetting::isCareer);
   buildPalette();
 }
 
 void CardManager::buildPalette() {
-  for (const CardInfo& info : CardsRegister::get().cardInfos()) cardsArr_.push_back(std::make_unique<Card>(info));
+  engine::GameObject* selector = engine::Runtime::current().findObject("Canvas/block selector");
+  for (const CardInfo& info : CardsRegister::get().cardInfos())
+    cardsArr_.push_back(std::make_unique<Card>(info, selector, [this](int rank) { setCardActivited(rank); }));
+  const auto onDrawerClick = [this](Drawer& drawer) { setDrawerActivited(drawer, true); };
   drawerArr_.assign(static_cast<size_t>(blocksManager.getBlockCount()), nullptr);
   for (int id = 0; id < blocksManager.getBlockCount(); ++id) {
     const Block* block = blocksManager.getBlockById(id);
     if (!block || block->getAttributeCardName() == "null") continue;
     if (GameSetting::isCareer && !blocksManager.getIsUnlock(id)) continue;
-    if (Card* card = getCardByName(block->getAttributeCardName())) drawerArr_[static_cast<size_t>(id)] = card->addDrawer(*block);
+    if (Card* card = getCardByName(block->getAttributeCardName())) drawerArr_[static_cast<size_t>(id)] = card->addDrawer(*block, onDrawerClick);
   }
   if (GameSetting::isCareer) {
     int index = 0;

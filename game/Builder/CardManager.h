@@ -47,9 +47,9 @@ class CardManager {
   const std::string& cargoCountLabel() const { return cargoCountLabel_; }
 
   BlocksManager& blocksManager;
-  engine::Handle<engine::ui::Text> cardName;              // "card name"
-  engine::Handle<engine::ui::Text> blockInformationText;  // "block inc"
-  engine::Handle<engine::ui::Text> cargoCountText;        // "cargo count"
+  engine::Handle<engine::ui::Text> cardName;              // "Canvas/card name"
+  engine::Handle<engine::ui::Text> blockInformationText;  // "Canvas/block inc"
+  engine::Handle<engine::ui::Text> cargoCountText;        // "Canvas/cargo count"
 
  private:
   void buildPalette();

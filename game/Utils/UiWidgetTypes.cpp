@@ -98,7 +98,8 @@ void registerUiWidgetTypes() {
     r.ref("bar", p.bar);
     r.ref("text", p.text);
   });
-  add<ILangText>("ILangText", [](ILangText& t, FieldReader& r) { r.read("type", t.type); });
+  // The table is "table" in documents: "type" is the component's own type name there.
+  add<ILangText>("ILangText", [](ILangText& t, FieldReader& r) { r.read("table", t.type); });
   add<ILangImage>("ILangImage", [](ILangImage& l, FieldReader& r) {
     std::vector<std::string> paths;
     if (r.read("langSprite", paths))

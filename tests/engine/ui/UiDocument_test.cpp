@@ -49,4 +49,24 @@ TEST(UiDocument, RectsAndWidgetsReadFromASceneDocument) {
   EXPECT_NEAR(slider->fillRect()->anchorMax().x, 0.4f, 1e-5f);
 }
 
+TEST(UiDocument, ARectWithoutPosSitsAtItsAnchorsUnderAnyParentPivot) {
+  registerUiComponents();
+  Runtime rt;
+  UiSystem::of(rt).setScreenSize({800, 600});
+  Json doc = Json::parse(R"({"name": "s", "objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas"}],
+     "children": [
+       {"name": "button", "rect": {"anchor": [0, 1], "pivot": [0, 1], "pos": [8, -4], "size": [90, 40]},
+        "children": [{"name": "label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}},
+                     {"name": "corner", "rect": {"anchor": [1, 0], "size": [10, 10]}}]}]}]})");
+  auto roots = DocumentBuilder::buildScene(doc, "inline.json");
+  rt.runFrames(1, 1 / 60.f);
+  auto* label = dynamic_cast<RectTransform*>(roots[0]->find("button/label")->transform());
+  auto* corner = dynamic_cast<RectTransform*>(roots[0]->find("button/corner")->transform());
+  ASSERT_TRUE(label && corner);
+  EXPECT_EQ(label->anchoredPosition(), glm::vec2(0, 0));
+  EXPECT_EQ(label->localToScreen({0, 0}), glm::vec2(8 + 45, 600 - 4 - 20)) << "the label's centre is the button's";
+  EXPECT_EQ(corner->localToScreen({0, 0}), glm::vec2(8 + 90, 600 - 4 - 40));
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ TEST(BuilderPanels, BindButtonCyclesThroughTheAllowedBindingsThenNone) {
   for (int want : expected) {
     bind.onClick();
     EXPECT_EQ(solidAt(s, {50, 50})->getCurrentBindId(), want);
-    EXPECT_EQ(bind.label(), "bind" + std::to_string(want));
+    EXPECT_EQ(bind.label(), game::ILang::get("bind" + std::to_string(want)));
   }
   // The next one of the type starts with the binding last chosen.
   EXPECT_EQ(solidAt(s, {50, 50})->getCurrentBindId(), BindId::Custom1);

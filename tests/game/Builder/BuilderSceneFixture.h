@@ -54,7 +54,8 @@ class BuilderScene {
     label->transform()->setParent(strip->transform());
     label->addComponent<engine::ui::Text>();
     strip->addComponent<game::Vornak::IToast>();
-    engine::GameObject::create("cargo count")->addComponent<engine::ui::Text>();
+    engine::GameObject* canvas = engine::GameObject::create("Canvas");
+    engine::GameObject::create("cargo count", canvas)->addComponent<engine::ui::Text>();
     engine::GameObject* world = engine::GameObject::create("World");
     world->addComponent<game::World>()->gameMode = game::World::GameMode_Builder;
     game::World::GameMode = game::World::GameMode_Builder;

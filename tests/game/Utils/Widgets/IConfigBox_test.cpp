@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Utils/IConfigBox.h"
+#include "game/Utils/Lang/ILang.h"
 #include "tests/game/Utils/Widgets/WidgetFixture.h"
 
 using game::Vornak::IConfigBox;
@@ -45,7 +46,7 @@ TEST_F(IConfigBoxTest, TheLabelsAreTranslated) {
   ASSERT_NE(b, nullptr);
   step();
   auto* label = b->yesButton->gameObject()->child(0)->getComponent<engine::ui::Text>();
-  EXPECT_FALSE(label->text().empty());
+  EXPECT_EQ(label->text(), game::ILang::get("Yes"));
 }
 
 TEST_F(IConfigBoxTest, AQuestionAskedFromAnAnswerIsShownNotClosed) {

@@ -1,0 +1,51 @@
+// The builder's menu panel.
+#include "game/Builder/BuilderMenu.h"
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Builder/Builder.h"
+#include "game/Builder/BuilderSetting.h"
+#include "game/Utils/Lang/ILang.h"
+
+namespace game {
+
+namespace {
+void listen(engine::GameObject* menu, const char* name, std::function<void()> fn) {
+  engine::GameObject* o = menu->find(name);
+  if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener(std::move(fn));
+}
+}  // namespace
+
+BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans) : builder_(builder), rectTrans_(rectTrans) {
+  if (rectTrans) {
+    listen(rectTrans, "Resume game", [this] { onResumeGameClick(); });
+    listen(rectTrans, "Clear map", [this] { onClearMapClick(); });
+    listen(rectTrans, "Setting", [this] { onSettingClick(); });
+    // Their screens (upload panel, assembler, wiki, main menu) are not in this build.
+    for (const char* name : {"Share", "Assembler", "Open wiki", "Back to menu"})
+      if (engine::GameObject* o = rectTrans->find(name)) o->setActive(false);
+    if (engine::GameObject* t = rectTrans->find("Setting/Text")) SettingText = t->getComponent<engine::ui::Text>();
+    if (engine::ui::Text* t = SettingText.get()) t->setText(ILang::get("Setting"));
+  }
+  show(false);
+}
+
+void BuilderMenu::show(bool on) {
+  shown_ = on;
+  if (engine::GameObject* o = rectTrans_.get())
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(o->transform())) rect->setAnchoredPosition({on ? 0.0f : 1000.0f, 0.0f});
+}
+
+void BuilderMenu::onClearMapClick() {
+  builder_.clearMap();
+  show(false);
+}
+
+void BuilderMenu::onSettingClick() {
+  if (builder_.builderSetting) builder_.builderSetting->show(true);
+  show(false);
+}
+
+}  // namespace game

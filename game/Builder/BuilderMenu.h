@@ -1,0 +1,32 @@
+// BuilderMenu: the builder's menu panel ("Canvas/menu"): resume, clear the map, open the
+// settings panel. Its buttons for screens this build does not have (share, assembler, wiki,
+// back to the main menu) are hidden.
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class Builder;
+
+class BuilderMenu {
+ public:
+  // rectTrans: "Canvas/menu", or null.
+  BuilderMenu(Builder& builder, engine::GameObject* rectTrans);
+  // Slides in to (0, 0) or out to (1000, 0).
+  void show(bool on);
+  bool isShown() const { return shown_; }
+  void onResumeGameClick() { show(false); }
+  void onClearMapClick();
+  void onSettingClick();
+
+  engine::Handle<engine::ui::Text> SettingText;  // "Canvas/menu/Setting/Text"
+
+ private:
+  Builder& builder_;
+  engine::Handle<engine::GameObject> rectTrans_;
+  bool shown_ = false;
+};
+
+}  // namespace game
