@@ -1,6 +1,7 @@
-// The sea scene from end to end: a stored design and assembly launched into the scene
+// The main road from end to end: a stored design and assembly launched into the sea scene
 // document float at their design draught, drive forward when the engine's power bar is
-// pushed, and sink once the hull fills with water.
+// pushed, and sink once the hull fills with water; and a ship built in the builder scene by
+// pointer input alone launches into the sea and sails forward on the HUD's power bar.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,12 +10,20 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/Machines/Drive/Propeller.h"
 #include "game/Blocks/Machines/Drive/Shaft.h"
 #include "game/Blocks/Machines/Power/Battery.h"
+#include "game/Blocks/BlocksManager.h"
+#include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
+#include "game/Builder/Builder.h"
+#include "game/Builder/CardManager.h"
+#include "game/Builder/LargeBlockTap.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/Dparts/RunScripts/PropellerRS.h"
 #include "game/GamePath.h"
@@ -22,7 +31,9 @@
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Gui/BarVertical.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
@@ -140,6 +151,197 @@ TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWh
     rt.quit();
   }
   game::World::GameMode = 0;
+  game::ISecretLoad::reset();
+  game::GamePath::reset();
+  engine::platform::setResourcesPath({});
+  engine::Resources::clearCache();
+}
+
+// ---- the same road from the builder, by pointer input ------------------------------------
+
+// Scripted mouse input on the running scenes: UI objects by their rectangles, grid cells
+// through the builder's camera.
+class Pointer {
+ public:
+  explicit Pointer(engine::Runtime& rt) : rt_(rt) {}
+  void frame(glm::vec2 at, bool down) {
+    rt_.runFrames(1, 0.02f, [&](int, engine::Input& in) {
+      in.setMousePosition(at);
+      in.setMouseButton(0, down);
+    });
+  }
+  void click(glm::vec2 at) {
+    frame(at, false);
+    frame(at, true);
+    frame(at, false);
+  }
+  void click(const engine::GameObject* ui) { click(centre(ui)); }
+  void click(const char* path) {
+    const engine::GameObject* o = rt_.findObject(path);
+    ASSERT_TRUE(o) << path;
+    click(o);
+  }
+  // Holds the button down over each cell in turn, then lets go over the last.
+  void drag(const std::vector<IPoint>& cells) {
+    frame(screenOf(cells.front()), false);
+    for (IPoint c : cells) frame(screenOf(c), true);
+    frame(screenOf(cells.back()), false);
+  }
+  void tap(IPoint cell) { drag({cell}); }
+  static glm::vec2 centre(const engine::GameObject* ui) {
+    auto* rect = dynamic_cast<const engine::ui::RectTransform*>(ui->transform());
+    return rect ? rect->localToScreen(rect->rect().center()) : glm::vec2(-1);
+  }
+  static glm::vec2 screenOf(IPoint cell) {
+    const glm::vec3 world((cell.x - game::World::mapSize.x / 2) * game::BlocksEngine::kCellSize,
+                          (cell.y - game::World::mapSize.y / 2) * game::BlocksEngine::kCellSize, 0.0f);
+    return glm::vec2(engine::Camera::main()->worldToScreenPoint(world));
+  }
+
+ private:
+  engine::Runtime& rt_;
+};
+
+// Taps the block's card, then its entry in the card's list.
+void choose(Pointer& pointer, const char* name) {
+  game::CardManager* palette = game::CardManager::instance;
+  ASSERT_TRUE(palette);
+  const game::Block* type = palette->blocksManager.getBlockByName(name);
+  ASSERT_TRUE(type) << name;
+  game::Drawer* entry = palette->getDrawerByBlockId(type->getId());
+  ASSERT_TRUE(entry && entry->getDrawerObject()) << name;
+  pointer.click(entry->getCard().getCardObject());
+  pointer.click(entry->getDrawerObject());
+  ASSERT_EQ(game::CardManager::selectBlockStatic, type) << name;
+  ASSERT_EQ(game::Builder::BUILDER_MODE, game::Builder::MODE_PLACE);
+}
+
+// The cell to press so a multi-cell block of that size lands with its origin at `origin`.
+IPoint pressFor(IPoint origin, IPoint size) {
+  for (int dx = 0; dx <= size.x; ++dx)
+    for (int dy = -1; dy <= size.y; ++dy)
+      if (game::LargeBlockTap::originFor(origin + IPoint(dx, dy), size) == origin) return origin + IPoint(dx, dy);
+  return origin;
+}
+
+std::vector<IPoint> row(int x0, int x1, int y) {
+  std::vector<IPoint> cells;
+  for (int x = x0; x1 >= x0 ? x <= x1 : x >= x1; x += x1 >= x0 ? 1 : -1) cells.push_back({x, y});
+  return cells;
+}
+std::vector<IPoint> column(int x, int y0, int y1) {
+  std::vector<IPoint> cells;
+  for (int y = y0; y1 >= y0 ? y <= y1 : y >= y1; y += y1 >= y0 ? 1 : -1) cells.push_back({x, y});
+  return cells;
+}
+
+TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerBar) {
+  testing_support::TempDir data;
+  engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
+  engine::Resources::clearCache();
+  engine::Screen::setHeadlessSize(960, 540);
+  game::GamePath::init();
+  game::BlocksManager::reset();
+  {
+    engine::Runtime rt;
+    engine::PhysicsWorld::install(rt);
+    pooler_test::SeaScene::registerOnce(rt);
+    // The assembly the builder shows and hands on: nose at -x, screw at the stern.
+    game::IUtils::write2txt(game::GamePath::dpartFolder + "Last Ship.ass", assemblyText());
+    ASSERT_TRUE(engine::SceneManager::get().loadScene("builder"));
+    rt.runFrames(2, 0.02f);
+    game::Builder* builder = game::Builder::instance.get();
+    ASSERT_TRUE(builder && builder->blocksEngine);
+    game::BlocksEngine& grid = *builder->blocksEngine;
+    Pointer pointer(rt);
+    auto idAt = [&](IPoint c) {
+      const game::Block* b = grid.getBlock(c);
+      return b ? b->getName() : std::string("-");
+    };
+
+    // A 32 x 12 hull at (x0, y0); the propeller forms part of its right wall, the engine's shaft
+    // line runs to the propeller's receiving cell, batteries and the radio stand on the floor.
+    const int x0 = 84, y0 = 94;
+    choose(pointer, "propeller");
+    pointer.tap(pressFor({x0 + 29, y0 + 3}, {3, 5}));
+    choose(pointer, "smallElectorEngine");
+    pointer.tap(pressFor({x0 + 17, y0 + 5}, {3, 1}));
+    choose(pointer, "shaft");
+    pointer.drag(row(x0 + 20, x0 + 28, y0 + 5));
+    choose(pointer, "battery");
+    pointer.drag(row(x0 + 3, x0 + 6, y0 + 1));
+    choose(pointer, "wireless");
+    pointer.tap({x0 + 8, y0 + 1});
+    choose(pointer, "steel");
+    std::vector<IPoint> hull = row(x0, x0 + 31, y0);
+    for (auto part : {column(x0 + 31, y0, y0 + 11), row(x0 + 31, x0, y0 + 11), column(x0, y0 + 11, y0)})
+      hull.insert(hull.end(), part.begin(), part.end());
+    pointer.drag(hull);
+
+    EXPECT_EQ(idAt({x0 + 29, y0 + 3}), "propeller");
+    EXPECT_EQ(idAt({x0 + 31, y0 + 7}), "propeller") << "the wall left the propeller's cells alone";
+    EXPECT_EQ(idAt({x0 + 17, y0 + 5}), "smallElectorEngine");
+    for (IPoint c : row(x0 + 20, x0 + 28, y0 + 5)) EXPECT_EQ(idAt(c), "shaft") << c.x;
+    for (IPoint c : row(x0 + 3, x0 + 6, y0 + 1)) EXPECT_EQ(idAt(c), "battery") << c.x;
+    EXPECT_EQ(idAt({x0 + 8, y0 + 1}), "wireless");
+    EXPECT_EQ(idAt({x0, y0}), "steel");
+    EXPECT_EQ(idAt({x0 + 31, y0 + 11}), "steel");
+    EXPECT_EQ(idAt({x0 + 31, y0 + 2}), "steel");
+
+    // Bind mode, tap the engine, and walk the bind panel to the power bar.
+    pointer.click("Canvas/btns gorup/bind");
+    ASSERT_EQ(game::Builder::BUILDER_MODE, game::Builder::MODE_BIND);
+    pointer.tap({x0 + 18, y0 + 5});
+    auto* engineBlock = dynamic_cast<game::SolidBlock*>(grid.getBlock(x0 + 17, y0 + 5));
+    ASSERT_TRUE(engineBlock);
+    ASSERT_TRUE(builder->getSelectBlock());
+    ASSERT_TRUE(rt.findObject("Canvas/bind")->activeSelf()) << "the bind panel shows for the engine";
+    for (int i = 0; i < 7 && engineBlock->getCurrentBindId() != game::BindId::PowerBar; ++i)
+      pointer.click("Canvas/bind/button");
+    ASSERT_EQ(engineBlock->getCurrentBindId(), game::BindId::PowerBar);
+
+    // Launch: the builder hands the ship over and the sea scene takes its place.
+    pointer.click("Canvas/bander/run");
+    rt.runFrames(3, 0.02f);
+    ASSERT_EQ(rt.activeScene()->name(), "Pooler");
+    Pooler* pooler = Pooler::instance.get();
+    MainSubmarine* sub = MainSubmarine::instance.get();
+    ASSERT_TRUE(pooler && pooler->isSetUp());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(game::PropellerRS::propeller_active_count, 1);
+    rt.runFrames(150, 0.02f);  // settle afloat
+    engine::Transform* body = sub->transform();
+    const glm::vec3 rest = body->position();
+    const glm::vec3 nose = body->rotation() * glm::vec3(-1, 0, 0);
+
+    // The HUD's power bar, pushed to the top by the mouse.
+    game::PoolerUI* hud = game::PoolerUI::instance;
+    ASSERT_TRUE(hud && hud->powerBar);
+    const glm::vec4 r = hud->powerBar->rect;
+    const float scale = static_cast<float>(engine::Screen::width()) / game::PoolerUI::canvasW;
+    const glm::vec2 from = glm::vec2(r.x + r.z * 0.5f, r.y + 4) * scale;
+    const glm::vec2 to = glm::vec2(r.x + r.z * 0.5f, r.y + r.w + 10) * scale;
+    pointer.frame(from, false);
+    pointer.frame(from, true);
+    for (int i = 1; i <= 4; ++i) pointer.frame(glm::mix(from, to, i / 4.0f), true);
+    pointer.frame(to, false);
+    EXPECT_NEAR(hud->powerBar->getValue(), 1.0f, 1e-3f);
+
+    rt.runFrames(200, 0.02f);
+    EXPECT_GT(MainSubmarine::forwardForce, 0.0f);
+    EXPECT_EQ(MainSubmarine::forward, 1);
+    const glm::vec3 moved = body->position() - rest;
+    EXPECT_GT(glm::dot(moved, nose), 0.5f) << "nose first: moved " << moved.x << "," << moved.y << "," << moved.z;
+    EXPECT_LT(std::fabs(glm::dot(moved, glm::vec3(0, 0, 1))), 0.5f) << "no drift sideways";
+    rt.quit();
+  }
+  game::Builder::BUILDER_MODE = 0;
+  game::CardManager::selectBlockStatic = nullptr;
+  game::World::GameMode = 0;
+  game::World::dpartName.clear();
+  game::World::mapName.clear();
+  game::Pooler::mainStationRemaindeCargoCounts.clear();
+  game::BlocksManager::reset();
   game::ISecretLoad::reset();
   game::GamePath::reset();
   engine::platform::setResourcesPath({});
