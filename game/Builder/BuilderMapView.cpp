@@ -65,7 +65,7 @@ void BuilderMapView::refresh(const BlocksEngine& grid) {
   if (layer->width() != size.x || layer->height() != size.y) layer->resize(size.x, size.y);
   const Builder* builder = Builder::instance.get();
   const Block* selected = builder ? builder->getSelectBlock() : nullptr;
-  const engine::Color32 empty(255, 255, 255, 22);
+  const engine::Color32 empty(255, 255, 255, 16);
   for (int x = 0; x < size.x; ++x)
     for (int y = 0; y < size.y; ++y) {
       const Block* b = grid.getBlock(x, y);
@@ -75,7 +75,8 @@ void BuilderMapView::refresh(const BlocksEngine& grid) {
       if (b) {
         glm::vec4 c = b->getType().thumbnailColor;
         if (isPartOf(*b, selected)) c = glm::mix(c, glm::vec4(1.0f), 0.45f);
-        c.a = 1.0f;
+        // Near-black types (propellers, coal) would vanish into the background.
+        c = glm::vec4(glm::max(glm::vec3(c), glm::vec3(0.22f)), 1.0f);
         tint = engine::toColor32(c);
       } else {
         sprite = kEmptyTile;

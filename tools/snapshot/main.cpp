@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "BuilderScenes.h"
 #include "DemoScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -59,6 +60,7 @@ bool parse(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
   snapshot::registerDemoScenes();
+  snapshot::registerBuilderScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png]\n";

@@ -6,6 +6,7 @@
 
 #include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Builder/BuilderMenu.h"
 #include "game/Builder/LargeBlockTap.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
@@ -167,7 +168,73 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
   // Buttons whose screens are not built yet are hidden.
   EXPECT_FALSE(runtime.findObject("Canvas/bander/load")->activeSelf());
   EXPECT_TRUE(runtime.findObject("Canvas/bander/run")->activeSelf());
+  EXPECT_TRUE(runtime.findObject("Canvas/bander/menu")->activeSelf());
+  for (const char* hidden : {"Share", "Assembler", "Open wiki", "Back to menu"})
+    EXPECT_FALSE(runtime.findObject((std::string("Canvas/menu/") + hidden).c_str())->activeSelf()) << hidden;
+  runtime.runFrames(1, 0.02f);
+  EXPECT_EQ(runtime.findObject("Canvas/bander/save/label")->getComponent<engine::ui::Text>()->text(),
+            game::ILang::get("save"));
+  // The palette: a button and a box per card, the first card's box open with its entries.
+  game::CardManager& palette = *builder->cardManager;
+  game::Card* first = palette.getCard(0);
+  ASSERT_TRUE(first && first->getCardObject() && first->getCardBoxObject());
+  EXPECT_TRUE(first->getCardBoxObject()->activeInHierarchy());
+  EXPECT_FALSE(palette.getCard(1)->getCardBoxObject()->activeInHierarchy());
+  ASSERT_TRUE(first->getDrawer(0)->getDrawerObject());
+  EXPECT_EQ(first->getDrawer(0)->getDrawerObject()->child(1)->getComponent<engine::ui::Text>()->text(),
+            first->getDrawer(0)->getBlock().getLangName());
+  // The stock label belongs to career mode.
+  EXPECT_FALSE(runtime.findObject("Canvas/cargo count")->activeSelf());
+
+  // The name field feeds the design name through the safe-name check.
+  auto* field = runtime.findObject("Canvas/InputField")->getComponent<engine::ui::InputField>();
+  ASSERT_TRUE(field);
+  field->setText("../My sub");
+  builder->onSaveButtonClick();
+  EXPECT_EQ(builder->subName, Builder::designName("../My sub"));
+  EXPECT_TRUE(std::filesystem::exists(game::GamePath::shipsFolder + builder->subName + ".ship"));
+  builder->onMenuButtonClick();
+  EXPECT_TRUE(builder->builderMenu->isShown());
   runtime.quit();
+  game::CardManager::selectBlockStatic = nullptr;
+  game::BlocksManager::reset();
+  game::ISecretLoad::reset();
+  game::GamePath::reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuilderSceneDocument, CareerPaletteHidesEmptyCardsAndMovesTheRestUp) {
+  testing_support::TempDir data;
+  engine::Runtime runtime;
+  game::registerGame(runtime);
+  game::GamePath::init();
+  game::GameSetting::isCareer = true;
+  game::BlocksManager::reset();
+  ASSERT_TRUE(engine::SceneManager::of(runtime).loadScene("builder"));
+  runtime.runFrames(1, 0.02f);
+  game::CardManager& palette = *Builder::instance->cardManager;
+  int index = 0;
+  for (int rank = 0; rank < palette.getCardCount(); ++rank) {
+    game::Card* card = palette.getCard(rank);
+    engine::GameObject* button = card->getCardObject();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->activeSelf(), card->getDrawerCount() > 0) << card->getCardName();
+    if (!button->activeSelf()) {
+      EXPECT_FALSE(card->getCardBoxObject()->activeInHierarchy());
+      continue;
+    }
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(button->transform());
+    const glm::vec2 at = rect->anchoredPosition();
+    EXPECT_NEAR(at.x, -25.0f, 1e-3f);
+    EXPECT_NEAR(at.y, -51.3f - 35.0f * static_cast<float>(index++), 1e-3f) << card->getCardName();
+  }
+  EXPECT_LT(index, palette.getCardCount());
+  EXPECT_TRUE(runtime.findObject("Canvas/cargo count")->activeSelf());
+  runtime.quit();
+  game::GameSetting::isCareer = false;
   game::CardManager::selectBlockStatic = nullptr;
   game::BlocksManager::reset();
   game::ISecretLoad::reset();
