@@ -37,6 +37,7 @@
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
+#include "tests/game/Builder/BuilderSceneFixture.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/PowerKit.h"
 #include "tests/support/TempDir.h"
@@ -239,6 +240,7 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
   testing_support::TempDir data;
   engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
   engine::Resources::clearCache();
+  const glm::ivec2 screen(engine::Screen::width(), engine::Screen::height());
   engine::Screen::setHeadlessSize(960, 540);
   game::GamePath::init();
   game::BlocksManager::reset();
@@ -335,15 +337,8 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
     EXPECT_LT(std::fabs(glm::dot(moved, glm::vec3(0, 0, 1))), 0.5f) << "no drift sideways";
     rt.quit();
   }
-  game::Builder::BUILDER_MODE = 0;
-  game::CardManager::selectBlockStatic = nullptr;
-  game::World::GameMode = 0;
-  game::World::dpartName.clear();
-  game::World::mapName.clear();
-  game::Pooler::mainStationRemaindeCargoCounts.clear();
-  game::BlocksManager::reset();
-  game::ISecretLoad::reset();
-  game::GamePath::reset();
+  builder_test::resetStatics();
+  engine::Screen::setHeadlessSize(screen.x, screen.y);
   engine::platform::setResourcesPath({});
   engine::Resources::clearCache();
 }

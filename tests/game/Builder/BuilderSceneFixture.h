@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
@@ -34,6 +35,41 @@ struct FrameCall : engine::Component {
   void update() override {
     if (auto f = std::exchange(fn, {})) f();
   }
+};
+
+// The statics a builder scene (and a launch from it) leaves behind, put back.
+inline void resetStatics() {
+  game::Builder::IS_Can_Cover = false;
+  game::Builder::IS_LOAD_LAST = false;
+  game::Builder::BUILDER_MODE = 0;
+  game::Builder::requestInterstitial = {};
+  game::CardManager::selectBlockStatic = nullptr;
+  game::GameSetting::isCareer = false;
+  game::World::GameMode = 0;
+  game::World::dpartName.clear();
+  game::World::mapName.clear();
+  game::Pooler::mainStationRemaindeCargoCounts.clear();
+  game::BlocksManager::reset();
+  game::ISecretLoad::reset();
+  game::GamePath::reset();
+}
+
+// The scene document "Builder" over a temporary data folder.
+struct BuilderDocument {
+  explicit BuilderDocument(bool career = false) {
+    game::registerGame(runtime);
+    game::GamePath::init();
+    game::GameSetting::isCareer = career;
+    game::BlocksManager::reset();
+    loaded = engine::SceneManager::of(runtime).loadScene("builder");
+  }
+  ~BuilderDocument() {
+    runtime.quit();
+    resetStatics();
+  }
+  testing_support::TempDir data;
+  engine::Runtime runtime;
+  bool loaded = false;
 };
 
 class BuilderScene {
@@ -66,19 +102,7 @@ class BuilderScene {
   }
   ~BuilderScene() {
     runtime.quit();
-    game::Builder::IS_Can_Cover = false;
-    game::Builder::IS_LOAD_LAST = false;
-    game::Builder::BUILDER_MODE = 0;
-    game::Builder::requestInterstitial = {};
-    game::CardManager::selectBlockStatic = nullptr;
-    game::GameSetting::isCareer = false;
-    game::World::GameMode = 0;
-    game::World::dpartName.clear();
-    game::World::mapName.clear();
-    game::Pooler::mainStationRemaindeCargoCounts.clear();
-    game::BlocksManager::reset();
-    game::ISecretLoad::reset();
-    game::GamePath::reset();
+    resetStatics();
   }
 
   game::BlocksEngine& grid() const { return *builder->blocksEngine; }

@@ -152,12 +152,9 @@ TEST(Builder, LoadLastReloadsTheLaunchedDesign) {
 namespace {
 
 TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
-  testing_support::TempDir data;
-  engine::Runtime runtime;
-  game::registerGame(runtime);
-  game::GamePath::init();
-  game::BlocksManager::reset();
-  ASSERT_TRUE(engine::SceneManager::of(runtime).loadScene("builder"));
+  builder_test::BuilderDocument doc;
+  ASSERT_TRUE(doc.loaded);
+  engine::Runtime& runtime = doc.runtime;
   Builder* builder = Builder::instance.get();
   ASSERT_NE(builder, nullptr);
   ASSERT_NE(builder->blocksEngine, nullptr);
@@ -195,11 +192,6 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
   EXPECT_TRUE(std::filesystem::exists(game::GamePath::shipsFolder + builder->subName + ".ship"));
   builder->onMenuButtonClick();
   EXPECT_TRUE(builder->builderMenu->isShown());
-  runtime.quit();
-  game::CardManager::selectBlockStatic = nullptr;
-  game::BlocksManager::reset();
-  game::ISecretLoad::reset();
-  game::GamePath::reset();
 }
 
 }  // namespace
@@ -207,13 +199,9 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
 namespace {
 
 TEST(BuilderSceneDocument, CareerPaletteHidesEmptyCardsAndMovesTheRestUp) {
-  testing_support::TempDir data;
-  engine::Runtime runtime;
-  game::registerGame(runtime);
-  game::GamePath::init();
-  game::GameSetting::isCareer = true;
-  game::BlocksManager::reset();
-  ASSERT_TRUE(engine::SceneManager::of(runtime).loadScene("builder"));
+  builder_test::BuilderDocument doc(true);
+  ASSERT_TRUE(doc.loaded);
+  engine::Runtime& runtime = doc.runtime;
   runtime.runFrames(1, 0.02f);
   game::CardManager& palette = *Builder::instance->cardManager;
   int index = 0;
@@ -233,12 +221,6 @@ TEST(BuilderSceneDocument, CareerPaletteHidesEmptyCardsAndMovesTheRestUp) {
   }
   EXPECT_LT(index, palette.getCardCount());
   EXPECT_TRUE(runtime.findObject("Canvas/cargo count")->activeSelf());
-  runtime.quit();
-  game::GameSetting::isCareer = false;
-  game::CardManager::selectBlockStatic = nullptr;
-  game::BlocksManager::reset();
-  game::ISecretLoad::reset();
-  game::GamePath::reset();
 }
 
 }  // namespace
