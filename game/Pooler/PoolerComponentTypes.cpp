@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/Pooler/2D/PoolBlockParams.h"
+#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/FollowSub.h"
 #include "game/Pooler/3D/MainSubmarine.h"
@@ -43,6 +44,7 @@ void registerPoolerComponentTypes() {
                                      }));
   engine::ComponentTypes::add<PoolerShotCamera>("PoolerShotCamera");
   engine::ComponentTypes::add<FollowSub>("FollowSub");
+  engine::ComponentTypes::add<ShipGridView>("ShipGridView");
 }
 
 }  // namespace game
