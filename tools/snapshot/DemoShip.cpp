@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
-#include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 
 namespace snapshot {

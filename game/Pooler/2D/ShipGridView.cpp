@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
-#include "game/Blocks/BlockSpriteSheet.h"
 #include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Blocks/BlockSpriteSheet.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/World.h"
@@ -26,7 +26,8 @@ engine::Sprite plainTile(const BlockSpriteSheet* sheet) {
   if (name == "air") {
     colour = {0.62f, 0.72f, 0.8f, 0.55f};
   } else if (BlocksManager* registry = BlocksManager::instance) {
-    if (const Block* proto = registry->getBlockByName(name)) colour = proto->getThumbnailColor(Block::JsonData::object());
+    if (const Block* proto = registry->getBlockByName(name))
+      colour = proto->getThumbnailColor(Block::JsonData::object());
   }
   constexpr int n = BlockSpriteSheet::kTileSize;
   std::vector<engine::Color32> pixels(static_cast<size_t>(n) * n);
@@ -117,7 +118,9 @@ ShipGridView::Object* ShipGridView::find(CellObjectId id) {
   return o.alive && o.generation == id.generation ? &o : nullptr;
 }
 
-bool ShipGridView::isAlive(CellObjectId id) const { return const_cast<ShipGridView*>(this)->find(id) != nullptr; }
+bool ShipGridView::isAlive(CellObjectId id) const {
+  return const_cast<ShipGridView*>(this)->find(id) != nullptr;
+}
 
 CellObjectId ShipGridView::createCellObject() {
   uint32_t index;
@@ -151,7 +154,8 @@ int ShipGridView::paletteIndex(const BlockSpriteSheet* sheet, int tile) {
   if (whole && whole->texture) {
     const SpriteTile& t = sheet->tiles[static_cast<size_t>(tile)];
     const float h = static_cast<float>(whole->texture->height());
-    sprites_.push_back(engine::Sprite::create(whole->texture, {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)}));
+    sprites_.push_back(
+        engine::Sprite::create(whole->texture, {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)}));
   } else {
     sprites_.push_back(plainTile(sheet));
   }
@@ -180,40 +184,31 @@ void ShipGridView::leave(uint32_t index) {
   o.cell = -1;
 }
 
+template <class Change>
+void ShipGridView::change(CellObjectId id, Change&& apply) {
+  if (Object* o = find(id)) {
+    apply(*o);
+    show(id.index);
+  }
+}
+
 void ShipGridView::setSprite(CellObjectId id, const BlockSpriteSheet* sheet, int index) {
-  if (Object* o = find(id)) {
-    o->sheet = sheet;
-    o->tile = index;
-    show(id.index);
-  }
+  change(id, [&](Object& o) {
+    o.sheet = sheet;
+    o.tile = index;
+  });
 }
-
 void ShipGridView::setTint(CellObjectId id, glm::vec4 rgba) {
-  if (Object* o = find(id)) {
-    o->tint = rgba;
-    show(id.index);
-  }
+  change(id, [&](Object& o) { o.tint = rgba; });
 }
-
 void ShipGridView::setRotation(CellObjectId id, int quarterTurns) {
-  if (Object* o = find(id)) {
-    o->quarterTurns = quarterTurns;
-    show(id.index);
-  }
+  change(id, [&](Object& o) { o.quarterTurns = quarterTurns; });
 }
-
 void ShipGridView::setVisible(CellObjectId id, bool visible) {
-  if (Object* o = find(id)) {
-    o->visible = visible;
-    show(id.index);
-  }
+  change(id, [&](Object& o) { o.visible = visible; });
 }
-
 void ShipGridView::setHeatMapMaterial(CellObjectId id, bool heatMap) {
-  if (Object* o = find(id)) {
-    o->heatMap = heatMap;
-    show(id.index);
-  }
+  change(id, [&](Object& o) { o.heatMap = heatMap; });
 }
 
 void ShipGridView::setPosition(CellObjectId id, glm::vec3 local) {

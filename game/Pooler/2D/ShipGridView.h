@@ -4,13 +4,12 @@
 // sheets join the layer's palette the first time a cell shows them.
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -56,6 +55,8 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
     int cell = -1;  // index into the grid, -1 when off it
   };
   Object* find(CellObjectId id);
+  template <class Change>
+  void change(CellObjectId id, Change&& apply);  // then redraws the object's cell
   void ensureLayer();
   void show(uint32_t index);
   void leave(uint32_t index);

@@ -14,8 +14,11 @@ engine::Handle<engine::GameObject> PoolerShotCamera::preShotParent;
 void PoolerShotCamera::awake() {
   instance = this;
   shotCamera = gameObject()->getComponent<engine::Camera>();
-  if (engine::Camera* c = shotCamera.get()) c->setEnabled(false);
-  else Log::input().warn("PoolerShotCamera: \"" + gameObject()->name() + "\" has no camera; station thumbnails are off");
+  if (engine::Camera* c = shotCamera.get())
+    c->setEnabled(false);
+  else
+    Log::input().warn("PoolerShotCamera: \"" + gameObject()->name() +
+                      "\" has no camera; station thumbnails are off");
   preShotParent = engine::Runtime::current().findObject(kPreShotParentPath);
 }
 
@@ -23,8 +26,9 @@ void PoolerShotCamera::onDestroy() {
   if (instance.get() == this) instance = nullptr;
 }
 
-std::shared_ptr<engine::Texture2D> PoolerShotCamera::shot(glm::vec3 position, glm::vec3 eulerAngle, float size,
-                                                          const std::string& savePath, const engine::Rect& rect) {
+std::shared_ptr<engine::Texture2D> PoolerShotCamera::shot(glm::vec3 position, glm::vec3 eulerAngle,
+                                                          float size, const std::string& savePath,
+                                                          const engine::Rect& rect) {
   engine::Camera* camera = shotCamera.get();
   if (!camera) return nullptr;
   camera->setEnabled(true);

@@ -1,14 +1,13 @@
 // The sea scene's thumbnail camera: kept disabled, it is switched on only to render one station
 // thumbnail. Station components are staged for their thumbnails under `preShotParent`.
 #pragma once
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 
-#include <glm/vec3.hpp>
-
 #include "engine/core/Component.h"
-#include "engine/core/Geometry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"

@@ -1,7 +1,6 @@
 #include "game/Pooler/3D/SphereRangeConstraint3D.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Runtime.h"
@@ -43,7 +42,9 @@ engine::Transform* findTransform(const char* path) {
   return g ? g->transform() : nullptr;
 }
 
-bool mainViewIs3D() { return World::activeCamera == 2 || World::activeCamera == 3; }
+bool mainViewIs3D() {
+  return World::activeCamera == 2 || World::activeCamera == 3;
+}
 
 // Heading of a direction on the horizontal plane, degrees in [0, 360): 0 along +Z, 90 along +X.
 float headingOf(glm::vec3 d) {
@@ -105,7 +106,8 @@ void SubCamera::awake() {
 }
 
 void SubCamera::start() {
-  if (SphereRangeConstraint3D* c = constraint.get()) c->SetConstraintRadius(constraintRadiusFor(MainSubmarine::bounds.size()));
+  if (SphereRangeConstraint3D* c = constraint.get())
+    c->SetConstraintRadius(constraintRadiusFor(MainSubmarine::bounds.size()));
 }
 
 void SubCamera::onDestroy() {
@@ -180,23 +182,23 @@ void SubCamera::rotate() {
   }
 }
 
-void SubCamera::rotateX(glm::vec3 pointer) {
+void SubCamera::orbitAbout(glm::vec3 axis, float pointerDelta) {
   engine::Transform* center = rotateCenterTrans.get();
   engine::Camera* cam = camera3D.get();
   const float k = isAimMode && cam ? cam->fieldOfView * 0.5f : kOrbitDegrees;
-  if (lastPos.x == 0.0f) lastPos.x = pointer.x;
   const glm::vec3 pivot = center ? center->position() : transform()->position();
-  transform()->rotateAround(pivot, glm::vec3(0, 1, 0), k * (pointer.x - lastPos.x) * kPointerTurn);
+  transform()->rotateAround(pivot, axis, k * pointerDelta * kPointerTurn);
+}
+
+void SubCamera::rotateX(glm::vec3 pointer) {
+  if (lastPos.x == 0.0f) lastPos.x = pointer.x;
+  orbitAbout(glm::vec3(0, 1, 0), pointer.x - lastPos.x);
   lastPos.x = pointer.x;
 }
 
 void SubCamera::rotateY(glm::vec3 pointer) {
-  engine::Transform* center = rotateCenterTrans.get();
-  engine::Camera* cam = camera3D.get();
-  const float k = isAimMode && cam ? cam->fieldOfView * 0.5f : kOrbitDegrees;
   if (lastPos.y == 0.0f) lastPos.y = pointer.y;
-  const glm::vec3 pivot = center ? center->position() : transform()->position();
-  transform()->rotateAround(pivot, transform()->right(), k * (pointer.y - lastPos.y) * -kPointerTurn);
+  orbitAbout(transform()->right(), -(pointer.y - lastPos.y));
   lastPos.y = pointer.y;
 }
 
@@ -251,7 +253,8 @@ void SubCamera::setFollow(bool open) {
     followTransform = nullptr;
     setLight(false);
   }
-  if (engine::ui::Text* t = followButtonText.get()) t->setText(isFollowMode ? ILang::get("Cancel") : ILang::get("Follow"));
+  if (engine::ui::Text* t = followButtonText.get())
+    t->setText(isFollowMode ? ILang::get("Cancel") : ILang::get("Follow"));
 }
 
 engine::Routine SubCamera::returnLater() {

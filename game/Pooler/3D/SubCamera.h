@@ -34,9 +34,9 @@ class SubCamera : public engine::Component {
   static constexpr float kPanPerPixel = -0.01f;
   static constexpr float kMinFov = 2.0f, kMaxFov = 60.0f, kWheelFov = -50.0f;
   static constexpr float kFollowFov = 60.0f;
-  static constexpr float kFollowBack = -2.0f;      // behind the followed weapon, along its forward
-  static constexpr float kReturnDelay = 1.0f;      // seconds after a followed weapon is gone
-  static constexpr float kStationHeight = 50.0f;   // above the spot in build-station mode
+  static constexpr float kFollowBack = -2.0f;     // behind the followed weapon, along its forward
+  static constexpr float kReturnDelay = 1.0f;     // seconds after a followed weapon is gone
+  static constexpr float kStationHeight = 50.0f;  // above the spot in build-station mode
   static constexpr glm::vec3 kStationLook{89.0f, -89.0f, 0.0f};
   static constexpr float kMinConstraintSize = 10.0f, kConstraintPerSize = 3.0f;
 
@@ -67,7 +67,7 @@ class SubCamera : public engine::Component {
   bool isPointGUI = false;
   engine::Handle<engine::Transform> followSubTrans;
   engine::Handle<engine::Transform> rotateCenterTrans;
-  glm::vec3 lastPonitPos{0.0f};  // screen pointer of a pan drag; zero when none
+  glm::vec3 lastPonitPos{0.0f};                        // screen pointer of a pan drag; zero when none
   engine::Handle<SphereRangeConstraint3D> constraint;  // set in the scene
 
   void setFollow(bool open);
@@ -104,6 +104,8 @@ class SubCamera : public engine::Component {
   void savePose();
   void setLight(bool on);
   engine::Routine returnLater();
+  // Turns the camera round the orbit centre by a pointer move along one screen axis.
+  void orbitAbout(glm::vec3 axis, float pointerDelta);
 };
 
 }  // namespace game

@@ -1,11 +1,12 @@
 // The 2D block view: cell objects land in the grid cell under their position, leave it when they
 // move or are parked, and a dead id no longer draws. No GL needed: the layer's cells are data.
+#include "game/Pooler/2D/ShipGridView.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "game/Blocks/BlockSpriteSheet.h"
 #include "game/Blocks/BlocksEngine.h"
-#include "game/Pooler/2D/ShipGridView.h"
 
 using namespace game;
 
@@ -19,7 +20,9 @@ class ShipGridViewTest : public ::testing::Test {
     sheet.texturePath = "blocks/nothing here";
     sheet.tiles = BlockSpriteSheet::cutTiles(32, 16);
   }
-  static glm::vec3 at(int x, int y) { return {(x - 10) * BlocksEngine::kCellSize, (y - 5) * BlocksEngine::kCellSize, 0}; }
+  static glm::vec3 at(int x, int y) {
+    return {(x - 10) * BlocksEngine::kCellSize, (y - 5) * BlocksEngine::kCellSize, 0};
+  }
   engine::GridLayer::Cell cell(int x, int y) const { return view->layer()->cell(x, y); }
   bool shown(int x, int y) const { return cell(x, y).flags & engine::GridLayer::kVisible; }
 

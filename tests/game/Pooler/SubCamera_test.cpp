@@ -1,12 +1,13 @@
 // The sea camera over a hand-built scene: the sphere constraint's radius, the aim-mode zoom
 // clamps, orbit drags that start on the HUD, the 2D-main layouts that ignore the pointer but keep
 // the firing heading, and follow mode with and without a weapon.
+#include "game/Pooler/3D/SubCamera.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
-
 #include <glm/gtc/epsilon.hpp>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SphereRangeConstraint3D.h"
-#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/World.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -25,7 +25,9 @@ using engine::GameObject;
 
 namespace {
 
-bool near(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+bool near(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
+  return glm::all(glm::epsilonEqual(a, b, eps));
+}
 
 class SubCameraTest : public ::testing::Test {
  protected:
