@@ -223,6 +223,16 @@ TEST_F(SubCameraTest, LeavingFollowInAimModeReturnsToTheAimingPoint) {
   EXPECT_TRUE(SubCamera::canMove && SubCamera::canScale && SubCamera::canRotate);
 }
 
+TEST_F(SubCameraTest, AimModeWithoutAnAimingPointLeavesTheViewAlone) {
+  testing_support::LogCapture log;
+  camera->setAimMode(true, nullptr, {0, 90, 0}, true);
+  EXPECT_FALSE(SubCamera::isAimMode);
+  EXPECT_FALSE(mask->activeSelf());
+  EXPECT_EQ(camT()->parent(), followSub->transform());
+  EXPECT_TRUE(near(camT()->localPosition(), kStart));
+  EXPECT_TRUE(log.contains("aim mode asked without an aiming point"));
+}
+
 TEST_F(SubCameraTest, BuildStationModeLooksDownOnTheSpotAndSwapsTheMainView) {
   testing_support::LogCapture quiet;  // the HUD finds none of its controls here
   PoolerUI hud;
