@@ -10,6 +10,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/DocumentBuilder.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/GridWorker.h"
 #include "game/Dparts/DpartParent.h"
@@ -98,8 +99,14 @@ void Pooler::awake() {
   dpartsManager = world->dpartsManager;
   // The grid is the scene's; it is rebuilt here so that it asks this controller what it asks
   // of the sea (tags, attitude, pools).
+  IBlockCellLayer* cells = nullptr;  // none: the grid keeps a headless layer
+  if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
+    if (ShipGridView* view = map->getComponent<ShipGridView>()) {
+      view->setMapSize(World::mapSize);
+      cells = &ShipGridView::link(view);
+    }
   world->blocksEngine = std::make_unique<BlocksEngine>(
-      BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .sea = this});
+      BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .cells = cells, .sea = this});
   blocksEngine = world->blocksEngine.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   Log::input().info("achievements: not in this build yet");

@@ -5,8 +5,13 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/Pooler/2D/PoolBlockParams.h"
+#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/WaterBackGround.h"
+#include "game/Pooler/3D/FollowSub.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/3D/PoolerShotCamera.h"
+#include "game/Pooler/3D/SphereRangeConstraint3D.h"
+#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Gui/HudComponentTypes.h"
 #include "game/Pooler/Pooler.h"
 
@@ -26,6 +31,20 @@ void registerPoolerComponentTypes() {
   engine::ComponentTypes::add<PoolBlockParams>(
       "PoolBlockParams", std::function<void(PoolBlockParams&, engine::FieldReader&)>(
                              [](PoolBlockParams& p, engine::FieldReader& r) { r.read("temperature_diff", p.temperature_diff); }));
+  engine::ComponentTypes::add<SubCamera>(
+      "SubCamera", std::function<void(SubCamera&, engine::FieldReader&)>([](SubCamera& c, engine::FieldReader& r) {
+        r.ref("aimMask", c.aimMask);
+        r.ref("followButton", c.followButton);
+        r.ref("constraint", c.constraint);
+      }));
+  engine::ComponentTypes::add<SphereRangeConstraint3D>(
+      "SphereRangeConstraint3D", std::function<void(SphereRangeConstraint3D&, engine::FieldReader&)>(
+                                     [](SphereRangeConstraint3D& c, engine::FieldReader& r) {
+                                       r.read("constraintRadius", c.constraintRadius);
+                                     }));
+  engine::ComponentTypes::add<PoolerShotCamera>("PoolerShotCamera");
+  engine::ComponentTypes::add<FollowSub>("FollowSub");
+  engine::ComponentTypes::add<ShipGridView>("ShipGridView");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/Blocks/Machines/Signal/Searchlight.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Gui/BarHorizontal.h"
 #include "game/Pooler/Gui/BarVertical.h"
 #include "game/Pooler/Gui/HudSprites.h"
@@ -105,7 +106,8 @@ PoolerUI::PoolerUI() {
   }
   if (engine::GameObject* r = find("Canvas/radar rect")) radarRect = engine::ui::ensureRectTransform(r);
   if (engine::GameObject* r = find("Canvas/radar rect/radar text rect")) radarTextRect = engine::ui::ensureRectTransform(r);
-  Camera2DWorld = findComponent<engine::Camera>("2D Camera");
+  Camera2DWorld = findComponent<engine::Camera>(k2DCameraPath);
+  if (SubCamera* sea = SubCamera::instance.get()) Camera3DWorld = sea->camera3D;
   followSubTrans = find("3D FollowSub");
   if (auto b = findComponent<engine::ui::Button>("Canvas/radar rect/radar text rect/menu btn"))
     b->onClick.addListener([this] { onMenuButtonClick(); });
@@ -116,7 +118,7 @@ PoolerUI::PoolerUI() {
     fireButtonSprites.push_back(engine::ui::Image::loadSprite("Pooler/fire/" + std::to_string(i)));
   changeFireImageWeapon(0);
   initHitText();
-  World::activeCamera = 0;
+  changeActivieCamera(0);
   reportMissing = true;
 }
 

@@ -39,6 +39,8 @@ class PoolerUI {
   static constexpr float kAutoBalanceSpeed = 0.4f;
   static constexpr float kStickGain = 3.0f;
   static constexpr glm::vec2 kRadarShown{0, 0}, kRadarHidden{168, 0};
+  // The 2D block view's camera; the 3D camera is the sea camera's (SubCamera).
+  static constexpr const char* k2DCameraPath = "Main Camera";
 
   PoolerUI();
   virtual ~PoolerUI();

@@ -1,20 +1,27 @@
 // snapshot: renders a named scene off-screen after N frames and writes a PNG, so CI and
 // reviews can look at the game without a display.
-//   snapshot <scene> [--frames N] [--width W] [--height H] [--out file.png]
+//   snapshot <scene> [--frames N] [--width W] [--height H] [--out file.png] [--demo-ship]
+// --demo-ship runs in a fresh temporary data folder holding a small built-in ship as
+// "Last Ship.ship", so the sea scene ("Pooler") has a hull to sail without touching the player's data.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "BuilderScenes.h"
 #include "DemoScenes.h"
+#include "DemoShip.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/render/SceneBuilders.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/Window.h"
+#include "game/GamePath.h"
 #include "game/GameSetup.h"
+#include "game/Utils/IUtils.h"
 
 namespace {
 
@@ -24,6 +31,7 @@ struct Options {
   int frames = 1;
   int width = 960;
   int height = 540;
+  bool demoShip = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -39,6 +47,8 @@ bool parse(int argc, char** argv, Options& o) {
       if (!value(o.width)) return false;
     } else if (!std::strcmp(argv[i], "--height")) {
       if (!value(o.height)) return false;
+    } else if (!std::strcmp(argv[i], "--demo-ship")) {
+      o.demoShip = true;
     } else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
       o.out = argv[++i];
     } else if (argv[i][0] != '-' && o.scene.empty()) {
@@ -63,17 +73,31 @@ int main(int argc, char** argv) {
   snapshot::registerBuilderScenes();
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png]\n";
+    std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] [--demo-ship]\n";
     return 2;
   }
   // The window outlives the runtime and its render system.
   auto window = engine::Window::open({.title = "snapshot", .width = o.width, .height = o.height,
                                       .visible = false, .resizable = false, .vsync = false});
   if (!window) return 1;
+  std::filesystem::path dataFolder;
+  if (o.demoShip) {
+    char pattern[] = "/tmp/snapshot-data-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::cerr << "could not make a temporary data folder\n";
+      return 1;
+    }
+    dataFolder = pattern;
+    engine::platform::setPersistentDataPath(dataFolder);
+  }
   engine::Runtime runtime;
   engine::PhysicsWorld::install(runtime);
   game::registerGame(runtime);
   game::startGame(runtime);
+  if (o.demoShip && !game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", snapshot::demoShipDesign())) {
+    std::cerr << "could not write the demo ship\n";
+    return 1;
+  }
   auto* rs = runtime.addSystem(std::make_unique<engine::RenderSystem>(runtime, *window));
   // A scene built in code by that name, else the scene document resources/Scenes/<name>.json.
   if (const engine::SceneBuilders::Builder* build = engine::SceneBuilders::find(o.scene)) {
@@ -89,6 +113,7 @@ int main(int argc, char** argv) {
   runtime.runFrame(1.0f / 60.0f);
   auto image = rs->takeCapture();
   runtime.quit();
+  if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder);
   if (!image || !engine::writePngFile(o.out, *image)) {
     std::cerr << "could not write " << o.out << '\n';
     return 1;

@@ -128,10 +128,9 @@ void MainSubmarine::fixedUpdate() {
   }
 
   setAngle(t->eulerAngles().y, false);
-  if (engine::GameObject* cam2d = engine::Runtime::current().findObject("2D Camera")) {
-    const PoolerUI* ui = PoolerUI::instance;
-    const bool turn = World::activeCamera >= 2 || (ui && ui->is2DRotateOn());
-    cam2d->transform()->setLocalEulerAngles({0, 0, turn ? -t->localEulerAngles().z : 0.0f});
+  if (const PoolerUI* ui = PoolerUI::instance; ui && ui->Camera2DWorld) {
+    const bool turn = World::activeCamera >= 2 || ui->is2DRotateOn();
+    ui->Camera2DWorld->transform()->setLocalEulerAngles({0, 0, turn ? -t->localEulerAngles().z : 0.0f});
   }
   pitch = glm::dot(t->right(), glm::vec3(0, -1, 0));
   inversion = glm::dot(t->up(), glm::vec3(0, 1, 0));

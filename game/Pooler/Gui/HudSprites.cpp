@@ -39,9 +39,34 @@ std::shared_ptr<engine::ImageAsset> drawFire(glm::vec4 fill) {
   return image;
 }
 
+// The aiming view's overlay, stretched over the screen: dark outside a round sight with a thin
+// cross-hair and range ticks.
+std::shared_ptr<engine::ImageAsset> drawAimMask() {
+  constexpr int w = 160, h = 90;
+  auto image = std::make_shared<engine::ImageAsset>();
+  image->width = w;
+  image->height = h;
+  image->rgba.resize(static_cast<size_t>(w) * h * 4);
+  const float r = h * 0.44f;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const glm::vec2 p(x + 0.5f - w * 0.5f, y + 0.5f - h * 0.5f);
+      const float d = glm::length(p) - r;
+      const bool cross = (std::abs(p.x) < 0.5f || std::abs(p.y) < 0.5f) && d < 0.0f;
+      const bool tick = std::abs(p.x) < 3.0f && std::abs(std::fmod(std::abs(p.y), 8.0f)) < 0.5f && d < 0.0f;
+      glm::vec4 c{0.02f, 0.04f, 0.06f, std::clamp(0.5f + d, 0.0f, 1.0f) * 0.92f};
+      if (cross || tick) c = {0.6f, 0.95f, 0.7f, 0.8f};
+      uint8_t* px = &image->rgba[(static_cast<size_t>(y) * w + x) * 4];
+      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+    }
+  return image;
+}
+
 }  // namespace
 
 void HudSprites::install() {
+  static const std::shared_ptr<const engine::ImageAsset> aimMask = drawAimMask();
+  engine::Resources::add(kAimMask, aimMask);
   static std::vector<std::shared_ptr<const engine::ImageAsset>> images;  // the resource cache does not own
   if (images.empty())
     for (const glm::vec4& fill : kFireFill) images.push_back(drawFire(fill));

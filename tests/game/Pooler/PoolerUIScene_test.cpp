@@ -60,10 +60,8 @@ TEST(PoolerUIScene, TheHudPowerBarDraggedByTheMouseSetsTheEngineThrottle) {
     rt.runFrames(2, 0.02f);
     for (const auto& line : log.lines()) {
       EXPECT_EQ(line.text.find("Scenes/Pooler.json"), std::string::npos) << line.text;
-      // The cameras' split into "2D Camera" and the 3D main camera is not in the document yet.
-      if (line.text.find("2D Camera") == std::string::npos) {
-        EXPECT_EQ(line.text.find("HUD:"), std::string::npos) << line.text;
-      }
+      EXPECT_EQ(line.text.find("HUD:"), std::string::npos) << line.text;
+      EXPECT_EQ(line.text.find("SubCamera:"), std::string::npos) << line.text;
     }
     game::Pooler* pooler = game::Pooler::instance.get();
     ASSERT_TRUE(pooler && pooler->isSetUp());

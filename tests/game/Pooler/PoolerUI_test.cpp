@@ -82,7 +82,7 @@ constexpr HudPath kHud[] = {
     {"Canvas/heat_view", Kind::Toggle},
     {"Canvas/view2d_rotate", Kind::Toggle},
     {"Canvas/fire", Kind::Button},
-    {"2D Camera", Kind::Camera},
+    {PoolerUI::k2DCameraPath, Kind::Camera},
     {"3D FollowSub", Kind::Object},
     {"Canvas/radar rect/radar text rect/menu btn", Kind::Button},
     {"Canvas/radar rect/radar text rect/wharf", Kind::Button},
@@ -318,9 +318,9 @@ TEST_F(PoolerUITest, AutoBalanceHoldsTheRightButtonUntilTheSpeedSettles) {
 }
 
 TEST_F(PoolerUITest, CameraLayoutTransitions) {
-  engine::Camera* cam2 = control<engine::Camera>("2D Camera");
-  GameObject* main = GameObject::create("Main Camera");
-  auto* cam3 = main->addComponent<engine::Camera>();
+  engine::Camera* cam2 = control<engine::Camera>(PoolerUI::k2DCameraPath);
+  GameObject* sea = GameObject::create("3D Camera");
+  auto* cam3 = sea->addComponent<engine::Camera>();
   hud->set3DCamera(cam3);
   struct Case {
     void (PoolerUI::*button)();

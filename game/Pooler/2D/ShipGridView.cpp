@@ -1,0 +1,225 @@
+#include "game/Pooler/2D/ShipGridView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Blocks/BlockSpriteSheet.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
+#include "game/World.h"
+
+namespace game {
+
+namespace {
+
+// A tile for a sheet whose picture is missing: the block type's own colour (the one its
+// thumbnail pixel takes) with a darker rim, so a hull still reads cell by cell. Air is a pale
+// wash, the inside of the hull.
+engine::Sprite plainTile(const BlockSpriteSheet* sheet) {
+  glm::vec4 colour{0.85f, 0.85f, 0.85f, 1.0f};
+  const std::string path = sheet ? sheet->texturePath : std::string();
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  if (name == "air") {
+    colour = {0.62f, 0.72f, 0.8f, 0.55f};
+  } else if (BlocksManager* registry = BlocksManager::instance) {
+    if (const Block* proto = registry->getBlockByName(name))
+      colour = proto->getThumbnailColor(Block::JsonData::object());
+  }
+  constexpr int n = BlockSpriteSheet::kTileSize;
+  std::vector<engine::Color32> pixels(static_cast<size_t>(n) * n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const bool rim = x == 0 || y == 0 || x == n - 1 || y == n - 1;
+      const float k = rim ? 0.8f : 1.0f;
+      pixels[static_cast<size_t>(y) * n + x] =
+          engine::toColor32(engine::Color{colour.r * k, colour.g * k, colour.b * k, colour.a});
+    }
+  auto t = std::make_shared<engine::Texture2D>(n, n, engine::TextureFormat::RGBA32);
+  t->setPixels(pixels);
+  return engine::Sprite::whole(t);
+}
+
+// Forwards to the live view; with none (the scene is being torn down) it does nothing.
+class ViewLink final : public IBlockCellLayer {
+ public:
+  engine::Handle<ShipGridView> view;
+  CellObjectId createCellObject() override { return view ? view->createCellObject() : CellObjectId{}; }
+  void destroyCellObject(CellObjectId id) override {
+    if (view) view->destroyCellObject(id);
+  }
+  bool isAlive(CellObjectId id) const override { return view && view->isAlive(id); }
+  void setSprite(CellObjectId id, const BlockSpriteSheet* sheet, int index) override {
+    if (view) view->setSprite(id, sheet, index);
+  }
+  void setTint(CellObjectId id, glm::vec4 rgba) override {
+    if (view) view->setTint(id, rgba);
+  }
+  void setRotation(CellObjectId id, int quarterTurns) override {
+    if (view) view->setRotation(id, quarterTurns);
+  }
+  void setVisible(CellObjectId id, bool visible) override {
+    if (view) view->setVisible(id, visible);
+  }
+  void setPosition(CellObjectId id, glm::vec3 local) override {
+    if (view) view->setPosition(id, local);
+  }
+  void setHeatMapMaterial(CellObjectId id, bool heatMap) override {
+    if (view) view->setHeatMapMaterial(id, heatMap);
+  }
+};
+
+}  // namespace
+
+IBlockCellLayer& ShipGridView::link(ShipGridView* view) {
+  static ViewLink forward;
+  forward.view = view;
+  return forward;
+}
+
+void ShipGridView::awake() {
+  ensureLayer();
+  if (size_.x == 0) setMapSize(World::mapSize);
+}
+
+void ShipGridView::ensureLayer() {
+  if (layer_) return;
+  engine::GameObject* cells = engine::GameObject::create("cells", gameObject());
+  cells->setLayer(gameObject()->layer());
+  layer_ = cells->addComponent<engine::GridLayer>();
+  layer_->setCellSize({BlocksEngine::kCellSize, BlocksEngine::kCellSize});
+}
+
+void ShipGridView::setMapSize(IPoint size) {
+  ensureLayer();
+  size_ = size;
+  layer_->resize(size.x, size.y);
+  // Cell objects sit on their cell's centre; the layer's cells start at their corner.
+  const float k = BlocksEngine::kCellSize;
+  layer_->transform()->setLocalPosition({-(size.x / 2) * k - k * 0.5f, -(size.y / 2) * k - k * 0.5f, 0.0f});
+  owner_.assign(static_cast<size_t>(std::max(0, size.x * size.y)), 0);
+  for (Object& o : objects_) o.cell = -1;
+}
+
+bool ShipGridView::cellAt(glm::vec3 local, IPoint& cell) const {
+  const float k = BlocksEngine::kCellSize;
+  const float fx = std::round(local.x / k) + size_.x / 2, fy = std::round(local.y / k) + size_.y / 2;
+  if (!(fx >= 0 && fy >= 0 && fx < size_.x && fy < size_.y)) return false;
+  cell = {static_cast<int>(fx), static_cast<int>(fy)};
+  return true;
+}
+
+ShipGridView::Object* ShipGridView::find(CellObjectId id) {
+  if (id.index == 0 || id.index >= objects_.size()) return nullptr;
+  Object& o = objects_[id.index];
+  return o.alive && o.generation == id.generation ? &o : nullptr;
+}
+
+bool ShipGridView::isAlive(CellObjectId id) const {
+  return const_cast<ShipGridView*>(this)->find(id) != nullptr;
+}
+
+CellObjectId ShipGridView::createCellObject() {
+  uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(objects_.size());
+    objects_.emplace_back();
+  }
+  Object& o = objects_[index];
+  const uint32_t generation = o.generation + 1;
+  o = Object{};
+  o.generation = generation;
+  o.alive = true;
+  return {index, generation};
+}
+
+void ShipGridView::destroyCellObject(CellObjectId id) {
+  if (!find(id)) return;
+  leave(id.index);
+  objects_[id.index].alive = false;
+  free_.push_back(id.index);
+}
+
+int ShipGridView::paletteIndex(const BlockSpriteSheet* sheet, int tile) {
+  auto [it, added] = palette_.try_emplace({sheet, tile}, static_cast<int>(sprites_.size()));
+  if (!added) return it->second;
+  std::shared_ptr<const engine::Sprite> whole;
+  if (sheet && tile >= 0 && tile < sheet->count()) whole = engine::loadSprite(sheet->texturePath);
+  if (whole && whole->texture) {
+    const SpriteTile& t = sheet->tiles[static_cast<size_t>(tile)];
+    const float h = static_cast<float>(whole->texture->height());
+    sprites_.push_back(
+        engine::Sprite::create(whole->texture, {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)}));
+  } else {
+    sprites_.push_back(plainTile(sheet));
+  }
+  layer_->setSprites(sprites_);
+  return it->second;
+}
+
+void ShipGridView::show(uint32_t index) {
+  Object& o = objects_[index];
+  if (o.cell < 0 || owner_[static_cast<size_t>(o.cell)] != index) return;
+  const int x = o.cell % size_.x, y = o.cell / size_.x;
+  const bool drawn = o.visible && o.tile >= 0;
+  const int sprite = drawn ? paletteIndex(o.sheet, o.tile) : 0;
+  // Our turns are clockwise on screen, the layer's counter-clockwise.
+  layer_->setCell(x, y, sprite, engine::toColor32(engine::Color{o.tint.r, o.tint.g, o.tint.b, o.tint.a}),
+                  (4 - (o.quarterTurns & 3)) & 3, drawn);
+  layer_->setHeatMap(x, y, o.heatMap);
+}
+
+void ShipGridView::leave(uint32_t index) {
+  Object& o = objects_[index];
+  if (o.cell >= 0 && owner_[static_cast<size_t>(o.cell)] == index) {
+    owner_[static_cast<size_t>(o.cell)] = 0;
+    layer_->setVisible(o.cell % size_.x, o.cell / size_.x, false);
+  }
+  o.cell = -1;
+}
+
+template <class Change>
+void ShipGridView::change(CellObjectId id, Change&& apply) {
+  if (Object* o = find(id)) {
+    apply(*o);
+    show(id.index);
+  }
+}
+
+void ShipGridView::setSprite(CellObjectId id, const BlockSpriteSheet* sheet, int index) {
+  change(id, [&](Object& o) {
+    o.sheet = sheet;
+    o.tile = index;
+  });
+}
+void ShipGridView::setTint(CellObjectId id, glm::vec4 rgba) {
+  change(id, [&](Object& o) { o.tint = rgba; });
+}
+void ShipGridView::setRotation(CellObjectId id, int quarterTurns) {
+  change(id, [&](Object& o) { o.quarterTurns = quarterTurns; });
+}
+void ShipGridView::setVisible(CellObjectId id, bool visible) {
+  change(id, [&](Object& o) { o.visible = visible; });
+}
+void ShipGridView::setHeatMapMaterial(CellObjectId id, bool heatMap) {
+  change(id, [&](Object& o) { o.heatMap = heatMap; });
+}
+
+void ShipGridView::setPosition(CellObjectId id, glm::vec3 local) {
+  if (!find(id)) return;
+  leave(id.index);
+  IPoint c;
+  if (!cellAt(local, c)) return;
+  Object& o = objects_[id.index];
+  o.cell = c.y * size_.x + c.x;
+  owner_[static_cast<size_t>(o.cell)] = id.index;
+  show(id.index);
+}
+
+}  // namespace game
