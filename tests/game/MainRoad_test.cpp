@@ -87,13 +87,7 @@ TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWh
     rt.runFrames(100, 0.02f);
     EXPECT_LT(body->position().y, sinking - 0.2f);
     EXPECT_GT(MainSubmarine::deep, 10.0f);
-    rt.quit();
   }
-  game::World::GameMode = 0;
-  game::ISecretLoad::reset();
-  game::GamePath::reset();
-  engine::platform::setResourcesPath({});
-  engine::Resources::clearCache();
 }
 
 }  // namespace
