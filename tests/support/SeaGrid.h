@@ -138,7 +138,8 @@ struct SeaGrid {
   void eachBound(int bindId, F&& f) {
     for (auto& b : bound)
       if (!b->isNeedDelete())
-        if (auto* solid = dynamic_cast<game::SolidBlock*>(b.get()); solid && solid->getCurrentBindId() == bindId)
+        if (auto* solid = dynamic_cast<game::SolidBlock*>(b.get());
+            solid && solid->getCurrentBindId() == bindId)
           f(*solid);
   }
   void powerBar(float v) {

@@ -2,10 +2,9 @@
 // forward power, with the screw and the rudders at the stern.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "engine/Engine.h"
 #include "game/Dparts/Dpart.h"
@@ -30,7 +29,9 @@ std::vector<glm::vec3> partsNamed(const std::string& name) {
   return at;
 }
 
-glm::vec3 flat(glm::vec3 v) { return glm::normalize(glm::vec3(v.x, 0.0f, v.z)); }
+glm::vec3 flat(glm::vec3 v) {
+  return glm::normalize(glm::vec3(v.x, 0.0f, v.z));
+}
 
 TEST(DefaultSubmarine, SailsBowFirstUnderForwardPowerWithTheRuddersAtTheStern) {
   testing_support::SeaLaunch sea;
