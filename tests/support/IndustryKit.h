@@ -3,13 +3,9 @@
 // registry with play start and ticks.
 #pragma once
 #include <algorithm>
-#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "game/Blocks/BlocksEngine.h"
-#include "game/Blocks/BlocksManager.h"
-#include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/Machines/Cargo/IDockStation.h"
 #include "tests/support/MachineTestKit.h"
 
@@ -84,80 +80,22 @@ class IndustrySea final : public game::ISeaServices {
   game::IDockStation* satyStation() override { return docked; }
 };
 
-struct IndustryGrid {
-  explicit IndustryGrid(game::IPoint size = {24, 16})
-      : registry(MachineGrid::fresh()),
-        engine({.mapSize = size,
-                .registry = registry.get(),
-                .cells = &cells,
-                .sea = &sea,
-                .random = &random,
-                .builder = &builder}) {
-    builder.cover = true;
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y) put({x, y}, "air");
+struct IndustryGrid : SeaGrid<IndustrySea> {
+  explicit IndustryGrid(game::IPoint size = {24, 16}) : SeaGrid(size) {
+    fillAir();
     sea.pools.electric = 1e9f;
     sea.pools.air = 1e9f;
   }
-  ~IndustryGrid() { game::BlocksManager::reset(); }
 
-  const game::Block& proto(std::string_view name) const { return *registry->getBlockByName(name); }
-  game::Block* at(game::IPoint c) const { return engine.getBlock(c); }
-  template <class T>
-  T* as(game::IPoint c) const {
-    return dynamic_cast<T*>(at(c));
-  }
-  std::string_view nameAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    return b ? std::string_view(b->getName()) : std::string_view("(empty)");
-  }
-  game::Block* put(game::IPoint c, std::string_view name, float temperature = 25.0f) {
-    game::Block* b = engine.createBlock(c, proto(name), false);
-    if (b) b->setTemperature(temperature);
-    return b;
-  }
   // Placed as the builder places it, facing `dir`, with the setting given.
   template <class T = game::Block>
   T* place(game::IPoint c, std::string_view name, int dir = 0, int setting = 0) {
-    game::Block* b = engine.createBlockBase(c, proto(name), true);
+    game::Block* b = placeBlock(c, name);
     if (!b) return nullptr;
-    b->setTemperature(25);
-    b->onBuilderModeCreated();
     if (auto* r = dynamic_cast<game::RotationBlock*>(b)) r->setDir(dir);
     if (auto* s = dynamic_cast<game::SolidBlock*>(b); s && s->isCanSettingValue() != -1) s->setSettingValue(setting);
-    return dynamic_cast<T*>(at(c));
+    return as<T>(c);
   }
-  // The sea scene's play start: every prototype's onRegister, then every cell's init.
-  void startPlay() {
-    registry->setBlocksOnRegister();
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (game::BlockPtr b = engine.getBlockRef({x, y})) b->onPoolerModeInitFinish();
-  }
-  void tick(game::IPoint c, int n = 1) {
-    for (int i = 0; i < n; ++i)
-      if (game::BlockPtr b = engine.getBlockRef(c)) b->update(engine);
-  }
-  // Every cell of the grid once (two main passes).
-  void tickAll() {
-    const game::IPoint s = engine.getMapSize();
-    engine.updata({0, 0, s.x, s.y});
-    engine.updata({0, 0, s.x, s.y});
-  }
-  int spriteAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    const auto* rec = b ? cells.find(b->getBlockObject()) : nullptr;
-    return rec ? rec->sprite : -1;
-  }
-
-  std::shared_ptr<game::BlocksManager> registry;
-  game::HeadlessCellLayer cells;
-  IndustrySea sea;
-  ScriptedRandom random;
-  FakeBuilder builder;
-  game::BlocksEngine engine;
 };
 
 }  // namespace testing_support

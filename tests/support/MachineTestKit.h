@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
-#include <string_view>
 #include <vector>
 
-#include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
-#include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/Blocks/Machines/PoolerEngineSound.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
-#include "tests/support/BlockTestKit.h"
 #include "tests/support/MaterialGridKit.h"
+#include "tests/support/SeaGrid.h"
 
 namespace testing_support {
 
@@ -91,41 +87,14 @@ struct MeProbe : game::SolidBlock {
   Block* lastPutter = nullptr;
 };
 
-struct MachineGrid {
-  explicit MachineGrid(game::IPoint size = {40, 30})
-      : registry(fresh()),
-        engine({.mapSize = size,
-                .registry = registry.get(),
-                .cells = &cells,
-                .sea = &sea,
-                .random = &random,
-                .builder = &builder}) {
-    builder.cover = true;  // machines are placed over the hull's air
+struct MachineGrid : SeaGrid<MachineSea> {
+  explicit MachineGrid(game::IPoint size = {40, 30}) : SeaGrid(size) {
     game::PoolerEngineSound::start();
   }
-  ~MachineGrid() { game::BlocksManager::reset(); }
 
-  const game::Block& proto(std::string_view name) const { return *registry->getBlockByName(name); }
-  game::Block* at(game::IPoint c) const { return engine.getBlock(c); }
-  template <class T>
-  T* as(game::IPoint c) const {
-    return dynamic_cast<T*>(at(c));
-  }
-  std::string_view nameAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    return b ? std::string_view(b->getName()) : std::string_view("(empty)");
-  }
-  // A fresh block of that type in `c` at the temperature given (no placement hook).
-  game::Block* put(game::IPoint c, std::string_view name, float temperature = 25.0f) {
-    game::Block* b = engine.createBlock(c, proto(name), false);
-    if (b) b->setTemperature(temperature);
-    return b;
-  }
   // Every cell air at 25 degrees, with a steel wall around `inside` (the hull).
   void hull(game::IRect inside) {
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y) put({x, y}, "air");
+    fillAir();
     for (int x = inside.x - 1; x <= inside.x + inside.with; ++x)
       for (int y = inside.y - 1; y <= inside.y + inside.height; ++y) {
         const bool wall = x == inside.x - 1 || y == inside.y - 1 || x == inside.x + inside.with ||
@@ -134,89 +103,14 @@ struct MachineGrid {
       }
   }
   // A probe that records what is put into `c`.
-  MeProbe* probe(game::IPoint c) {
-    return dynamic_cast<MeProbe*>(engine.createBlock(c, probeProto, false));
-  }
-  // Places a block the way the builder does (a large machine covers its whole rectangle);
-  // returns the block in `c`.
-  game::Block* place(game::IPoint c, std::string_view name) {
-    game::Block* b = engine.createBlockBase(c, proto(name), true);
-    if (!b) return nullptr;
-    b->setTemperature(25);
-    b->onBuilderModeCreated();
-    return at(c);
-  }
-  // The sea scene's play start: onRegister of every prototype, then for every cell column by
-  // column frameUpdate (listing animated cells) and onPoolerModeInitFinish; then the HUD
-  // lists the bound cells.
+  MeProbe* probe(game::IPoint c) { return putProto<MeProbe>(c, probeProto); }
+  // The sea scene's play start with the engines silent, listing the animated and bound cells.
   void startPlay() {
-    registry->setBlocksOnRegister();
     game::PoolerEngineSound::start();
-    frameList.clear();
-    bound.clear();
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (game::BlockPtr b = engine.getBlockRef({x, y})) {
-          if (b->frameUpdate()) frameList.push_back(b);
-          b->onPoolerModeInitFinish();
-        }
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (auto* solid = dynamic_cast<game::SolidBlock*>(at({x, y})))
-          if (solid->isCanBind() && solid->getCurrentBindId() != game::BindId::None)
-            bound.push_back(engine.getBlockRef({x, y}));
-  }
-  // One tick of one cell (its main-pass update).
-  void tick(game::IPoint c) {
-    if (game::BlockPtr b = engine.getBlockRef(c)) b->update(engine);
-  }
-  // One tick of every cell of the rectangle, column by column (two main passes).
-  void tickAll(game::IRect r) {
-    engine.updata(r);
-    engine.updata(r);
-  }
-  // One frame of the listed animated cells.
-  void frame() {
-    for (auto& b : frameList)
-      if (!b->isNeedDelete()) b->frameUpdate();
-  }
-  // The HUD controls on the listed cells with the matching bind id.
-  template <class F>
-  void eachBound(int bindId, F&& f) {
-    for (auto& b : bound)
-      if (!b->isNeedDelete())
-        if (auto* solid = dynamic_cast<game::SolidBlock*>(b.get()); solid && solid->getCurrentBindId() == bindId)
-          f(*solid);
-  }
-  void powerBar(float v) {
-    eachBound(game::BindId::PowerBar, [&](game::SolidBlock& s) { s.onPowerBarPush(v); });
-  }
-  void directionButton(bool forward) {
-    eachBound(game::BindId::PowerBar, [&](game::SolidBlock& s) { s.onDirectionBarPush(forward ? 1 : -1); });
-  }
-  // A press button of that id: pressed (true) or released (false).
-  void pressButton(int bindId, bool pressed) {
-    eachBound(bindId, [&](game::SolidBlock& s) { s.onPreesButtonClick(pressed); });
-  }
-  int spriteAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    const auto* rec = b ? cells.find(b->getBlockObject()) : nullptr;
-    return rec ? rec->sprite : -1;
+    SeaGrid::startPlay({.animated = true, .bound = true});
   }
 
-  // A registry of every built-in type over reset settings, paths and career books.
-  static std::shared_ptr<game::BlocksManager> fresh() { return MaterialGrid::fresh(); }
-
-  std::shared_ptr<game::BlocksManager> registry;
-  game::HeadlessCellLayer cells;
-  MachineSea sea;
-  ScriptedRandom random;
-  FakeBuilder builder;
-  game::BlocksEngine engine;
   MeProbe probeProto{MeProbe::kId, nullptr, {}};
-  std::vector<game::BlockPtr> frameList;
-  std::vector<game::BlockPtr> bound;
 };
 
 }  // namespace testing_support

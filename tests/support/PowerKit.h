@@ -123,101 +123,14 @@ inline void expectTypeRow(game::BlocksManager& registry, const TypeRow& row) {
   EXPECT_EQ(recipeOf(*b, registry), row.recipe);
 }
 
-struct PowerGrid {
-  explicit PowerGrid(game::IPoint size = {40, 30})
-      : registry(MachineGrid::fresh()),
-        engine({.mapSize = size,
-                .registry = registry.get(),
-                .cells = &cells,
-                .sea = &sea,
-                .random = &random,
-                .builder = &builder}) {
-    builder.cover = true;
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y) put({x, y}, "air");
-  }
-  ~PowerGrid() { game::BlocksManager::reset(); }
+struct PowerGrid : SeaGrid<PowerSea> {
+  explicit PowerGrid(game::IPoint size = {40, 30}) : SeaGrid(size) { fillAir(); }
 
-  const game::Block& proto(std::string_view name) const { return *registry->getBlockByName(name); }
-  game::Block* at(game::IPoint c) const { return engine.getBlock(c); }
-  template <class T>
-  T* as(game::IPoint c) const {
-    return dynamic_cast<T*>(at(c));
-  }
-  game::Block* put(game::IPoint c, std::string_view name) {
-    game::Block* b = engine.createBlock(c, proto(name), false);
-    if (b) b->setTemperature(25);
-    return b;
-  }
-  // Placed as the builder places it (a large machine covers its rectangle).
-  template <class T = game::Block>
-  T* place(game::IPoint c, std::string_view name) {
-    game::Block* b = engine.createBlockBase(c, proto(name), true);
-    if (!b) return nullptr;
-    b->setTemperature(25);
-    b->onBuilderModeCreated();
-    return as<T>(c);
-  }
-  MeProbe* probe(game::IPoint c) { return dynamic_cast<MeProbe*>(engine.createBlock(c, probeProto, false)); }
-  // Play start: onRegister of every prototype, then every cell column by column; then the
-  // HUD lists the bound cells.
-  void startPlay() {
-    registry->setBlocksOnRegister();
-    frameList.clear();
-    bound.clear();
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (game::BlockPtr b = engine.getBlockRef({x, y})) {
-          if (b->frameUpdate()) frameList.push_back(b);
-          b->onPoolerModeInitFinish();
-        }
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (auto* solid = as<game::SolidBlock>({x, y}); solid && solid->isCanBind() && solid->getCurrentBindId() != 0)
-          bound.push_back(engine.getBlockRef({x, y}));
-  }
-  void tick(game::IPoint c) {
-    if (game::BlockPtr b = engine.getBlockRef(c)) b->update(engine);
-  }
-  // One tick of every cell of the rectangle (two main passes).
-  void tickAll(game::IRect r) {
-    engine.updata(r);
-    engine.updata(r);
-  }
-  void frame() {
-    for (auto& b : frameList)
-      if (!b->isNeedDelete()) b->frameUpdate();
-  }
-  template <class F>
-  void eachBound(int bindId, F&& f) {
-    for (auto& b : bound)
-      if (auto* solid = dynamic_cast<game::SolidBlock*>(b.get());
-          solid && !b->isNeedDelete() && solid->getCurrentBindId() == bindId)
-        f(*solid);
-  }
-  void powerBar(float v) {
-    eachBound(game::BindId::PowerBar, [&](game::SolidBlock& s) { s.onPowerBarPush(v); });
-  }
-  void pressButton(int bindId, bool pressed) {
-    eachBound(bindId, [&](game::SolidBlock& s) { s.onPreesButtonClick(pressed); });
-  }
-  int spriteAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    const auto* rec = b ? cells.find(b->getBlockObject()) : nullptr;
-    return rec ? rec->sprite : -1;
-  }
+  MeProbe* probe(game::IPoint c) { return putProto<MeProbe>(c, probeProto); }
+  // Play start, listing the animated and bound cells.
+  void startPlay() { SeaGrid::startPlay({.animated = true, .bound = true}); }
 
-  std::shared_ptr<game::BlocksManager> registry;
-  game::HeadlessCellLayer cells;
-  PowerSea sea;
-  ScriptedRandom random;
-  FakeBuilder builder;
-  game::BlocksEngine engine;
   MeProbe probeProto{MeProbe::kId, nullptr, {}};
-  std::vector<game::BlockPtr> frameList;
-  std::vector<game::BlockPtr> bound;
 };
 
 }  // namespace testing_support

@@ -6,18 +6,12 @@
 #pragma once
 #include <algorithm>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-#include "game/Blocks/BlocksEngine.h"
-#include "game/Blocks/BlocksManager.h"
-#include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/Blocks/Machines/Sensors/IOreAreas.h"
-#include "game/Blocks/SolidBlocks/RotationBlock.h"
 #include "game/GameSetting.h"
-#include "tests/support/BlockTestKit.h"
-#include "tests/support/MaterialGridKit.h"
+#include "tests/support/SeaGrid.h"
 #include "tests/support/SignalKit.h"
 
 namespace testing_support {
@@ -90,96 +84,20 @@ class SensorSea final : public game::ISeaServices {
   const game::IOreAreas* oreAreas() const override { return withAreas ? &areas : nullptr; }
 };
 
-struct SensorGrid {
-  explicit SensorGrid(game::IPoint size = {40, 30})
-      : registry(MaterialGrid::fresh()),
-        engine({.mapSize = size,
-                .registry = registry.get(),
-                .cells = &cells,
-                .sea = &sea,
-                .random = &random,
-                .builder = &builder}) {
-    builder.cover = true;
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y) put({x, y}, "air");
-  }
-  ~SensorGrid() {
-    game::BlocksManager::reset();
-    game::GameSetting::reset();
-  }
+struct SensorGrid : SeaGrid<SensorSea> {
+  explicit SensorGrid(game::IPoint size = {40, 30}) : SeaGrid(size) { fillAir(); }
+  ~SensorGrid() { game::GameSetting::reset(); }
 
-  const game::Block& proto(std::string_view name) const { return *registry->getBlockByName(name); }
-  game::Block* at(game::IPoint c) const { return engine.getBlock(c); }
-  template <class T>
-  T* as(game::IPoint c) const {
-    return dynamic_cast<T*>(at(c));
-  }
-  game::Block* put(game::IPoint c, std::string_view name, float temperature = 25.0f) {
-    game::Block* b = engine.createBlock(c, proto(name), false);
-    if (b) b->setTemperature(temperature);
-    return b;
-  }
-  // A fresh block of that type, turned to `dir` when it has a facing.
-  template <class T>
-  T* put(game::IPoint c, std::string_view name, int dir = 0) {
-    auto* b = dynamic_cast<T*>(put(c, name));
-    if (auto* r = dynamic_cast<game::RotationBlock*>(b)) r->setDir(dir);
-    return b;
-  }
-  // Placed as the builder places it (a large block covers its rectangle); the block in `c`.
-  game::Block* place(game::IPoint c, std::string_view name) {
-    game::Block* b = engine.createBlockBase(c, proto(name), true);
-    if (!b) return nullptr;
-    b->setTemperature(25);
-    b->onBuilderModeCreated();
-    return at(c);
-  }
-  SignalProbe* probe(game::IPoint c) { return dynamic_cast<SignalProbe*>(engine.createBlock(c, probeProto, false)); }
-  // The sea scene's play start: onRegister of every prototype, onPoolerModeInitFinish of
-  // every cell column by column, then the HUD lists the bound cells.
-  void startPlay() {
-    registry->setBlocksOnRegister();
-    bound.clear();
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (game::BlockPtr b = engine.getBlockRef({x, y})) b->onPoolerModeInitFinish();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (auto* solid = dynamic_cast<game::SolidBlock*>(at({x, y})))
-          if (solid->isCanBind() && solid->getCurrentBindId() != game::BindId::None)
-            bound.push_back(engine.getBlockRef({x, y}));
-  }
-  void tick(game::IPoint c) {
-    if (game::BlockPtr b = engine.getBlockRef(c)) b->update(engine);
-  }
+  SignalProbe* probe(game::IPoint c) { return putProto<SignalProbe>(c, probeProto); }
+  // The sea scene's play start; the HUD lists the bound cells.
+  void startPlay() { SeaGrid::startPlay({.bound = true}); }
   // One tick of each cell of a w x h rectangle from `origin`, column by column.
   void tickRect(game::IPoint origin, game::IPoint size) {
     for (int x = 0; x < size.x; ++x)
       for (int y = 0; y < size.y; ++y) tick(origin + game::IPoint{x, y});
   }
-  // A HUD press button of that id pressed (true) or released (false) on the listed cells.
-  void pressButton(int bindId, bool pressed) {
-    for (auto& b : bound)
-      if (!b->isNeedDelete())
-        if (auto* solid = dynamic_cast<game::SolidBlock*>(b.get()); solid && solid->getCurrentBindId() == bindId)
-          solid->onPreesButtonClick(pressed);
-  }
-  int spriteAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    const auto* rec = b ? cells.find(b->getBlockObject()) : nullptr;
-    return rec ? rec->sprite : -1;
-  }
 
-  std::shared_ptr<game::BlocksManager> registry;
-  game::HeadlessCellLayer cells;
-  SensorSea sea;
-  ScriptedRandom random;
-  FakeBuilder builder;
-  game::BlocksEngine engine;
   SignalProbe probeProto{SignalProbe::kId, nullptr, {}};
-  std::vector<game::BlockPtr> bound;
 };
 
 }  // namespace testing_support

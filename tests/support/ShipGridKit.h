@@ -3,19 +3,13 @@
 // torpedoes, plus placement, play start and ticks.
 #pragma once
 #include <algorithm>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "game/Blocks/BlocksEngine.h"
-#include "game/Blocks/BlocksManager.h"
-#include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/Blocks/SolidBlocks/LargeBlock.h"
-#include "game/GamePath.h"
-#include "game/GameSetting.h"
-#include "game/Pooler/Career/ISecretLoad.h"
-#include "tests/support/BlockTestKit.h"
+#include "tests/support/SeaGrid.h"
 
 namespace testing_support {
 
@@ -77,68 +71,23 @@ class ShipSea final : public game::ISeaServices {
   }
 };
 
-struct ShipGrid {
-  explicit ShipGrid(game::IPoint size = {24, 16})
-      : registry(fresh()),
-        engine({.mapSize = size,
-                .registry = registry.get(),
-                .cells = &cells,
-                .sea = &sea,
-                .random = &random,
-                .builder = &builder}) {
-    sea.engine = &engine;
-    builder.cover = true;  // machines are placed over air
-  }
-  ~ShipGrid() { game::BlocksManager::reset(); }
+struct ShipGrid : SeaGrid<ShipSea> {
+  explicit ShipGrid(game::IPoint size = {24, 16}) : SeaGrid(size) { sea.engine = &engine; }
 
-  const game::Block& proto(std::string_view name) const { return *registry->getBlockByName(name); }
-  template <class T = game::Block>
-  T* put(game::IPoint c, std::string_view name, float temperature = 25.0f) {
-    game::Block* b = engine.createBlock(c, proto(name), false);
-    if (b) b->setTemperature(temperature);
-    return dynamic_cast<T*>(b);
-  }
   // A block placed as the ship editor places it (a large machine covers its rectangle, its
-  // origin at `c`).
+  // origin at `c`, every cell at 25 degrees).
   template <class T>
   T* place(game::IPoint c, std::string_view name) {
-    game::Block* first = engine.createBlockBase(c, proto(name), true);
-    first->setTemperature(25);
-    first->onBuilderModeCreated();
-    if (auto* large = dynamic_cast<game::LargeBlock*>(at(c))) {
+    if (!placeBlock(c, name)) return nullptr;
+    if (auto* large = as<game::LargeBlock>(c)) {
       const game::IPoint size = large->getSize();
       for (int i = 0; i < size.x; ++i)
         for (int j = 0; j < size.y; ++j) at(c + game::IPoint{i, j})->setTemperature(25);
     }
-    return dynamic_cast<T*>(at(c));
+    return as<T>(c);
   }
   // Every still empty cell becomes air at 25 degrees.
-  void fillAir() {
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (!at({x, y})) put({x, y}, "air");
-  }
-  // Play start: every prototype's onRegister, then each cell's init, column by column.
-  void startPlay() {
-    registry->setBlocksOnRegister();
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (game::Block* b = at({x, y})) b->onPoolerModeInitFinish();
-  }
-  game::Block* at(game::IPoint c) const { return engine.getBlock(c); }
-  std::string_view nameAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    return b ? std::string_view(b->getName()) : std::string_view("(empty)");
-  }
-  // One tick of the cell's block.
-  void tick(game::IPoint c) {
-    if (game::Block* b = at(c)) {
-      game::BlockPtr keep = engine.getBlockRef(c);
-      b->update(engine);
-    }
-  }
+  void fillAir() { SeaGrid::fillAir(true); }
   // The HUD fire button: the first cell, column by column, that answers fires.
   bool pressFire() {
     const game::IPoint s = engine.getMapSize();
@@ -147,24 +96,6 @@ struct ShipGrid {
         if (game::Block* b = at({x, y}); b && !b->isNeedDelete() && b->onFireButtonClicked()) return true;
     return false;
   }
-  int spriteAt(game::IPoint c) const {
-    const auto* r = cells.find(at(c)->getBlockObject());
-    return r ? r->sprite : -1;
-  }
-
-  static std::shared_ptr<game::BlocksManager> fresh() {
-    game::ISecretLoad::reset();
-    game::GameSetting::reset();
-    game::GamePath::reset();
-    return game::BlocksManager::create();
-  }
-
-  std::shared_ptr<game::BlocksManager> registry;
-  game::HeadlessCellLayer cells;
-  ShipSea sea;
-  ScriptedRandom random;
-  FakeBuilder builder;
-  game::BlocksEngine engine;
 };
 
 }  // namespace testing_support

@@ -3,17 +3,13 @@
 // that record the signals put into them (ordinary ones and ones that broadcast like sensors);
 // ticks and the play start.
 #pragma once
+#include <algorithm>
 #include <map>
-#include <memory>
-#include <string_view>
 #include <vector>
 
-#include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
-#include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/Blocks/Machines/Signal/SignalNet.h"
-#include "game/Blocks/SolidBlocks/RotationBlock.h"
 #include "game/GameSetting.h"
 #include "tests/support/MachineTestKit.h"
 
@@ -70,63 +66,14 @@ struct SignalProbe : game::SolidBlock {
   int deepest = 0;  // the deepest signal nesting a value arrived at
 };
 
-struct SignalGrid {
-  explicit SignalGrid(game::IPoint size = {40, 30})
-      : registry(MachineGrid::fresh()),
-        engine({.mapSize = size, .registry = registry.get(), .cells = &cells, .sea = &sea, .random = &random}) {
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y) put({x, y}, "air");
-  }
-  ~SignalGrid() {
-    game::BlocksManager::reset();
-    game::GameSetting::reset();
-  }
+struct SignalGrid : SeaGrid<SignalSea> {
+  explicit SignalGrid(game::IPoint size = {40, 30}) : SeaGrid(size, false) { fillAir(); }
+  ~SignalGrid() { game::GameSetting::reset(); }
 
-  const game::Block& proto(std::string_view name) const { return *registry->getBlockByName(name); }
-  game::Block* at(game::IPoint c) const { return engine.getBlock(c); }
-  template <class T>
-  T* as(game::IPoint c) const {
-    return dynamic_cast<T*>(at(c));
-  }
-  game::Block* put(game::IPoint c, std::string_view name) {
-    game::Block* b = engine.createBlock(c, proto(name), false);
-    if (b) b->setTemperature(25);
-    return b;
-  }
-  template <class T>
-  T* put(game::IPoint c, std::string_view name, int dir = 0) {
-    auto* b = dynamic_cast<T*>(put(c, name));
-    if (auto* r = dynamic_cast<game::RotationBlock*>(b)) r->setDir(dir);
-    return b;
-  }
   SignalProbe* probe(game::IPoint c, bool sendsWifi = false) {
-    return dynamic_cast<SignalProbe*>(engine.createBlock(c, sendsWifi ? senderProto : probeProto, false));
-  }
-  // The sea scene's play start: onRegister of every prototype, then onPoolerModeInitFinish
-  // of every cell, column by column.
-  void startPlay() {
-    registry->setBlocksOnRegister();
-    const game::IPoint s = engine.getMapSize();
-    for (int x = 0; x < s.x; ++x)
-      for (int y = 0; y < s.y; ++y)
-        if (game::BlockPtr b = engine.getBlockRef({x, y})) b->onPoolerModeInitFinish();
-  }
-  // One tick of one cell.
-  void tick(game::IPoint c) {
-    if (game::BlockPtr b = engine.getBlockRef(c)) b->update(engine);
-  }
-  int spriteAt(game::IPoint c) const {
-    const game::Block* b = at(c);
-    const auto* rec = b ? cells.find(b->getBlockObject()) : nullptr;
-    return rec ? rec->sprite : -1;
+    return putProto<SignalProbe>(c, sendsWifi ? senderProto : probeProto);
   }
 
-  std::shared_ptr<game::BlocksManager> registry;
-  game::HeadlessCellLayer cells;
-  SignalSea sea;
-  ScriptedRandom random;
-  game::BlocksEngine engine;
   SignalProbe probeProto{SignalProbe::kId, nullptr, {}};
   SignalProbe senderProto{SignalProbe::kId, nullptr, {}, true};
 };

@@ -33,23 +33,27 @@ struct Placed {
   bool mirrored = false;  // a partner across z = 0 is rebuilt on load
 };
 
-// Along +X: bow dome, two hull sections (upper with the walkway casing, lower in anti-fouling
-// red), the tail cone, the screw; the sail with its planes, periscope and mast on top.
+// The body's nose is -X (it counts motion along minus its right axis as forward) and an
+// unturned screw pushes towards -X, so the boat lies bow to -X: the hull pieces, drawn bow
+// forward along +X, are turned 180 degrees about Y (x and z change sign), while the screw
+// stays unturned at the +X stern behind the tail cone and the rudders. Bow dome, two hull
+// sections (upper with the walkway casing, lower in anti-fouling red), the tail cone, the
+// screw; the sail with its planes, periscope and mast on top.
 const std::vector<Placed> kSubmarine = {
-    {.name = "sphere_sub_front_1", .cells = {4, 0, 0}},
-    {.name = "sub_deck_3_1", .cells = {2, 0, 0}},
-    {.name = "sub_deck_3_1", .cells = {-2, 0, 0}},
-    {.name = "sub_deck_3_2_down", .cells = {2, 0, 0}, .col1 = kKeelRed},
-    {.name = "sub_deck_3_2_down", .cells = {-2, 0, 0}, .col1 = kKeelRed},
-    {.name = "sphere_sub_front_2", .cells = {-4, 0, 0}, .rot = {0, 180, 0}},
-    {.name = "propeller_2", .cells = {-9.9f, 0, 0}, .col1 = kBronze, .col2 = kBronze},
-    {.name = "sub_rudder_1", .cells = {-8.2f, 0.9f, 0}},
-    {.name = "sub_rudder_1", .cells = {-8.2f, -0.9f, 0}, .rot = {0, 0, 180}},
-    {.name = "sub_rudder_2", .cells = {-8.2f, 0, 0.9f}, .mirrored = true},
-    {.name = "cube_sub_bridge_1", .cells = {1, 4, 0}},
-    {.name = "sub_rudder_3", .cells = {1.6f, 4.3f, 0.5f}, .mirrored = true},
-    {.name = "sub_periscope_1", .cells = {0.3f, 6.6f, 0}},
-    {.name = "cube_sub_antenna_1", .cells = {-0.6f, 6.3f, 0}},
+    {.name = "sphere_sub_front_1", .cells = {-4, 0, 0}, .rot = {0, 180, 0}},
+    {.name = "sub_deck_3_1", .cells = {-2, 0, 0}, .rot = {0, 180, 0}},
+    {.name = "sub_deck_3_1", .cells = {2, 0, 0}, .rot = {0, 180, 0}},
+    {.name = "sub_deck_3_2_down", .cells = {-2, 0, 0}, .rot = {0, 180, 0}, .col1 = kKeelRed},
+    {.name = "sub_deck_3_2_down", .cells = {2, 0, 0}, .rot = {0, 180, 0}, .col1 = kKeelRed},
+    {.name = "sphere_sub_front_2", .cells = {4, 0, 0}},
+    {.name = "propeller_2", .cells = {9.9f, 0, 0}, .col1 = kBronze, .col2 = kBronze},
+    {.name = "sub_rudder_1", .cells = {8.2f, 0.9f, 0}, .rot = {0, 180, 0}},
+    {.name = "sub_rudder_1", .cells = {8.2f, -0.9f, 0}, .rot = {0, 180, 180}},
+    {.name = "sub_rudder_2", .cells = {8.2f, 0, -0.9f}, .rot = {0, 180, 0}, .mirrored = true},
+    {.name = "cube_sub_bridge_1", .cells = {-1, 4, 0}, .rot = {0, 180, 0}},
+    {.name = "sub_rudder_3", .cells = {-1.6f, 4.3f, -0.5f}, .rot = {0, 180, 0}, .mirrored = true},
+    {.name = "sub_periscope_1", .cells = {-0.3f, 6.6f, 0}, .rot = {0, 180, 0}},
+    {.name = "cube_sub_antenna_1", .cells = {0.6f, 6.3f, 0}, .rot = {0, 180, 0}},
 };
 
 }  // namespace

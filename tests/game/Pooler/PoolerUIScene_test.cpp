@@ -5,25 +5,16 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneManager.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/Machines/Engines/ThrottleEngine.h"
 #include "game/Blocks/Machines/Power/Battery.h"
-#include "game/GamePath.h"
-#include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Gui/BarVertical.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
-#include "game/Utils/IUtils.h"
-#include "game/World.h"
-#include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/PowerKit.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/SeaLaunchKit.h"
 
 namespace {
 
@@ -45,18 +36,12 @@ std::string designText() {
 }
 
 TEST(PoolerUIScene, TheHudPowerBarDraggedByTheMouseSetsTheEngineThrottle) {
-  testing_support::TempDir data;
-  engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
-  engine::Resources::clearCache();
-  game::GamePath::init();
+  testing_support::SeaLaunch sea;
   const std::string design = designText();
   {
-    engine::Runtime rt;
-    engine::PhysicsWorld::install(rt);
-    pooler_test::SeaScene::registerOnce(rt);
-    game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", design);
     testing_support::LogCapture log;
-    ASSERT_TRUE(engine::SceneManager::get().loadScene("pooler"));
+    ASSERT_TRUE(sea.launch(design));
+    engine::Runtime& rt = *sea.runtime;
     rt.runFrames(2, 0.02f);
     for (const auto& line : log.lines()) {
       EXPECT_EQ(line.text.find("Scenes/Pooler.json"), std::string::npos) << line.text;
@@ -93,13 +78,7 @@ TEST(PoolerUIScene, TheHudPowerBarDraggedByTheMouseSetsTheEngineThrottle) {
     EXPECT_NEAR(engineBlock->powerBarValue, 0.75f, 1e-3f);
     rt.runFrames(5, 0.02f);  // the setting holds after the release
     EXPECT_NEAR(engineBlock->powerBarValue, 0.75f, 1e-3f);
-    rt.quit();
   }
-  game::World::GameMode = 0;
-  game::GamePath::reset();
-  game::ISecretLoad::reset();
-  engine::platform::setResourcesPath({});
-  engine::Resources::clearCache();
 }
 
 }  // namespace
