@@ -195,3 +195,35 @@ TEST(PoolerMenu, TheStationConfirmPaysFromCargoInCareerAndIsFreeInFreePlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoolerMenu, RevertToBlueprintClickedInTheSeaLandsInTheBuilderWithTheDesignLoaded) {
+  // A 12 x 7 box drawn at (60, 60) in the builder; the sea recentres its copy, the stored
+  // design stays where it was drawn.
+  SeaDocument s(false, pooler_test::boxDesign(60, 60, 12, 7));
+  game::World::mapName = "my sub";
+  ASSERT_TRUE(s.pooler() && s.pooler()->isSetUp());
+  s.click(kMenuButton);
+  ASSERT_TRUE(PoolerMenu::instance->isShown());
+  s.click("Canvas/menu/Revert to blueprint");
+  s.rt.runFrames(2, 0.02f);
+
+  EXPECT_EQ(s.sceneName(), "Builder");
+  EXPECT_EQ(Pooler::instance.get(), nullptr);
+  EXPECT_FALSE(Pooler::isRunThread);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  game::Builder* builder = game::Builder::instance.get();
+  ASSERT_TRUE(builder && builder->blocksEngine);
+  int steel = 0, air = 0;
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y)
+      if (const game::Block* b = builder->blocksEngine->getBlock(x, y)) (b->getId() == 2 ? steel : air)++;
+  EXPECT_EQ(steel, 2 * 12 + 2 * 5);
+  EXPECT_EQ(air, 10 * 5);
+  EXPECT_EQ(builder->blocksEngine->getBlock(60, 60)->getId(), 2);
+  EXPECT_EQ(builder->blocksEngine->getBlock(71, 66)->getId(), 2);
+  EXPECT_EQ(builder->subName, "my sub");
+}
+
+}  // namespace
