@@ -98,7 +98,8 @@ void registerUiWidgetTypes() {
     r.ref("bar", p.bar);
     r.ref("text", p.text);
   });
-  add<ILangText>("ILangText", [](ILangText& t, FieldReader& r) { r.read("type", t.type); });
+  // "type" names the component itself in a document, so the table goes by "table".
+  add<ILangText>("ILangText", [](ILangText& t, FieldReader& r) { r.read("table", t.type); });
   add<ILangImage>("ILangImage", [](ILangImage& l, FieldReader& r) {
     std::vector<std::string> paths;
     if (r.read("langSprite", paths))

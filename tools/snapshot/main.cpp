@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DemoScenes.h"
+#include "GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
@@ -59,6 +60,7 @@ bool parse(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
   snapshot::registerDemoScenes();
+  snapshot::registerGameScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png]\n";

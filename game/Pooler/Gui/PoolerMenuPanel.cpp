@@ -6,8 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/Log/Log.h"
+#include "game/Utils/UiSprites.h"
 #include "game/World.h"
 
 namespace game {
@@ -62,8 +64,20 @@ void PoolerMenuPanel::stackButtons(const std::vector<std::pair<std::string, bool
     else rects[i]->setAnchoredPosition({rects[i]->anchoredPosition().x, top.y + step * placed++});
   }
   // The panel loses the rows it no longer fills (its children hang from its top edge).
-  if (engine::ui::RectTransform* panel = rectTrans.get())
-    panel->setSizeDelta(panel->sizeDelta() - glm::vec2(0, std::abs(step) * static_cast<float>(hidden)));
+  engine::ui::RectTransform* panel = rectTrans.get();
+  if (!panel) return;
+  panel->setSizeDelta(panel->sizeDelta() - glm::vec2(0, std::abs(step) * static_cast<float>(hidden)));
+  // Panel and buttons get their pictures drawn at their own sizes: stretched, the corners smear.
+  fitSprite(panel, "UI/panel");
+  for (engine::ui::RectTransform* r : rects)
+    if (r) fitSprite(r, "UI/button");
+}
+
+void PoolerMenuPanel::fitSprite(engine::ui::RectTransform* rect, const std::string& sprite) {
+  engine::ui::Image* image = rect->gameObject()->getComponent<engine::ui::Image>();
+  const std::string path = UiSprites::sized(sprite, static_cast<int>(std::lround(rect->width())),
+                                            static_cast<int>(std::lround(rect->height())));
+  if (image && !path.empty()) image->setSprite(engine::ui::Image::loadSprite(path));
 }
 
 void PoolerMenuPanel::leave(const std::string& scene, const std::function<void()>& steps) const {

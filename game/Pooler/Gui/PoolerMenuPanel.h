@@ -45,6 +45,7 @@ class PoolerMenuPanel {
   // switched off and the others close up from the first one's place, one step (the
   // distance between the first two) apart.
   void stackButtons(const std::vector<std::pair<std::string, bool>>& buttons) const;
+  static void fitSprite(engine::ui::RectTransform* rect, const std::string& sprite);
   // Leaves the sea scene through the controller; nothing without one.
   void leave(const std::string& scene, const std::function<void()>& steps = {}) const;
 

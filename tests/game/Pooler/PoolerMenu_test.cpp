@@ -54,6 +54,8 @@ TEST(PoolerMenu, ButtonsWithNoSceneToGoToAreHiddenAndTheRestCloseUp) {
     EXPECT_FALSE(s.isActive(menu + gone)) << gone;
   const char* column[] = {"Resume game", "Revert to launch", "Revert to blueprint"};
   for (const char* shown : column) EXPECT_TRUE(s.isActive(menu + shown)) << shown;
+  // Labels are language keys, shown translated.
+  EXPECT_EQ(s.find(menu + "Revert to launch/label")->getComponent<engine::ui::Text>()->text(), "Launch again");
   const float step = anchored(s, menu + column[1]).y - anchored(s, menu + column[0]).y;
   EXPECT_LT(step, 0.0f);
   EXPECT_FLOAT_EQ(anchored(s, menu + column[2]).y - anchored(s, menu + column[1]).y, step);
