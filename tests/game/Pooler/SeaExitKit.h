@@ -24,6 +24,7 @@
 #include "game/Utils/IUtils.h"
 #include "game/Utils/UiSprites.h"
 #include "game/World.h"
+#include "tests/game/Builder/BuilderSceneFixture.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -61,12 +62,7 @@ class ExitResources {
 };
 
 // Runs one call inside the next frame, as a button click does.
-struct InFrame : engine::Component {
-  std::function<void()> fn;
-  void update() override {
-    if (auto f = std::exchange(fn, {})) f();
-  }
-};
+using InFrame = builder_test::FrameCall;
 
 class SeaDocument {
  public:
