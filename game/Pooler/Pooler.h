@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Pooler/AreaGrid.h"
+#include "game/Pooler/Career/WorldRecords.h"
 #include "game/Pooler/PoolerServices.h"
 #include "game/Utils/IRect.h"
 
@@ -46,6 +48,7 @@ class DpartsManager;
 class GridWorker;
 class MainSubmarine;
 class PoolerUI;
+class ShipDesign;
 
 class Pooler : public engine::Component, public PoolerServices {
  public:
@@ -155,6 +158,30 @@ class Pooler : public engine::Component, public PoolerServices {
   // Width profile of the hull's solid cells, the lowest underwaterCount + 3 rows summed.
   void updateDrag();
 
+  // ---- career save and scene exits ----
+  // The career pieces at sea that the save writes through, each set by the piece that holds
+  // them. One left unset writes nothing, so its stored files stay as they were.
+  struct CareerSave {
+    std::function<bool()> hasMainStation;   // a main station exists at sea
+    std::function<void()> recoveryPower;    // the ship's electricity into the docked station
+    std::function<void()> saveStations;
+    std::function<void()> saveAreas;
+    std::function<std::vector<ShipEntry>()> parkedShips;  // unset: those stored at the first save
+  };
+  static CareerSave careerSave;
+  // Writes the career world: the main ship (or, with a recovery, the power and science it
+  // banks), the stations, the areas and the ship list.
+  void savePoolerData(bool isRecoveryMainShip);
+  // The main-ship record to the world save store, with the assembly text for a launched ship.
+  void saveMainShip();
+  // The main-ship record: non-air blocks of shipRect2 on Inside or HullSkin cells.
+  ShipDesign mainShipDesign() const;
+  // Leaves the sea scene: the worker is stopped and joined, the toast "Loading" shows, `steps`
+  // run (the career save), the time scale goes back to 1 and the scene loads (at the end of the
+  // frame when called inside one). False, with nothing stopped, when there is no such scene.
+  bool exitScene(const std::string& scene, const std::function<void()>& steps = {});
+  static bool hasScene(const std::string& scene);
+
   IRect getShipRect() const { return shipRect2; }
   bool isSetUp() const { return setUp_; }
   int ticksRun() const { return ticks_; }
@@ -180,6 +207,7 @@ class Pooler : public engine::Component, public PoolerServices {
 
   engine::Handle<engine::Transform> mapTransform_;  // "2D Builder Map", parent of the cells
   std::unique_ptr<GridWorker> updataThread;
+  std::optional<std::vector<ShipEntry>> storedParkedShips_;  // read at the run's first save
   bool setUp_ = false;
   int ticks_ = 0;
 };

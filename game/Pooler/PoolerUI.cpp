@@ -16,6 +16,8 @@
 #include "game/Pooler/Gui/BarVertical.h"
 #include "game/Pooler/Gui/HudSprites.h"
 #include "game/Pooler/Gui/IPressButton.h"
+#include "game/Pooler/Gui/PoolerGameOver.h"
+#include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IJoystick.h"
@@ -117,6 +119,8 @@ PoolerUI::PoolerUI() {
   for (int i = 0; i < HudSprites::kFireCount; ++i)
     fireButtonSprites.push_back(engine::ui::Image::loadSprite("Pooler/fire/" + std::to_string(i)));
   changeFireImageWeapon(0);
+  poolerMenu = std::make_unique<PoolerMenu>(pooler);
+  poolerGameOver = std::make_unique<PoolerGameOver>(pooler);
   initHitText();
   changeActivieCamera(0);
   reportMissing = true;

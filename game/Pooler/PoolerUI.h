@@ -24,6 +24,8 @@ class BarVertical;
 class BlocksEngine;
 class IPressButton;
 class Pooler;
+class PoolerGameOver;
+class PoolerMenu;
 class SolidBlock;
 namespace Vornak {
 class IChangeImageButton;
@@ -123,6 +125,10 @@ class PoolerUI {
 
   // Meter readings for the instruments.
   float maxElectric = 0.0f, electric = 0.0f, maxAir = 0.0f, air = 0.0f;
+
+  // The pause menu and the game-over panel; made last, so the HUD starts unpaused.
+  std::unique_ptr<PoolerMenu> poolerMenu;
+  std::unique_ptr<PoolerGameOver> poolerGameOver;
 
   int attackAiCount = 0;  // beaten boats, for the game-over panel
   int hitingTime = 0, behitingTime = 0;

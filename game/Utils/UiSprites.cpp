@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/platform/Resources.h"
 
@@ -15,7 +17,8 @@ namespace {
 using Shape = float (*)(glm::vec2 p, glm::vec2 size);
 
 float roundedBox(glm::vec2 p, glm::vec2 size) {
-  const float r = std::min(size.x, size.y) * 0.2f;
+  // Large boxes keep small corners.
+  const float r = std::min(std::min(size.x, size.y) * 0.2f, 14.0f);
   glm::vec2 q = glm::abs(p - size * 0.5f) - (size * 0.5f - glm::vec2(r + 0.5f));
   return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
@@ -102,6 +105,22 @@ void UiSprites::install() {
   if (images.empty())
     for (const SpriteDef& def : kSprites) images.push_back(draw(def));
   for (size_t i = 0; i < images.size(); ++i) engine::Resources::add(kSprites[i].path, images[i]);
+}
+
+std::string UiSprites::sized(const std::string& path, int width, int height) {
+  static std::map<std::string, std::shared_ptr<const engine::ImageAsset>> images;  // the cache does not own
+  const auto def = std::find_if(std::begin(kSprites), std::end(kSprites), [&](const SpriteDef& d) { return d.path == path; });
+  if (def == std::end(kSprites) || width < 1 || height < 1) return {};
+  const std::string name = path + "@" + std::to_string(width) + "x" + std::to_string(height);
+  auto& image = images[name];
+  if (!image) {
+    SpriteDef at = *def;
+    at.width = width;
+    at.height = height;
+    image = draw(at);
+  }
+  engine::Resources::add(name, image);
+  return name;
 }
 
 std::vector<std::string> UiSprites::paths() {

@@ -11,6 +11,9 @@ class UiSprites {
   // Draws every sprite once and (re)publishes it; safe to call again after a resource cache reset.
   static void install();
   static std::vector<std::string> paths();
+  // The sprite of that path drawn at a size of its own (so a panel's corners are not
+  // stretched), published as "<path>@<w>x<h>"; that path, or empty for an unknown sprite.
+  static std::string sized(const std::string& path, int width, int height);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "BuilderScenes.h"
 #include "DemoScenes.h"
 #include "DemoShip.h"
+#include "GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
@@ -71,6 +72,7 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   snapshot::registerDemoScenes();
   snapshot::registerBuilderScenes();
+  snapshot::registerGameScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] [--demo-ship]\n";
