@@ -12,9 +12,16 @@
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Gui/BarHorizontal.h"
+#include "game/Pooler/Gui/AirMeter.h"
 #include "game/Pooler/Gui/BarVertical.h"
+#include "game/Pooler/Gui/Console.h"
+#include "game/Pooler/Gui/DeepGauge.h"
+#include "game/Pooler/Gui/ElectricMeter.h"
+#include "game/Pooler/Gui/Gyro.h"
 #include "game/Pooler/Gui/HudSprites.h"
 #include "game/Pooler/Gui/IPressButton.h"
+#include "game/Pooler/Gui/InstrumentFeed.h"
+#include "game/Pooler/Gui/Radar.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IJoystick.h"
@@ -115,6 +122,12 @@ PoolerUI::PoolerUI() {
   for (int i = 0; i < HudSprites::kFireCount; ++i)
     fireButtonSprites.push_back(engine::ui::Image::loadSprite("Pooler/fire/" + std::to_string(i)));
   changeFireImageWeapon(0);
+  radar = std::make_unique<Radar>();
+  deepGauge = std::make_unique<DeepGauge>();
+  gyro = std::make_unique<Gyro>();
+  electricMeter = std::make_unique<ElectricMeter>();
+  airMeter = std::make_unique<AirMeter>();
+  instrumentFeed = std::make_unique<InstrumentFeed>(*radar, *gyro, *deepGauge);
   initHitText();
   World::activeCamera = 0;
   reportMissing = true;
@@ -145,6 +158,7 @@ void PoolerUI::bindBlocks(const IRect& rect) {
 
 void PoolerUI::updata() {
   updateMainJoyController();
+  electricMeter->updataPower();
   balanceVSpeed();
   updataTime();
   updateHitLabel();
@@ -288,6 +302,7 @@ void PoolerUI::onlightButtonClick() {
 void PoolerUI::onRadarButtonClick() {
   if (engine::ui::RectTransform* r = radarRect.get())
     r->setAnchoredPosition(radarButton && radarButton->value ? kRadarShown : kRadarHidden);
+  radar->setShown(radarButton && radarButton->value);
   if (engine::ui::RectTransform* r = radarTextRect.get()) r->setAnchoredPosition(kRadarShown);
 }
 
@@ -295,7 +310,7 @@ void PoolerUI::onHeatViewButtonClick() {
   Pooler::HeatMap_Mode = (Pooler::HeatMap_Mode + 1) % 3;
   const bool on = Pooler::HeatMap_Mode != 0;
   if (IChangeImageButton* b = heatViewButton.get()) b->setValue(on);
-  Log::input().info(ILang::get("heatMap_" + std::to_string(Pooler::HeatMap_Mode)));
+  Console::printLang("heatMap_" + std::to_string(Pooler::HeatMap_Mode));
   if (!blocksEngine || !hasShipRect) return;
   for (int x = shipRect.getMinX(); x < shipRect.getMaxX(); ++x)
     for (int y = shipRect.getMinY(); y < shipRect.getMaxY(); ++y)
@@ -317,15 +332,33 @@ void PoolerUI::updateMaxElectric() {
       total += b->getMaxStoreElectric();
       stored += b->getStroreElectric();
     }
-  maxElectric = total;
+  updateMaxElectric(total, stored);
+}
+
+void PoolerUI::updateMaxElectric(float capacity, float stored) {
+  maxElectric = capacity;
   electric = stored;
+  electricMeter->setMaxElectirc(maxElectric);
+  showElectric();
+}
+
+void PoolerUI::updateElectric(float stored) {
+  electric = stored;
+  showElectric();
+}
+
+void PoolerUI::showElectric() { electricMeter->setElectric(electric); }
+
+void PoolerUI::showAir() {
+  airMeter->setMaxAir(maxAir);
+  airMeter->setAir(air);
 }
 
 void PoolerUI::updateElectric() {
   float stored = 0.0f;
   for (Battery* b : Battery::battersArr)
     if (b && b->getMaxStoreElectric() > 0.0f) stored += b->getStroreElectric();
-  electric = stored;
+  updateElectric(stored);
 }
 
 void PoolerUI::updateMaxAir() {
@@ -342,6 +375,7 @@ void PoolerUI::updateMaxAir() {
     }
   maxAir = total;
   air = stored;
+  showAir();
 }
 
 void PoolerUI::updateAir() {
@@ -354,6 +388,7 @@ void PoolerUI::updateAir() {
       if (b && b->getCanStoreAir() > 0.0f) stored += b->getStoreAir();
     }
   air = stored;
+  airMeter->setAir(air);
 }
 
 void PoolerUI::updataTime() {

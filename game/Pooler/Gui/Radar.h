@@ -4,9 +4,8 @@
 // down and left arrows, 5 the sweep line). The submarine body feeds speed, heading and position,
 // the 3D camera the sweep angle, the radar marks add themselves and light the arrows.
 #pragma once
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -38,11 +37,16 @@ class Radar {
   void addPoint(engine::GameObject* mark);
   void showArr(int dir, bool isShow);
   bool isShowArr(int dir) const;
+  // The HUD's radar toggle: the radar's panel at its place, or pushed off the right edge.
+  void setShown(bool shown);
 
   // The length of the sweep line at that angle (the edge of the square).
   static float lineLength(float angle);
 
+  static constexpr glm::vec2 kShown{0, 0}, kHidden{168, 0};
+
   float radarZoom = 5.0f;
+  engine::Handle<engine::ui::RectTransform> panelRect;  // "radar rect": the radar and its texts
   engine::Handle<engine::GameObject> radarTrans, pointParent;
   engine::Handle<engine::ui::RectTransform> radarRectTrans, pointParentRectTrans, lineRectTrans;
   engine::Handle<engine::ui::Text> speedText, posText;
