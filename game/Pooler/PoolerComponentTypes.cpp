@@ -12,7 +12,6 @@
 #include "game/Pooler/Gui/HudComponentTypes.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerItemSelector.h"
-#include "game/Utils/IJoystick.h"
 
 namespace game {
 

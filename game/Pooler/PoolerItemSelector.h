@@ -18,14 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Dparts/RunScripts/PartPanel.h"
+#include "game/Utils/IChangeImageButton.h"
+#include "game/Utils/IJoystick.h"
 
 namespace game {
 
 class SelectorRS;
 struct PrimaryPointer;
-namespace Vornak {
-class IChangeImageButton;
-}
 
 class PoolerItemSelector : public engine::Component, public PartPanel {
  public:
