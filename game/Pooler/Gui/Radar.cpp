@@ -12,11 +12,10 @@ Radar* Radar::instance = nullptr;
 
 Radar::Radar() {
   instance = this;
-  if (engine::GameObject* panel = InstrumentKit::find("radar rect"))
-    panelRect = engine::ui::ensureRectTransform(panel);
   if (engine::GameObject* radar = InstrumentKit::find("radar rect/radar")) {
     radarTrans = radar;
     radarRectTrans = engine::ui::ensureRectTransform(radar);
+    shownPosition_ = radarRectTrans->anchoredPosition();
     auto child = [radar](int i) { return i < radar->childCount() ? radar->child(i) : nullptr; };
     if (engine::GameObject* marks = child(0)) {
       pointParent = marks;
@@ -97,7 +96,8 @@ void Radar::showArr(int dir, bool isShow) {
 }
 
 void Radar::setShown(bool shown) {
-  if (engine::ui::RectTransform* r = panelRect.get()) r->setAnchoredPosition(shown ? kShown : kHidden);
+  if (engine::ui::RectTransform* r = radarRectTrans.get())
+    r->setAnchoredPosition(shownPosition_ + glm::vec2(shown ? 0.0f : kHiddenOffset, 0.0f));
 }
 
 bool Radar::isShowArr(int dir) const {

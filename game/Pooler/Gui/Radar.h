@@ -37,16 +37,15 @@ class Radar {
   void addPoint(engine::GameObject* mark);
   void showArr(int dir, bool isShow);
   bool isShowArr(int dir) const;
-  // The HUD's radar toggle: the radar's panel at its place, or pushed off the right edge.
+  // The HUD's radar toggle: the radar square at its place, or pushed off screen; its texts stay.
   void setShown(bool shown);
 
   // The length of the sweep line at that angle (the edge of the square).
   static float lineLength(float angle);
 
-  static constexpr glm::vec2 kShown{0, 0}, kHidden{168, 0};
+  static constexpr float kHiddenOffset = 1000.0f;  // canvas units to the right while hidden
 
   float radarZoom = 5.0f;
-  engine::Handle<engine::ui::RectTransform> panelRect;  // "radar rect": the radar and its texts
   engine::Handle<engine::GameObject> radarTrans, pointParent;
   engine::Handle<engine::ui::RectTransform> radarRectTrans, pointParentRectTrans, lineRectTrans;
   engine::Handle<engine::ui::Text> speedText, posText;
@@ -54,6 +53,7 @@ class Radar {
 
  private:
   engine::GameObject* arrow(int dir) const;
+  glm::vec2 shownPosition_{0.0f};
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ TEST_F(HudInstruments, EveryInstrumentFindsItsObjectsWithoutALogLine) {
   game::ElectricMeter electric;
   game::AirMeter air;
   for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
-  EXPECT_TRUE(radar.pointParent && radar.lineRectTrans && radar.speedText && radar.posText && radar.panelRect);
+  EXPECT_TRUE(radar.pointParent && radar.lineRectTrans && radar.speedText && radar.posText && radar.radarRectTrans);
   for (int dir = 0; dir < 4; ++dir) EXPECT_FALSE(radar.isShowArr(dir)) << dir;
   EXPECT_TRUE(gauge.deepText1 && gauge.vspeedText && gauge.deepArrTrans);
   EXPECT_TRUE(gyro.gyroText);
@@ -98,10 +98,11 @@ TEST_F(HudInstruments, RadarArrowsAndMarks) {
   engine::GameObject* mark = engine::GameObject::create("mark");
   radar.addPoint(mark);
   EXPECT_EQ(mark->transform()->parent(), radar.pointParent->transform());
+  const glm::vec2 placed = radar.radarRectTrans->anchoredPosition();
   radar.setShown(false);
-  EXPECT_EQ(radar.panelRect->anchoredPosition(), glm::vec2(168, 0));
+  EXPECT_EQ(radar.radarRectTrans->anchoredPosition(), placed + glm::vec2(1000, 0));
   radar.setShown(true);
-  EXPECT_EQ(radar.panelRect->anchoredPosition(), glm::vec2(0, 0));
+  EXPECT_EQ(radar.radarRectTrans->anchoredPosition(), placed);
 }
 
 TEST_F(HudInstruments, DepthGaugeTextAndArrow) {
