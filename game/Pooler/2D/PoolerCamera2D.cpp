@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/Utils/CameraMove.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/IZoomBar.h"
-#include "game/Utils/Log/Log.h"
 #include "game/World.h"
 
 namespace game {
@@ -19,13 +19,7 @@ bool PoolerCamera2D::IsScrolling() const {
 }
 
 void PoolerCamera2D::start() {
-  engine::Camera* c = mainCamera.get();
-  if (!c) {
-    Log::input().warn("[CameraMove] 找不到主摄像机！");
-    setEnabled(false);
-    return;
-  }
-  currentSize = c->orthographicSize;
+  Vornak::CameraMove::adoptCamera(*this, mainCamera.get(), currentSize);
 }
 
 void PoolerCamera2D::update() {

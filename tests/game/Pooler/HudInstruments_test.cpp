@@ -43,7 +43,8 @@ TEST_F(HudInstruments, EveryInstrumentFindsItsObjectsWithoutALogLine) {
   game::ElectricMeter electric;
   game::AirMeter air;
   for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
-  EXPECT_TRUE(radar.pointParent && radar.lineRectTrans && radar.speedText && radar.posText && radar.radarRectTrans);
+  EXPECT_TRUE(radar.pointParent && radar.lineRectTrans && radar.speedText && radar.posText &&
+              radar.radarRectTrans);
   for (int dir = 0; dir < 4; ++dir) EXPECT_FALSE(radar.isShowArr(dir)) << dir;
   EXPECT_TRUE(gauge.deepText1 && gauge.vspeedText && gauge.deepArrTrans);
   EXPECT_TRUE(gyro.gyroText);
@@ -112,7 +113,10 @@ TEST_F(HudInstruments, DepthGaugeTextAndArrow) {
     float depth;
     std::string shown;
     float arrowY;
-  } cases[] = {{-3, deep + "0m", -1}, {100, deep + "100m", -7}, {0, deep + "0m", -1}, {2999, deep + "2999m", -180.94f}};
+  } cases[] = {{-3, deep + "0m", -1},
+               {100, deep + "100m", -7},
+               {0, deep + "0m", -1},
+               {2999, deep + "2999m", -180.94f}};
   for (const auto& c : cases) {
     gauge.setDeep(c.depth);
     EXPECT_EQ(text(gauge.deepText1), c.shown) << c.depth;
@@ -129,7 +133,11 @@ TEST_F(HudInstruments, VerticalSpeedArrows) {
   const struct {
     float v;
     const char* shown;
-  } cases[] = {{-0.05f, "  0.0m/s"}, {0.09f, "  0.0m/s"}, {-2.34f, "↓ 2.3m/s"}, {1.0f, "↑ 1.0m/s"}, {0.1f, "↑ 0.1m/s"}};
+  } cases[] = {{-0.05f, "  0.0m/s"},
+               {0.09f, "  0.0m/s"},
+               {-2.34f, "↓ 2.3m/s"},
+               {1.0f, "↑ 1.0m/s"},
+               {0.1f, "↑ 0.1m/s"}};
   for (const auto& c : cases) {
     gauge.setVerticalSpeed(c.v);
     EXPECT_EQ(text(gauge.vspeedText), c.shown) << c.v;
@@ -259,9 +267,7 @@ TEST_F(HudInstruments, BlockProgressBarStopsAtItsEnds) {
   const float full = progress->maxBarWith;
   ASSERT_GT(full, 0.0f);
   EXPECT_FLOAT_EQ(progress->bar->width(), 0.0f);  // empty at start
-  const struct {
-    float p, fraction;
-  } cases[] = {{0.5f, 0.5f}, {1.7f, 1}, {-0.2f, 0}, {std::nanf(""), 0}};
+  const struct { float p, fraction; } cases[] = {{0.5f, 0.5f}, {1.7f, 1}, {-0.2f, 0}, {std::nanf(""), 0}};
   for (const auto& c : cases) {
     progress->setValue(c.p);
     EXPECT_FLOAT_EQ(progress->bar->width(), c.fraction * full) << c.p;

@@ -29,15 +29,13 @@ namespace {
 using game::PoolerItemSelector;
 
 TEST(PartPanelScene, ATapOnThePropellerInThe3DViewChoosesItAndItsButtonStopsIt) {
-  testing_support::TempDir data;
-  engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
-  engine::Resources::clearCache();
-  game::GamePath::init();
+  pooler_test::SceneDocumentData data;
   {
     engine::Runtime rt;
     engine::PhysicsWorld::install(rt);
     pooler_test::SeaScene::registerOnce(rt);
-    game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", pooler_test::boxDesign(92, 96, 16, 8));
+    game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship",
+                            pooler_test::boxDesign(92, 96, 16, 8));
     ASSERT_TRUE(engine::SceneManager::get().loadScene("pooler"));
     rt.runFrames(3, 0.02f);
     ASSERT_TRUE(game::Pooler::instance && game::Pooler::instance->isSetUp());
@@ -85,11 +83,6 @@ TEST(PartPanelScene, ATapOnThePropellerInThe3DViewChoosesItAndItsButtonStopsIt) 
     rt.quit();
   }
   PoolerItemSelector::mainSelectorRS = {};
-  game::World::GameMode = 0;
-  game::GamePath::reset();
-  game::ISecretLoad::reset();
-  engine::platform::setResourcesPath({});
-  engine::Resources::clearCache();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The part panel under scripted taps in a 3D view: what a tap is, which events it raises in
 // which order, and what the panel shows for the chosen part's flags.
+#include "game/Pooler/PoolerItemSelector.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,6 @@
 #include "game/Dparts/DpartParent.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
 #include "game/Pooler/Pooler.h"
-#include "game/Pooler/PoolerItemSelector.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IJoystick.h"
 #include "game/Utils/Lang/ILang.h"
@@ -43,8 +44,10 @@ class PartSelector : public ::testing::Test {
     b = part("B", 8, {2, 0, 0});
     panel = hud.add("Prefabs/Pooler/PartPanel")->getComponent<PoolerItemSelector>();
     hud.frames(1);  // starts
-    for (auto [event, count] : {std::pair{&panel->OnSelected, &selected}, {&panel->OnCancelByHitOther, &hitOther},
-                                {&panel->OnCancelButtonClick, &cancelled}, {&panel->OnCustom1ButtonClick, &custom1}})
+    for (auto [event, count] : {std::pair{&panel->OnSelected, &selected},
+                                {&panel->OnCancelByHitOther, &hitOther},
+                                {&panel->OnCancelButtonClick, &cancelled},
+                                {&panel->OnCustom1ButtonClick, &custom1}})
       event->add([count] { ++*count; });
   }
   ~PartSelector() override {
@@ -61,7 +64,9 @@ class PartSelector : public ::testing::Test {
     o->addComponent<engine::MeshRenderer>()->setMesh(engine::makePrimitive("cube"));
     return o->addComponent<SelectorRS>();
   }
-  glm::vec2 screenOf(const SelectorRS* s) const { return glm::vec2(camera->worldToScreenPoint(s->transform()->position())); }
+  glm::vec2 screenOf(const SelectorRS* s) const {
+    return glm::vec2(camera->worldToScreenPoint(s->transform()->position()));
+  }
   // Press, hold for `held` more frames of dt, release; all at `at`.
   void press(glm::vec2 at, int held = 0, float dt = 0.02f) {
     hud.rt.runFrames(held + 3, dt, [&](int i, engine::Input& in) {
@@ -71,7 +76,9 @@ class PartSelector : public ::testing::Test {
   }
   void tap(const SelectorRS* s) { press(screenOf(s)); }
   bool shown(engine::GameObject* g) const { return g && g->activeSelf(); }
-  bool stickShown(const engine::Handle<game::Vornak::IJoystick>& j) const { return j && j->gameObject()->activeSelf(); }
+  bool stickShown(const engine::Handle<game::Vornak::IJoystick>& j) const {
+    return j && j->gameObject()->activeSelf();
+  }
 
   std::vector<std::unique_ptr<game::Dpart>> parts;  // outlive the scene objects that point at them
   hud_test::HudCanvas hud;
@@ -137,7 +144,8 @@ TEST_F(PartSelector, TapOnAThenOnBMovesTheSelectionAndRaisesEachEventOnce) {
 
 TEST_F(PartSelector, TheSameOrderOfEventsOnASwitch) {
   std::vector<std::string> order;
-  panel->OnCancelByHitOther.add([&] { order.push_back(std::string("hit other, A main ") + (a->isMainSelecting ? "yes" : "no")); });
+  panel->OnCancelByHitOther.add(
+      [&] { order.push_back(std::string("hit other, A main ") + (a->isMainSelecting ? "yes" : "no")); });
   panel->OnSelected.add([&] { order.push_back("selected"); });
   tap(a);
   order.clear();

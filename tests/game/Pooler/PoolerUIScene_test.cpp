@@ -45,10 +45,7 @@ std::string designText() {
 }
 
 TEST(PoolerUIScene, TheHudPowerBarDraggedByTheMouseSetsTheEngineThrottle) {
-  testing_support::TempDir data;
-  engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
-  engine::Resources::clearCache();
-  game::GamePath::init();
+  pooler_test::SceneDocumentData data;
   const std::string design = designText();
   {
     engine::Runtime rt;
@@ -97,11 +94,6 @@ TEST(PoolerUIScene, TheHudPowerBarDraggedByTheMouseSetsTheEngineThrottle) {
     EXPECT_NEAR(engineBlock->powerBarValue, 0.75f, 1e-3f);
     rt.quit();
   }
-  game::World::GameMode = 0;
-  game::GamePath::reset();
-  game::ISecretLoad::reset();
-  engine::platform::setResourcesPath({});
-  engine::Resources::clearCache();
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/2D/PoolerCamera2D.h"
 #include "game/Pooler/2D/WaveMono.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/World.h"
-#include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/game/Pooler/HudKit.h"
 #include "tests/support/LogCapture.h"
@@ -107,9 +107,7 @@ class Camera2D : public ::testing::Test {
 
 TEST_F(Camera2D, WheelZoomStopsAtTheLimits) {
   EXPECT_FLOAT_EQ(control->currentSize, 5.0f);
-  const struct {
-    float wheel, size;
-  } steps[] = {{2, 3}, {10, 0.5f}, {-1, 1.5f}, {-40, 15.8f}, {0.5f, 15.3f}};
+  const struct { float wheel, size; } steps[] = {{2, 3}, {10, 0.5f}, {-1, 1.5f}, {-40, 15.8f}, {0.5f, 15.3f}};
   for (const auto& s : steps) {
     scroll(s.wheel);
     EXPECT_FLOAT_EQ(camera->orthographicSize, s.size) << s.wheel;
@@ -160,10 +158,12 @@ TEST_F(Camera2D, TwoFingersDragOneFingerDoesNot) {
   };
   const glm::vec3 start = camera->transform()->position();
   for (glm::vec2 p : {glm::vec2(600, 300), glm::vec2(620, 300)})
-    hud.rt.runFrames(1, 0.02f, [&](int, engine::Input& in) { in.setTouches(touches(p, 1, engine::TouchPhase::Moved)); });
+    hud.rt.runFrames(
+        1, 0.02f, [&](int, engine::Input& in) { in.setTouches(touches(p, 1, engine::TouchPhase::Moved)); });
   EXPECT_EQ(camera->transform()->position(), start);
   for (glm::vec2 p : {glm::vec2(600, 300), glm::vec2(600, 350)})
-    hud.rt.runFrames(1, 0.02f, [&](int, engine::Input& in) { in.setTouches(touches(p, 2, engine::TouchPhase::Moved)); });
+    hud.rt.runFrames(
+        1, 0.02f, [&](int, engine::Input& in) { in.setTouches(touches(p, 2, engine::TouchPhase::Moved)); });
   EXPECT_NEAR(camera->transform()->position().y, start.y - 0.5f, 1e-4f);
   hud.rt.runFrames(1, 0.02f, [&](int, engine::Input& in) {
     in.setTouches(touches({600, 350}, 1, engine::TouchPhase::Ended));
