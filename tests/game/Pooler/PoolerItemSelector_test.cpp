@@ -96,6 +96,13 @@ TEST_F(PartSelector, StartsHiddenAndPublished) {
   EXPECT_EQ(PoolerItemSelector::item3DLayer, 0x11000u);
   EXPECT_TRUE(panel->localButton && panel->localText && panel->custom1ButtonText && panel->custom2ButtonText);
   EXPECT_TRUE(panel->GetJoystick1() && panel->GetJoystick2() && panel->GetJoystick3());
+  // Each button's label covers its button.
+  for (engine::GameObject* button : {panel->localButton->gameObject(), panel->custom1ButtonGo.get()}) {
+    glm::vec3 outer[4], inner[4];
+    engine::ui::ensureRectTransform(button)->worldCorners(outer);
+    engine::ui::ensureRectTransform(button->child(0))->worldCorners(inner);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(glm::length(outer[i] - inner[i]), 0.0f, 1e-3f) << button->name() << " " << i;
+  }
 }
 
 TEST_F(PartSelector, AHeldPressIsADragAndSelectsNothing) {
