@@ -6,6 +6,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/Pooler/2D/PoolBlockParams.h"
 #include "game/Pooler/2D/ShipGridView.h"
+#include "game/Pooler/2D/PoolerCamera2D.h"
+#include "game/Pooler/2D/WaveMono.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/FollowSub.h"
 #include "game/Pooler/3D/MainSubmarine.h"
@@ -14,6 +16,7 @@
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Gui/HudComponentTypes.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Pooler/PoolerItemSelector.h"
 
 namespace game {
 
@@ -45,6 +48,26 @@ void registerPoolerComponentTypes() {
   engine::ComponentTypes::add<PoolerShotCamera>("PoolerShotCamera");
   engine::ComponentTypes::add<FollowSub>("FollowSub");
   engine::ComponentTypes::add<ShipGridView>("ShipGridView");
+  engine::ComponentTypes::add<WaveMono>(
+      "WaveMono", std::function<void(WaveMono&, engine::FieldReader&)>([](WaveMono& w, engine::FieldReader& r) {
+        r.ref("text", w.text);
+        r.read("speed", w.speed);
+      }));
+  engine::ComponentTypes::add<PoolerCamera2D>(
+      "PoolerCamera2D",
+      std::function<void(PoolerCamera2D&, engine::FieldReader&)>([](PoolerCamera2D& c, engine::FieldReader& r) {
+        r.ref("mainCamera", c.mainCamera);
+        r.read("scrollSpeed", c.scrollSpeed);
+        r.read("minOrthoSize", c.minOrthoSize);
+        r.read("maxOrthoSize", c.maxOrthoSize);
+      }));
+  engine::ComponentTypes::add<PoolerItemSelector>(
+      "PoolerItemSelector",
+      std::function<void(PoolerItemSelector&, engine::FieldReader&)>([](PoolerItemSelector& s, engine::FieldReader& r) {
+        r.ref("joystick1", s.joystick1);
+        r.ref("joystick2", s.joystick2);
+        r.ref("joystick3", s.joystick3);
+      }));
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/HsvColor.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Pooler/Gui/BlockProgress.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/Log.h"
@@ -325,6 +326,10 @@ void PoolerServices::removeSideForceBlock(const Block& block) { MainSubmarine::r
 bool PoolerServices::isLightButtonOn() const {
   const PoolerUI* ui = self().poolerUI.get();
   return ui && ui->isLightButtonOn();
+}
+
+void PoolerServices::setBlockProgress(float fraction) {
+  if (BlockProgress* bar = BlockProgress::instance.get()) bar->setValue(fraction);
 }
 
 void PoolerServices::setLightLevel(int level) { MainSubmarine::lightLevel = level; }

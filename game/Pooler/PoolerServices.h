@@ -92,6 +92,7 @@ class PoolerServices : public ISeaServices {
   void addSideForceBlock(const std::shared_ptr<Block>& block) override;
   void removeSideForceBlock(const Block& block) override;
   bool isLightButtonOn() const override;
+  void setBlockProgress(float fraction) override;
   void setLightLevel(int level) override;
 
  protected:

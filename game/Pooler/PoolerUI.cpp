@@ -13,11 +13,18 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Gui/BarHorizontal.h"
+#include "game/Pooler/Gui/AirMeter.h"
 #include "game/Pooler/Gui/BarVertical.h"
+#include "game/Pooler/Gui/Console.h"
+#include "game/Pooler/Gui/DeepGauge.h"
+#include "game/Pooler/Gui/ElectricMeter.h"
+#include "game/Pooler/Gui/Gyro.h"
 #include "game/Pooler/Gui/HudSprites.h"
 #include "game/Pooler/Gui/IPressButton.h"
 #include "game/Pooler/Gui/PoolerGameOver.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
+#include "game/Pooler/Gui/InstrumentFeed.h"
+#include "game/Pooler/Gui/Radar.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IJoystick.h"
@@ -121,6 +128,12 @@ PoolerUI::PoolerUI() {
   changeFireImageWeapon(0);
   poolerMenu = std::make_unique<PoolerMenu>(pooler);
   poolerGameOver = std::make_unique<PoolerGameOver>(pooler);
+  radar = std::make_unique<Radar>();
+  deepGauge = std::make_unique<DeepGauge>();
+  gyro = std::make_unique<Gyro>();
+  electricMeter = std::make_unique<ElectricMeter>();
+  airMeter = std::make_unique<AirMeter>();
+  instrumentFeed = std::make_unique<InstrumentFeed>(*radar, *gyro, *deepGauge);
   initHitText();
   changeActivieCamera(0);
   reportMissing = true;
@@ -151,6 +164,7 @@ void PoolerUI::bindBlocks(const IRect& rect) {
 
 void PoolerUI::updata() {
   updateMainJoyController();
+  electricMeter->updataPower();
   balanceVSpeed();
   updataTime();
   updateHitLabel();
@@ -294,6 +308,7 @@ void PoolerUI::onlightButtonClick() {
 void PoolerUI::onRadarButtonClick() {
   if (engine::ui::RectTransform* r = radarRect.get())
     r->setAnchoredPosition(radarButton && radarButton->value ? kRadarShown : kRadarHidden);
+  radar->setShown(radarButton && radarButton->value);
   if (engine::ui::RectTransform* r = radarTextRect.get()) r->setAnchoredPosition(kRadarShown);
 }
 
@@ -301,7 +316,7 @@ void PoolerUI::onHeatViewButtonClick() {
   Pooler::HeatMap_Mode = (Pooler::HeatMap_Mode + 1) % 3;
   const bool on = Pooler::HeatMap_Mode != 0;
   if (IChangeImageButton* b = heatViewButton.get()) b->setValue(on);
-  Log::input().info(ILang::get("heatMap_" + std::to_string(Pooler::HeatMap_Mode)));
+  Console::printLang("heatMap_" + std::to_string(Pooler::HeatMap_Mode));
   if (!blocksEngine || !hasShipRect) return;
   for (int x = shipRect.getMinX(); x < shipRect.getMaxX(); ++x)
     for (int y = shipRect.getMinY(); y < shipRect.getMaxY(); ++y)
@@ -323,15 +338,33 @@ void PoolerUI::updateMaxElectric() {
       total += b->getMaxStoreElectric();
       stored += b->getStroreElectric();
     }
-  maxElectric = total;
+  updateMaxElectric(total, stored);
+}
+
+void PoolerUI::updateMaxElectric(float capacity, float stored) {
+  maxElectric = capacity;
   electric = stored;
+  electricMeter->setMaxElectirc(maxElectric);
+  showElectric();
+}
+
+void PoolerUI::updateElectric(float stored) {
+  electric = stored;
+  showElectric();
+}
+
+void PoolerUI::showElectric() { electricMeter->setElectric(electric); }
+
+void PoolerUI::showAir() {
+  airMeter->setMaxAir(maxAir);
+  airMeter->setAir(air);
 }
 
 void PoolerUI::updateElectric() {
   float stored = 0.0f;
   for (Battery* b : Battery::battersArr)
     if (b && b->getMaxStoreElectric() > 0.0f) stored += b->getStroreElectric();
-  electric = stored;
+  updateElectric(stored);
 }
 
 void PoolerUI::updateMaxAir() {
@@ -348,6 +381,7 @@ void PoolerUI::updateMaxAir() {
     }
   maxAir = total;
   air = stored;
+  showAir();
 }
 
 void PoolerUI::updateAir() {
@@ -360,6 +394,7 @@ void PoolerUI::updateAir() {
       if (b && b->getCanStoreAir() > 0.0f) stored += b->getStoreAir();
     }
   air = stored;
+  airMeter->setAir(air);
 }
 
 void PoolerUI::updataTime() {

@@ -19,13 +19,19 @@
 
 namespace game {
 
+class AirMeter;
 class BarHorizontal;
 class BarVertical;
 class BlocksEngine;
+class DeepGauge;
+class ElectricMeter;
+class Gyro;
+class InstrumentFeed;
 class IPressButton;
 class Pooler;
 class PoolerGameOver;
 class PoolerMenu;
+class Radar;
 class SolidBlock;
 namespace Vornak {
 class IChangeImageButton;
@@ -65,11 +71,8 @@ class PoolerUI {
   void updateMaxAir();
   void updateAir();
   // The same meters fed with totals the ship services already hold.
-  void updateElectric(float stored) { electric = stored; }
-  void updateMaxElectric(float capacity, float stored) {
-    maxElectric = capacity;
-    electric = stored;
-  }
+  void updateElectric(float stored);
+  void updateMaxElectric(float capacity, float stored);
   bool isLightButtonOn() const;
   bool is2DRotateOn() const;
   void changeFireImageWeapon(int weapon);
@@ -118,6 +121,13 @@ class PoolerUI {
   engine::Handle<engine::ui::Image> fireButtonImage;
   engine::Handle<engine::ui::Button> fireButton;
   std::vector<engine::ui::SpritePtr> fireButtonSprites;
+  // The instruments; the feed hands them what the submarine body measures.
+  std::unique_ptr<Radar> radar;
+  std::unique_ptr<DeepGauge> deepGauge;
+  std::unique_ptr<Gyro> gyro;
+  std::unique_ptr<ElectricMeter> electricMeter;
+  std::unique_ptr<AirMeter> airMeter;
+  std::unique_ptr<InstrumentFeed> instrumentFeed;
   // The grid owns its blocks by shared reference; a bound block removed from the grid stays here,
   // marked for deletion, and is skipped.
   std::vector<std::shared_ptr<SolidBlock>> bindBlockArr;
@@ -152,6 +162,8 @@ class PoolerUI {
   void updateHitLabel();
   void initHitText();
   void pressBinding(const engine::Handle<IPressButton>& button, int bindId);
+  void showElectric();
+  void showAir();
 };
 
 }  // namespace game

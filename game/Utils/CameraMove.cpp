@@ -22,17 +22,23 @@ std::string fixed2(float v) {
 
 void CameraMove::start() {
   mainCamera = engine::Camera::main();
-  engine::Camera* c = mainCamera.get();
-  if (!c) {
-    Log::input().warn("[CameraMove] 找不到主摄像机！");
-    setEnabled(false);
-    return;
-  }
-  currentSize = c->orthographicSize;
+  if (!adoptCamera(*this, mainCamera.get(), currentSize)) return;
   Log::input().info("[CameraMove] 初始化缩放值: " + fixed2(currentSize));
 }
 
-bool CameraMove::IsScrolling() const { return engine::Input::getAxis("Mouse ScrollWheel") != 0.0f; }
+bool CameraMove::adoptCamera(engine::Component& control, const engine::Camera* camera, float& currentSize) {
+  if (!camera) {
+    Log::input().warn("[CameraMove] 找不到主摄像机！");
+    control.setEnabled(false);
+    return false;
+  }
+  currentSize = camera->orthographicSize;
+  return true;
+}
+
+bool CameraMove::IsScrolling() const {
+  return engine::Input::getAxis("Mouse ScrollWheel") != 0.0f;
+}
 
 void CameraMove::update() {
   IZoomBar* bar = IZoomBar::instance.get();
@@ -52,7 +58,8 @@ void CameraMove::update() {
 void CameraMove::HandleMovement() {
   const float h = engine::Input::getAxis("Horizontal");
   const float v = engine::Input::getAxis("Vertical");
-  if (h != 0.0f || v != 0.0f) transform()->translate(glm::vec3(h, v, 0.0f) * moveSpeed * engine::Time::deltaTime());
+  if (h != 0.0f || v != 0.0f)
+    transform()->translate(glm::vec3(h, v, 0.0f) * moveSpeed * engine::Time::deltaTime());
 }
 
 }  // namespace game::Vornak

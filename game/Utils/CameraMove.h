@@ -18,6 +18,9 @@ class CameraMove : public engine::Component {
 
   bool IsScrolling() const;
   void HandleMovement();
+  // The start of a 2D camera control: without a camera it says so and switches itself off;
+  // otherwise the camera's size is the size to zoom from.
+  static bool adoptCamera(engine::Component& control, const engine::Camera* camera, float& currentSize);
 
   void start() override;
   void update() override;

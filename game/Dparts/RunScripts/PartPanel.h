@@ -10,6 +10,10 @@
 
 namespace game {
 
+namespace Vornak {
+class IJoystick;
+}
+
 class PartPanel {
  public:
   // A list of handlers without arguments; a handler may remove itself or others while raised.
@@ -39,6 +43,10 @@ class PartPanel {
   virtual void show(bool /*show*/) {}
   virtual void setCustom1ButtonText(const std::string& /*text*/) {}
   virtual void setCustom2ButtonText(const std::string& /*text*/) {}
+  // The panel's three joysticks (null without a panel); scripts take them at their start.
+  virtual Vornak::IJoystick* GetJoystick1() const { return nullptr; }
+  virtual Vornak::IJoystick* GetJoystick2() const { return nullptr; }
+  virtual Vornak::IJoystick* GetJoystick3() const { return nullptr; }
 
   Event OnSelected, OnCustom1ButtonClick, OnCustom2ButtonClick, OnCancelButtonClick, OnCancelByHitOther;
 };

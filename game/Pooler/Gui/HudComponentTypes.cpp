@@ -3,9 +3,13 @@
 #include <functional>
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/Pooler/Gui/AreaNameView.h"
 #include "game/Pooler/Gui/BarHorizontal.h"
 #include "game/Pooler/Gui/BarVertical.h"
+#include "game/Pooler/Gui/BlockProgress.h"
 #include "game/Pooler/Gui/CanvasPlatformChange.h"
+#include "game/Pooler/Gui/CompassView.h"
+#include "game/Pooler/Gui/Console.h"
 #include "game/Pooler/Gui/DirectionBar.h"
 #include "game/Pooler/Gui/HudSprites.h"
 #include "game/Pooler/Gui/PitchBar.h"
@@ -41,6 +45,13 @@ void registerHudComponentTypes() {
     r.read("ManualUnvisible", v.ManualUnvisible);
   });
   add<CanvasPlatformChange>("CanvasPlatformChange");
+  add<CompassView>("CompassView");
+  add<Console>("Console");
+  add<AreaNameView>("AreaNameView", [](AreaNameView& a, FieldReader& r) {
+    r.ref("text", a.text);
+    r.ref("icon", a.icon);
+  });
+  add<BlockProgress>("BlockProgress", [](BlockProgress& b, FieldReader& r) { r.ref("bar", b.bar); });
 }
 
 }  // namespace game

@@ -18,7 +18,9 @@ using game::Pooler;
 using pooler_test::SeaScene;
 
 // A 10 x 6 steel box around 8 x 4 air, drawn at (10, 10): it lands on x 96..105, y 98..103.
-std::string box() { return pooler_test::boxDesign(10, 10, 10, 6); }
+std::string box() {
+  return pooler_test::boxDesign(10, 10, 10, 6);
+}
 
 // Counts its per-frame calls.
 struct FrameCounter : testing_support::KitBlock<FrameCounter> {
@@ -79,8 +81,11 @@ TEST(Pooler, ATickRunsEveryFiftyMillisecondsAndASlowFrameRunsOnlyOne) {
     bool tick;
     float timerAfter;
   };
-  const Step steps[] = {{0.12f, true, 0.05f}, {0.03f, false, 0.02f}, {0.03f, true, 0.05f},
-                        {0.05f, true, 0.05f}, {0.04f, false, 0.01f}};
+  const Step steps[] = {{0.12f, true, 0.05f},
+                        {0.03f, false, 0.02f},
+                        {0.03f, true, 0.05f},
+                        {0.05f, true, 0.05f},
+                        {0.04f, false, 0.01f}};
   for (const Step& st : steps) {
     const int before = s.pooler->ticksRun();
     s.pooler->frameStep(st.frame);
@@ -193,7 +198,7 @@ TEST(Pooler, TheDragProfileSumsTheSolidWidthsOfTheLowestRows) {
   Pooler::underwaterCount = -1;                            // the lowest 2 rows
   s.pooler->updateDrag();
   EXPECT_FLOAT_EQ(Pooler::baseDrag, 4.0f / 9.0f);  // the hull's rows are 9 wide
-  Pooler::underwaterCount = 3;  // 6 rows: the two drawn, two without solids, two hull rows
+  Pooler::underwaterCount = 3;                     // 6 rows: the two drawn, two without solids, two hull rows
   s.pooler->updateDrag();
   EXPECT_FLOAT_EQ(Pooler::baseDrag, 4.0f / 9.0f + 2.0f);
 }
@@ -204,9 +209,10 @@ struct FailCase {
 };
 
 TEST(Pooler, AHullThatCannotBeSailedGoesBackToTheBuilderWithAToast) {
-  for (const FailCase& c : {FailCase{"no hull file", std::nullopt}, FailCase{"not a design", "{\"sw\":0,"},
-                            FailCase{"no hull cells", pooler_test::designText({}, {{5, 5}, {6, 5}})},
-                            FailCase{"unknown block types only", R"({"blocks":{"0":{"id":4321,"x":5,"y":5}},"count":1})"}}) {
+  for (const FailCase& c :
+       {FailCase{"no hull file", std::nullopt}, FailCase{"not a design", "{\"sw\":0,"},
+        FailCase{"no hull cells", pooler_test::designText({}, {{5, 5}, {6, 5}})},
+        FailCase{"unknown block types only", R"({"blocks":{"0":{"id":4321,"x":5,"y":5}},"count":1})"}}) {
     SCOPED_TRACE(c.name);
     std::string toast;
     Pooler::onBackToBuilder = [&](const std::string& key) { toast = key; };
@@ -229,14 +235,18 @@ struct AssemblyCase {
 };
 
 TEST(Pooler, TheAssemblyFallsBackToTheDefaultAndReadsItsScale) {
-  const std::string record = R"({"id":51,"uid":0,"mat":"normal","pos":"0^0^0","rot":"0^0^0","sca":"1^1^1","m":0,)"
-                             R"("col1":"4D545E","col2":"7A8085","linked":"start","meshPoint":"null"})";
+  const std::string record =
+      R"({"id":51,"uid":0,"mat":"normal","pos":"0^0^0","rot":"0^0^0","sca":"1^1^1","m":0,)"
+      R"("col1":"4D545E","col2":"7A8085","linked":"start","meshPoint":"null"})";
   for (const AssemblyCase& c : {
            AssemblyCase{"no assembly file", std::nullopt, 16, 1.0f},
-           AssemblyCase{"count 0 keeps its own scale", R"({"dparts":{},"count":0,"plane":0.5,"scaleRatio":2})", 16, 2.0f},
-           AssemblyCase{"a scale of 0 or less reads as 1", pooler_test::onePartAssembly(",\"scaleRatio\":-3"), 1, 1.0f},
+           AssemblyCase{"count 0 keeps its own scale",
+                        R"({"dparts":{},"count":0,"plane":0.5,"scaleRatio":2})", 16, 2.0f},
+           AssemblyCase{"a scale of 0 or less reads as 1", pooler_test::onePartAssembly(",\"scaleRatio\":-3"),
+                        1, 1.0f},
            AssemblyCase{"imported meshes are skipped",
-                        R"({"dparts":{"0":{"id":-2,"meshPoint":"abc"},"1":)" + record + R"(},"count":2})", 1, 1.0f},
+                        R"({"dparts":{"0":{"id":-2,"meshPoint":"abc"},"1":)" + record + R"(},"count":2})", 1,
+                        1.0f},
            AssemblyCase{"unreadable", "{\"dparts\":", 16, 1.0f},
        }) {
     SCOPED_TRACE(c.name);
@@ -272,16 +282,15 @@ TEST(Pooler, ACareerEntryStartsAtTheStoredPoseAndALaunchAtTheSpawn) {
 }
 
 TEST(Pooler, TheSceneDocumentBuildsTheSeaSceneAndAMissingHullShowsTheToast) {
-  testing_support::TempDir data;
+  pooler_test::SceneDocumentData data;
   engine::Runtime rt;
   engine::PhysicsWorld::install(rt);
-  engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
-  engine::Resources::clearCache();
   SeaScene::registerOnce(rt);
   testing_support::LogCapture log;
   ASSERT_TRUE(engine::SceneManager::get().loadScene("pooler"));
   rt.runFrames(2, 0.02f);
-  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("Scenes/Pooler.json"), std::string::npos) << line.text;
+  for (const auto& line : log.lines())
+    EXPECT_EQ(line.text.find("Scenes/Pooler.json"), std::string::npos) << line.text;
   ASSERT_TRUE(Pooler::instance.get());
   EXPECT_EQ(game::World::GameMode, game::World::GameMode_Freedom);
   EXPECT_TRUE(Pooler::modeText.get());
@@ -289,11 +298,6 @@ TEST(Pooler, TheSceneDocumentBuildsTheSeaSceneAndAMissingHullShowsTheToast) {
   EXPECT_TRUE(game::Vornak::IToast::instance->isShown());
   EXPECT_FALSE(Pooler::instance->isSetUp());
   rt.quit();
-  game::World::GameMode = 0;
-  game::GamePath::reset();
-  game::ISecretLoad::reset();
-  engine::platform::setResourcesPath({});
-  engine::Resources::clearCache();
 }
 
 }  // namespace

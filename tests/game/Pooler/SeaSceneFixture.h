@@ -24,17 +24,19 @@
 namespace pooler_test {
 
 // A design text of steel (id 2) cells and air (id 0) cells.
-inline std::string designText(const std::vector<game::IPoint>& steel, const std::vector<game::IPoint>& air = {}) {
+inline std::string designText(const std::vector<game::IPoint>& steel,
+                              const std::vector<game::IPoint>& air = {}) {
   std::string blocks;
   int n = 0;
   auto add = [&](int id, game::IPoint p) {
     if (n) blocks += ",";
-    blocks += "\"" + std::to_string(n++) + "\":{\"id\":" + std::to_string(id) + ",\"x\":" + std::to_string(p.x) +
-              ",\"y\":" + std::to_string(p.y) + "}";
+    blocks += "\"" + std::to_string(n++) + "\":{\"id\":" + std::to_string(id) +
+              ",\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}";
   };
   for (auto p : steel) add(2, p);
   for (auto p : air) add(0, p);
-  return "{\"sw\":0,\"sh\":0,\"w\":1,\"h\":1,\"blocks\":{" + blocks + "},\"count\":" + std::to_string(n) + "}";
+  return "{\"sw\":0,\"sh\":0,\"w\":1,\"h\":1,\"blocks\":{" + blocks + "},\"count\":" + std::to_string(n) +
+         "}";
 }
 
 // A closed steel box w x h at (x0, y0) with air inside.
@@ -48,9 +50,34 @@ inline std::string boxDesign(int x0, int y0, int w, int h) {
 
 // The first record of the built-in assembly, as a one-part assembly.
 inline std::string onePartAssembly(const std::string& extra = "") {
-  return std::string(R"({"dparts":{"0":{"id":51,"uid":0,"mat":"normal","pos":"0.64^0^0","rot":"0^0^0","sca":"1^1^1",)") +
-         R"("m":0,"col1":"4D545E","col2":"7A8085","linked":"start","meshPoint":"null"}},"count":1)" + extra + "}";
+  return std::string(
+             R"({"dparts":{"0":{"id":51,"uid":0,"mat":"normal","pos":"0.64^0^0","rot":"0^0^0","sca":"1^1^1",)") +
+         R"("m":0,"col1":"4D545E","col2":"7A8085","linked":"start","meshPoint":"null"}},"count":1)" + extra +
+         "}";
 }
+
+// For tests that load the scene document itself: a temporary data folder with its game
+// folders and the built-in resources, put back (with the statics the scene sets) at the end.
+// Declare it before the Runtime, so the scene is gone before this goes.
+class SceneDocumentData {
+ public:
+  SceneDocumentData() {
+    engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
+    engine::Resources::clearCache();
+    game::GamePath::init();
+  }
+  ~SceneDocumentData() {
+    game::World::GameMode = 0;
+    game::GamePath::reset();
+    game::ISecretLoad::reset();
+    engine::platform::setResourcesPath({});
+    engine::Resources::clearCache();
+  }
+  SceneDocumentData(const SceneDocumentData&) = delete;
+  SceneDocumentData& operator=(const SceneDocumentData&) = delete;
+
+  testing_support::TempDir data;
+};
 
 class SeaScene {
  public:
