@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
+#include "game/Pooler/3D/SubCamera.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IJoystick.h"
 #include "game/Utils/IUtils.h"
@@ -71,6 +72,8 @@ void PoolerItemSelector::start() {
   custom2ButtonText = firstChildText(custom2ButtonGo.get());
   show(false);
   isLocal = false;
+  // Parts are picked in the 3D view; the scene's main camera is the 2D one.
+  if (!Camera3DWorld && SubCamera::instance) Camera3DWorld = SubCamera::instance->camera3D;
   if (!Camera3DWorld) Camera3DWorld = engine::Camera::main();
   item3DLayer = kItemLayers;
 }

@@ -12,6 +12,7 @@
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SphereRangeConstraint3D.h"
+#include "game/Pooler/Gui/Radar.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IUtils.h"
@@ -70,7 +71,7 @@ float SubCamera::constraintRadiusFor(glm::vec3 size) {
 
 void SubCamera::sendRadarLineAngle(float angle) {
   radarLineAngle = angle;
-  // The HUD radar's line turns here: Radar::setLineAngle(angle).
+  if (Radar::instance) Radar::instance->setLineAngle(angle);
 }
 
 engine::Transform* SubCamera::submarine() const {

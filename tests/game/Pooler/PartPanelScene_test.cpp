@@ -16,7 +16,10 @@
 #include "game/Dparts/RunScripts/SelectorRS.h"
 #include "game/GamePath.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/PoolerItemSelector.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
@@ -50,16 +53,19 @@ TEST(PartPanelScene, ATapOnThePropellerInThe3DViewChoosesItAndItsButtonStopsIt) 
     ASSERT_TRUE(selector && selector->boxCollider);
     const glm::vec3 target = selector->boxCollider->bounds().center();
 
-    // A 3D view looking at the propeller from outside the hull, along its way out from the body.
+    // The sea's own 3D camera, full screen, moved to look at the propeller from outside the hull.
+    ASSERT_TRUE(game::SubCamera::instance);
+    engine::Camera* camera = game::SubCamera::instance->camera3D.get();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(panel->Camera3DWorld.get(), camera) << "parts are picked through the 3D view";
+    ASSERT_TRUE(game::PoolerUI::instance);
+    game::PoolerUI::instance->changeActivieCamera(2);
     const glm::vec3 body = game::MainSubmarine::instance->transform()->position();
     glm::vec3 out = target - body;
     out.y = 0;
     out = glm::length(out) > 1e-3f ? glm::normalize(out) : glm::vec3(-1, 0, 0);
-    engine::GameObject* eye = engine::GameObject::create("tap camera");
-    eye->transform()->setPosition(target + out * 4.0f + glm::vec3(0, 0.5f, 0));
-    eye->transform()->lookAt(target);
-    auto* camera = eye->addComponent<engine::Camera>();
-    panel->Camera3DWorld = camera;
+    camera->transform()->setPosition(target + out * 4.0f + glm::vec3(0, 0.5f, 0));
+    camera->transform()->lookAt(target);
     rt.runFrames(1, 0.02f);  // the physics queries see the poses of a step
 
     const glm::vec2 at(camera->worldToScreenPoint(target));
