@@ -76,22 +76,15 @@ bool isPartOf(const Block& cell, const Block* selected) {
   return a && b && a->getOrgBlock() == b->getOrgBlock();
 }
 
-// The grid's view: the selected block lighter, the editable area's empty cells outlined.
 void followGrid(engine::GameObject* map) {
   ShipGridView* view = map ? map->getComponent<ShipGridView>() : nullptr;
   if (!view) return;
-  ShipGridView::TypeLook look;
-  look.highlighted = [](const Block& b) {
-    const Builder* builder = Builder::instance.get();
-    return builder && isPartOf(b, builder->getSelectBlock());
-  };
-  look.framed = [](IPoint c) { return Builder::isAtMap(c, World::mapSize); };
   view->followGrid(
       [] {
         const World* world = World::instance.get();
         return world ? world->blocksEngine.get() : nullptr;
       },
-      std::move(look));
+      Builder::gridLook());
 }
 
 bool equalsIgnoreCase(const std::string& a, const std::string& b) {
@@ -170,6 +163,16 @@ void Builder::awake() {
   isLoadParts = false;
   World::activeCamera = 0;
   Pooler::HeatMap_Mode = 0;
+}
+
+ShipGridView::TypeLook Builder::gridLook() {
+  ShipGridView::TypeLook look;
+  look.highlighted = [](const Block& b) {
+    const Builder* builder = instance.get();
+    return builder && isPartOf(b, builder->getSelectBlock());
+  };
+  look.framed = [](IPoint c) { return isAtMap(c, World::mapSize); };
+  return look;
 }
 
 void Builder::onDestroy() {

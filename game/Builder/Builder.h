@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/IBuilderServices.h"
+#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Utils/IPoint.h"
 #include "game/Utils/IRect.h"
@@ -31,7 +32,6 @@ class RotateSelector;
 class SVSelector;
 class DpartsEngine;
 class DpartsManager;
-class ShipGridView;
 
 class Builder : public engine::Component, public IBuilderServices {
  public:
@@ -91,6 +91,9 @@ class Builder : public engine::Component, public IBuilderServices {
   // Flips the cover switch and relabels it.
   void onCoverButtonClick();
   void refreshCoverText();
+
+  // How the grid is drawn: the selected block lighter, the editable area's empty cells outlined.
+  static ShipGridView::TypeLook gridLook();
 
   // ---- grid ----
   bool isCanCover() const override { return IS_Can_Cover; }

@@ -212,3 +212,30 @@ TEST(BuilderFragment, AMissingDesignShowsNoFragment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuilderGridView, SelectedBlockIsLighterAndOnlyTheEditableAreaIsFramed) {
+  BuilderScene s;
+  s.put(kSteel, {50, 50});
+  s.put(kSteel, {51, 50});
+  s.builder->setSelectBlock(s.grid().getBlock(50, 50));
+  auto* view = engine::GameObject::create("view")->addComponent<game::ShipGridView>();
+  const game::BlocksEngine& grid = s.grid();
+  view->drawTypes(grid.getMapSize(), [&](IPoint c) { return grid.getBlock(c.x, c.y); }, Builder::gridLook());
+  const engine::GridLayer& layer = *view->layer();
+  const auto shown = [&](int x, int y) { return (layer.cell(x, y).flags & engine::GridLayer::kVisible) != 0; };
+  EXPECT_EQ(layer.cell(50, 50).sprite, game::ShipGridView::kBlockTile);
+  EXPECT_GT(layer.cell(50, 50).tint.r + layer.cell(50, 50).tint.g + layer.cell(50, 50).tint.b,
+            layer.cell(51, 50).tint.r + layer.cell(51, 50).tint.g + layer.cell(51, 50).tint.b);
+  struct Edge {
+    IPoint cell;
+    bool framed;
+  } edges[] = {{{6, 50}, false}, {{7, 50}, true}, {{193, 193}, true}, {{194, 193}, false}, {{100, 6}, false}};
+  for (const Edge& e : edges) {
+    EXPECT_EQ(shown(e.cell.x, e.cell.y), e.framed) << e.cell.toString();
+    EXPECT_EQ(layer.cell(e.cell.x, e.cell.y).sprite, game::ShipGridView::kEmptyTile) << e.cell.toString();
+  }
+}
+
+}  // namespace
