@@ -12,10 +12,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksManager.h"
+#include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Builder/BindSelector.h"
 #include "game/Builder/BuilderMenu.h"
+#include "game/Builder/BuilderPartsSelector.h"
 #include "game/Builder/BuilderSetting.h"
 #include "game/Builder/BuilderSprites.h"
 #include "game/Builder/CardManager.h"
@@ -26,6 +29,7 @@
 #include "game/Dparts/DpartsManager.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
+#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
@@ -62,6 +66,26 @@ engine::Handle<engine::ui::Text> findText(const char* path) {
 
 // Names the game writes itself; a player's design must not replace them.
 constexpr std::array<const char*, 2> kReservedNames{"Last Ship", "upload.cache"};
+
+// The cell belongs to the selected block (any cell of a multi-cell one).
+bool isPartOf(const Block& cell, const Block* selected) {
+  if (!selected) return false;
+  if (&cell == selected) return true;
+  const auto* a = dynamic_cast<const LargeBlock*>(&cell);
+  const auto* b = dynamic_cast<const LargeBlock*>(selected);
+  return a && b && a->getOrgBlock() == b->getOrgBlock();
+}
+
+void followGrid(engine::GameObject* map) {
+  ShipGridView* view = map ? map->getComponent<ShipGridView>() : nullptr;
+  if (!view) return;
+  view->followGrid(
+      [] {
+        const World* world = World::instance.get();
+        return world ? world->blocksEngine.get() : nullptr;
+      },
+      Builder::gridLook());
+}
 
 bool equalsIgnoreCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -113,6 +137,9 @@ void Builder::awake() {
   wire("Canvas/btns gorup/bind", [] { changeMode(MODE_BIND); });
   wire("Canvas/btns gorup/cover", [this] { onCoverButtonClick(); });
   wire("Canvas/bander/menu", [this] { onMenuButtonClick(); });
+  wire("Canvas/bander/load", [this] { onLoadButtonClick(); });
+  wire("Canvas/bander/parts", [this] { onPartsButtonClick(); });
+  wire("Canvas/bander/dparts", [this] { onDpartsButtonClick(); });
   // The saved-ship browser and the assembly load dialog are not in this build yet.
   for (const char* path : {"Canvas/bander/load", "Canvas/bander/parts", "Canvas/bander/dparts", "Canvas/bander/dpart-view"})
     hide(path);
@@ -123,6 +150,8 @@ void Builder::awake() {
   sVSelector = std::make_unique<SVSelector>(*this, rt.findObject("Canvas/SV selector"));
   builderSetting = std::make_unique<BuilderSetting>(rt.findObject("Canvas/setting"));
   builderMenu = std::make_unique<BuilderMenu>(*this, rt.findObject("Canvas/menu"));
+  bpSelector = std::make_unique<BuilderPartsSelector>(*this, rt.findObject("Canvas/Parts Move"));
+  followGrid(rt.findObject("2D Builder Map"));
   setSelectBlock(nullptr);
 
   if (IS_LOAD_LAST) {
@@ -134,6 +163,16 @@ void Builder::awake() {
   isLoadParts = false;
   World::activeCamera = 0;
   Pooler::HeatMap_Mode = 0;
+}
+
+ShipGridView::TypeLook Builder::gridLook() {
+  ShipGridView::TypeLook look;
+  look.highlighted = [](const Block& b) {
+    const Builder* builder = instance.get();
+    return builder && isPartOf(b, builder->getSelectBlock());
+  };
+  look.framed = [](IPoint c) { return isAtMap(c, World::mapSize); };
+  return look;
 }
 
 void Builder::onDestroy() {
@@ -323,6 +362,118 @@ void Builder::onSaveConfigButtonClick() {
   if (text.empty()) return toast("Save failed", 100);
   ShipThumbnail::createThumbnailFile(text, GamePath::builderThumbnailFolder, subName);
   toast("Saved", 100);
+}
+
+bool Builder::listLoadFiles(const std::string& folder, const std::string& suffix) {
+  if (isLoadParts) return false;
+  loadListing.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return true;
+  toast("Loading", 0);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::filesystem::path& path = entry.path();
+    if (entry.is_regular_file(ec) && path.extension() == suffix) loadListing.push_back(path.stem().string());
+  }
+  std::sort(loadListing.begin(), loadListing.end());
+  if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
+  return true;
+}
+
+bool Builder::onLoadButtonClick() { return listLoadFiles(GamePath::shipsFolder, ShipDesign::kSuffix); }
+bool Builder::onPartsButtonClick() { return listLoadFiles(GamePath::shipsFolder, ShipDesign::kSuffix); }
+bool Builder::onDpartsButtonClick() { return listLoadFiles(GamePath::dpartFolder, ".ass"); }
+
+// ---- ship fragment ----------------------------------------------------------------------
+
+bool Builder::loadParts(const std::string& name) {
+  if (!blocksEngine || isLoadParts) return false;
+  ShipFileResult<ShipDesign> design = ShipDesign::load(GamePath::shipsFolder, name);
+  if (!design) {
+    log().warn("fragment not loaded: " + design.message);
+    return false;
+  }
+  // One record per cell, the last one of a cell winning as in a whole load.
+  const IPoint size = blocksEngine->getMapSize();
+  std::vector<int> byCell(static_cast<size_t>(size.x * size.y), -1);
+  parts_.clear();
+  bool droppedLocked = false;
+  for (const ShipDesignRecord& record : design.value->records) {
+    if (GameSetting::isCareer && !blocksManager->getIsUnlock(record.id)) {
+      droppedLocked = true;
+      continue;
+    }
+    if (!blocksManager->getBlockById(record.id) || blocksEngine->isOutRang(record.coor)) continue;
+    int& slot = byCell[static_cast<size_t>(record.coor.y * size.x + record.coor.x)];
+    if (slot < 0) {
+      slot = static_cast<int>(parts_.size());
+      parts_.push_back(record);
+    } else {
+      parts_[static_cast<size_t>(slot)] = record;
+    }
+  }
+  isLoadParts = true;
+  changeMode(MODE_MOVE_PARTS);
+  if (bpSelector) bpSelector->show(true, name);
+  drawParts(name);
+  if (droppedLocked) toast("Ununlocked blocks in the save have been automatically deleted", 100);
+  return true;
+}
+
+void Builder::drawParts(const std::string& name) {
+  engine::GameObject* parent = partsParentObject.get();
+  if (!parent) return;
+  engine::GameObject* shown = engine::GameObject::create("fragment " + name, parent);
+  shown->setLayer(parent->layer());
+  ShipGridView* view = shown->addComponent<ShipGridView>();
+  const IPoint size = blocksEngine->getMapSize();
+  std::vector<const Block*> cells(static_cast<size_t>(size.x * size.y), nullptr);
+  for (const ShipDesignRecord& record : parts_)
+    cells[static_cast<size_t>(record.coor.y * size.x + record.coor.x)] = blocksManager->getBlockById(record.id);
+  ShipGridView::TypeLook look;
+  look.alpha = 0.8f;  // the grid shows through where the fragment would land
+  view->drawTypes(size, [&](IPoint c) { return cells[static_cast<size_t>(c.y * size.x + c.x)]; }, look);
+  // Over the grid, which lies at the same depth.
+  if (engine::GridLayer* layer = view->layer()) layer->setSortingOrder(1);
+}
+
+IPoint Builder::partsOffset() const {
+  const engine::GameObject* parts = partsParentObject.get();
+  if (!parts) return {};
+  const glm::vec3 p = parts->transform()->localPosition() / BlocksEngine::kCellSize;
+  // Half-way values go to the even cell.
+  return {static_cast<int>(std::nearbyint(p.x)), static_cast<int>(std::nearbyint(p.y))};
+}
+
+int Builder::drawPartsToMap() {
+  if (!isLoadParts || !blocksEngine) return 0;
+  const IPoint offset = partsOffset();
+  std::vector<std::pair<IPoint, const ShipDesignRecord*>> landing;
+  for (const ShipDesignRecord& record : parts_)
+    if (const IPoint cell = record.coor + offset; isAtMap(cell)) landing.emplace_back(cell, &record);
+  // Every landing cell is emptied before any is written: removing a multi-cell block takes all
+  // its cells, which must not take fragment blocks written a moment before.
+  for (const auto& [cell, record] : landing) delBlock(cell);
+  int placed = 0;
+  for (const auto& [cell, record] : landing) {
+    Block::JsonData data = record->data;
+    data["x"] = cell.x;
+    data["y"] = cell.y;
+    Block* block = BlockSaveRecord::load(*blocksEngine, data);
+    if (!block) continue;
+    block->openHeatMapMode(false);
+    blocksManager->addConsumeCargoCount(*block, 1);
+    ++placed;
+  }
+  if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
+  return placed;
+}
+
+void Builder::clearPartsMap() {
+  isLoadParts = false;
+  changeMode(MODE_VIEW);
+  parts_.clear();
+  if (engine::GameObject* parent = partsParentObject.get())
+    for (int i = parent->childCount() - 1; i >= 0; --i) engine::destroy(parent->child(i));
 }
 
 void Builder::loadDparts(const std::string& dpartName) {

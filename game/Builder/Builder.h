@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/IBuilderServices.h"
+#include "game/Pooler/2D/ShipGridView.h"
+#include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Utils/IPoint.h"
 #include "game/Utils/IRect.h"
 
@@ -22,6 +24,7 @@ namespace game {
 class BlocksEngine;
 class BindSelector;
 class BuilderMenu;
+class BuilderPartsSelector;
 class BuilderSetting;
 class BlocksManager;
 class CardManager;
@@ -65,6 +68,7 @@ class Builder : public engine::Component, public IBuilderServices {
   std::unique_ptr<SVSelector> sVSelector;
   std::unique_ptr<BuilderMenu> builderMenu;
   std::unique_ptr<BuilderSetting> builderSetting;
+  std::unique_ptr<BuilderPartsSelector> bpSelector;
   engine::Handle<engine::ui::InputField> inputField;  // "Canvas/InputField": the design name
   engine::Handle<engine::ui::Text> subNameText;       // "Canvas/InputField/Text"
   engine::Handle<engine::ui::Text> selectBlockText;
@@ -87,6 +91,9 @@ class Builder : public engine::Component, public IBuilderServices {
   // Flips the cover switch and relabels it.
   void onCoverButtonClick();
   void refreshCoverText();
+
+  // How the grid is drawn: the selected block lighter, the editable area's empty cells outlined.
+  static ShipGridView::TypeLook gridLook();
 
   // ---- grid ----
   bool isCanCover() const override { return IS_Can_Cover; }
@@ -121,6 +128,29 @@ class Builder : public engine::Component, public IBuilderServices {
   // The assembly shown over the grid.
   void loadDparts(const std::string& dpartName);
 
+  // The top bar's load, fragment and assembly buttons: each does nothing while a fragment is
+  // shown; otherwise it lists the designs (or assemblies) its dialog offers into loadListing.
+  // False when it did nothing.
+  bool onLoadButtonClick();
+  bool onPartsButtonClick();
+  bool onDpartsButtonClick();
+  std::vector<std::string> loadListing;
+
+  // ---- ship fragment ----
+  // Shows the stored design over the grid as a fragment that mode 5 drags by whole cells; its
+  // blocks are not in the grid and take no stock. False (nothing shown) when the design cannot
+  // be read or a fragment is already shown.
+  bool loadParts(const std::string& name);
+  // The fragment's offset in whole cells: the "Parts Map" position over the cell size.
+  IPoint partsOffset() const;
+  // Commits the fragment as shown into the grid at its offset, replacing what the cells hold;
+  // cells off the editable area are left alone. Returns the number of blocks placed.
+  int drawPartsToMap();
+  // Ends the fragment (mode 1); the offset stays for the next one.
+  void clearPartsMap();
+  // The fragment's records as shown (one per cell, at their own cells).
+  const std::vector<ShipDesignRecord>& partsRecords() const { return parts_; }
+
   // Menu button: takes the typed name as the design's name and slides the menu in.
   void onMenuButtonClick();
 
@@ -135,8 +165,11 @@ class Builder : public engine::Component, public IBuilderServices {
   void toast(const std::string& key, int frames) const;
   void toastWithoutILang(const std::string& text, int frames) const;
   void copyLastAssembly() const;
+  void drawParts(const std::string& name);
+  bool listLoadFiles(const std::string& folder, const std::string& suffix);
 
   std::weak_ptr<Block> selectBlock_;
+  std::vector<ShipDesignRecord> parts_;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/Builder/Builder.h"
 #include "game/Builder/BuilderInput.h"
-#include "game/Builder/BuilderMapView.h"
 #include "game/Builder/BuilderSprites.h"
 
 namespace game {
@@ -17,8 +16,6 @@ void registerBuilderComponentTypes() {
       "Builder", std::function<void(Builder&, engine::FieldReader&)>([](Builder&, engine::FieldReader&) {}));
   engine::ComponentTypes::add<BuilderInput>(
       "BuilderInput", std::function<void(BuilderInput&, engine::FieldReader&)>([](BuilderInput&, engine::FieldReader&) {}));
-  engine::ComponentTypes::add<BuilderMapView>(
-      "BuilderMapView", std::function<void(BuilderMapView&, engine::FieldReader&)>([](BuilderMapView&, engine::FieldReader&) {}));
 }
 
 }  // namespace game

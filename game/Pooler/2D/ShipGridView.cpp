@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
@@ -41,6 +43,25 @@ engine::Sprite plainTile(const BlockSpriteSheet* sheet) {
   auto t = std::make_shared<engine::Texture2D>(n, n, engine::TextureFormat::RGBA32);
   t->setPixels(pixels);
   return engine::Sprite::whole(t);
+}
+
+// The block-type palette: two 8 x 8 tiles side by side, a white tile with a darker rim (tinted
+// with the type's colour) and a thin frame (an empty cell).
+std::vector<engine::Sprite> typeTiles() {
+  constexpr int kTile = 8;
+  static std::shared_ptr<engine::Texture2D> sheet;
+  if (!sheet) {
+    sheet = std::make_shared<engine::Texture2D>(2 * kTile, kTile);
+    sheet->setFilterMode(engine::FilterMode::Point);
+    for (int y = 0; y < kTile; ++y)
+      for (int x = 0; x < 2 * kTile; ++x) {
+        const int tx = x % kTile;
+        const bool rim = tx == 0 || y == 0 || tx == kTile - 1 || y == kTile - 1;
+        const uint8_t v = rim ? 190 : 255;
+        sheet->setPixel(x, y, x < kTile ? engine::Color32(v, v, v, 255) : engine::Color32(255, 255, 255, rim ? 255 : 0));
+      }
+  }
+  return engine::cutSpriteSheet(sheet, kTile, kTile);
 }
 
 // Forwards to the live view; with none (the scene is being torn down) it does nothing.
@@ -93,15 +114,63 @@ void ShipGridView::ensureLayer() {
   layer_->setCellSize({BlocksEngine::kCellSize, BlocksEngine::kCellSize});
 }
 
+void ShipGridView::placeLayer() {
+  // Blocks sit on their cell's centre; the layer's cells start at their corner.
+  const float k = BlocksEngine::kCellSize;
+  layer_->transform()->setLocalPosition({-(size_.x / 2) * k - k * 0.5f, -(size_.y / 2) * k - k * 0.5f, depth_});
+}
+
 void ShipGridView::setMapSize(IPoint size) {
   ensureLayer();
   size_ = size;
   layer_->resize(size.x, size.y);
-  // Cell objects sit on their cell's centre; the layer's cells start at their corner.
-  const float k = BlocksEngine::kCellSize;
-  layer_->transform()->setLocalPosition({-(size.x / 2) * k - k * 0.5f, -(size.y / 2) * k - k * 0.5f, 0.0f});
+  placeLayer();
   owner_.assign(static_cast<size_t>(std::max(0, size.x * size.y)), 0);
   for (Object& o : objects_) o.cell = -1;
+}
+
+void ShipGridView::followGrid(std::function<const BlocksEngine*()> source, TypeLook look) {
+  followed_ = std::move(source);
+  followLook_ = std::move(look);
+}
+
+void ShipGridView::lateUpdate() {
+  if (!followed_) return;
+  if (const BlocksEngine* grid = followed_())
+    drawTypes(grid->getMapSize(), [grid](IPoint c) { return grid->getBlock(c.x, c.y); }, followLook_);
+}
+
+void ShipGridView::drawTypes(IPoint size, const TypeAt& typeAt, const TypeLook& look) {
+  ensureLayer();
+  if (!typeTiles_) {
+    typeTiles_ = true;
+    layer_->setSprites(typeTiles());
+    // Behind the builder's markers, which stand at z 0.
+    depth_ = 0.01f;
+    placeLayer();
+  }
+  if (size_ != size) setMapSize(size);
+  const engine::Color32 empty(255, 255, 255, 16);
+  for (int x = 0; x < size.x; ++x)
+    for (int y = 0; y < size.y; ++y) {
+      const Block* b = typeAt({x, y});
+      int sprite = kBlockTile;
+      engine::Color32 tint = empty;
+      bool visible = true;
+      if (b) {
+        glm::vec4 c = b->getType().thumbnailColor;
+        if (look.highlighted && look.highlighted(*b)) c = glm::mix(c, glm::vec4(1.0f), 0.45f);
+        // Near-black types (propellers, coal) would vanish into the background.
+        c = glm::vec4(glm::max(glm::vec3(c), glm::vec3(0.22f)), look.alpha);
+        tint = engine::toColor32(c);
+      } else {
+        sprite = kEmptyTile;
+        visible = look.framed && look.framed({x, y});
+      }
+      const engine::GridLayer::Cell now = layer_->cell(x, y);
+      const bool shown = (now.flags & engine::GridLayer::kVisible) != 0;
+      if (now.sprite != sprite || shown != visible || now.tint != tint) layer_->setCell(x, y, sprite, tint, 0, visible);
+    }
 }
 
 bool ShipGridView::cellAt(glm::vec3 local, IPoint& cell) const {

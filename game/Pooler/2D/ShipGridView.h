@@ -1,9 +1,14 @@
-// The 2D block view: the cell objects of the scene's block grid drawn as one batched grid
-// layer. A cell object shows in the grid cell its position falls on (cells 0.16 wide, the grid's
-// centre cell at the origin); parked objects, off the grid, show nowhere. Sprites of the block
-// sheets join the layer's palette the first time a cell shows them.
+// The 2D block view: a block grid drawn as one batched grid layer (cells 0.16 wide, the grid's
+// centre cell at the origin). It draws in one of two ways, never both on one view:
+// - cell objects (the sea): the view is the grid's IBlockCellLayer; a cell object shows in the
+//   grid cell its position falls on, parked objects, off the grid, show nowhere, and sprites of
+//   the block sheets join the layer's palette the first time a cell shows them;
+// - block types (the builder's grid and its ship fragment): each cell a bevelled tile in its
+//   type's thumbnail colour, read straight from the cells, with an optional highlight and a
+//   faint outline on the empty cells of an area.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <map>
@@ -18,6 +23,9 @@
 #include "game/Utils/IPoint.h"
 
 namespace game {
+
+class Block;
+class BlocksEngine;
 
 class ShipGridView : public engine::Component, public IBlockCellLayer {
  public:
@@ -41,7 +49,22 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   // The grid cell an object at this local position shows in; false off the grid.
   bool cellAt(glm::vec3 local, IPoint& cell) const;
 
+  // ---- block types ----
+  static constexpr int kBlockTile = 0, kEmptyTile = 1;
+  struct TypeLook {
+    std::function<bool(const Block&)> highlighted;  // drawn lighter (the selected block)
+    std::function<bool(IPoint)> framed;             // empty cells outlined (the editable area)
+    float alpha = 1.0f;
+  };
+  using TypeAt = std::function<const Block*(IPoint)>;
+  // Draws every cell of a grid of this size with the block typeAt gives (null: empty); only
+  // the cells that changed are uploaded.
+  void drawTypes(IPoint size, const TypeAt& typeAt, const TypeLook& look);
+  // From now on every frame draws the types of the grid source gives (none: nothing drawn).
+  void followGrid(std::function<const BlocksEngine*()> source, TypeLook look);
+
   void awake() override;
+  void lateUpdate() override;
 
  private:
   struct Object {
@@ -58,12 +81,17 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   template <class Change>
   void change(CellObjectId id, Change&& apply);  // then redraws the object's cell
   void ensureLayer();
+  void placeLayer();
   void show(uint32_t index);
   void leave(uint32_t index);
   int paletteIndex(const BlockSpriteSheet* sheet, int tile);
 
   engine::Handle<engine::GridLayer> layer_;
   IPoint size_{0, 0};
+  float depth_ = 0.0f;  // the layer's z below the view
+  bool typeTiles_ = false;
+  std::function<const BlocksEngine*()> followed_;
+  TypeLook followLook_;
   std::vector<Object> objects_{1};  // slot 0 is the null id
   std::vector<uint32_t> free_;
   std::vector<uint32_t> owner_;  // per grid cell: the object shown there, 0 for none
