@@ -32,11 +32,13 @@ BlockPtr Air::clone(BlocksEngine* parentObject, IBlockRegistry&, CellObjectId bl
 
 void Air::update(BlocksEngine& engine) {
   // GasBlock::update, each step tested inline for having nothing to do: no hosted particle,
-  // the heat-map view off and not shown, no liquid to condense into, no children to release.
+  // the heat-map view off and not shown, no liquid to condense into, a move step that only
+  // clears the moved flag, no children to release.
   if (isContainParticleBlock()) PreBlockParticle::update(engine);
   if (!fluid::heatMapIdle(*this)) heatMapRule();
   if (!(liquidLink && gasLiquefyingRule(engine))) {
-    gasMoveRule(engine);
+    if (limitMoved) limitMoved = false;
+    else gasMoveRule(engine);
     gasPressRule(engine);
     if (!compressChildren.empty()) gasCompressChildRealseRule(engine);
   }
