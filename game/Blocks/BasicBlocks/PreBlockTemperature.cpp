@@ -18,7 +18,8 @@ void PreBlockTemperature::temperatureRule(BlocksEngine& engine) {
   exchangeHeatAround(*this, around, engine.heatCoefficient());
 }
 
-void PreBlockTemperature::exchangeUnlevelHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k, float d) {
+void PreBlockTemperature::exchangeUnlevelHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k,
+                                              float d) {
   const float a = s.density * s.heatCapacity;
   const float b = n.density * n.heatCapacity;
   if (a <= 0 || b <= 0) return;

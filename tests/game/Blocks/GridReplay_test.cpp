@@ -103,7 +103,8 @@ struct Ship {
           digest.add(l->dynamicBoilingPoint);
           digest.add(l->getGasChildCount());
         }
-        if (auto* gas = dynamic_cast<const game::GasBlock*>(b)) digest.add(static_cast<int>(gas->atChildrensIndex));
+        if (auto* gas = dynamic_cast<const game::GasBlock*>(b))
+          digest.add(static_cast<int>(gas->atChildrensIndex));
         if (auto* p = dynamic_cast<const game::ParticleBlock*>(b)) {
           digest.add(p->life);
           digest.add(p->moveDir);
@@ -143,20 +144,30 @@ void warmRoom(Ship& s, float t) {
 
 TEST(GridReplay, PassesReproduceTheRecordedRuns) {
   const ReplayCase cases[] = {
-      {"all air in a steel hull with a warm room", 1, 60, 0xb284cdce12ade374,
+      {"all air in a steel hull with a warm room",
+       1,
+       60,
+       0xb284cdce12ade374,
        [](Ship& s) {
          s.build([&](int, int) -> const Block& { return s.g.registry.air(); });
          warmRoom(s, 400);
        },
        {}},
-      {"air at uneven pressure", 2, 40, 0x64392f32e5173602,
+      {"air at uneven pressure",
+       2,
+       40,
+       0x64392f32e5173602,
        [](Ship& s) {
          s.build([&](int, int) -> const Block& { return s.g.registry.air(); });
          for (int x = 5; x < 12; ++x)
-           for (int y = 5; y < 30; ++y) s.cell(x, y, [x, y](Block& b) { b.press = 100.0f + 7.0f * x + 3.0f * y; });
+           for (int y = 5; y < 30; ++y)
+             s.cell(x, y, [x, y](Block& b) { b.press = 100.0f + 7.0f * x + 3.0f * y; });
        },
        {}},
-      {"half flooded, water and oil", 3, 60, 0xf2b58e4ff6acfe0b,
+      {"half flooded, water and oil",
+       3,
+       60,
+       0xf2b58e4ff6acfe0b,
        [](Ship& s) {
          s.build([&](int, int y) -> const Block& {
            return y < 12 ? s.g.registry.water() : y < 16 ? s.g.registry.oil() : s.g.registry.air();
@@ -166,14 +177,18 @@ TEST(GridReplay, PassesReproduceTheRecordedRuns) {
        {}},
       {"boiling water over a hot keel", 4, 80, 0x0b77b2c8fe366e12,
        [](Ship& s) {
-         s.build([&](int, int y) -> const Block& { return y < 14 ? s.g.registry.water() : s.g.registry.air(); });
+         s.build(
+             [&](int, int y) -> const Block& { return y < 14 ? s.g.registry.water() : s.g.registry.air(); });
          for (int x = 2; x < kSize - 2; ++x)
            for (int y = 2; y < 14; ++y) s.cell(x, y, [](Block& b) { b.setTemperature(95); });
        },
        [](Ship& s, int) {
          for (int x = 2; x < kSize - 2; ++x) s.cell(x, 1, [](Block& b) { b.setTemperature(1500); });
        }},
-      {"tilted and upside down, steam beside a pump", 5, 60, 0x36581c95ca319ff4,
+      {"tilted and upside down, steam beside a pump",
+       5,
+       60,
+       0x36581c95ca319ff4,
        [](Ship& s) {
          s.g.sea.pitchValue = 0.3f;
          s.g.sea.inversionValue = -1.0f;
