@@ -73,11 +73,6 @@ void BlocksEngine::setBlock(IPoint c, BlockPtr block) {
   if (old) dropDuringPass(std::move(old));
 }
 
-void BlocksEngine::swapBlocks(IPoint a, IPoint b) {
-  if (!(inside(a) && inside(b)) && (isOutRang(a) || isOutRang(b))) return;
-  std::swap(blocksMap_[indexOf(a)], blocksMap_[indexOf(b)]);
-}
-
 void BlocksEngine::dropDuringPass(BlockPtr&& old) {
   // A rule may replace the very block that is running; it lives on until the pass ends.
   if (passDepth_ > 0) leftDuringPass_.push_back(std::move(old));

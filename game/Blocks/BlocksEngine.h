@@ -89,8 +89,14 @@ class BlocksEngine {
   bool isOutRang(const IPoint* p) const { return p == nullptr || isOutRang(*p); }
   // Stores the reference; nothing else. Refused (logged) outside the grid.
   void setBlock(IPoint coor, BlockPtr block);
-  // Exchanges the two cells' references (used by moveTo).
-  void swapBlocks(IPoint a, IPoint b);
+  // Exchanges the two cells' references (used by moveTo). Refused (logged) outside the grid.
+  void swapBlocks(IPoint a, IPoint b) {
+    if (inside(a) && inside(b)) [[likely]] {
+      blocksMap_[indexOf(a)].swap(blocksMap_[indexOf(b)]);
+      return;
+    }
+    if (!isOutRang(a)) isOutRang(b);
+  }
 
   // ---- creation and removal -----------------------------------------------------------
   // Clone of the prototype in the cell with the old occupant's heat. Null outside the grid.

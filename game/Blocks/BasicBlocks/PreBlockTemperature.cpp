@@ -15,15 +15,11 @@ void PreBlockTemperature::temperatureRule(BlocksEngine& engine) {
   Block* around[4];
   if (!engine.interiorNeighbours(coor, around))
     for (int d = 0; d < 4; ++d) around[d] = engine.getBlock(coor.getDirPoint(d));
-  const float k = engine.heatCoefficient();
-  for (Block* n : around)
-    if (n) exchangeHeat(*this, *n, k);
+  exchangeHeatAround(*this, around, engine.heatCoefficient());
 }
 
-void PreBlockTemperature::exchangeHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k) {
-  // Most pairs of a resting ship are level: test the difference first.
-  const float d = s.temperature - n.temperature;
-  if (std::fabs(d) < 0.5f) return;
+void PreBlockTemperature::exchangeUnlevelHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k,
+                                              float d) {
   const float a = s.density * s.heatCapacity;
   const float b = n.density * n.heatCapacity;
   if (a <= 0 || b <= 0) return;

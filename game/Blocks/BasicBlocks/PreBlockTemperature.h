@@ -1,5 +1,7 @@
 // Heat of a grid cell and the heat exchange with its four neighbours.
 #pragma once
+#include <cmath>
+
 #include "game/Blocks/BasicBlocks/PreBlock.h"
 
 namespace game {
@@ -28,13 +30,28 @@ class PreBlockTemperature : public PreBlock {
   // temperature holds in its own capacity; oldBlock keeps the rest.
   static void SeparationTemperatureCalculation(PreBlockTemperature& oldBlock, PreBlockTemperature& newBlock);
 
-  // One exchange between `s` and `n` with coefficient k (the heat rule's inner step).
-  static void exchangeHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k);
+  // One exchange between `s` and `n` with coefficient k (the heat rule's inner step). Most
+  // pairs of a resting ship are level: that test is inline, the exchange is not.
+  static void exchangeHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k) {
+    const float d = s.temperature - n.temperature;
+    if (std::fabs(d) < 0.5f) return;
+    exchangeUnlevelHeat(s, n, k, d);
+  }
+  // The heat rule's exchanges with the neighbours up, right, down and left (null: none).
+  template <class Cell>
+  static void exchangeHeatAround(PreBlockTemperature& s, Cell* const (&around)[4], float k) {
+    for (Cell* n : around)
+      if (n) exchangeHeat(s, *n, k);
+  }
 
   float temperature = 0.0f;
   float transmissivity = 0.0f;
   float heatCapacity = 0.0f;
   float heatQuantity = 0.0f;
+
+ private:
+  // The exchange of a pair whose temperatures differ by d = s - n (|d| at least 0.5).
+  static void exchangeUnlevelHeat(PreBlockTemperature& s, PreBlockTemperature& n, float k, float d);
 };
 
 }  // namespace game

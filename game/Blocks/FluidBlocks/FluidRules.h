@@ -25,13 +25,22 @@ inline Block* neighbour(const BlocksEngine& engine, IPoint c, int dir) {
 // fluids and air take fluid pressure.
 // (Fluids and air keep their pressure in `press`: no type of theirs overrides getPress.)
 inline void pressCalculate(Block& self, Block* n, float share) {
-  if (!n || (!n->isFluid() && !n->isAir())) return;
+  if (!n) return;
   const float other = n->press;
-  if (self.press > other) {
-    const float d = (self.press - other) * share;
-    self.press -= d;
-    n->press += d;
-  }
+  // Most neighbours are level: compare first, the phase only when pressure would flow.
+  if (!(self.press > other) || (!n->isFluid() && !n->isAir())) return;
+  const float d = (self.press - other) * share;
+  self.press -= d;
+  n->press += d;
+}
+
+// pressCalculate towards the neighbours up, down, left, right, in that order (n in grid
+// direction order, null: none).
+inline void pressAround(Block& self, Block* const (&n)[4], float share) {
+  pressCalculate(self, n[Dir::up], share);
+  pressCalculate(self, n[Dir::down], share);
+  pressCalculate(self, n[Dir::left], share);
+  pressCalculate(self, n[Dir::right], share);
 }
 
 // Pressure spreading of a fluid cell: pressCalculate towards grid directions up, down, left,
@@ -39,14 +48,29 @@ inline void pressCalculate(Block& self, Block* n, float share) {
 inline void pressRule(const BlocksEngine& engine, Block& self, float share) {
   Block* n[4];
   if (engine.interiorNeighbours(self.coor, n)) {
-    pressCalculate(self, n[Dir::up], share);
-    pressCalculate(self, n[Dir::down], share);
-    pressCalculate(self, n[Dir::left], share);
-    pressCalculate(self, n[Dir::right], share);
+    pressAround(self, n, share);
     return;
   }
   for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right}) pressCalculate(self, neighbour(engine, self.coor, dir), share);
 }
+
+// Block::heatMapRule would do nothing: no grid, or the view off and the cell showing the
+// normal material.
+inline bool heatMapIdle(const Block& b) { return !b.grid || (b.grid->heatMapMode() == 0 && !b.heatMapShown); }
+
+// The four neighbours of a cell in its own grid, as getNeighborBlock gives them: off the
+// grid's edge all four at once from the cell array, on the edge one checked (logging)
+// lookup per question. The move rules ask each direction at most once.
+class Neighbours {
+ public:
+  explicit Neighbours(const Block& b) : b_(b), interior_(b.grid && b.grid->interiorNeighbours(b.coor, n_)) {}
+  Block* operator[](int dir) const { return interior_ ? n_[dir] : b_.getNeighborBlock(dir); }
+
+ private:
+  const Block& b_;
+  Block* n_[4];
+  bool interior_;
+};
 
 // The grid directions that are down and up for the ship's attitude (upside down swaps them).
 inline int downDir(float inversion) { return inversion >= 0 ? Dir::down : Dir::up; }

@@ -31,8 +31,28 @@ BlockPtr Air::clone(BlocksEngine* parentObject, IBlockRegistry&, CellObjectId bl
 }
 
 void Air::update(BlocksEngine& engine) {
-  GasBlock::update(engine);
+  // GasBlock::update, each step tested inline for having nothing to do: no hosted particle,
+  // the heat-map view off and not shown, no liquid to condense into, a move step that only
+  // clears the moved flag, no children to release.
+  if (isContainParticleBlock()) PreBlockParticle::update(engine);
+  if (!fluid::heatMapIdle(*this)) heatMapRule();
+  if (!(liquidLink && gasLiquefyingRule(engine))) {
+    if (limitMoved) limitMoved = false;
+    else gasMoveRule(engine);
+    gasPressRule(engine);
+    if (!compressChildren.empty()) gasCompressChildRealseRule(engine);
+  }
   transmissivity = std::clamp(press * 0.21f, 0.001f, 22.0f);
+}
+
+void Air::threadUpdate(BlocksEngine& engine) {
+  Block* around[4];
+  if (!engine.interiorNeighbours(coor, around)) {
+    GasBlock::threadUpdate(engine);
+    return;
+  }
+  exchangeHeatAround(*this, around, engine.heatCoefficient());
+  fluid::pressAround(*this, around, kPressShare);
 }
 
 }  // namespace game

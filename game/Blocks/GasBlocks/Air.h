@@ -5,7 +5,9 @@
 
 namespace game {
 
-class Air : public GasBlock {
+// Final: most cells of a ship are air, and its rule slots are GasBlock's own, so its passes
+// call them directly and skip the steps that have nothing to do.
+class Air final : public GasBlock {
  public:
   static constexpr int kId = 0;
   static BlockType& type();
@@ -13,6 +15,8 @@ class Air : public GasBlock {
   BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
   // The gas rules, then conductivity from pressure.
   void update(BlocksEngine& engine) override;
+  // Heat exchange, then pressure, over the same four neighbours (the thread pass moves none).
+  void threadUpdate(BlocksEngine& engine) override;
 };
 
 }  // namespace game

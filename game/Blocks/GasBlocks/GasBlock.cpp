@@ -121,20 +121,21 @@ void GasBlock::gasMoveRule(BlocksEngine& engine) {
   }
   const ISeaServices& s = sea();
   const float inversion = s.inversion();
-  Block* u = getNeighborBlock(fluid::upDir(inversion));
+  const fluid::Neighbours around(*this);
+  Block* u = around[fluid::upDir(inversion)];
   if (u && u->isAir()) {
     moveTo(u->coor);
     limitMoved = true;
     return;
   }
-  Block* d = getNeighborBlock(fluid::downDir(inversion));
+  Block* d = around[fluid::downDir(inversion)];
   if (d && ((d->equalPState(PState::gas) && d->getCompressChildrenCount() < getCompressChildrenCount()) ||
             (d->isFluid() && d->getDensity() < getDensity()))) {
     moveTo(d->coor);
     return;
   }
-  Block* l = getNeighborBlock(Dir::left);
-  Block* r = getNeighborBlock(Dir::right);
+  Block* l = around[Dir::left];
+  Block* r = around[Dir::right];
   if (!l || !r) return;
   if ((l->isAir() && r->isAir()) || (l->isFluid() && r->isFluid())) {
     if (isAir()) {
@@ -176,9 +177,7 @@ void GasBlock::threadUpdate(BlocksEngine& engine) {
   gasPressRule(engine);
 }
 
-void GasBlock::gasPressRule(BlocksEngine& engine) { fluid::pressRule(engine, *this, 0.9f); }
-
-void GasBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getNeighborBlock(dir), 0.9f); }
+void GasBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getNeighborBlock(dir), kPressShare); }
 
 // ---- compressed children ----------------------------------------------------------------
 

@@ -21,6 +21,8 @@ struct GasPhase {
 class GasBlock : public Block {
  public:
   static constexpr int MAX_COM_CHILDREN = CompressChildren::MAX_COM_CHILDREN;
+  // A gas passes on nine tenths of a pressure difference (a liquid half).
+  static constexpr float kPressShare = 0.9f;
 
   GasBlock(int id, BlocksEngine* parentObject, CellObjectId blockObject);
   ~GasBlock() override;
@@ -53,7 +55,7 @@ class GasBlock : public Block {
   // Condenses when cooler than the condensation point and warmer than the neighbour up,
   // right or left; true when the cell was replaced.
   bool gasLiquefyingRule(BlocksEngine& engine);
-  void gasPressRule(BlocksEngine& engine);
+  void gasPressRule(BlocksEngine& engine) { fluid::pressRule(engine, *this, kPressShare); }
   void pressCalculateMethod(int dir);
 
   // Fuel gases present in the sea scene (main thread only). Cells list themselves and

@@ -96,13 +96,14 @@ void LiquidBlock::liquildMoveRule(BlocksEngine& engine) {
   }
   const ISeaServices& s = sea();
   const float inversion = s.inversion();
-  Block* d = getNeighborBlock(fluid::downDir(inversion));
+  const fluid::Neighbours around(*this);
+  Block* d = around[fluid::downDir(inversion)];
   if (d && d->equalPState(PState::gas)) {
     moveTo(d->coor);
     moveTrend = 0;
     return;
   }
-  Block* u = getNeighborBlock(fluid::upDir(inversion));
+  Block* u = around[fluid::upDir(inversion)];
   if (u && ((u->isLiquidOrMushy() && u->getCompressChildrenCount() < getCompressChildrenCount()) ||
             (u->equalPState(PState::liquild) && u->getDensity() > getDensity()))) {
     moveTo(u->coor);
@@ -110,8 +111,8 @@ void LiquidBlock::liquildMoveRule(BlocksEngine& engine) {
     limitMoved = true;
     return;
   }
-  Block* l = getNeighborBlock(Dir::left);
-  Block* r = getNeighborBlock(Dir::right);
+  Block* l = around[Dir::left];
+  Block* r = around[Dir::right];
   if (!l || !r) return;
   if ((l->isAir() && r->isAir()) || (l->isFluid() && r->isFluid())) {
     if (moveTrend == Dir::left) moveLeft();
