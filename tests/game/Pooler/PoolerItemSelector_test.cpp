@@ -106,7 +106,7 @@ TEST_F(PartSelector, StartsHiddenAndPublished) {
 }
 
 TEST_F(PartSelector, AHeldPressIsADragAndSelectsNothing) {
-  press(screenOf(a), 4, 0.05f);  // released over the part 0.25 s after the press
+  press(screenOf(a), 4, 0.05f);  // let go over it a quarter second after the press
   EXPECT_FALSE(PoolerItemSelector::mainSelectorRS);
   EXPECT_FALSE(a->isMainSelecting);
   EXPECT_FALSE(panel->isShow);
