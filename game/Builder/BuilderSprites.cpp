@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/Resources.h"
+#include "game/Utils/DistanceSprite.h"
 
 namespace game {
 namespace {
@@ -93,23 +94,10 @@ std::vector<SpriteDef> defs() {
 }
 
 std::shared_ptr<engine::ImageAsset> draw(const SpriteDef& def) {
-  auto image = std::make_shared<engine::ImageAsset>();
-  image->width = def.width;
-  image->height = def.height;
-  image->rgba.resize(static_cast<size_t>(def.width) * def.height * 4);
   const float unit = def.height * 0.5f;  // pixels per shape unit
-  for (int y = 0; y < def.height; ++y)
-    for (int x = 0; x < def.width; ++x) {
-      const glm::vec2 p((x + 0.5f - def.width * 0.5f) / unit, (y + 0.5f - def.height * 0.5f) / unit);
-      const float d = def.shape(p) * unit;  // pixels
-      const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-      const float edge = std::clamp(d + def.edgeWidth * unit + 0.5f, 0.0f, 1.0f);
-      glm::vec4 c = glm::mix(def.fill, def.edge, def.edgeWidth > 0 ? edge : 0.0f);
-      c.a *= coverage;
-      uint8_t* px = &image->rgba[(static_cast<size_t>(y) * def.width + x) * 4];
-      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
-    }
-  return image;
+  const glm::vec2 centre(def.width * 0.5f, def.height * 0.5f);
+  return DistanceSprite{def.width, def.height, def.fill, def.edge, def.edgeWidth * unit}.draw(
+      [&](glm::vec2 pixel) { return def.shape((pixel - centre) / unit) * unit; });
 }
 
 }  // namespace

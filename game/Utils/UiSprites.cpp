@@ -1,5 +1,4 @@
-// Each sprite is a shape (a signed distance in pixels, negative inside) filled with one colour
-// and edged with another; a one-pixel ramp keeps the edges smooth at any size.
+// Each sprite is a shape (a signed distance in pixels, negative inside) drawn by DistanceSprite.
 #include "game/Utils/UiSprites.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
+#include "game/Utils/DistanceSprite.h"
 
 namespace game {
 namespace {
@@ -75,22 +75,9 @@ const SpriteDef kSprites[] = {
 };
 
 std::shared_ptr<engine::ImageAsset> draw(const SpriteDef& def) {
-  auto image = std::make_shared<engine::ImageAsset>();
-  image->width = def.width;
-  image->height = def.height;
-  image->rgba.resize(static_cast<size_t>(def.width) * def.height * 4);
   const glm::vec2 size(def.width, def.height);
-  for (int y = 0; y < def.height; ++y)
-    for (int x = 0; x < def.width; ++x) {
-      const float d = def.shape({x + 0.5f, y + 0.5f}, size);
-      const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-      const float edge = std::clamp(d + def.edgeWidth + 0.5f, 0.0f, 1.0f);
-      glm::vec4 c = glm::mix(def.fill, def.edge, def.edgeWidth > 0 ? edge : 0.0f);
-      c.a *= coverage;
-      uint8_t* px = &image->rgba[(static_cast<size_t>(y) * def.width + x) * 4];
-      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
-    }
-  return image;
+  return DistanceSprite{def.width, def.height, def.fill, def.edge, def.edgeWidth}.draw(
+      [&](glm::vec2 p) { return def.shape(p, size); });
 }
 
 std::vector<std::shared_ptr<const engine::ImageAsset>>& drawn() {
