@@ -11,13 +11,13 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/Machines/Drive/Propeller.h"
 #include "game/Blocks/Machines/Drive/Shaft.h"
 #include "game/Blocks/Machines/Power/Battery.h"
-#include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Builder/Builder.h"
@@ -37,8 +37,9 @@
 #include "tests/game/Builder/BuilderSceneFixture.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/PowerKit.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/SeaLaunchKit.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ using game::Pooler;
 std::string partRecord(int n, const char* name, const char* pos, const char* sca) {
   const game::Dpart* t = game::DpartsManager::get().getDPartByName(name);
   EXPECT_TRUE(t) << name;
-  return "\"" + std::to_string(n) + "\":{\"id\":" + std::to_string(t ? t->dpartId : 0) + ",\"uid\":" +
-         std::to_string(n) + ",\"mat\":\"normal\",\"pos\":\"" + pos + "\",\"rot\":\"0^0^0\",\"sca\":\"" + sca +
+  return "\"" + std::to_string(n) + "\":{\"id\":" + std::to_string(t ? t->dpartId : 0) +
+         ",\"uid\":" + std::to_string(n) + ",\"mat\":\"normal\",\"pos\":\"" + pos +
+         "\",\"rot\":\"0^0^0\",\"sca\":\"" + sca +
          "\",\"m\":0,\"col1\":\"4D545E\",\"col2\":\"7A8085\",\"linked\":\"start\",\"meshPoint\":\"null\"}";
 }
 
@@ -59,12 +61,15 @@ std::string partRecord(int n, const char* name, const char* pos, const char* sca
 constexpr float kBottom = -0.64f, kPlane = -0.24f;
 std::string assemblyText() {
   return "{\"dparts\":{" + partRecord(0, "cube", "0^0^0", "30^8^4") + "," +
-         partRecord(1, "propeller_1", "2.6^0^0", "1^1^1") + "," + partRecord(2, "rudder_1", "2.5^0.3^0", "0.3^0.3^0.3") +
+         partRecord(1, "propeller_1", "2.6^0^0", "1^1^1") + "," +
+         partRecord(2, "rudder_1", "2.5^0.3^0", "0.3^0.3^0.3") +
          "},\"count\":3,\"plane\":" + std::to_string(kPlane) + ",\"mass\":0,\"scaleRatio\":1}";
 }
 
 // World height of the hull's bottom.
-float bottomHeight(const engine::Transform& body) { return body.position().y + MainSubmarine::bounds.min().y; }
+float bottomHeight(const engine::Transform& body) {
+  return body.position().y + MainSubmarine::bounds.min().y;
+}
 
 TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWhenFlooded) {
   testing_support::SeaLaunch sea;
@@ -178,7 +183,8 @@ void choose(Pointer& pointer, const char* name) {
 IPoint pressFor(IPoint origin, IPoint size) {
   for (int dx = 0; dx <= size.x; ++dx)
     for (int dy = -1; dy <= size.y; ++dy)
-      if (game::LargeBlockTap::originFor(origin + IPoint(dx, dy), size) == origin) return origin + IPoint(dx, dy);
+      if (game::LargeBlockTap::originFor(origin + IPoint(dx, dy), size) == origin)
+        return origin + IPoint(dx, dy);
   return origin;
 }
 
@@ -195,7 +201,7 @@ std::vector<IPoint> column(int x, int y0, int y1) {
 
 TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerBar) {
   testing_support::TempDir data;
-  engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
+  engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
   engine::Resources::clearCache();
   const glm::ivec2 screen(engine::Screen::width(), engine::Screen::height());
   engine::Screen::setHeadlessSize(960, 540);
@@ -290,7 +296,8 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
     EXPECT_GT(MainSubmarine::forwardForce, 0.0f);
     EXPECT_EQ(MainSubmarine::forward, 1);
     const glm::vec3 moved = body->position() - rest;
-    EXPECT_GT(glm::dot(moved, nose), 0.5f) << "nose first: moved " << moved.x << "," << moved.y << "," << moved.z;
+    EXPECT_GT(glm::dot(moved, nose), 0.5f)
+        << "nose first: moved " << moved.x << "," << moved.y << "," << moved.z;
     EXPECT_LT(std::fabs(glm::dot(moved, glm::vec3(0, 0, 1))), 0.5f) << "no drift sideways";
     rt.quit();
   }

@@ -25,6 +25,7 @@
 #include "game/World.h"
 #include "tests/support/PowerKit.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 namespace testing_support {
 
@@ -60,7 +61,7 @@ class SeaLaunch {
   // The data folder, resources and paths first: the registry a test hull is drawn with reads
   // its career books from there.
   SeaLaunch() {
-    engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
+    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
     engine::Resources::clearCache();
     game::GamePath::init();
   }

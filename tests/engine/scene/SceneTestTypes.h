@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/ComponentTypes.h"
+#include "tests/support/TestPaths.h"
 
 namespace scene_test {
 
@@ -48,7 +49,7 @@ inline void registerTypes() {
 class FixtureResources {
  public:
   FixtureResources() {
-    engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/resources");
+    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/resources");
     engine::Resources::clearCache();
     registerTypes();
   }

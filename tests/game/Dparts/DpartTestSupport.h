@@ -19,6 +19,7 @@
 #include "game/Dparts/DpartsEngine.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/World.h"
+#include "tests/support/TestPaths.h"
 
 namespace dpart_test {
 
@@ -29,7 +30,8 @@ inline void registerTestTypes() {
   static bool done = [] {
     game::registerDpartComponentTypes();
     engine::ComponentTypes::add(
-        "TestMesh", [] { return std::unique_ptr<engine::Component>(std::make_unique<engine::MeshRenderer>()); },
+        "TestMesh",
+        [] { return std::unique_ptr<engine::Component>(std::make_unique<engine::MeshRenderer>()); },
         [](engine::Component& c, engine::FieldReader& r) {
           auto& renderer = static_cast<engine::MeshRenderer&>(c);
           float size = 0;
@@ -42,7 +44,8 @@ inline void registerTestTypes() {
           }
         });
     engine::ComponentTypes::add(
-        "TestBox", [] { return std::unique_ptr<engine::Component>(std::make_unique<engine::BoxCollider>()); }, {});
+        "TestBox", [] { return std::unique_ptr<engine::Component>(std::make_unique<engine::BoxCollider>()); },
+        {});
     return true;
   }();
   (void)done;
@@ -51,7 +54,7 @@ inline void registerTestTypes() {
 class PartScene {
  public:
   explicit PartScene(int gameMode = 0) {
-    engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/resources");
+    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/resources");
     engine::Resources::clearCache();
     registerTestTypes();
     game::DpartChild::setOutlineFactory([](engine::GameObject& o, glm::vec4, float) -> engine::Component* {

@@ -10,12 +10,13 @@
 #include "game/Utils/IUtils.h"
 #include "tests/game/Dparts/DpartTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestPaths.h"
 
 using namespace game;
 
 namespace {
 
-const std::string kResources = std::string(SUB_SOURCE_DIR) + "/resources";
+const std::string kResources = std::string(testing_support::sourceDir()) + "/resources";
 
 // The part scene, reading the game's own resources instead of the fixtures.
 class BuiltinParts : public ::testing::Test {
@@ -75,7 +76,8 @@ TEST_F(BuiltinParts, EveryTemplateBuildsWithMeshesCollidersAndColourSlots) {
         EXPECT_EQ(colors[0], want) << c->gameObject()->name();
       }
     }
-    EXPECT_FALSE(engine::Resources::fileFor(t->iconTexturePath, engine::ResourceKind::Image).empty()) << "no icon";
+    EXPECT_FALSE(engine::Resources::fileFor(t->iconTexturePath, engine::ResourceKind::Image).empty())
+        << "no icon";
     scene_.container->deleteDpart(*part);
   }
   EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << (log.lines().empty() ? "" : log.lines()[0].text);
@@ -105,7 +107,9 @@ TEST_F(BuiltinParts, EveryPartHasANameAndDescriptionInEveryLanguage) {
       ASSERT_TRUE(json && json->is_object());
       for (int id = 0; id < DpartsManager::BUILTIN_DPART_COUNT; ++id) {
         const std::string& name = DpartsManager::get().getDPartById(id)->getName();
-        ASSERT_TRUE(json->contains(name) && (*json)[name].is_string() && !(*json)[name].get<std::string>().empty()) << name;
+        ASSERT_TRUE(json->contains(name) && (*json)[name].is_string() &&
+                    !(*json)[name].get<std::string>().empty())
+            << name;
       }
     }
 }
@@ -126,7 +130,8 @@ TEST_F(BuiltinParts, TheDefaultAssemblyLoadsAsARecordSet) {
     ++kinds[p->getName()];
     mirrored += p->getMirrorDpart() != nullptr;
   }
-  for (const char* needed : {"sub_deck_3_1", "sub_deck_3_2_down", "cube_sub_bridge_1", "propeller_2", "sub_rudder_1"})
+  for (const char* needed :
+       {"sub_deck_3_1", "sub_deck_3_2_down", "cube_sub_bridge_1", "propeller_2", "sub_rudder_1"})
     EXPECT_GT(kinds[needed], 0) << needed;
   EXPECT_GT(mirrored, 0) << "the planes come in mirrored pairs";
   // The hull pieces carry the stored colours: the lower halves in anti-fouling red.

@@ -12,13 +12,14 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Utils/UiSprites.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace hud_test {
 
 struct HudCanvas {
   HudCanvas() {
     pooler_test::SeaScene::registerOnce(rt);
-    engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
+    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
     engine::Resources::clearCache();
     game::UiSprites::install();
     engine::Screen::setHeadlessSize(1280, 720);

@@ -3,10 +3,10 @@
 // with stand-in "Menu" and "Assembler" scenes beside the real ones (so every exit has a
 // scene to land in). The statics the exits touch are put back afterwards.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -27,6 +27,7 @@
 #include "tests/game/Builder/BuilderSceneFixture.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 namespace pooler_test {
 
@@ -34,19 +35,23 @@ namespace pooler_test {
 class ExitResources {
  public:
   explicit ExitResources(bool standInScenes) {
-    const std::filesystem::path real = std::filesystem::path(SUB_FIXTURES_DIR) / "../../resources";
+    const std::filesystem::path real =
+        std::filesystem::path(testing_support::fixturesDir()) / "../../resources";
     std::filesystem::path root = real;
     if (standInScenes) {
       root = dir_.path();
       for (const auto& entry : std::filesystem::directory_iterator(real))
         if (entry.path().filename() != "Scenes")
-          std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()), root / entry.path().filename());
+          std::filesystem::create_directory_symlink(std::filesystem::canonical(entry.path()),
+                                                    root / entry.path().filename());
       std::filesystem::create_directories(root / "Scenes");
       for (const auto& entry : std::filesystem::directory_iterator(real / "Scenes"))
-        std::filesystem::create_symlink(std::filesystem::canonical(entry.path()), root / "Scenes" / entry.path().filename());
+        std::filesystem::create_symlink(std::filesystem::canonical(entry.path()),
+                                        root / "Scenes" / entry.path().filename());
       for (const char* name : {"Menu", "Assembler"})
-        game::IUtils::write2txt((root / "Scenes" / (std::string(name) + ".json")).string(),
-                                std::string("{\"name\":\"") + name + "\",\"objects\":[{\"name\":\"" + name + " root\"}]}");
+        game::IUtils::write2txt(
+            (root / "Scenes" / (std::string(name) + ".json")).string(),
+            std::string("{\"name\":\"") + name + "\",\"objects\":[{\"name\":\"" + name + " root\"}]}");
     }
     engine::platform::setResourcesPath(root);
     engine::Resources::clearCache();

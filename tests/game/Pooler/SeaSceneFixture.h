@@ -20,6 +20,7 @@
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestPaths.h"
 
 namespace pooler_test {
 
@@ -62,7 +63,7 @@ inline std::string onePartAssembly(const std::string& extra = "") {
 class SceneDocumentData {
  public:
   SceneDocumentData() {
-    engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
+    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
     engine::Resources::clearCache();
     game::GamePath::init();
   }
@@ -84,7 +85,7 @@ class SeaScene {
   explicit SeaScene(std::optional<std::string> ship, std::optional<std::string> assembly = std::nullopt) {
     registerOnce(runtime);
     engine::PhysicsWorld::install(runtime);
-    engine::platform::setResourcesPath(std::string(SUB_FIXTURES_DIR) + "/../../resources");
+    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
     engine::Resources::clearCache();
     game::GamePath::init();
     if (ship) game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", *ship);

@@ -16,6 +16,7 @@
 #include "game/Blocks/BlockIdTable.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -199,15 +200,9 @@ std::vector<Line> parseList(const char* text) {
   return lines;
 }
 
-float num(const std::string& s) {
-  return std::stof(s);
-}
-std::string link(const std::string& s) {
-  return s == "none" ? "null" : s;
-}
-std::string nameOf(int id) {
-  return blockIdTable()[static_cast<size_t>(id)].name;
-}
+float num(const std::string& s) { return std::stof(s); }
+std::string link(const std::string& s) { return s == "none" ? "null" : s; }
+std::string nameOf(int id) { return blockIdTable()[static_cast<size_t>(id)].name; }
 
 MaterialColour colourOf(const std::string& s) {
   if (s == "—") return {};
@@ -471,7 +466,8 @@ std::vector<int> allMaterialIds() {
 TEST(MaterialTable, EveryMaterialIsNamedInEveryLanguage) {
   const std::vector<int> ids = allMaterialIds();
   for (const std::string& lang : ILang::langList) {
-    auto text = IUtils::readFromTxt(std::string(SUB_SOURCE_DIR) + "/resources/Lang/" + lang + "/main.txt");
+    auto text = IUtils::readFromTxt(std::string(testing_support::sourceDir()) + "/resources/Lang/" + lang +
+                                    "/main.txt");
     auto json = text ? IUtils::parseJson(*text) : std::nullopt;
     ASSERT_TRUE(json && json->is_object()) << lang;
     for (int id : ids) EXPECT_TRUE(json->contains(nameOf(id))) << nameOf(id) << " has no " << lang << " name";
@@ -484,8 +480,8 @@ TEST(MaterialTable, EveryMaterialIsNamedInEveryLanguage) {
 TEST(MaterialTable, EveryMaterialIsDescribedInEveryLanguage) {
   const std::vector<int> ids = allMaterialIds();
   for (const std::string& lang : ILang::langList) {
-    auto text =
-        IUtils::readFromTxt(std::string(SUB_SOURCE_DIR) + "/resources/Lang/" + lang + "/information.txt");
+    auto text = IUtils::readFromTxt(std::string(testing_support::sourceDir()) + "/resources/Lang/" + lang +
+                                    "/information.txt");
     auto json = text ? IUtils::parseJson(*text) : std::nullopt;
     ASSERT_TRUE(json && json->is_object()) << lang;
     auto description = [&](int id) { return IUtils::getJsonValue2String(*json, nameOf(id), ""); };

@@ -8,6 +8,7 @@
 
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
+#include "tests/support/TestPaths.h"
 
 using namespace game;
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ TEST(LangTables, ScannerFindsLiteralCalls) {
 }
 
 TEST(LangTables, EveryLiteralKeyHasATextInEveryLanguage) {
-  fs::path root = fs::path(SUB_SOURCE_DIR);
+  fs::path root = fs::path(testing_support::sourceDir());
   std::set<Use> uses;
   for (const auto& e : fs::recursive_directory_iterator(root / "game")) {
     auto ext = e.path().extension();
