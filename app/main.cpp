@@ -27,9 +27,12 @@ struct Options {
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) o.frames = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--headless")) o.headless = true;
-    else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) o.scene = argv[++i];
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+      o.frames = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--headless"))
+      o.headless = true;
+    else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc)
+      o.scene = argv[++i];
   }
   return o;
 }

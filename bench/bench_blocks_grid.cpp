@@ -35,8 +35,8 @@ std::unique_ptr<KitGrid> buildShip(int floodedRows) {
     for (int y = 0; y < 200; ++y) {
       const bool edge = x == 0 || y == 0 || x == 199 || y == 199;
       const bool hull = !edge && (x == 1 || y == 1 || x == 198 || y == 198);
-      const Block& proto = edge ? g->registry.border()
-                           : hull ? g->registry.steel()
+      const Block& proto = edge                  ? g->registry.border()
+                           : hull                ? g->registry.steel()
                            : y - 2 < floodedRows ? g->registry.water()
                                                  : g->registry.air();
       g->engine.createBlock({x, y}, proto, false)->setTemperature(25);

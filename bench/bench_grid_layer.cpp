@@ -42,8 +42,8 @@ BENCHMARK(BM_GridLayerChangeEveryCell)->Unit(benchmark::kMicrosecond);
 
 void BM_GridLayerChangeEveryCellAndUpload(benchmark::State& state) {
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  auto window = engine::Window::open({.title = "bench", .width = 64, .height = 64, .visible = false,
-                                      .resizable = false, .vsync = false});
+  auto window = engine::Window::open(
+      {.title = "bench", .width = 64, .height = 64, .visible = false, .resizable = false, .vsync = false});
   if (!window) {
     state.SkipWithError("no GL context");
     return;

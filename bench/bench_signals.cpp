@@ -28,8 +28,8 @@ void BM_CableBlockFedFromCorner(benchmark::State& state) {
     g.engine.updata(block);
   }
   state.counters["cells"] = static_cast<double>(n) * n;
-  state.counters["puts_per_tick"] = benchmark::Counter(static_cast<double>(game::SignalNet::putCount() - putsBefore),
-                                                      benchmark::Counter::kAvgIterations);
+  state.counters["puts_per_tick"] = benchmark::Counter(
+      static_cast<double>(game::SignalNet::putCount() - putsBefore), benchmark::Counter::kAvgIterations);
   state.counters["dropped"] = static_cast<double>(game::SignalNet::droppedCount() - droppedBefore);
   benchmark::DoNotOptimize(g.as<game::Cable>({n, n - 1})->voltage);
 }
@@ -43,7 +43,8 @@ void BM_TransmitterRingFeed(benchmark::State& state) {
     game::IPoint at;
     int dir;
   } ring[] = {{{10, 10}, 1}, {{14, 10}, 0}, {{14, 14}, 3}, {{10, 14}, 2}};
-  for (auto r : ring) g.put<RemoteSignalTransmitter>(r.at, "remoteSignalTransmitter", r.dir)->setSettingValue(4);
+  for (auto r : ring)
+    g.put<RemoteSignalTransmitter>(r.at, "remoteSignalTransmitter", r.dir)->setSettingValue(4);
   testing_support::SignalProbe* source = g.probe({9, 10});
   for (auto _ : state) g.engine.putWe(source, {10, 10}, 1001.0f);
   state.counters["hops_per_feed"] = game::SignalNet::kMaxDepth;

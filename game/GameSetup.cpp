@@ -22,9 +22,8 @@ void registerGame(engine::Runtime&) {
   engine::ui::registerUiComponents();
   engine::registerEngineComponents();
   engine::ComponentTypes::add<World>(
-      "World", std::function<void(World&, engine::FieldReader&)>([](World& w, engine::FieldReader& r) {
-        r.read("gameMode", w.gameMode);
-      }));
+      "World", std::function<void(World&, engine::FieldReader&)>(
+                   [](World& w, engine::FieldReader& r) { r.read("gameMode", w.gameMode); }));
   registerDpartComponentTypes();
   registerUiWidgetTypes();
   registerPoolerComponentTypes();

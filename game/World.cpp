@@ -44,7 +44,8 @@ void World::awake() {
   dpartColorManager = std::make_unique<DpartMaterialsManager>();
   if (!engine::Runtime::current().findObject("2D Builder Map"))
     Log::input().warn("no \"2D Builder Map\" in the scene: the block grid runs without a view");
-  blocksEngine = std::make_unique<BlocksEngine>(BlocksEngineSetup{.mapSize = mapSize, .registry = blocksManager});
+  blocksEngine =
+      std::make_unique<BlocksEngine>(BlocksEngineSetup{.mapSize = mapSize, .registry = blocksManager});
   dpartParentObject = engine::Runtime::current().findObject("3D DParts Map");
   GameMode = gameMode;
 }

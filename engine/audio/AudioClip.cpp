@@ -61,8 +61,7 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::string name, std::vector<uint
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(bytes), seconds));
 }
 
-std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name,
-                                                  std::span<const int16_t> samples,
+std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::span<const int16_t> samples,
                                                   int sampleRate) {
   if (sampleRate <= 0) {
     Log::error("audio: clip \"" + name + "\" needs a positive sample rate");

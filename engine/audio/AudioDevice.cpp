@@ -82,8 +82,7 @@ void AudioDevice::stop(int channel, uint64_t owner) {
 }
 
 void AudioDevice::setVolume(int channel, uint64_t owner, float volume) {
-  if (owns(channel, owner))
-    Mix_Volume(channel, mixVolume(volume));
+  if (owns(channel, owner)) Mix_Volume(channel, mixVolume(volume));
 }
 
 }  // namespace engine

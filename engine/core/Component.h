@@ -53,8 +53,8 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;        // onEnable ran and onDisable has not: receives frame callbacks
-  int liveIndex_ = -1;       // slot in the runtime's live list
+  bool live_ = false;   // onEnable ran and onDisable has not: receives frame callbacks
+  int liveIndex_ = -1;  // slot in the runtime's live list
 };
 
 }  // namespace engine

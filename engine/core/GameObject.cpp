@@ -56,7 +56,6 @@ GameObject* GameObject::child(int index) const {
   return children_[index].get();
 }
 
-
 int GameObject::siblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : scene_->roots_;
   for (size_t i = 0; i < list.size(); ++i)

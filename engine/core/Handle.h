@@ -11,7 +11,7 @@ namespace engine {
 class Object;
 
 struct HandleId {
-  uint32_t index = 0;       // 0 is the null slot
+  uint32_t index = 0;  // 0 is the null slot
   uint32_t generation = 0;
   bool isNull() const { return index == 0; }
   friend bool operator==(HandleId, HandleId) = default;

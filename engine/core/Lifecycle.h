@@ -16,9 +16,9 @@
 //                   that sends onDisable / onDestroy.
 //
 // Frame order (Runtime::runFrame):
-//   input (then systems' afterInput: UI events) -> start pass -> physics steps [fixedUpdate, system physics step, contact and
-//   trigger callbacks] * n -> start pass -> update -> routines -> lateUpdate ->
-//   deferred destroys -> render (cameras by depth, then canvases) -> present
+//   input (then systems' afterInput: UI events) -> start pass -> physics steps [fixedUpdate, system physics
+//   step, contact and trigger callbacks] * n -> start pass -> update -> routines -> lateUpdate -> deferred
+//   destroys -> render (cameras by depth, then canvases) -> present
 #pragma once
 
 namespace engine {

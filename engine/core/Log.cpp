@@ -30,7 +30,9 @@ void Log::write(LogLevel level, std::string_view message) {
       std::fprintf(stderr, "[%s] %.*s\n", label(level), static_cast<int>(message.size()), message.data());
   }
   // The stream's callback runs outside the lock so it may log itself.
-  LogKind kind = level == LogLevel::Error ? LogKind::Error : level == LogLevel::Warning ? LogKind::Warning : LogKind::Log;
+  LogKind kind = level == LogLevel::Error     ? LogKind::Error
+                 : level == LogLevel::Warning ? LogKind::Warning
+                                              : LogKind::Log;
   LogStream::forward(kind, message, {});
 }
 

@@ -131,7 +131,8 @@ void Runtime::call(Component* c, Callback cb) {
       case Callback::OnApplicationQuit: c->onApplicationQuit(); break;
     }
   } catch (const std::exception& e) {
-    LogStream::exception(std::string("exception in ") + callbackName(cb) + " of '" + c->name() + "': " + e.what());
+    LogStream::exception(std::string("exception in ") + callbackName(cb) + " of '" + c->name() +
+                         "': " + e.what());
   } catch (...) {
     LogStream::exception(std::string("unknown exception in ") + callbackName(cb) + " of '" + c->name() + "'");
   }
@@ -204,8 +205,7 @@ void Runtime::refreshTree(GameObject& root) {
   for (size_t i = 0; i < nComponents && h && i < root.components_.size(); ++i)
     refreshComponent(root.components_[i].get());
   const size_t nChildren = root.children_.size();
-  for (size_t i = 0; i < nChildren && h && i < root.children_.size(); ++i)
-    refreshTree(*root.children_[i]);
+  for (size_t i = 0; i < nChildren && h && i < root.children_.size(); ++i) refreshTree(*root.children_[i]);
 }
 
 size_t Runtime::liveComponentCount() const { return live_.size() - liveHoles_; }
@@ -452,7 +452,8 @@ void Runtime::run() {
     last = now;
     time_.realtime = std::chrono::duration<double>(now - start).count();
     runFrame(dt);
-    if (targetFrameRate_ > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / targetFrameRate_));
+    if (targetFrameRate_ > 0)
+      std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / targetFrameRate_));
   }
   quit();
 }

@@ -69,8 +69,7 @@ class Runtime {
   // --- frames ---
   void runFrame(float unscaledDeltaTime);
   // N frames at a fixed frame time; `beforeFrame(i, input)` scripts input before frame i.
-  void runFrames(int frames, float frameTime,
-                 const std::function<void(int, Input&)>& beforeFrame = {});
+  void runFrames(int frames, float frameTime, const std::function<void(int, Input&)>& beforeFrame = {});
   // Real-time loop until requestQuit(); frame time from the steady clock.
   void run();
   // Caps run()'s frame rate by sleeping out the rest of each frame; 0 runs flat out.

@@ -53,7 +53,7 @@ glm::vec3 Transform::quatToEuler(glm::quat qf, glm::vec3 nearDeg) {
     if (flip < keep - 1e-9) x = ax, y = ay, z = az;
   } else {
     z = nearDeg.z;
-    double combined = -at(1, 2) > 0 ? std::atan2(at(0, 1), at(0, 0)) * kDeg   // y - z
+    double combined = -at(1, 2) > 0 ? std::atan2(at(0, 1), at(0, 0)) * kDeg    // y - z
                                     : std::atan2(-at(0, 1), at(0, 0)) * kDeg;  // y + z
     y = -at(1, 2) > 0 ? combined + z : combined - z;
   }
@@ -164,9 +164,7 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 p) const {
   return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::transformDirection(glm::vec3 d) const { return rotation() * d; }
-glm::vec3 Transform::inverseTransformDirection(glm::vec3 d) const {
-  return glm::inverse(rotation()) * d;
-}
+glm::vec3 Transform::inverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
 glm::vec3 Transform::transformVector(glm::vec3 v) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.0f));
 }

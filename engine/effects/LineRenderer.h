@@ -4,9 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <vector>
-
 #include <memory>
+#include <vector>
 
 #include "engine/effects/ColorGradient.h"
 #include "engine/effects/EffectMesh.h"

@@ -29,8 +29,7 @@ void ParticleSystem::simulate(float dt) {
   int due = static_cast<int>(spawnDebt_ + 1e-4f);
   spawnDebt_ -= static_cast<float>(due);
   // Births are spread over the step, so a long frame does not spawn one clump.
-  for (int i = 0; i < due; ++i)
-    spawn(dt * (static_cast<float>(i) + 0.5f) / static_cast<float>(due));
+  for (int i = 0; i < due; ++i) spawn(dt * (static_cast<float>(i) + 0.5f) / static_cast<float>(due));
 }
 
 void ParticleSystem::spawn(float ageAlready) {
@@ -65,9 +64,8 @@ void ParticleSystem::drawItem(int, const DrawContext& context) {
   for (const Particle& p : particles_) {
     const uint32_t a = static_cast<uint32_t>(mesh_.positions.size());
     // Clockwise as the camera sees it: bottom-left, top-left, top-right, bottom-right.
-    mesh_.positions.insert(mesh_.positions.end(),
-                           {p.position - right - up, p.position - right + up, p.position + right + up,
-                            p.position + right - up});
+    mesh_.positions.insert(mesh_.positions.end(), {p.position - right - up, p.position - right + up,
+                                                   p.position + right + up, p.position + right - up});
     mesh_.uv.insert(mesh_.uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     mesh_.colors.insert(mesh_.colors.end(), 4, color);
     mesh_.indices.insert(mesh_.indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3});

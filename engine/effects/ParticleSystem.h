@@ -4,10 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <random>
 #include <vector>
-
-#include <memory>
 
 #include "engine/effects/EffectMesh.h"
 #include "engine/render/Renderer.h"
@@ -30,7 +29,7 @@ class ParticleSystem : public Renderer {
   float startLifetime = 2.0f;  // seconds
   float startSize = 0.2f;      // metres, quad side
   glm::vec4 startColor{1.0f};
-  glm::vec3 gravity{0.0f};     // m/s^2, added to velocity every step
+  glm::vec3 gravity{0.0f};  // m/s^2, added to velocity every step
   int maxParticles = 1000;
   // Null draws with EffectMesh's default: unlit, blended; a material's _MainTex maps each quad.
   std::shared_ptr<Material> material;

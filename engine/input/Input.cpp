@@ -104,8 +104,7 @@ float Input::axis(std::string_view name) const {
   auto held = [&](const char* k) { return keys_.count(k) ? 1.0f : 0.0f; };
   if (name == "Horizontal")
     return std::clamp(held("d") + held("right") - held("a") - held("left"), -1.0f, 1.0f);
-  if (name == "Vertical")
-    return std::clamp(held("w") + held("up") - held("s") - held("down"), -1.0f, 1.0f);
+  if (name == "Vertical") return std::clamp(held("w") + held("up") - held("s") - held("down"), -1.0f, 1.0f);
   if (name == "Mouse ScrollWheel") return scroll_.y * 0.1f;
   if (name == "Mouse X") return (mousePos_.x - prevPos_.x) * 0.1f;
   if (name == "Mouse Y") return (mousePos_.y - prevPos_.y) * 0.1f;

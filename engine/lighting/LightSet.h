@@ -14,8 +14,8 @@ struct PackedLight {
   glm::vec3 direction{0.0f, 0.0f, 1.0f};  // where the light shines (directional and spot)
   glm::vec3 radiance{1.0f};               // colour times intensity
   float range = 10.0f;
-  float cosOuter = -1.0f;                 // spot: cosine of the half cone angle
-  float cosInner = -1.0f;                 // spot: full strength inside this cosine
+  float cosOuter = -1.0f;  // spot: cosine of the half cone angle
+  float cosInner = -1.0f;  // spot: full strength inside this cosine
 };
 
 class LightSet {

@@ -90,8 +90,8 @@ void LightingGlsl::upload(unsigned program, glm::vec3 eye, const std::vector<Pac
   glUniform3fv(glGetUniformLocation(p, "u_eye"), 1, &eye.x);
   glUniform4f(glGetUniformLocation(p, "u_fog"), env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f, 0);
   glUniform3fv(glGetUniformLocation(p, "u_fogColor"), 1, &env.fogColor.x);
-  glUniform4f(glGetUniformLocation(p, "u_depth"), env.surfaceHeight, env.darkeningPerMetre,
-              env.minBrightness, env.depthDarkening ? 1.0f : 0.0f);
+  glUniform4f(glGetUniformLocation(p, "u_depth"), env.surfaceHeight, env.darkeningPerMetre, env.minBrightness,
+              env.depthDarkening ? 1.0f : 0.0f);
 }
 
 }  // namespace engine

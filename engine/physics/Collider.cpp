@@ -26,9 +26,7 @@ Collider::~Collider() {
   own_.reset();  // before shape_, which its compound may still point to
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  return attached_.get();
-}
+Rigidbody* Collider::attachedRigidbody() const { return attached_.get(); }
 
 void Collider::setTrigger(bool trigger) {
   if (trigger == trigger_) return;
@@ -55,9 +53,7 @@ void Collider::onDisable() {
   if (PhysicsWorld* world = PhysicsWorld::current()) world->colliderDisabled(*this);
 }
 
-glm::vec3 Collider::scale() const {
-  return glm::abs(transform()->lossyScale());
-}
+glm::vec3 Collider::scale() const { return glm::abs(transform()->lossyScale()); }
 
 btTransform Collider::shapeWorldPose() const {
   const Transform* t = transform();
@@ -65,9 +61,7 @@ btTransform Collider::shapeWorldPose() const {
   return bullet::pose(t->position() + r * frameOffset(scale()), r);
 }
 
-bool Collider::shapeStale() const {
-  return !shape_ || shapeDirty_ || builtScale_ != scale();
-}
+bool Collider::shapeStale() const { return !shape_ || shapeDirty_ || builtScale_ != scale(); }
 
 void Collider::rebuildShape() {
   builtScale_ = scale();

@@ -23,26 +23,19 @@ PhysicsBody::~PhysicsBody() {
   releaseColliders();
 }
 
-Rigidbody* PhysicsBody::owner() const {
-  return owner_.get();
-}
+Rigidbody* PhysicsBody::owner() const { return owner_.get(); }
 
 void PhysicsBody::applyKindFlags() {
   int flags = body_->getCollisionFlags() &
               ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
   switch (kind_) {
-    case Kind::Static:
-      flags |= btCollisionObject::CF_STATIC_OBJECT;
-      break;
-    case Kind::Kinematic:
-      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-      break;
+    case Kind::Static: flags |= btCollisionObject::CF_STATIC_OBJECT; break;
+    case Kind::Kinematic: flags |= btCollisionObject::CF_KINEMATIC_OBJECT; break;
     case Kind::Trigger:
       flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
       break;
-    case Kind::Dynamic:
-      break;
+    case Kind::Dynamic: break;
   }
   body_->setCollisionFlags(flags);
   if (kind_ == Kind::Kinematic || kind_ == Kind::Trigger) {

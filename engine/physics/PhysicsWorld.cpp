@@ -31,9 +31,7 @@ Rigidbody* nearestLiveBody(const Collider& c) {
   return nullptr;
 }
 
-bool onLayers(const Collider& c, uint32_t mask) {
-  return (mask >> (c.gameObject()->layer() & 31)) & 1u;
-}
+bool onLayers(const Collider& c, uint32_t mask) { return (mask >> (c.gameObject()->layer() & 31)) & 1u; }
 
 // Broadphase candidates along a ray or inside a box.
 struct RayGather final : btBroadphaseRayCallback {
@@ -150,9 +148,7 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     if (PhysicsBody* pb = PhysicsBody::of(world_->getCollisionObjectArray()[i])) pb->refilter();
 }
 
-uint32_t PhysicsWorld::layerMask(int layer) const {
-  return matrix_[layer & 31];
-}
+uint32_t PhysicsWorld::layerMask(int layer) const { return matrix_[layer & 31]; }
 
 // --- placement ------------------------------------------------------------------------------
 
@@ -172,9 +168,7 @@ void PhysicsWorld::colliderDisabled(Collider& c) {
   std::erase_if(colliders_, [&](const Handle<Collider>& h) { return h.get() == &c || !h; });
 }
 
-void PhysicsWorld::colliderChanged(Collider& c) {
-  changed_.emplace_back(&c);
-}
+void PhysicsWorld::colliderChanged(Collider& c) { changed_.emplace_back(&c); }
 
 void PhysicsWorld::rigidbodyEnabled(Rigidbody& rb) {
   if (!rb.body_) {

@@ -88,13 +88,9 @@ void Rigidbody::resetCenterOfMass() {
   frameDirty_ = true;
 }
 
-glm::vec3 Rigidbody::worldCenterOfMass() const {
-  return toGlm((objectPose() * frame_).getOrigin());
-}
+glm::vec3 Rigidbody::worldCenterOfMass() const { return toGlm((objectPose() * frame_).getOrigin()); }
 
-glm::vec3 Rigidbody::inertiaTensor() const {
-  return unitInertia_ * mass_;
-}
+glm::vec3 Rigidbody::inertiaTensor() const { return unitInertia_ * mass_; }
 
 glm::vec3 Rigidbody::velocity() const {
   return body_ ? toGlm(body_->bt().getLinearVelocity()) : glm::vec3(0.0f);
@@ -171,9 +167,7 @@ void Rigidbody::teleport(glm::vec3 position, glm::quat rotation) {
   if (body_->inWorld()) body_->world().bt().updateSingleAabb(&b);
 }
 
-bool Rigidbody::isSleeping() const {
-  return body_ && !kinematic_ && !body_->bt().isActive();
-}
+bool Rigidbody::isSleeping() const { return body_ && !kinematic_ && !body_->bt().isActive(); }
 
 void Rigidbody::wake() {
   if (body_ && !kinematic_) body_->bt().activate(true);

@@ -99,12 +99,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(glm::vec3 scale) co
   float r, half;
   dimensions(scale, r, half);
   switch (direction_) {
-    case 0:
-      return std::make_unique<btCapsuleShapeX>(r, 2.0f * half);
-    case 2:
-      return std::make_unique<btCapsuleShapeZ>(r, 2.0f * half);
-    default:
-      return std::make_unique<btCapsuleShape>(r, 2.0f * half);
+    case 0: return std::make_unique<btCapsuleShapeX>(r, 2.0f * half);
+    case 2: return std::make_unique<btCapsuleShapeZ>(r, 2.0f * half);
+    default: return std::make_unique<btCapsuleShape>(r, 2.0f * half);
   }
 }
 

@@ -25,7 +25,9 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-void setBeforeRenameHook(std::function<bool(const std::filesystem::path&)> hook) { beforeRename = std::move(hook); }
+void setBeforeRenameHook(std::function<bool(const std::filesystem::path&)> hook) {
+  beforeRename = std::move(hook);
+}
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
   std::filesystem::path tmp = file;
@@ -50,7 +52,8 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
   }
   // Make the rename itself durable.
-  int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
+                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

@@ -36,7 +36,8 @@ void KeyValueStore::load() {
   aside += ".bad";
   std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
-  Log::error(file_.string() + ": not a key-value file; kept as " + aside.filename().string() + ", starting empty");
+  Log::error(file_.string() + ": not a key-value file; kept as " + aside.filename().string() +
+             ", starting empty");
 }
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {

@@ -2,10 +2,9 @@
 // Changes stay in memory until save(); save writes the file atomically (temporary + rename).
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine::platform {
 

@@ -76,7 +76,9 @@ std::shared_ptr<const void> loadPng(const std::filesystem::path& file, std::stri
 }
 
 const Loader loaders[] = {
-    {.kind = ResourceKind::Text, .extensions = {".txt", ".json", ".csv", ".obj", ".lang", ""}, .load = loadText},
+    {.kind = ResourceKind::Text,
+     .extensions = {".txt", ".json", ".csv", ".obj", ".lang", ""},
+     .load = loadText},
     {.kind = ResourceKind::Json, .extensions = {".json"}, .load = loadJson},
     {.kind = ResourceKind::Image, .extensions = {".png"}, .load = loadPng},
 };

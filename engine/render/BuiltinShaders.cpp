@@ -67,9 +67,7 @@ const RenderState kOpaque{};
 const RenderState kBlended{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000};
 
 const BuiltinShader kBuiltins[] = {
-    {.name = "Unlit/Color",
-     .fragmentBody = "void main() { fragColor = _Color; }",
-     .state = kOpaque},
+    {.name = "Unlit/Color", .fragmentBody = "void main() { fragColor = _Color; }", .state = kOpaque},
     {.name = "Lit/VertexColor",
      .fragmentBody = R"(void main() {
   vec4 base = _Color * vColor * texture(_MainTex, vUV);

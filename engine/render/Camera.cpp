@@ -27,8 +27,10 @@ void Camera::onEnable() { list().push_back(this); }
 void Camera::onDisable() { std::erase(list(), this); }
 
 Rect Camera::pixelRect() const {
-  const float w = targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());
-  const float h = targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::height());
+  const float w =
+      targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());
+  const float h =
+      targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::height());
   Rect r{std::clamp(rect.x, 0.0f, 1.0f), std::clamp(rect.y, 0.0f, 1.0f), 0.0f, 0.0f};
   r.width = std::clamp(rect.width, 0.0f, 1.0f - r.x);
   r.height = std::clamp(rect.height, 0.0f, 1.0f - r.y);

@@ -20,7 +20,7 @@ struct DrawContext {
   glm::vec3 cameraPosition{0.0f};
   glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
   const std::vector<PackedLight>* lights = nullptr;  // gathered once per camera
-  int* drawCalls = nullptr;  // counted for stats and tests
+  int* drawCalls = nullptr;                          // counted for stats and tests
 };
 
 namespace gfx {

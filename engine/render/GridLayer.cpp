@@ -70,8 +70,9 @@ void main() {
 }  // namespace
 
 GridLayer::GridLayer()
-    : shader_(Shader::fromSource("GridLayer", kVertex, kFragment,
-                                 RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})) {}
+    : shader_(Shader::fromSource(
+          "GridLayer", kVertex, kFragment,
+          RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})) {}
 
 GridLayer::~GridLayer() {
   if (context_ && context_ == glContextId()) {
@@ -91,7 +92,8 @@ void GridLayer::resize(int w, int h) {
 
 void GridLayer::setSprites(std::vector<Sprite> sprites) {
   if (sprites.size() > kMaxSprites) {
-    Log::error("a grid layer holds at most " + std::to_string(kMaxSprites) + " sprites; the rest are left out");
+    Log::error("a grid layer holds at most " + std::to_string(kMaxSprites) +
+               " sprites; the rest are left out");
     sprites.resize(kMaxSprites);
   }
   sprites_ = std::move(sprites);
@@ -133,7 +135,8 @@ void GridLayer::setCell(int x, int y, int sprite, Color32 tint, int quarterTurns
   if (!c) return;
   c->sprite = static_cast<uint16_t>(std::clamp(sprite, 0, 0xFFFF));
   c->tint = tint;
-  c->flags = static_cast<uint8_t>((c->flags & kHeatMap) | (quarterTurns & kRotationMask) | (visible ? kVisible : 0));
+  c->flags =
+      static_cast<uint8_t>((c->flags & kHeatMap) | (quarterTurns & kRotationMask) | (visible ? kVisible : 0));
   touch(static_cast<size_t>(c - cells_.data()));
 }
 
@@ -188,7 +191,8 @@ bool GridLayer::prepareGl() {
   glVertexAttribIPointer(1, 1, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offsetof(Cell, flags)));
   glVertexAttribDivisor(1, 1);
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Cell, tint)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(Cell, tint)));
   glVertexAttribDivisor(2, 1);
   glBindTexture(GL_TEXTURE_2D, table_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -77,7 +77,7 @@ class GridLayer : public Renderer {
 
   std::vector<Sprite> sprites_;
   std::vector<std::shared_ptr<Texture2D>> textures_;  // distinct textures of the palette
-  std::vector<float> spriteTable_;                     // per sprite: uv rect, then texture slot
+  std::vector<float> spriteTable_;                    // per sprite: uv rect, then texture slot
   bool spritesDirty_ = true;
 
   std::shared_ptr<Shader> shader_;

@@ -32,7 +32,8 @@ std::vector<uint8_t> encodePng(const Image& image) {
   // A negative stride walks the bottom-first rows from the top.
   const int stride = image.width * image.channels;
   const uint8_t* lastRow = image.pixels.data() + static_cast<size_t>(image.height - 1) * stride;
-  if (!stbi_write_png_to_func(appendBytes, &out, image.width, image.height, image.channels, lastRow, -stride)) {
+  if (!stbi_write_png_to_func(appendBytes, &out, image.width, image.height, image.channels, lastRow,
+                              -stride)) {
     Log::error("PNG encoding failed");
     out.clear();
   }
@@ -48,7 +49,8 @@ std::optional<Image> decodeImage(std::span<const uint8_t> bytes, int channels) {
   int w = 0, h = 0, n = 0;
   uint8_t* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, channels);
   if (!data) {
-    Log::error(std::string("cannot decode image: ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+    Log::error(std::string("cannot decode image: ") +
+               (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
     return std::nullopt;
   }
   Image img{w, h, channels, std::vector<uint8_t>(static_cast<size_t>(w) * h * channels)};

@@ -11,11 +11,13 @@ namespace engine {
 struct Image {
   int width = 0;
   int height = 0;
-  int channels = 4;  // 3 (RGB24) or 4 (RGBA32)
+  int channels = 4;             // 3 (RGB24) or 4 (RGBA32)
   std::vector<uint8_t> pixels;  // rows bottom first, no padding
 
   bool empty() const { return width <= 0 || height <= 0; }
-  const uint8_t* pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * channels]; }
+  const uint8_t* pixel(int x, int y) const {
+    return &pixels[(static_cast<size_t>(y) * width + x) * channels];
+  }
 };
 
 // PNG bytes of the image (rows written top first, as PNG wants). Empty on failure.

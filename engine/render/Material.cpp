@@ -38,7 +38,7 @@ glm::vec4 Material::getVector(std::string_view name) const {
 std::shared_ptr<Texture> Material::getTexture(std::string_view name) const {
   const PropertyValue* v = lookup(name);
   return v && std::holds_alternative<std::shared_ptr<Texture>>(*v) ? std::get<std::shared_ptr<Texture>>(*v)
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 }  // namespace engine

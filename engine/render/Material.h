@@ -25,7 +25,9 @@ class Material {
   void setColor(std::string_view name, Color c) { set(Shader::propertyToId(name), c); }
   void setFloat(std::string_view name, float v) { set(Shader::propertyToId(name), v); }
   void setVector(std::string_view name, glm::vec4 v) { set(Shader::propertyToId(name), v); }
-  void setTexture(std::string_view name, std::shared_ptr<Texture> t) { set(Shader::propertyToId(name), std::move(t)); }
+  void setTexture(std::string_view name, std::shared_ptr<Texture> t) {
+    set(Shader::propertyToId(name), std::move(t));
+  }
   void set(int id, PropertyValue value) { values_[id] = std::move(value); }
 
   // Unset or of another kind: from the shader's default, else zero / null.

@@ -110,7 +110,8 @@ bool Mesh::setTriangles(std::vector<uint32_t> triangles, int subMesh) {
     return false;
   }
   if (triangles.size() % 3 != 0) {
-    Log::error("setTriangles: " + std::to_string(triangles.size()) + " indices is not a whole number of triangles");
+    Log::error("setTriangles: " + std::to_string(triangles.size()) +
+               " indices is not a whole number of triangles");
     return false;
   }
   const uint32_t limit = indexFormat_ == IndexFormat::UInt16 ? 65536u : UINT32_MAX;
@@ -177,13 +178,16 @@ bool Mesh::upload() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     dirty_ = true;
   }
   glBindVertexArray(vao_);
@@ -194,7 +198,8 @@ bool Mesh::upload() {
                 uv_.empty() ? glm::vec2(0.0f) : uv_[i], colors_.empty() ? Color32(255) : colors_[i]};
   }
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
+               GL_STATIC_DRAW);
 
   const size_t indexSize = indexFormat_ == IndexFormat::UInt16 ? 2 : 4;
   size_t total = 0;
@@ -216,7 +221,8 @@ bool Mesh::upload() {
       at += indexSize;
     }
   }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size()), indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size()), indices.data(),
+               GL_STATIC_DRAW);
   dirty_ = false;
   return true;
 }

@@ -3,10 +3,9 @@
 // as seen from the front (see docs/architecture.md). Uploaded to the GPU when next drawn.
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Color.h"

@@ -99,7 +99,8 @@ void RenderSystem::renderCamera(Camera& camera, int* drawCalls) {
     return a.distance < b.distance;
   });
   // Outlines go over the opaque scene and under anything transparent.
-  auto firstTransparent = std::find_if(items.begin(), items.end(), [](const Item& it) { return transparentQueue(it.queue); });
+  auto firstTransparent =
+      std::find_if(items.begin(), items.end(), [](const Item& it) { return transparentQueue(it.queue); });
   for (auto it = items.begin(); it != firstTransparent; ++it) it->renderer->drawItem(it->index, ctx);
   OutlinePass::draw(ctx);
   for (auto it = firstTransparent; it != items.end(); ++it) it->renderer->drawItem(it->index, ctx);

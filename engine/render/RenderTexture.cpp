@@ -47,7 +47,8 @@ bool RenderTexture::create() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   }
   complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (!complete_) Log::error("render texture " + std::to_string(width_) + "x" + std::to_string(height_) + " is incomplete");
+  if (!complete_)
+    Log::error("render texture " + std::to_string(width_) + "x" + std::to_string(height_) + " is incomplete");
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return complete_;
 }

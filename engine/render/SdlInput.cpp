@@ -53,7 +53,8 @@ SdlInput::Finger* SdlInput::finger(int64_t id) {
 void SdlInput::press(int64_t id, glm::vec2 pos) {
   if (finger(id)) return;
   int small = 0;  // lowest id not in use, as phones number fingers
-  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.touch.fingerId == small; }))
+  while (std::any_of(fingers_.begin(), fingers_.end(),
+                     [&](const Finger& f) { return f.touch.fingerId == small; }))
     ++small;
   fingers_.push_back({id, Touch{small, pos, glm::vec2(0.0f), TouchPhase::Began}});
 }
@@ -124,14 +125,18 @@ void SdlInput::handle(const SDL_Event& e, Input& input, const Window& window) {
       SDL_GetWindowSize(window.sdl(), &ww, &wh);
       glm::vec2 p = toPixels(e.tfinger.x * ww, e.tfinger.y * wh, window);
       const int64_t id = static_cast<int64_t>(e.tfinger.fingerId);
-      if (e.type == SDL_FINGERDOWN) press(id, p);
-      else if (e.type == SDL_FINGERMOTION) move(id, p);
-      else release(id, p);
+      if (e.type == SDL_FINGERDOWN)
+        press(id, p);
+      else if (e.type == SDL_FINGERMOTION)
+        move(id, p);
+      else
+        release(id, p);
       break;
     }
     case SDL_SENSORUPDATE:
       if (sensor_ && e.sensor.which == SDL_SensorGetInstanceID(sensor_))
-        input.setAcceleration(glm::vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) / SDL_STANDARD_GRAVITY);
+        input.setAcceleration(glm::vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) /
+                              SDL_STANDARD_GRAVITY);
       break;
     default: break;
   }

@@ -4,9 +4,8 @@
 // is also the first touch, unless a real touch screen is in use.
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/input/Input.h"
 

@@ -3,13 +3,12 @@
 // Uniforms named "u_..." belong to the renderer (matrices, grid data) and are not properties.
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
 
@@ -67,11 +66,12 @@ class Shader {
   // --- GL side (needs a current context) ---
   // Compiles on first use in each context; false when it does not compile.
   bool use();
-  int location(const char* uniform);  // of a "u_..." uniform, -1 when absent
+  int location(const char* uniform);             // of a "u_..." uniform, -1 when absent
   unsigned program() const { return program_; }  // the GL name in the current context, 0 before use
   // Sets every property uniform from the material, the globals or the defaults; property
   // `overrideId`, when given, takes `overrideValue` instead (a sprite's own texture).
-  void applyProperties(const Material* material, int overrideId = -1, const PropertyValue* overrideValue = nullptr);
+  void applyProperties(const Material* material, int overrideId = -1,
+                       const PropertyValue* overrideValue = nullptr);
 
  private:
   struct Uniform {

@@ -36,8 +36,8 @@ std::vector<Sprite> cutSpriteSheet(const std::shared_ptr<Texture2D>& texture, in
     const int y = texture->height() - (row + 1) * th;  // top row first
     for (int col = 0; col < cols; ++col)
       out.push_back(Sprite::create(texture,
-                                   Rect{static_cast<float>(col * tw), static_cast<float>(y), static_cast<float>(tw),
-                                        static_cast<float>(th)},
+                                   Rect{static_cast<float>(col * tw), static_cast<float>(y),
+                                        static_cast<float>(tw), static_cast<float>(th)},
                                    {0.5f, 0.5f}, ppu));
   }
   return out;

@@ -12,8 +12,8 @@ namespace engine {
 
 struct Sprite {
   std::shared_ptr<Texture2D> texture;
-  Rect rect;                       // in texture pixels, origin bottom-left
-  glm::vec2 pivot{0.5f, 0.5f};     // fraction of the rect
+  Rect rect;                    // in texture pixels, origin bottom-left
+  glm::vec2 pivot{0.5f, 0.5f};  // fraction of the rect
   float pixelsPerUnit = 100.0f;
 
   static Sprite create(std::shared_ptr<Texture2D> texture, Rect rect, glm::vec2 pivot = {0.5f, 0.5f},

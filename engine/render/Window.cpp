@@ -26,7 +26,8 @@ void pinGlDriver() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const char* name = info->dlpi_name;
-        if (name && (std::strstr(name, "/dri/") || std::strstr(name, "EGL_mesa") || std::strstr(name, "GLX_mesa")))
+        if (name &&
+            (std::strstr(name, "/dri/") || std::strstr(name, "EGL_mesa") || std::strstr(name, "GLX_mesa")))
           dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },

@@ -10,7 +10,8 @@ void BuildContext::error(std::string_view where, std::string_view message) const
 
 void BuildContext::addReference(GameObject* owner, Handle<Component> component, std::string path,
                                 std::string where, std::function<bool(GameObject*)> assign) {
-  references_.push_back({Handle<GameObject>(owner), component, std::move(path), std::move(where), std::move(assign)});
+  references_.push_back(
+      {Handle<GameObject>(owner), component, std::move(path), std::move(where), std::move(assign)});
 }
 
 void BuildContext::resolveReferences() {

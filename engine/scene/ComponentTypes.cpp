@@ -29,7 +29,8 @@ std::map<std::string, TransformReaders::Reader, std::less<>>& transformReaders()
 
 void ComponentTypes::add(std::string name, Factory make, Reader read) {
   auto& t = types();
-  if (t.contains(name)) Log::warning("component type '" + name + "' registered again; the new one replaces it");
+  if (t.contains(name))
+    Log::warning("component type '" + name + "' registered again; the new one replaces it");
   std::string key = name;
   t[key] = Type{std::move(name), std::move(make), std::move(read)};
 }
@@ -40,7 +41,9 @@ const ComponentTypes::Type* ComponentTypes::find(std::string_view name) {
   return it == t.end() ? nullptr : &it->second;
 }
 
-void TransformReaders::add(std::string member, Reader read) { transformReaders()[std::move(member)] = std::move(read); }
+void TransformReaders::add(std::string member, Reader read) {
+  transformReaders()[std::move(member)] = std::move(read);
+}
 
 const TransformReaders::Reader* TransformReaders::find(std::string_view member) {
   auto& m = transformReaders();

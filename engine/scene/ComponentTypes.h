@@ -32,7 +32,8 @@ class ComponentTypes {
   static void add(std::string name, Factory make, Reader read);
   template <class T>
   static void add(std::string name, std::function<void(T&, FieldReader&)> read = {}) {
-    add(std::move(name), [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+    add(
+        std::move(name), [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
         read ? Reader([read](Component& c, FieldReader& r) { read(static_cast<T&>(c), r); }) : Reader());
   }
   static const Type* find(std::string_view name);

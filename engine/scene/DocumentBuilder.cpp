@@ -14,8 +14,8 @@ namespace {
 // Templates being built right now, to stop one that contains itself.
 std::vector<std::string> templateStack;
 
-const std::string_view objectMembers[] = {"name", "active", "tag", "layer", "persistent",
-                                          "template", "components", "children"};
+const std::string_view objectMembers[] = {"name",       "active",   "tag",        "layer",
+                                          "persistent", "template", "components", "children"};
 
 std::string fileOf(std::string_view path) { return std::string(path) + ".json"; }
 
@@ -60,7 +60,8 @@ std::vector<GameObject*> DocumentBuilder::buildScene(const Json& document, const
   return roots;
 }
 
-GameObject* DocumentBuilder::buildTemplate(const Json& document, const std::string& file, GameObject* parent) {
+GameObject* DocumentBuilder::buildTemplate(const Json& document, const std::string& file,
+                                           GameObject* parent) {
   Runtime& rt = Runtime::current();
   Handle<GameObject> root;
   bool persistent = false;
@@ -74,14 +75,16 @@ GameObject* DocumentBuilder::buildTemplate(const Json& document, const std::stri
 }
 
 // Inside an AwakeBatch: builds and resolves the template's own references.
-GameObject* DocumentBuilder::buildTemplateIn(const Json& document, const std::string& file, GameObject* parent) {
+GameObject* DocumentBuilder::buildTemplateIn(const Json& document, const std::string& file,
+                                             GameObject* parent) {
   if (!checkDocument(document, file)) return nullptr;
   const Json& objects = document["objects"];
   if (objects.empty()) {
     Log::error(file + ": objects: a template needs one root object");
     return nullptr;
   }
-  if (objects.size() > 1) Log::error(file + ": objects: a template has one root object; the others are left out");
+  if (objects.size() > 1)
+    Log::error(file + ": objects: a template has one root object; the others are left out");
   BuildContext context(file);
   GameObject* root = buildObject(objects[0], parent, context, "objects[0]", true);
   if (!root) return nullptr;
@@ -135,7 +138,8 @@ GameObject* DocumentBuilder::buildObject(const Json& object, GameObject* parent,
 
   std::vector<std::string_view> transformKeys;
   for (auto it = object.begin(); it != object.end(); ++it) {
-    if (std::find(std::begin(objectMembers), std::end(objectMembers), it.key()) != std::end(objectMembers)) continue;
+    if (std::find(std::begin(objectMembers), std::end(objectMembers), it.key()) != std::end(objectMembers))
+      continue;
     const TransformReaders::Reader* read = TransformReaders::find(it.key());
     if (!read) continue;
     r.member(it.key());
@@ -212,7 +216,8 @@ std::vector<std::string> DocumentBuilder::templatesOf(const Json& document) {
     if (!objects.is_array()) return;
     for (const Json& o : objects) {
       if (!o.is_object()) continue;
-      if (auto it = o.find("template"); it != o.end() && it->is_string()) out.push_back(it->get<std::string>());
+      if (auto it = o.find("template"); it != o.end() && it->is_string())
+        out.push_back(it->get<std::string>());
       if (auto it = o.find("children"); it != o.end()) self(self, *it);
     }
   };

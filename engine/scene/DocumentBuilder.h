@@ -31,7 +31,8 @@ class DocumentBuilder {
   static GameObject* buildTemplateIn(const Json& document, const std::string& file, GameObject* parent);
   static GameObject* buildObject(const Json& object, GameObject* parent, BuildContext& context,
                                  const std::string& where, bool isRoot);
-  static void readComponents(const Json& list, GameObject& object, BuildContext& context, const std::string& where);
+  static void readComponents(const Json& list, GameObject& object, BuildContext& context,
+                             const std::string& where);
   static bool checkDocument(const Json& document, const std::string& file);
 };
 

@@ -108,7 +108,8 @@ bool FieldReader::addRef(const Json& j, std::string field, std::function<bool(Ga
     error(field, "expected {\"ref\": \"path\"}, got " + j.dump());
     return false;
   }
-  context_.addReference(owner_, component_, j["ref"].get<std::string>(), where_ + "." + field, std::move(assign));
+  context_.addReference(owner_, component_, j["ref"].get<std::string>(), where_ + "." + field,
+                        std::move(assign));
   return true;
 }
 

@@ -16,13 +16,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <glm/glm.hpp>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -130,7 +129,8 @@ class FieldReader {
       Handle<T>* slot = &out[i];
       if (!(*j)[i].is_null())
         ok = addRef((*j)[i], std::string(key) + "[" + std::to_string(i) + "]",
-                    [slot](GameObject* target) { return assign(target, *slot); }) && ok;
+                    [slot](GameObject* target) { return assign(target, *slot); }) &&
+             ok;
     }
     return ok;
   }

@@ -32,8 +32,8 @@ std::string SceneManager::findScene(std::string_view name) {
   const std::string wanted = lower(name);
   std::vector<std::string> matches;
   std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const auto& p = it->path();
     if (p.extension() == ".json" && lower(p.stem().string()) == wanted) matches.push_back(p.stem().string());
   }
@@ -110,7 +110,8 @@ void SceneManager::step(SceneLoad& load) {
     return;
   }
   const size_t done = load.seen_.size() + 1;
-  load.progress_ = kLoadedProgress * static_cast<float>(done) / static_cast<float>(done + load.pending_.size());
+  load.progress_ =
+      kLoadedProgress * static_cast<float>(done) / static_cast<float>(done + load.pending_.size());
 }
 
 void SceneManager::activate(const std::string& name, const JsonAsset& document, const std::string& file) {

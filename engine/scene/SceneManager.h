@@ -32,9 +32,9 @@ class SceneLoad final : public AsyncOperation {
   std::string name_;
   std::string file_;
   std::shared_ptr<const JsonAsset> document_;
-  std::vector<std::string> pending_;                       // templates still to read
+  std::vector<std::string> pending_;  // templates still to read
   std::vector<std::string> seen_;
-  std::vector<std::shared_ptr<const JsonAsset>> held_;     // keeps them cached until built
+  std::vector<std::shared_ptr<const JsonAsset>> held_;  // keeps them cached until built
   float progress_ = 0.0f;
   bool done_ = false;
   bool failed_ = false;

@@ -6,9 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Mask.h"
 
 namespace engine::ui {
 
@@ -37,7 +37,8 @@ void Dropdown::set(int v, bool notify) {
 }
 
 void Dropdown::refreshShownValue() {
-  const Option* o = value_ < static_cast<int>(options_.size()) ? &options_[static_cast<size_t>(value_)] : nullptr;
+  const Option* o =
+      value_ < static_cast<int>(options_.size()) ? &options_[static_cast<size_t>(value_)] : nullptr;
   if (Text* t = caption_.get()) t->setText(o ? o->text : std::string());
   if (Image* i = captionImage_.get()) {
     i->setSprite(o ? o->image : nullptr);
@@ -67,7 +68,9 @@ void Dropdown::show() {
   Canvas* canvas = gameObject()->getComponentInParent<Canvas>();
   auto* self = dynamic_cast<RectTransform*>(gameObject()->transform());
   if (!canvas || !self) return;
-  while (Canvas* up = canvas->gameObject()->parent() ? canvas->gameObject()->parent()->getComponentInParent<Canvas>() : nullptr)
+  while (Canvas* up = canvas->gameObject()->parent()
+                          ? canvas->gameObject()->parent()->getComponentInParent<Canvas>()
+                          : nullptr)
     canvas = up;
   GameObject* root = canvas->gameObject();
   RectTransform* rootRect = canvas->rectTransform();
@@ -90,7 +93,8 @@ void Dropdown::show() {
 
   // Below the dropdown, or above it when the canvas has no room below.
   glm::vec2 bottomLeft = rootRect->screenToLocal(self->localToScreen(self->rect().min()));
-  glm::vec2 topLeft = rootRect->screenToLocal(self->localToScreen({self->rect().x, self->rect().y + self->rect().height}));
+  glm::vec2 topLeft =
+      rootRect->screenToLocal(self->localToScreen({self->rect().x, self->rect().y + self->rect().height}));
   Rect rr = rootRect->rect();
   bool below = bottomLeft.y - listH >= rr.y || topLeft.y + listH > rr.y + rr.height;
 
@@ -147,7 +151,8 @@ void Dropdown::show() {
   // Open on the chosen item.
   if (static_cast<int>(options_.size()) > visible)
     scroll->setVerticalNormalizedPosition(
-        1.0f - std::clamp(static_cast<float>(value_) / static_cast<float>(options_.size() - visible), 0.0f, 1.0f));
+        1.0f -
+        std::clamp(static_cast<float>(value_) / static_cast<float>(options_.size() - visible), 0.0f, 1.0f));
   list_ = list;
 }
 

@@ -160,8 +160,8 @@ void EventSystem::process(const Input& input, float now) {
   pendingText_.clear();  // typed with nothing focused: dropped
 }
 
-void EventSystem::processPointer(PointerEventData& p, glm::vec2 position, bool pressedNow,
-                                 bool releasedNow, float now) {
+void EventSystem::processPointer(PointerEventData& p, glm::vec2 position, bool pressedNow, bool releasedNow,
+                                 float now) {
   p.delta = p.seen ? position - p.position : glm::vec2(0.0f);
   p.position = position;
   p.seen = true;
@@ -185,10 +185,8 @@ void EventSystem::press(PointerEventData& p, float now) {
   GameObject* selectTarget = handlerTarget<SelectHandler>(hit);
   if (selectTarget != selected_.get()) setSelected(selectTarget);
 
-  GameObject* pressTarget =
-      execute<PointerDownHandler>(handlerTarget<PointerDownHandler>(hit), [&](PointerDownHandler& h) {
-        h.onPointerDown(p);
-      });
+  GameObject* pressTarget = execute<PointerDownHandler>(handlerTarget<PointerDownHandler>(hit),
+                                                        [&](PointerDownHandler& h) { h.onPointerDown(p); });
   if (!pressTarget) pressTarget = handlerTarget<PointerClickHandler>(hit);
   if (pressTarget && pressTarget == p.lastPress.get() && now - p.clickTime < kDoubleClickSeconds)
     ++p.clickCount;
@@ -199,9 +197,8 @@ void EventSystem::press(PointerEventData& p, float now) {
   p.pointerPress = pressTarget;
 
   p.pointerDrag = handlerTarget<DragHandler>(hit);
-  execute<InitializePotentialDragHandler>(p.pointerDrag.get(), [&](InitializePotentialDragHandler& h) {
-    h.onInitializePotentialDrag(p);
-  });
+  execute<InitializePotentialDragHandler>(
+      p.pointerDrag.get(), [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(p); });
 }
 
 void EventSystem::release(PointerEventData& p) {
@@ -210,8 +207,7 @@ void EventSystem::release(PointerEventData& p) {
   GameObject* clickTarget = handlerTarget<PointerClickHandler>(p.hit.get());
   if (pressed && pressed == clickTarget && p.eligibleForClick)
     execute<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.onPointerClick(p); });
-  if (p.dragging)
-    execute<EndDragHandler>(p.pointerDrag.get(), [&](EndDragHandler& h) { h.onEndDrag(p); });
+  if (p.dragging) execute<EndDragHandler>(p.pointerDrag.get(), [&](EndDragHandler& h) { h.onEndDrag(p); });
   p.pressed = false;
   p.dragging = false;
   p.eligibleForClick = false;

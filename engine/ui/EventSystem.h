@@ -66,8 +66,7 @@ class EventSystem {
   void process(const Input& input, float now);
 
  private:
-  void processPointer(PointerEventData& p, glm::vec2 position, bool pressedNow, bool releasedNow,
-                      float now);
+  void processPointer(PointerEventData& p, glm::vec2 position, bool pressedNow, bool releasedNow, float now);
   void press(PointerEventData& p, float now);
   void release(PointerEventData& p);
   void drag(PointerEventData& p);

@@ -14,11 +14,11 @@ namespace engine::ui {
 class Font {
  public:
   struct Glyph {
-    bool present = false;       // false: the face has no glyph for the code point
-    glm::ivec2 atlasPos{0};     // top-left in the atlas
-    glm::ivec2 size{0};         // bitmap size in pixels
-    glm::ivec2 bearing{0};      // left and top of the bitmap from the pen on the baseline
-    float advance = 0.0f;       // pixels
+    bool present = false;    // false: the face has no glyph for the code point
+    glm::ivec2 atlasPos{0};  // top-left in the atlas
+    glm::ivec2 size{0};      // bitmap size in pixels
+    glm::ivec2 bearing{0};   // left and top of the bitmap from the pen on the baseline
+    float advance = 0.0f;    // pixels
   };
   struct Metrics {
     float ascender = 0, descender = 0, lineHeight = 0;  // pixels; descender is negative

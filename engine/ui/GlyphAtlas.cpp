@@ -57,7 +57,8 @@ std::optional<glm::ivec2> GlyphAtlas::add(int w, int h, const uint8_t* coverage,
     at = place(w, h);
   }
   for (int y = 0; y < h; ++y)
-    std::memcpy(&pixels_[static_cast<size_t>(at->y + y) * width_ + at->x], coverage + static_cast<ptrdiff_t>(y) * pitch, w);
+    std::memcpy(&pixels_[static_cast<size_t>(at->y + y) * width_ + at->x],
+                coverage + static_cast<ptrdiff_t>(y) * pitch, w);
   ++version_;
   return at;
 }

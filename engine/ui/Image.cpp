@@ -1,7 +1,6 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "engine/ui/RectTransform.h"
@@ -14,7 +13,8 @@ Rect Image::drawRect() const {
   RectTransform* rt = rectTransform();
   Rect r = rt ? rt->rect() : Rect{};
   const SpritePtr& s = activeSprite();
-  if (!preserveAspect_ || !s || s->rect.width <= 0 || s->rect.height <= 0 || r.width <= 0 || r.height <= 0) return r;
+  if (!preserveAspect_ || !s || s->rect.width <= 0 || s->rect.height <= 0 || r.width <= 0 || r.height <= 0)
+    return r;
   // Shrink one side to the sprite's aspect; the pivot stays where it was.
   float spriteRatio = s->rect.width / s->rect.height;
   glm::vec2 pivot = rt->pivot();

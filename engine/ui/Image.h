@@ -1,11 +1,11 @@
 // Image: a sprite (or plain colour) filling its rect. Filled mode cuts it horizontally or
 // vertically by fillAmount, for bars; preserveAspect fits the sprite's shape inside the rect.
 #pragma once
-#include "engine/ui/Graphic.h"
 #include <memory>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 

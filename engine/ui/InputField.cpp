@@ -17,7 +17,8 @@ namespace {
 // One line of plain text: control characters (newlines, tabs, escapes) never enter the field.
 std::u32string sanitize(std::string_view utf8) {
   std::u32string s = utf8::decode(utf8);
-  std::erase_if(s, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; });
+  std::erase_if(s,
+                [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; });
   return s;
 }
 
@@ -69,7 +70,8 @@ void InputField::activate() {
 }
 
 void InputField::deactivate() {
-  if (EventSystem* es = EventSystem::current(); es && es->selected() == gameObject()) es->setSelected(nullptr);
+  if (EventSystem* es = EventSystem::current(); es && es->selected() == gameObject())
+    es->setSelected(nullptr);
 }
 
 void InputField::edited() {

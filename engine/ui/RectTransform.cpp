@@ -39,9 +39,7 @@ Rect RectTransform::rect() const {
   return {min.x, min.y, size.x, size.y};
 }
 
-glm::vec2 RectTransform::anchoredPosition() const {
-  return glm::vec2(localPosition()) - anchorReference();
-}
+glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(localPosition()) - anchorReference(); }
 
 void RectTransform::placeAt(glm::vec2 anchored) {
   placing_ = true;

@@ -15,7 +15,8 @@ void Selectable::setInteractable(bool on) {
   interactable_ = on;
   if (!on) {
     down_ = false;
-    if (EventSystem* es = EventSystem::current(); es && es->selected() == gameObject()) es->setSelected(nullptr);
+    if (EventSystem* es = EventSystem::current(); es && es->selected() == gameObject())
+      es->setSelected(nullptr);
   }
   applyState();
 }
@@ -111,8 +112,8 @@ void Selectable::applyState(bool instant) {
   } else if (transition_ == Transition::SpriteSwap) {
     if (auto* img = dynamic_cast<Image*>(g)) {
       static constexpr SpritePtr SpriteState::*kBy[] = {nullptr, &SpriteState::highlighted,
-                                                          &SpriteState::pressed, &SpriteState::selected,
-                                                          &SpriteState::disabled};
+                                                        &SpriteState::pressed, &SpriteState::selected,
+                                                        &SpriteState::disabled};
       auto member = kBy[static_cast<int>(s)];
       img->setOverrideSprite(member ? sprites_.*member : nullptr);
     }

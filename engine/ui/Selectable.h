@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine::ui {
 

@@ -103,7 +103,9 @@ void Slider::onPointerDown(PointerEventData& e) {
   if (handle && handle->containsScreenPoint(e.position)) {
     // Grabbing the handle keeps it under the finger instead of centring it there.
     RectTransform* track = trackRect();
-    if (track) grabOffset_ = track->screenToLocal(e.position) - track->screenToLocal(handle->localToScreen(handle->rect().center()));
+    if (track)
+      grabOffset_ = track->screenToLocal(e.position) -
+                    track->screenToLocal(handle->localToScreen(handle->rect().center()));
     return;
   }
   updateDrag(e.position);

@@ -44,8 +44,12 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   void updateVisuals();
   void updateDrag(glm::vec2 screen);
   RectTransform* trackRect() const;
-  int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-  bool reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+  int axis() const {
+    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  }
+  bool reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  }
 
   float min_ = 0.0f, max_ = 1.0f, value_ = 0.0f;
   bool wholeNumbers_ = false;

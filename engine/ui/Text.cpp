@@ -113,7 +113,8 @@ void Text::populate(UiMeshBuilder& out) {
   glm::vec4 base = drawColor();
   for (const LaidOutGlyph& g : layout_.glyphs) {
     const StyledChar& sc = chars_[g.charIndex];
-    glm::vec4 c = sc.hasColor ? glm::vec4(glm::vec3(sc.color) * glm::vec3(tint()), sc.color.a * base.a) : base;
+    glm::vec4 c =
+        sc.hasColor ? glm::vec4(glm::vec3(sc.color) * glm::vec3(tint()), sc.color.a * base.a) : base;
     // Atlas row 0 is its top: the quad's bottom edge samples the glyph's last row.
     glm::vec2 uvMin(static_cast<float>(g.atlasPos.x), static_cast<float>(g.atlasPos.y + g.size.y));
     glm::vec2 uvMax(static_cast<float>(g.atlasPos.x + g.size.x), static_cast<float>(g.atlasPos.y));

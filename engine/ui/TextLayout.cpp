@@ -33,7 +33,8 @@ TextLayoutResult layoutText(Font& font, const std::vector<StyledChar>& chars, co
   const size_t n = chars.size();
   std::vector<float> advance(n, 0.0f);
   for (size_t i = 0; i < n; ++i)
-    if (chars[i].cp != '\n') advance[i] = font.glyph(chars[i].cp, s.pixelSize, s.bold || chars[i].bold).advance;
+    if (chars[i].cp != '\n')
+      advance[i] = font.glyph(chars[i].cp, s.pixelSize, s.bold || chars[i].bold).advance;
 
   // --- lines ---
   const bool wrap = s.wrap && s.box.x > 0.0f;
@@ -87,8 +88,11 @@ TextLayoutResult layoutText(Font& font, const std::vector<StyledChar>& chars, co
       if (g.present && g.size.x > 0 && g.size.y > 0) {
         float gx = std::round(pen) + static_cast<float>(g.bearing.x);
         float gy = line.baseline + static_cast<float>(g.bearing.y);
-        r.glyphs.push_back({k, {gx, gy - static_cast<float>(g.size.y)}, {gx + static_cast<float>(g.size.x), gy},
-                            g.atlasPos, g.size});
+        r.glyphs.push_back({k,
+                            {gx, gy - static_cast<float>(g.size.y)},
+                            {gx + static_cast<float>(g.size.x), gy},
+                            g.atlasPos,
+                            g.size});
       }
       pen += advance[k];
     }

@@ -44,8 +44,8 @@ struct Builder {
     bool newBatch = out.batches.empty();
     if (!newBatch) {
       const UiBatch& last = out.batches.back();
-      newBatch = !(last.texture == tex) || last.clipped != clip.has_value() ||
-                 (clip && !(last.clip == *clip));
+      newBatch =
+          !(last.texture == tex) || last.clipped != clip.has_value() || (clip && !(last.clip == *clip));
     }
     if (newBatch) {
       UiBatch b;

@@ -104,7 +104,8 @@ void registerUiComponents() {
   });
   ComponentTypes::add<Dropdown>("Dropdown", [](Dropdown& d, FieldReader& r) {
     readSelectable(d, r);
-    field<std::vector<std::string>>(r, "options", [&](const std::vector<std::string>& o) { d.addOptions(o); });
+    field<std::vector<std::string>>(r, "options",
+                                    [&](const std::vector<std::string>& o) { d.addOptions(o); });
     field<int>(r, "value", [&](int v) { d.setValueWithoutNotify(v); });
     r.ref("caption", d.caption_);
   });
@@ -113,7 +114,8 @@ void registerUiComponents() {
     r.ref("viewport", s.viewport_);
     field<bool>(r, "horizontal", [&](bool b) { s.setHorizontal(b); });
     field<bool>(r, "vertical", [&](bool b) { s.setVertical(b); });
-    field<ScrollRect::MovementType>(r, "movementType", [&](ScrollRect::MovementType m) { s.setMovementType(m); });
+    field<ScrollRect::MovementType>(r, "movementType",
+                                    [&](ScrollRect::MovementType m) { s.setMovementType(m); });
     field<float>(r, "elasticity", [&](float e) { s.setElasticity(e); });
     field<bool>(r, "inertia", [&](bool b) { s.setInertia(b); });
     field<float>(r, "decelerationRate", [&](float d) { s.setDecelerationRate(d); });

@@ -37,8 +37,8 @@ class GerstnerWaves {
   // of `spacing`, row by row along +X: vertex (ix, iz) at index iz * (n + 1) + ix, raised by
   // `level`. The phase splits into a column and a row part, so each point costs multiply-adds
   // instead of sines; results match the single-point forms to float rounding.
-  void sampleGrid(glm::vec2 origin, float spacing, int n, float t, float level,
-                  glm::vec3* positions, glm::vec3* normals) const;
+  void sampleGrid(glm::vec2 origin, float spacing, int n, float t, float level, glm::vec3* positions,
+                  glm::vec3* normals) const;
 
  private:
   struct Term {

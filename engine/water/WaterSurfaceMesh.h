@@ -20,8 +20,7 @@ class WaterSurfaceMesh {
 
   // Rebuilds positions and normals for time t around `center` (XZ), snapped to the grid spacing
   // so a patch that follows the camera does not make the waves crawl. `level` is the rest height.
-  void build(const GerstnerWaves& waves, float t, glm::vec2 center = {0.0f, 0.0f},
-             float level = 0.0f);
+  void build(const GerstnerWaves& waves, float t, glm::vec2 center = {0.0f, 0.0f}, float level = 0.0f);
 
   glm::vec2 origin() const { return origin_; }  // rest position of vertex 0 (the -X, -Z corner)
   glm::vec2 restPoint(int ix, int iz) const {

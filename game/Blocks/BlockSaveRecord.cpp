@@ -19,7 +19,8 @@ Block* BlockSaveRecord::load(BlocksEngine& grid, const Block::JsonData& record) 
   const IPoint coor{IUtils::getJsonValue2Int(record, "x"), IUtils::getJsonValue2Int(record, "y")};
   const Block* prototype = grid.getBlocksManager().getBlockById(id);
   if (!prototype) {
-    Log::input().info("block record skipped: no block type with id " + std::to_string(id) + " at " + coor.toString());
+    Log::input().info("block record skipped: no block type with id " + std::to_string(id) + " at " +
+                      coor.toString());
     return nullptr;
   }
   if (grid.isOutRang(coor)) {

@@ -10,8 +10,8 @@
 namespace game {
 
 struct BlockType {
-  std::string blockName{};                // registered name, sprite name and language key
-  std::string attributeCardName = "null"; // builder palette card; "null" = not offered
+  std::string blockName{};                 // registered name, sprite name and language key
+  std::string attributeCardName = "null";  // builder palette card; "null" = not offered
   int price = 1;
   int quality = 2;
   glm::vec4 thumbnailColor{1, 1, 0, 1};

@@ -5,6 +5,8 @@
 
 namespace game {
 
-std::string PState::getPStateLangName(int pstate) { return ILang::get("PState." + std::to_string(pstate), "menu"); }
+std::string PState::getPStateLangName(int pstate) {
+  return ILang::get("PState." + std::to_string(pstate), "menu");
+}
 
 }  // namespace game

@@ -110,8 +110,10 @@ Block* BlocksEngine::createBlockBase(IPoint c, const Block& prototype, bool clea
   if (isOutRang(c)) return nullptr;
   BlockPtr old = blocksMap_[indexOf(c)];
   if (old) {
-    if (clearUp) addBlockToUnusedPool(*old);
-    else old->setBlockVisible(false);
+    if (clearUp)
+      addBlockToUnusedPool(*old);
+    else
+      old->setBlockVisible(false);
   }
   const CellObjectId obj = getUnusedBlockObject();
   BlockPtr fresh = prototype.clone(this, *registry_, obj, c, mapSize_);
@@ -267,7 +269,8 @@ void BlocksEngine::ShuffleTotalBlockCoors() {
 
 size_t BlocksEngine::memoryBytes() const {
   size_t n = sizeof(*this) + blocksMap_.capacity() * sizeof(BlockPtr) +
-             unUsedObjectArr_.capacity() * sizeof(CellObjectId) + leftDuringPass_.capacity() * sizeof(BlockPtr);
+             unUsedObjectArr_.capacity() * sizeof(CellObjectId) +
+             leftDuringPass_.capacity() * sizeof(BlockPtr);
   if (auto* own = dynamic_cast<const HeadlessCellLayer*>(ownCells_.get())) n += own->memoryBytes();
   return n;
 }

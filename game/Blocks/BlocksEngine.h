@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "game/Blocks/BasicBlocks/Block.h"
-#include "game/Utils/IPoint.h"
-#include "game/Utils/IRect.h"
 #include "game/Blocks/IBlockCellLayer.h"
 #include "game/Blocks/IBuilderServices.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Utils/IPoint.h"
+#include "game/Utils/IRect.h"
 
 namespace game {
 
@@ -28,11 +28,11 @@ class IRandomSource;
 
 struct BlocksEngineSetup {
   IPoint mapSize{200, 200};
-  IBlockRegistry* registry = nullptr;  // must be set: the air prototype is id 0
-  IBlockCellLayer* cells = nullptr;    // null: the engine keeps its own headless layer
-  ISeaServices* sea = nullptr;         // null: the answers away from the sea
-  IRandomSource* random = nullptr;     // null: the engine's own seeded source
-  IBuilderServices* builder = nullptr; // null: no builder scene (cover mode off)
+  IBlockRegistry* registry = nullptr;   // must be set: the air prototype is id 0
+  IBlockCellLayer* cells = nullptr;     // null: the engine keeps its own headless layer
+  ISeaServices* sea = nullptr;          // null: the answers away from the sea
+  IRandomSource* random = nullptr;      // null: the engine's own seeded source
+  IBuilderServices* builder = nullptr;  // null: no builder scene (cover mode off)
 };
 
 class BlocksEngine {

@@ -62,20 +62,23 @@ BlocksManager::BlocksManager(std::span<const BlockIdRow> table)
         mainStationIndex_ = static_cast<int>(i);
         break;
       }
-    if (mainStationIndex_ < 0) Log::input().warn("stations saved without a main station; starting stock used");
+    if (mainStationIndex_ < 0)
+      Log::input().warn("stations saved without a main station; starting stock used");
   }
   if (mainStationIndex_ >= 0) {
     mainStationCargoCounts_ = &(*stationInfo_)[mainStationIndex_].cargo.cargoCounts;
   } else {
     ownStock_.assign(idStack_, 0);
-    for (int id = 0; id < static_cast<int>(table_.size()) && id < idStack_; ++id) ownStock_[id] = table_[id].startStock;
+    for (int id = 0; id < static_cast<int>(table_.size()) && id < idStack_; ++id)
+      ownStock_[id] = table_[id].startStock;
   }
   consumeCargoCounts_.assign(idStack_, 0);
 
   collectedScientificIds_.assign(idStack_, -1);
   for (int id = 0; id < idStack_; ++id)
     if (blocksArr_[id] && id < static_cast<int>(table_.size()) && table_[id].collectsScience) {
-      if (auto* solid = dynamic_cast<SolidBlock*>(blocksArr_[id].get())) solid->setCollectedScientificId(csIdStack_);
+      if (auto* solid = dynamic_cast<SolidBlock*>(blocksArr_[id].get()))
+        solid->setCollectedScientificId(csIdStack_);
       collectedScientificIds_[id] = csIdStack_++;
     }
 
@@ -179,8 +182,9 @@ void BlocksManager::addConsumeCargoCount(const Block& block, int count) {
 }
 
 int BlocksManager::getCollectedScientificId(int blockId) const {
-  return blockId >= 0 && blockId < static_cast<int>(collectedScientificIds_.size()) ? collectedScientificIds_[blockId]
-                                                                                     : -1;
+  return blockId >= 0 && blockId < static_cast<int>(collectedScientificIds_.size())
+             ? collectedScientificIds_[blockId]
+             : -1;
 }
 
 }  // namespace game

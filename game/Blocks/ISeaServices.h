@@ -56,7 +56,8 @@ class ISeaServices {
   virtual void playMatelCrashSound() {}
   // A sample-collecting block drops the sample it held: the area named gives back its
   // booking of that layer for the collecting type csId.
-  virtual void decCollectedScientificLayeredByName(const std::string& /*name*/, int /*layered*/, int /*csId*/) {}
+  virtual void decCollectedScientificLayeredByName(const std::string& /*name*/, int /*layered*/,
+                                                   int /*csId*/) {}
 
   // ---- weapon blocks ----------------------------------------------------------------------
   // Which weapon the HUD fire button serves: 0 the ship's own tubes, else a part weapon.
@@ -73,7 +74,6 @@ class ISeaServices {
   virtual void fireOneTorpedp(Block& /*tube*/, float /*targetAngle*/, float /*x*/, float /*y*/, float /*z*/,
                               float /*deep*/) {}
 
-
   // ---- Instruments, searchlight and radio ----
   // The HUD light button is on.
   virtual bool isLightButtonOn() const { return false; }
@@ -81,7 +81,6 @@ class ISeaServices {
   virtual void setLightLevel(int /*level*/) {}
   // The ship lost its last radio: the sea scene ends the run with its game-over panel.
   virtual void onLastWirelessLost() {}
-
 
   // ---- power, shafts and propellers ------------------------------------------------------
   // The battery list changed: the HUD electric meter recounts its maximum.

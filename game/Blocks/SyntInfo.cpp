@@ -10,7 +10,8 @@
 namespace game {
 
 std::vector<SyntInfo> SyntInfo::single(const Block& product, const IBlockRegistry& registry,
-                                       std::initializer_list<std::pair<std::string_view, int>> rows, int number) {
+                                       std::initializer_list<std::pair<std::string_view, int>> rows,
+                                       int number) {
   std::vector<std::array<int, 2>> data;
   data.reserve(rows.size());
   for (const auto& [name, count] : rows) {

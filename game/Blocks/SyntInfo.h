@@ -23,7 +23,8 @@ struct SyntInfo {
   // One recipe whose ingredients are named; the ids are the registry's. Empty (logged) when
   // an ingredient is not registered, so no wrong recipe is offered.
   static std::vector<SyntInfo> single(const Block& product, const IBlockRegistry& registry,
-                                      std::initializer_list<std::pair<std::string_view, int>> rows, int number);
+                                      std::initializer_list<std::pair<std::string_view, int>> rows,
+                                      int number);
 };
 
 }  // namespace game

@@ -9,10 +9,14 @@
 namespace game {
 
 BindSelector::BindSelector(Builder& builder, engine::GameObject* objectTrans)
-    : lastBindValue(kMemorySize, kUnset), lastBindArrStack(kMemorySize, kUnset), builder_(builder), object_(objectTrans) {
+    : lastBindValue(kMemorySize, kUnset),
+      lastBindArrStack(kMemorySize, kUnset),
+      builder_(builder),
+      object_(objectTrans) {
   if (objectTrans) {
     if (engine::GameObject* b = objectTrans->child(0))
-      if (auto* button = b->getComponent<engine::ui::Button>()) button->onClick.addListener([this] { onClick(); });
+      if (auto* button = b->getComponent<engine::ui::Button>())
+        button->onClick.addListener([this] { onClick(); });
     if (engine::GameObject* t = objectTrans->child(1)) bindText_ = t->getComponent<engine::ui::Text>();
   }
   show(false);
@@ -37,8 +41,11 @@ void BindSelector::returnLastBindValue(SolidBlock& block) {
   if (!block.isCanBind()) return;
   const int id = block.getId();
   const bool remembered = id >= 0 && id < kMemorySize;
-  if (remembered && lastBindValue[static_cast<size_t>(id)] != kUnset) block.setBindId(lastBindValue[static_cast<size_t>(id)]);
-  arrStack = remembered && lastBindArrStack[static_cast<size_t>(id)] != kUnset ? lastBindArrStack[static_cast<size_t>(id)] : 0;
+  if (remembered && lastBindValue[static_cast<size_t>(id)] != kUnset)
+    block.setBindId(lastBindValue[static_cast<size_t>(id)]);
+  arrStack = remembered && lastBindArrStack[static_cast<size_t>(id)] != kUnset
+                 ? lastBindArrStack[static_cast<size_t>(id)]
+                 : 0;
   updataText();
 }
 

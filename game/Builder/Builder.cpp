@@ -11,8 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlockSaveRecord.h"
+#include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
@@ -60,7 +60,8 @@ void hide(const char* path) {
 }
 
 engine::Handle<engine::ui::Text> findText(const char* path) {
-  if (engine::GameObject* o = engine::Runtime::current().findObject(path)) return o->getComponent<engine::ui::Text>();
+  if (engine::GameObject* o = engine::Runtime::current().findObject(path))
+    return o->getComponent<engine::ui::Text>();
   return {};
 }
 
@@ -117,8 +118,8 @@ void Builder::awake() {
   blocksManager = world->blocksManager;
   dpartsManager = world->dpartsManager;
   // The grid asks this controller for the cover switch and the builder's deletion.
-  world->blocksEngine =
-      std::make_unique<BlocksEngine>(BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .builder = this});
+  world->blocksEngine = std::make_unique<BlocksEngine>(
+      BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .builder = this});
   blocksEngine = world->blocksEngine.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   World::builderChangeMode = [](int mode) { changeMode(mode); };
@@ -141,7 +142,8 @@ void Builder::awake() {
   wire("Canvas/bander/parts", [this] { onPartsButtonClick(); });
   wire("Canvas/bander/dparts", [this] { onDpartsButtonClick(); });
   // The saved-ship browser and the assembly load dialog are not in this build yet.
-  for (const char* path : {"Canvas/bander/load", "Canvas/bander/parts", "Canvas/bander/dparts", "Canvas/bander/dpart-view"})
+  for (const char* path :
+       {"Canvas/bander/load", "Canvas/bander/parts", "Canvas/bander/dparts", "Canvas/bander/dpart-view"})
     hide(path);
   cardManager = std::make_unique<CardManager>(*blocksManager);
   engine::Runtime& rt = engine::Runtime::current();
@@ -190,7 +192,8 @@ void Builder::changeMode(int mode, const std::string& str) {
 }
 
 void Builder::setSelectBlock(Block* block) {
-  if (Block* old = getSelectBlock(); old && old != block && !old->m_isNeedDelete) old->setBuilderModeHightLight(false);
+  if (Block* old = getSelectBlock(); old && old != block && !old->m_isNeedDelete)
+    old->setBuilderModeHightLight(false);
   if (!block) {
     selectBlock_.reset();
     if (selectBlockText) selectBlockText->setText("");
@@ -256,7 +259,9 @@ bool Builder::isAtMap(IPoint coor, IPoint mapSize) {
          coor.y <= mapSize.y - kAreaMargin;
 }
 
-bool Builder::isAtMap(IPoint coor) const { return isAtMap(coor, blocksEngine ? blocksEngine->getMapSize() : World::mapSize); }
+bool Builder::isAtMap(IPoint coor) const {
+  return isAtMap(coor, blocksEngine ? blocksEngine->getMapSize() : World::mapSize);
+}
 
 void Builder::clearMap() {
   if (!blocksEngine) return;
@@ -273,7 +278,8 @@ std::string Builder::designName(const std::string& typed) {
   std::string name;
   for (char c : typed) {
     const auto u = static_cast<unsigned char>(c);
-    const bool unsafe = u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    const bool unsafe =
+        u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
     name += unsafe ? '_' : c;
   }
   // Dots and spaces at the ends: "..", "." and names the file system would trim.
@@ -291,8 +297,10 @@ std::string Builder::nameFieldText() const {
 }
 
 void Builder::setNameFieldText(const std::string& name) {
-  if (engine::ui::InputField* field = inputField.get()) field->setTextWithoutNotify(name);
-  else if (subNameText) subNameText->setText(name);
+  if (engine::ui::InputField* field = inputField.get())
+    field->setTextWithoutNotify(name);
+  else if (subNameText)
+    subNameText->setText(name);
 }
 
 void Builder::onMenuButtonClick() {
@@ -300,7 +308,9 @@ void Builder::onMenuButtonClick() {
   if (builderMenu) builderMenu->show(true);
 }
 
-std::string Builder::saveBlocks(const std::string& fileName) { return saveBlocks(GamePath::shipsFolder, fileName); }
+std::string Builder::saveBlocks(const std::string& fileName) {
+  return saveBlocks(GamePath::shipsFolder, fileName);
+}
 
 std::string Builder::saveBlocks(const std::string& folder, const std::string& fileName) {
   if (!blocksEngine) return {};
@@ -349,9 +359,11 @@ void Builder::loadBuilderMap(const std::string& name) {
 
 void Builder::onSaveButtonClick() {
   subName = designName(nameFieldText());
-  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName))) return onSaveConfigButtonClick();
+  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName)))
+    return onSaveConfigButtonClick();
   if (Vornak::IConfigBox* box = Vornak::IConfigBox::instance.get())
-    return box->show(ILang::get("The save has already existed, is it covered?"), [this] { onSaveConfigButtonClick(); }, {});
+    return box->show(ILang::get("The save has already existed, is it covered?"),
+                     [this] { onSaveConfigButtonClick(); }, {});
   log().warn("no question box to confirm replacing \"" + subName + "\": not saved");
 }
 
@@ -428,10 +440,12 @@ void Builder::drawParts(const std::string& name) {
   const IPoint size = blocksEngine->getMapSize();
   std::vector<const Block*> cells(static_cast<size_t>(size.x * size.y), nullptr);
   for (const ShipDesignRecord& record : parts_)
-    cells[static_cast<size_t>(record.coor.y * size.x + record.coor.x)] = blocksManager->getBlockById(record.id);
+    cells[static_cast<size_t>(record.coor.y * size.x + record.coor.x)] =
+        blocksManager->getBlockById(record.id);
   ShipGridView::TypeLook look;
   look.alpha = 0.8f;  // the grid shows through where the fragment would land
-  view->drawTypes(size, [&](IPoint c) { return cells[static_cast<size_t>(c.y * size.x + c.x)]; }, look);
+  view->drawTypes(
+      size, [&](IPoint c) { return cells[static_cast<size_t>(c.y * size.x + c.x)]; }, look);
   // Over the grid, which lies at the same depth.
   if (engine::GridLayer* layer = view->layer()) layer->setSortingOrder(1);
 }
@@ -514,7 +528,9 @@ int Builder::programWirelessCount() const {
 int Builder::checkHasNegativeCargoCounts() const {
   if (!GameSetting::isCareer || !blocksManager) return -1;
   for (int id = 0; id < blocksManager->getBlockCount(); ++id)
-    if (const Block* b = blocksManager->getBlockById(id); b && blocksManager->getMainStationCargoCount(*b) < 0) return id;
+    if (const Block* b = blocksManager->getBlockById(id);
+        b && blocksManager->getMainStationCargoCount(*b) < 0)
+      return id;
   return -1;
 }
 
@@ -529,7 +545,8 @@ void Builder::saveRemaindeCargoCounts() const {
 
 void Builder::copyLastAssembly() const {
   const std::string last = AssemblyFile::pathOf(GamePath::dpartFolder, kLastShip);
-  const std::optional<std::string> text = IUtils::readFromTxt(AssemblyFile::pathOf(GamePath::dpartFolder, World::dpartName));
+  const std::optional<std::string> text =
+      IUtils::readFromTxt(AssemblyFile::pathOf(GamePath::dpartFolder, World::dpartName));
   if (text) {
     IUtils::write2txt(last, *text);
     return;
@@ -552,7 +569,8 @@ void Builder::onRunButtonClick() {
     return toast("Please connect all the blocks.", 100);
   if (const int id = checkHasNegativeCargoCounts(); id != -1) {
     const Block* b = blocksManager->getBlockById(id);
-    return toastWithoutILang(ILang::get("Inadequate blocks") + "(" + (b ? b->getLangName() : std::to_string(id)) + ")" +
+    return toastWithoutILang(ILang::get("Inadequate blocks") + "(" +
+                                 (b ? b->getLangName() : std::to_string(id)) + ")" +
                                  ILang::get(", Unable to build."),
                              100);
   }

@@ -87,7 +87,10 @@ class Builder : public engine::Component, public IBuilderServices {
   Block* getSelectBlock() const { return selectBlock_.lock().get(); }
   void setSelectBlock(Block* block);
   void onBlockCreate(Block& block, IPoint coor);
-  void onBlockClick(Block& block, IPoint coor) { (void)coor; setSelectBlock(&block); }
+  void onBlockClick(Block& block, IPoint coor) {
+    (void)coor;
+    setSelectBlock(&block);
+  }
   // Flips the cover switch and relabels it.
   void onCoverButtonClick();
   void refreshCoverText();

@@ -15,7 +15,8 @@ void registerBuilderComponentTypes() {
   engine::ComponentTypes::add<Builder>(
       "Builder", std::function<void(Builder&, engine::FieldReader&)>([](Builder&, engine::FieldReader&) {}));
   engine::ComponentTypes::add<BuilderInput>(
-      "BuilderInput", std::function<void(BuilderInput&, engine::FieldReader&)>([](BuilderInput&, engine::FieldReader&) {}));
+      "BuilderInput",
+      std::function<void(BuilderInput&, engine::FieldReader&)>([](BuilderInput&, engine::FieldReader&) {}));
 }
 
 }  // namespace game

@@ -2,11 +2,10 @@
 #include "game/Builder/BuilderInput.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
-#include "engine/core/Geometry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -56,8 +55,7 @@ void BuilderInput::apply(Builder& builder, const BuilderPointer& p) {
   if (p.touchCount == 2) return pan(p);
   const IPoint cell = *p.cell;
   switch (Builder::BUILDER_MODE) {
-    case Builder::MODE_PLACE:
-      return place(builder, cell, p);
+    case Builder::MODE_PLACE: return place(builder, cell, p);
     case Builder::MODE_DELETE:
       if (p.primaryHeld) builder.delBlock(cell);
       return;
@@ -65,10 +63,8 @@ void BuilderInput::apply(Builder& builder, const BuilderPointer& p) {
       if (p.primaryDown)
         if (Block* b = builder.blocksEngine->getBlock(cell)) builder.setSelectBlock(b);
       return;
-    case Builder::MODE_MOVE_PARTS:
-      return moveParts(builder, cell, p);
-    default:
-      return;
+    case Builder::MODE_MOVE_PARTS: return moveParts(builder, cell, p);
+    default: return;
   }
 }
 
@@ -94,7 +90,8 @@ void BuilderInput::place(Builder& builder, IPoint cell, const BuilderPointer& p)
   if (p.primaryHeld && palette) {
     Block* occupant = grid.getBlock(cell);
     if (palette->isLargerBlock()) {
-      if (auto* large = dynamic_cast<const LargeBlock*>(palette)) largeBlockTap->placeLargeBlockTap(cell, large->getSize());
+      if (auto* large = dynamic_cast<const LargeBlock*>(palette))
+        largeBlockTap->placeLargeBlockTap(cell, large->getSize());
     } else if (!Builder::IS_Can_Cover && occupant) {
       builder.setSelectBlock(occupant);
     } else if (!occupant) {
@@ -126,7 +123,8 @@ void BuilderInput::moveParts(Builder& builder, IPoint cell, const BuilderPointer
     if (lastPointCoor == IPoint()) lastPointCoor = cell;
     const IPoint offset = lastPartsCoor - (lastPointCoor - cell);
     if (engine::GameObject* parts = builder.partsParentObject.get())
-      parts->transform()->setLocalPosition({offset.x * BlocksEngine::kCellSize, offset.y * BlocksEngine::kCellSize, 0});
+      parts->transform()->setLocalPosition(
+          {offset.x * BlocksEngine::kCellSize, offset.y * BlocksEngine::kCellSize, 0});
     lastPartsCoor = offset;
     lastPointCoor = cell;
   }

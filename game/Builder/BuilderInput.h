@@ -2,10 +2,9 @@
 // place (with the multi-cell preview and the cover switch), delete, bind-select, drag the ship
 // fragment, and two-touch panning.
 #pragma once
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -18,7 +18,8 @@ void listen(engine::GameObject* menu, const char* name, std::function<void()> fn
 }
 }  // namespace
 
-BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans) : builder_(builder), rectTrans_(rectTrans) {
+BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans)
+    : builder_(builder), rectTrans_(rectTrans) {
   if (rectTrans) {
     listen(rectTrans, "Resume game", [this] { onResumeGameClick(); });
     listen(rectTrans, "Clear map", [this] { onClearMapClick(); });
@@ -26,7 +27,8 @@ BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans) : buil
     // Their screens (upload panel, assembler, wiki, main menu) are not in this build.
     for (const char* name : {"Share", "Assembler", "Open wiki", "Back to menu"})
       if (engine::GameObject* o = rectTrans->find(name)) o->setActive(false);
-    if (engine::GameObject* t = rectTrans->find("Setting/Text")) SettingText = t->getComponent<engine::ui::Text>();
+    if (engine::GameObject* t = rectTrans->find("Setting/Text"))
+      SettingText = t->getComponent<engine::ui::Text>();
     if (engine::ui::Text* t = SettingText.get()) t->setText(ILang::get("Setting"));
   }
   show(false);
@@ -35,7 +37,8 @@ BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans) : buil
 void BuilderMenu::show(bool on) {
   shown_ = on;
   if (engine::GameObject* o = rectTrans_.get())
-    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(o->transform())) rect->setAnchoredPosition({on ? 0.0f : 1000.0f, 0.0f});
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(o->transform()))
+      rect->setAnchoredPosition({on ? 0.0f : 1000.0f, 0.0f});
 }
 
 void BuilderMenu::onClearMapClick() {

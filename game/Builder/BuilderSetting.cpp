@@ -11,14 +11,10 @@ namespace game {
 namespace {
 bool& settingOf(BuilderSetting::Switch which) {
   switch (which) {
-    case BuilderSetting::Ai:
-      return GameSetting::isCreateAi;
-    case BuilderSetting::Career:
-      return GameSetting::isCareer;
-    case BuilderSetting::Channel100:
-      return GameSetting::isChannel100Activity;
-    case BuilderSetting::Music:
-      break;
+    case BuilderSetting::Ai: return GameSetting::isCreateAi;
+    case BuilderSetting::Career: return GameSetting::isCareer;
+    case BuilderSetting::Channel100: return GameSetting::isChannel100Activity;
+    case BuilderSetting::Music: break;
   }
   return GameSetting::isMusicOpen;
 }
@@ -28,9 +24,11 @@ BuilderSetting::BuilderSetting(engine::GameObject* rectTrans) : object_(rectTran
   if (rectTrans) {
     for (Switch s : {Ai, Career, Channel100, Music})
       if (engine::GameObject* child = rectTrans->child(s))
-        if (auto* b = child->getComponent<engine::ui::Button>()) b->onClick.addListener([this, s] { onSwitchClick(s); });
+        if (auto* b = child->getComponent<engine::ui::Button>())
+          b->onClick.addListener([this, s] { onSwitchClick(s); });
     if (engine::GameObject* resume = rectTrans->find("Resume game"))
-      if (auto* b = resume->getComponent<engine::ui::Button>()) b->onClick.addListener([this] { show(false); });
+      if (auto* b = resume->getComponent<engine::ui::Button>())
+        b->onClick.addListener([this] { show(false); });
   }
   show(false);
 }
@@ -38,7 +36,8 @@ BuilderSetting::BuilderSetting(engine::GameObject* rectTrans) : object_(rectTran
 void BuilderSetting::show(bool on) {
   shown_ = on;
   if (engine::GameObject* o = object_.get())
-    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(o->transform())) rect->setAnchoredPosition({on ? 0.0f : 1000.0f, 0.0f});
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(o->transform()))
+      rect->setAnchoredPosition({on ? 0.0f : 1000.0f, 0.0f});
 }
 
 bool BuilderSetting::value(Switch which) { return settingOf(which); }

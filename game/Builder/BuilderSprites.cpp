@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/platform/Resources.h"
 #include "game/Utils/DistanceSprite.h"
@@ -54,42 +53,74 @@ std::vector<SpriteDef> defs() {
     return SpriteDef{path, 48, 48, std::move(shape), colour, kLight, 0.1f};
   };
   return {
-      {"builder/card-unselected", 64, 48, [](glm::vec2 p) { return box(p, {1.3f, 0.92f}, 0.25f); }, kPanel, kEdge, 0.06f},
-      {"builder/card-selected", 64, 48, [](glm::vec2 p) { return box(p, {1.3f, 0.92f}, 0.25f); }, kPanelOn, kAmber, 0.1f},
+      {"builder/card-unselected", 64, 48,
+       [](glm::vec2 p) {
+         return box(p, {1.3f, 0.92f}, 0.25f);
+       },
+       kPanel, kEdge, 0.06f},
+      {"builder/card-selected", 64, 48,
+       [](glm::vec2 p) {
+         return box(p, {1.3f, 0.92f}, 0.25f);
+       },
+       kPanelOn, kAmber, 0.1f},
       {"builder/drawer-unselected", 128, 32, panel, kPanel, kEdge, 0.06f},
       {"builder/drawer-selected", 128, 32, panel, kPanelOn, kAmber, 0.12f},
       {BuilderSprites::kSwatch, 32, 32, cell, {1, 1, 1, 1}, {0.55f, 0.55f, 0.55f, 1}, 0.12f},
       // The card icons, one shape and colour per category.
       icon("Blocks/steel", {0.62f, 0.66f, 0.7f, 1},
-           [](glm::vec2 p) { return unite(box(p - glm::vec2(0, 0.35f), {0.7f, 0.28f}, 0.05f),
-                                          box(p + glm::vec2(0, 0.35f), {0.7f, 0.28f}, 0.05f)); }),
+           [](glm::vec2 p) {
+             return unite(box(p - glm::vec2(0, 0.35f), {0.7f, 0.28f}, 0.05f),
+                          box(p + glm::vec2(0, 0.35f), {0.7f, 0.28f}, 0.05f));
+           }),
       icon("Blocks/water", {0.2f, 0.5f, 0.95f, 1},
-           [](glm::vec2 p) { return unite(disc(p, {0, -0.25f}, 0.5f), triangle(p - glm::vec2(0, 0.25f), 0.45f)); }),
+           [](glm::vec2 p) {
+             return unite(disc(p, {0, -0.25f}, 0.5f), triangle(p - glm::vec2(0, 0.25f), 0.45f));
+           }),
       icon("Builder/Cards/machine", {0.7f, 0.7f, 0.72f, 1},
-           [](glm::vec2 p) { return cut(unite(disc(p, {0, 0}, 0.6f), box(p, {0.85f, 0.18f}, 0.05f)), disc(p, {0, 0}, 0.25f)); }),
+           [](glm::vec2 p) {
+             return cut(unite(disc(p, {0, 0}, 0.6f), box(p, {0.85f, 0.18f}, 0.05f)), disc(p, {0, 0}, 0.25f));
+           }),
       icon("Builder/Cards/industry", {0.85f, 0.5f, 0.2f, 1},
-           [](glm::vec2 p) { return unite(box(p + glm::vec2(0, 0.35f), {0.8f, 0.4f}, 0.05f),
-                                          box(p - glm::vec2(0.45f, 0.25f), {0.15f, 0.5f}, 0.03f)); }),
+           [](glm::vec2 p) {
+             return unite(box(p + glm::vec2(0, 0.35f), {0.8f, 0.4f}, 0.05f),
+                          box(p - glm::vec2(0.45f, 0.25f), {0.15f, 0.5f}, 0.03f));
+           }),
       icon("Builder/Cards/engine", {0.85f, 0.25f, 0.2f, 1},
-           [](glm::vec2 p) { return unite(box(p, {0.55f, 0.45f}, 0.1f), box(p - glm::vec2(0.65f, 0), {0.2f, 0.12f}, 0.02f)); }),
+           [](glm::vec2 p) {
+             return unite(box(p, {0.55f, 0.45f}, 0.1f), box(p - glm::vec2(0.65f, 0), {0.2f, 0.12f}, 0.02f));
+           }),
       icon("Builder/Cards/power", {0.98f, 0.8f, 0.2f, 1},
-           [](glm::vec2 p) { return unite(triangle(glm::vec2(p.x + 0.15f, p.y - 0.3f), 0.45f),
-                                          triangle(glm::vec2(-p.x + 0.15f, -p.y - 0.3f), 0.45f)); }),
+           [](glm::vec2 p) {
+             return unite(triangle(glm::vec2(p.x + 0.15f, p.y - 0.3f), 0.45f),
+                          triangle(glm::vec2(-p.x + 0.15f, -p.y - 0.3f), 0.45f));
+           }),
       icon("Builder/Cards/electron", {0.3f, 0.85f, 0.45f, 1},
-           [](glm::vec2 p) { return unite(box(p, {0.75f, 0.14f}, 0.05f), box(p, {0.14f, 0.75f}, 0.05f)); }),
+           [](glm::vec2 p) {
+             return unite(box(p, {0.75f, 0.14f}, 0.05f), box(p, {0.14f, 0.75f}, 0.05f));
+           }),
       icon("Builder/Cards/sensor", {0.35f, 0.8f, 0.85f, 1},
-           [](glm::vec2 p) { return unite(std::abs(disc(p, {0, 0}, 0.6f)) - 0.12f, disc(p, {0, 0}, 0.2f)); }),
+           [](glm::vec2 p) {
+             return unite(std::abs(disc(p, {0, 0}, 0.6f)) - 0.12f, disc(p, {0, 0}, 0.2f));
+           }),
       icon("Builder/Cards/logical", {0.65f, 0.45f, 0.9f, 1},
            [](glm::vec2 p) {
              glm::vec2 q = glm::abs(p) - glm::vec2(0.38f);
              return box(q, {0.28f, 0.28f}, 0.06f);
            }),
       icon("Builder/Cards/nuclear", {0.6f, 0.9f, 0.2f, 1},
-           [](glm::vec2 p) { return unite(disc(p, {0, 0}, 0.18f), cut(disc(p, {0, 0}, 0.75f), disc(p, {0, 0}, 0.35f))); }),
+           [](glm::vec2 p) {
+             return unite(disc(p, {0, 0}, 0.18f), cut(disc(p, {0, 0}, 0.75f), disc(p, {0, 0}, 0.35f)));
+           }),
       icon("Builder/Cards/weapon", {0.9f, 0.3f, 0.3f, 1},
-           [](glm::vec2 p) { return unite(box(p + glm::vec2(0, 0.3f), {0.6f, 0.3f}, 0.1f), box(p - glm::vec2(0.3f, 0.2f), {0.55f, 0.1f}, 0.03f)); }),
-      icon("Builder/Cards/other", {0.8f, 0.8f, 0.8f, 1},
-           [](glm::vec2 p) { return unite(unite(disc(p, {-0.55f, 0}, 0.2f), disc(p, {0, 0}, 0.2f)), disc(p, {0.55f, 0}, 0.2f)); }),
+           [](glm::vec2 p) {
+             return unite(box(p + glm::vec2(0, 0.3f), {0.6f, 0.3f}, 0.1f),
+                          box(p - glm::vec2(0.3f, 0.2f), {0.55f, 0.1f}, 0.03f));
+           }),
+      icon(
+          "Builder/Cards/other", {0.8f, 0.8f, 0.8f, 1},
+          [](glm::vec2 p) {
+            return unite(unite(disc(p, {-0.55f, 0}, 0.2f), disc(p, {0, 0}, 0.2f)), disc(p, {0.55f, 0}, 0.2f));
+          }),
   };
 }
 

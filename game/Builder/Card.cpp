@@ -17,11 +17,13 @@ constexpr const char* kBoxTemplate = "Prefabs/Builder/lab card scroll View";
 constexpr const char* kDrawerTemplate = "Prefabs/Builder/drawer";
 
 void onClickOf(engine::GameObject* o, std::function<void()> action) {
-  if (auto* button = o ? o->getComponent<engine::ui::Button>() : nullptr) button->onClick.addListener(std::move(action));
+  if (auto* button = o ? o->getComponent<engine::ui::Button>() : nullptr)
+    button->onClick.addListener(std::move(action));
 }
 
 void placeAt(engine::GameObject* o, glm::vec2 anchored) {
-  if (auto* rect = o ? dynamic_cast<engine::ui::RectTransform*>(o->transform()) : nullptr) rect->setAnchoredPosition(anchored);
+  if (auto* rect = o ? dynamic_cast<engine::ui::RectTransform*>(o->transform()) : nullptr)
+    rect->setAnchoredPosition(anchored);
 }
 }  // namespace
 
@@ -38,7 +40,8 @@ Drawer::Drawer(Card& card, const Block& block, int rank, const std::function<voi
   placeAt(o, {0.0f, -1.0f - static_cast<float>(rank) * kCellHeight});
   // No block pictures exist: the entry shows the type's thumbnail colour as its swatch.
   if (engine::GameObject* icon = o->child(0))
-    if (auto* image = icon->getComponent<engine::ui::Image>()) image->setColor(block.getType().thumbnailColor);
+    if (auto* image = icon->getComponent<engine::ui::Image>())
+      image->setColor(block.getType().thumbnailColor);
   if (engine::GameObject* label = o->child(1))
     if (auto* text = label->getComponent<engine::ui::Text>()) text->setText(block.getLangName());
   if (onClick) onClickOf(o, [this, onClick] { onClick(*this); });
@@ -53,7 +56,8 @@ void Drawer::setActivited(bool on) {
 }
 
 void Drawer::changeImageRes(engine::GameObject* object, const std::string& path) {
-  if (auto* image = object ? object->getComponent<engine::ui::Image>() : nullptr) image->setSprite(engine::ui::Image::loadSprite(path));
+  if (auto* image = object ? object->getComponent<engine::ui::Image>() : nullptr)
+    image->setSprite(engine::ui::Image::loadSprite(path));
 }
 
 // ---- Card -----------------------------------------------------------------------------------

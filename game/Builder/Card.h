@@ -4,11 +4,10 @@
 // View", cells "Prefabs/Builder/drawer"); without one they are data only.
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

@@ -18,7 +18,8 @@ const Block* CardManager::selectBlockStatic = nullptr;
 
 namespace {
 engine::Handle<engine::ui::Text> findText(const char* path) {
-  if (engine::GameObject* o = engine::Runtime::current().findObject(path)) return o->getComponent<engine::ui::Text>();
+  if (engine::GameObject* o = engine::Runtime::current().findObject(path))
+    return o->getComponent<engine::ui::Text>();
   return {};
 }
 void setText(const engine::Handle<engine::ui::Text>& text, const std::string& s) {
@@ -46,7 +47,8 @@ void CardManager::buildPalette() {
     const Block* block = blocksManager.getBlockById(id);
     if (!block || block->getAttributeCardName() == "null") continue;
     if (GameSetting::isCareer && !blocksManager.getIsUnlock(id)) continue;
-    if (Card* card = getCardByName(block->getAttributeCardName())) drawerArr_[static_cast<size_t>(id)] = card->addDrawer(*block, onDrawerClick);
+    if (Card* card = getCardByName(block->getAttributeCardName()))
+      drawerArr_[static_cast<size_t>(id)] = card->addDrawer(*block, onDrawerClick);
   }
   if (GameSetting::isCareer) {
     int index = 0;
@@ -96,7 +98,9 @@ Card* CardManager::getCard(int rank) const {
   return rank >= 0 && rank < getCardCount() ? cardsArr_[static_cast<size_t>(rank)].get() : nullptr;
 }
 
-const Block* CardManager::getActivitedBlock() const { return activitedDrawer_ ? &activitedDrawer_->getBlock() : nullptr; }
+const Block* CardManager::getActivitedBlock() const {
+  return activitedDrawer_ ? &activitedDrawer_->getBlock() : nullptr;
+}
 
 Drawer* CardManager::getDrawerByBlockId(int id) const {
   return id >= 0 && id < static_cast<int>(drawerArr_.size()) ? drawerArr_[static_cast<size_t>(id)] : nullptr;
@@ -107,7 +111,8 @@ CardManager::~CardManager() {
 }
 
 void CardManager::selectBlock(const Block& block) {
-  if (Drawer* d = getDrawerByBlockId(block.getId()); d && &d->getBlock() == &block) return setDrawerActivited(*d, true);
+  if (Drawer* d = getDrawerByBlockId(block.getId()); d && &d->getBlock() == &block)
+    return setDrawerActivited(*d, true);
   selectBlockStatic = &block;
   updatecargoCount();
   Builder::changeMode(Builder::MODE_PLACE, block.getLangName());
@@ -116,7 +121,8 @@ void CardManager::selectBlock(const Block& block) {
 void CardManager::updatecargoCount() {
   if (!selectBlockStatic) return;
   const int count = blocksManager.getMainStationCargoCount(*selectBlockStatic);
-  cargoCountLabel_ = ILang::get("Count") + ":" + (count == INT_MAX ? ILang::get("Unlimit") : std::to_string(count));
+  cargoCountLabel_ =
+      ILang::get("Count") + ":" + (count == INT_MAX ? ILang::get("Unlimit") : std::to_string(count));
   if (engine::ui::Text* text = cargoCountText.get()) {
     text->setText(cargoCountLabel_);
     text->setColor(count <= 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Builder/Card.h"
-
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "game/Builder/Card.h"
 
 namespace game {
 

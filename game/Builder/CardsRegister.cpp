@@ -15,12 +15,18 @@ void CardsRegister::registerCards() {
     const char* name;
     const char* imgRes;
   } kCards[] = {
-      {.name = "structure", .imgRes = "Blocks/steel"},           {.name = "material", .imgRes = "Blocks/water"},
-      {.name = "machine", .imgRes = "Builder/Cards/machine"},    {.name = "industry", .imgRes = "Builder/Cards/industry"},
-      {.name = "engine", .imgRes = "Builder/Cards/engine"},      {.name = "power", .imgRes = "Builder/Cards/power"},
-      {.name = "signal", .imgRes = "Builder/Cards/electron"},    {.name = "sensor", .imgRes = "Builder/Cards/sensor"},
-      {.name = "logical", .imgRes = "Builder/Cards/logical"},    {.name = "nuclear", .imgRes = "Builder/Cards/nuclear"},
-      {.name = "weapon", .imgRes = "Builder/Cards/weapon"},      {.name = "other", .imgRes = "Builder/Cards/other"},
+      {.name = "structure", .imgRes = "Blocks/steel"},
+      {.name = "material", .imgRes = "Blocks/water"},
+      {.name = "machine", .imgRes = "Builder/Cards/machine"},
+      {.name = "industry", .imgRes = "Builder/Cards/industry"},
+      {.name = "engine", .imgRes = "Builder/Cards/engine"},
+      {.name = "power", .imgRes = "Builder/Cards/power"},
+      {.name = "signal", .imgRes = "Builder/Cards/electron"},
+      {.name = "sensor", .imgRes = "Builder/Cards/sensor"},
+      {.name = "logical", .imgRes = "Builder/Cards/logical"},
+      {.name = "nuclear", .imgRes = "Builder/Cards/nuclear"},
+      {.name = "weapon", .imgRes = "Builder/Cards/weapon"},
+      {.name = "other", .imgRes = "Builder/Cards/other"},
   };
   cardInfos_.clear();
   for (const auto& c : kCards) cardInfos_.push_back({c.name, c.imgRes, static_cast<int>(cardInfos_.size())});

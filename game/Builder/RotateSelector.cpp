@@ -7,8 +7,10 @@
 
 namespace game {
 
-RotateSelector::RotateSelector(Builder& builder, engine::GameObject* objectTrans) : builder_(builder), object_(objectTrans) {
-  if (auto* b = objectTrans ? objectTrans->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener([this] { onClick(); });
+RotateSelector::RotateSelector(Builder& builder, engine::GameObject* objectTrans)
+    : builder_(builder), object_(objectTrans) {
+  if (auto* b = objectTrans ? objectTrans->getComponent<engine::ui::Button>() : nullptr)
+    b->onClick.addListener([this] { onClick(); });
   show(false);
 }
 

@@ -14,7 +14,8 @@ namespace game {
 
 namespace {
 engine::Handle<engine::ui::Text> textOf(engine::GameObject* o) {
-  return o ? engine::Handle<engine::ui::Text>(o->getComponentInChildren<engine::ui::Text>()) : engine::Handle<engine::ui::Text>{};
+  return o ? engine::Handle<engine::ui::Text>(o->getComponentInChildren<engine::ui::Text>())
+           : engine::Handle<engine::ui::Text>{};
 }
 void listen(engine::GameObject* o, std::function<void()> fn) {
   if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener(std::move(fn));
@@ -22,7 +23,10 @@ void listen(engine::GameObject* o, std::function<void()> fn) {
 }  // namespace
 
 SVSelector::SVSelector(Builder& builder, engine::GameObject* objectTrans)
-    : lastSettingValue(kMemorySize, kUnset), lastDisplayValue(kMemorySize, kUnset), builder_(builder), object_(objectTrans) {
+    : lastSettingValue(kMemorySize, kUnset),
+      lastDisplayValue(kMemorySize, kUnset),
+      builder_(builder),
+      object_(objectTrans) {
   if (objectTrans) {
     listen(objectTrans->child(1), [this] { onDisplayButtonClick(); });
     listen(objectTrans->child(3), [this] { onUpButtonClick(); });
@@ -59,13 +63,16 @@ void SVSelector::remember(std::vector<int>& memory, int id, int value) {
 void SVSelector::returnLastSettingValue(SolidBlock& block) {
   const int defaultStep = block.isCanSettingValue();
   if (defaultStep == -1) return;
-  const Block* display = block.grid ? block.grid->getBlocksManager().getBlockByName("numericalDisplay") : nullptr;
+  const Block* display =
+      block.grid ? block.grid->getBlocksManager().getBlockByName("numericalDisplay") : nullptr;
   if (display && block.equalBlock(*display)) return;
   const int id = block.getId();
   const bool inMemory = id >= 0 && id < kMemorySize;
-  if (inMemory && lastSettingValue[static_cast<size_t>(id)] != kUnset) block.setSettingValue(lastSettingValue[static_cast<size_t>(id)]);
-  display_ = inMemory && lastDisplayValue[static_cast<size_t>(id)] != kUnset ? lastDisplayValue[static_cast<size_t>(id)]
-                                                                              : std::clamp(defaultStep, 0, 3);
+  if (inMemory && lastSettingValue[static_cast<size_t>(id)] != kUnset)
+    block.setSettingValue(lastSettingValue[static_cast<size_t>(id)]);
+  display_ = inMemory && lastDisplayValue[static_cast<size_t>(id)] != kUnset
+                 ? lastDisplayValue[static_cast<size_t>(id)]
+                 : std::clamp(defaultStep, 0, 3);
   updataText();
 }
 

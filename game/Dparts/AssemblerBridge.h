@@ -2,12 +2,11 @@
 // drawer. The Assembler installs its own implementations; in other scenes there are none.
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -64,7 +63,9 @@ namespace game {
 class DpartImportMeshes {
  public:
   using Finder = std::function<std::shared_ptr<engine::Mesh>(const std::string& key)>;
-  static std::shared_ptr<engine::Mesh> find(const std::string& key) { return finder_ ? finder_(key) : nullptr; }
+  static std::shared_ptr<engine::Mesh> find(const std::string& key) {
+    return finder_ ? finder_(key) : nullptr;
+  }
   static void setFinder(Finder finder) { finder_ = std::move(finder); }
   // The convex collider's mesh made from a render mesh.
   static std::shared_ptr<const engine::ColliderMesh> colliderMesh(const engine::Mesh& mesh);

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/DocumentBuilder.h"
+#include "game/Assembler/Attribute/AttributeColor.h"
 #include "game/Dparts/AssemblerBridge.h"
 #include "game/Dparts/DpartChild.h"
 #include "game/Dparts/DpartMaterialsManager.h"
@@ -19,7 +20,6 @@
 #include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/Dparts/GroupDpart.h"
-#include "game/Assembler/Attribute/AttributeColor.h"
 #include "game/GamePath.h"
 #include "game/ModManager/ModLoader.h"
 #include "game/Utils/Lang/ILang.h"
@@ -40,13 +40,17 @@ std::unordered_map<int, int>& uidsInUse() {
 }  // namespace
 
 Dpart::Dpart(int id, engine::GameObject* parentObject)
-    : uid(getUid()), dpartId(id), gameParentObject(parentObject), anchor_(std::make_shared<Dpart* const>(this)) {
+    : uid(getUid()),
+      dpartId(id),
+      gameParentObject(parentObject),
+      anchor_(std::make_shared<Dpart* const>(this)) {
   if (parentObject) registerUid();
 }
 
 Dpart::~Dpart() {
   unregisterUid();
-  if (Dpart* partner = mirrorDpart.get(); partner && partner->mirrorDpart.get() == this) partner->mirrorDpart.reset();
+  if (Dpart* partner = mirrorDpart.get(); partner && partner->mirrorDpart.get() == this)
+    partner->mirrorDpart.reset();
 }
 
 int Dpart::getUid() {
@@ -99,7 +103,8 @@ void Dpart::loadIcon() {
   if (isMod) {
     if (!std::filesystem::exists(iconTexturePath)) return;
     if (auto texture = engine::Texture2D::fromFile(iconTexturePath))
-      iconSprite = std::make_shared<engine::Sprite>(engine::Sprite::create(texture, {0, 0, 500, 400}, {0.5f, 0.5f}));
+      iconSprite =
+          std::make_shared<engine::Sprite>(engine::Sprite::create(texture, {0, 0, 500, 400}, {0.5f, 0.5f}));
     return;
   }
   // A built-in part without an icon simply has none; asking Resources would log the miss.
@@ -327,7 +332,8 @@ void Dpart::DrawLinkedLine() {
         Dpart* part = other->getDpart();
         if (!part || !part->getDpartObject()) continue;
         if (std::find(linkedUid.begin(), linkedUid.end(), part->uid) == linkedUid.end()) continue;
-        pairs.emplace_back(own->transform()->position(), part->getDpartObject()->transform()->root()->position());
+        pairs.emplace_back(own->transform()->position(),
+                           part->getDpartObject()->transform()->root()->position());
       }
     }
   }

@@ -3,12 +3,11 @@
 // one DpartChild per mesh. Catalogue templates are Dparts without a model.
 #pragma once
 #include <array>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -69,7 +68,8 @@ class Dpart {
   Dpart& operator=(const Dpart&) = delete;
 
   // Stores name, card and mod, then makes the icon and, under a parent, the model.
-  void initDpart(std::string dpartName, std::string attributeCardName, std::shared_ptr<const ModInfo> modInfo);
+  void initDpart(std::string dpartName, std::string attributeCardName,
+                 std::shared_ptr<const ModInfo> modInfo);
   // Returns gUid and increases it.
   static int getUid();
 
@@ -149,7 +149,7 @@ class Dpart {
   std::string attributeCardName;
   engine::Handle<engine::GameObject> gameParentObject;
   std::optional<IPoint> coor;  // grid cell under the part, set by the sea scene
-  std::string materialName;  // kept for the record layout; nothing reads it
+  std::string materialName;    // kept for the record layout; nothing reads it
   std::array<glm::vec4, 2> color{glm::vec4(0.0f), glm::vec4(0.0f)};
   MaterialPtr material;
   DpartRef mirrorDpart;

@@ -2,10 +2,9 @@
 // (material change, colour slot, collider, outline limit) that the part-wide operations obey.
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

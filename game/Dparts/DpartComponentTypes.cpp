@@ -10,7 +10,8 @@ namespace game {
 
 void registerDpartComponentTypes() {
   engine::ComponentTypes::add<DpartParent>(
-      "DpartParent", std::function<void(DpartParent&, engine::FieldReader&)>([](DpartParent& p, engine::FieldReader& r) {
+      "DpartParent",
+      std::function<void(DpartParent&, engine::FieldReader&)>([](DpartParent& p, engine::FieldReader& r) {
         r.read("isMirrorCanNegativeScale", p.isMirrorCanNegativeScale);
         if (r.has("childrens")) {
           p.childrens.emplace();
@@ -18,7 +19,8 @@ void registerDpartComponentTypes() {
         }
       }));
   engine::ComponentTypes::add<DpartChild>(
-      "DpartChild", std::function<void(DpartChild&, engine::FieldReader&)>([](DpartChild& c, engine::FieldReader& r) {
+      "DpartChild",
+      std::function<void(DpartChild&, engine::FieldReader&)>([](DpartChild& c, engine::FieldReader& r) {
         r.read("CanChangeMaterial", c.CanChangeMaterial);
         r.read("isCombineRenderMesh", c.isCombineRenderMesh);
         r.read("isContainCollider", c.isContainCollider);

@@ -15,7 +15,8 @@ namespace {
 std::shared_ptr<engine::Material> loadMaterial(const std::string& path) {
   if (engine::Resources::fileFor(path, engine::ResourceKind::Json).empty()) return nullptr;
   auto asset = engine::Resources::json(path);
-  if (!asset || !asset->json.is_object() || !asset->json.contains("shader") || !asset->json["shader"].is_string()) {
+  if (!asset || !asset->json.is_object() || !asset->json.contains("shader") ||
+      !asset->json["shader"].is_string()) {
     engine::Log::error(path + ": a material needs a \"shader\" name");
     return nullptr;
   }

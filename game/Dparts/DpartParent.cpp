@@ -43,8 +43,9 @@ void DpartParent::OnSelectionChanged() {
   Dpart* part = dpart_.get();
   if (!selection || !selection->hasActiveObject() || !part) return;
   auto objects = selection->objects();
-  part->isSelecting = std::any_of(objects.begin(), objects.end(),
-                                  [this](const engine::Handle<engine::GameObject>& o) { return o.get() == gameObject(); });
+  part->isSelecting =
+      std::any_of(objects.begin(), objects.end(),
+                  [this](const engine::Handle<engine::GameObject>& o) { return o.get() == gameObject(); });
 }
 
 void DpartParent::update() {

@@ -22,8 +22,8 @@ namespace {
 struct Load {
   int scopes = 0;
   int groupDepth = 0;
-  std::unordered_map<int, int> remap;     // uid in the file -> the fresh uid its part got
-  std::unordered_set<int> fileUids;       // uids this load has given to its parts
+  std::unordered_map<int, int> remap;  // uid in the file -> the fresh uid its part got
+  std::unordered_set<int> fileUids;    // uids this load has given to its parts
   std::vector<DpartRef> loaded;
 };
 Load& load() {
@@ -125,7 +125,8 @@ std::unique_ptr<Dpart> makeFromRecord(const Json& record, int index, engine::Gam
   Dpart* prototype = DpartsManager::get().getDPartById(id);
   if (!prototype) {
     engine::Log::warning("part record " + std::to_string(index) + ": catalogue id " +
-                         (id == INT_MIN ? std::string("missing") : std::to_string(id)) + " names no part; skipped");
+                         (id == INT_MIN ? std::string("missing") : std::to_string(id)) +
+                         " names no part; skipped");
     return nullptr;
   }
   return prototype->clone(parent);
@@ -182,8 +183,9 @@ void DpartRecord::writeDparts(const DpartsEngine& dpartsEngine, Json& assembly,
     Dpart* part = dpartsEngine.getSlot(slot);
     if (!part || !part->getDpartObject() || !part->getDpartObject()->activeSelf()) continue;
     // Of a mirror pair only the lower slot is written; "m" rebuilds the other on load.
-    if (Dpart* partner = part->getMirrorDpart();
-        partner && dpartsEngine.getSlot(partner->getIdentifyId()) == partner && partner->getIdentifyId() < slot)
+    if (Dpart* partner = part->getMirrorDpart(); partner &&
+                                                 dpartsEngine.getSlot(partner->getIdentifyId()) == partner &&
+                                                 partner->getIdentifyId() < slot)
       continue;
     Json record = Json::object();
     part->onBuilderModeSave(record, usedMeshPoints);
@@ -218,8 +220,8 @@ void DpartRecord::readPart(Dpart& part, const Json& record, DpartsEngine& dparts
       part.setMaterial(m->getMaterial());
   for (int slot = 1; slot <= 2; ++slot) {
     std::string key = "col" + std::to_string(slot);
-    std::optional<std::string> text = member(record, key.c_str()) ? IUtils::getJsonValue2String(record, key)
-                                                                  : std::nullopt;
+    std::optional<std::string> text =
+        member(record, key.c_str()) ? IUtils::getJsonValue2String(record, key) : std::nullopt;
     if (!text || *text == "null") continue;
     glm::vec4 c = IUtils::HexToColor(*text);  // "#" + text as an HTML colour
     part.setColor(c, slot);
@@ -228,8 +230,8 @@ void DpartRecord::readPart(Dpart& part, const Json& record, DpartsEngine& dparts
   }
   readMirror(part, record, dpartsEngine);
   part.linkedUid.clear();
-  if (std::optional<std::string> linked = member(record, "linked") ? IUtils::getJsonValue2String(record, "linked")
-                                                                     : std::nullopt)
+  if (std::optional<std::string> linked =
+          member(record, "linked") ? IUtils::getJsonValue2String(record, "linked") : std::nullopt)
     part.linkedUid = IUtils::unserializeIntArrayWithDefault(*linked);
 }
 
@@ -243,8 +245,8 @@ void DpartRecord::readGroup(GroupDpart& group, const Json& record, DpartsEngine&
   const Json* children = member(record, "group");
   int stored = children && children->is_object() ? static_cast<int>(children->size()) : 0;
   if (count > stored) {
-    engine::Log::warning("group record " + group.getName() + " counts " + std::to_string(count) + " children but holds " +
-                         std::to_string(stored) + "; reading those");
+    engine::Log::warning("group record " + group.getName() + " counts " + std::to_string(count) +
+                         " children but holds " + std::to_string(stored) + "; reading those");
     count = stored;
   }
   ++l.groupDepth;
@@ -277,7 +279,8 @@ Dpart* DpartRecord::createDpartFromRecord(const Json& record, int index, engine:
   if (id == GROUP_DPART_ID || id == IMPORT_DPART_ID) {
     std::unique_ptr<Dpart> made = makeFromRecord(record, index, parent);
     if (!made) return nullptr;
-    part = storeGroupsAndImports ? dpartsEngine.addDpartArr(std::move(made)) : dpartsEngine.keepDpart(std::move(made));
+    part = storeGroupsAndImports ? dpartsEngine.addDpartArr(std::move(made))
+                                 : dpartsEngine.keepDpart(std::move(made));
   } else {
     Dpart* prototype = DpartsManager::get().getDPartById(id);
     if (!prototype) {
@@ -298,8 +301,8 @@ std::vector<Dpart*> DpartRecord::readDparts(const Json& assembly, engine::GameOb
   const Json* dparts = member(assembly, "dparts");
   int stored = dparts && dparts->is_object() ? static_cast<int>(dparts->size()) : 0;
   if (count > stored) {
-    engine::Log::warning("assembly counts " + std::to_string(count) + " parts but holds " + std::to_string(stored) +
-                         "; reading those");
+    engine::Log::warning("assembly counts " + std::to_string(count) + " parts but holds " +
+                         std::to_string(stored) + "; reading those");
     count = stored;
   }
   if (count <= 0) return parts;

@@ -8,11 +8,10 @@
 // to it from parts of the same load are rewritten when the load ends.
 #pragma once
 #include <climits>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Resources.h"
@@ -49,10 +48,11 @@ class DpartRecord {
 
   // "dparts" ("0", "1", ...) and "count": the container's parts in slot order whose model is
   // active, and of a mirror pair only the partner in the lower slot.
-  static void writeDparts(const DpartsEngine& dpartsEngine, Json& assembly, std::vector<std::string>& usedMeshPoints);
+  static void writeDparts(const DpartsEngine& dpartsEngine, Json& assembly,
+                          std::vector<std::string>& usedMeshPoints);
   // The records of "dparts" by position, 0 .. "count" - 1, as one load.
-  static std::vector<Dpart*> readDparts(const Json& assembly, engine::GameObject* parent, DpartsEngine& dpartsEngine,
-                                        bool storeGroupsAndImports = true);
+  static std::vector<Dpart*> readDparts(const Json& assembly, engine::GameObject* parent,
+                                        DpartsEngine& dpartsEngine, bool storeGroupsAndImports = true);
 
   // Six upper-case hex digits RRGGBB, each channel clamped to [0, 1]; alpha is not stored.
   static std::string colorToHex(glm::vec4 color);

@@ -58,7 +58,8 @@ void addCollider(engine::GameObject& owner, const std::string& kind, const engin
 
 void DpartShape::registerType() {
   engine::ComponentTypes::add(
-      "DpartShape", [] { return std::unique_ptr<engine::Component>(std::make_unique<engine::MeshRenderer>()); },
+      "DpartShape",
+      [] { return std::unique_ptr<engine::Component>(std::make_unique<engine::MeshRenderer>()); },
       [](engine::Component& component, engine::FieldReader& r) {
         auto& renderer = static_cast<engine::MeshRenderer&>(component);
         glm::vec4 color(0.8f, 0.8f, 0.8f, 1.0f);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -56,7 +55,8 @@ struct Builder {
     if (flat) {
       for (size_t i = 0; i + 1 < rings.size(); ++i)
         for (size_t j = 0; j < spans; ++j) {
-          glm::vec3 a = rings[i][j], b = rings[i][(j + 1) % n], c = rings[i + 1][(j + 1) % n], d = rings[i + 1][j];
+          glm::vec3 a = rings[i][j], b = rings[i][(j + 1) % n], c = rings[i + 1][(j + 1) % n],
+                    d = rings[i + 1][j];
           flatQuad(a, b, c, d, hint((a + b + c + d) * 0.25f));
         }
       return;
@@ -119,7 +119,9 @@ float signedArea(const std::vector<glm::vec2>& p) {
 std::vector<uint32_t> triangulate(const std::vector<glm::vec2>& p) {
   std::vector<uint32_t> left(p.size()), out;
   for (size_t i = 0; i < p.size(); ++i) left[i] = static_cast<uint32_t>(i);
-  auto cross = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+  auto cross = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
   size_t guard = p.size() * p.size() + 8;
   while (left.size() > 3 && guard-- > 0) {
     bool clipped = false;
@@ -189,7 +191,8 @@ bool loft(Builder& b, const engine::Json& shape) {
   std::vector<glm::vec3> centres;
   for (size_t i = 0; i < sections.size(); ++i) {
     const engine::Json& s = sections[i];
-    float z = num(s, 0, 0), hw = num(s, 1, 0), ht = num(s, 2, 0), hb = num(s, 3, ht), e = num(s, 4, 2), yc = num(s, 5, 0);
+    float z = num(s, 0, 0), hw = num(s, 1, 0), ht = num(s, 2, 0), hb = num(s, 3, ht), e = num(s, 4, 2),
+          yc = num(s, 5, 0);
     float turn = z1 != z0 ? twist * (z - z0) / (z1 - z0) : 0.0f;
     float ex = 2.0f / std::max(e, 0.05f);
     std::vector<glm::vec3> ring;
@@ -251,15 +254,16 @@ bool tube(Builder& b, const engine::Json& shape) {
   };
   b.surface({ring(ro, -hz), ring(ro, hz)}, true, flat, [](glm::vec3 c) { return glm::vec3(c.x, c.y, 0); });
   b.surface({ring(ri, -hz), ring(ri, hz)}, true, flat, [](glm::vec3 c) { return glm::vec3(-c.x, -c.y, 0); });
-  for (float s : {-1.0f, 1.0f}) b.surface({ring(ro, s * hz), ring(ri, s * hz)}, true, true, [s](glm::vec3) {
-    return glm::vec3(0, 0, s);
-  });
+  for (float s : {-1.0f, 1.0f})
+    b.surface({ring(ro, s * hz), ring(ri, s * hz)}, true, true,
+              [s](glm::vec3) { return glm::vec3(0, 0, s); });
   return true;
 }
 
 }  // namespace
 
-std::shared_ptr<engine::Mesh> DpartShapeMesh::build(const engine::Json& shapes, glm::vec4 color, const std::string& where) {
+std::shared_ptr<engine::Mesh> DpartShapeMesh::build(const engine::Json& shapes, glm::vec4 color,
+                                                    const std::string& where) {
   std::vector<glm::vec3> vertices;
   std::vector<uint32_t> triangles;
   if (shapes.is_array()) {
@@ -290,7 +294,8 @@ std::shared_ptr<engine::Mesh> DpartShapeMesh::build(const engine::Json& shapes, 
       axis[std::clamp(static_cast<int>(field(shape, "repAxis", 2)), 0, 2)] = 1.0f;
       for (int k = 0; k < copies; ++k) {
         glm::mat4 m =
-            glm::rotate(glm::mat4(1.0f), glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(copies), axis) *
+            glm::rotate(glm::mat4(1.0f),
+                        glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(copies), axis) *
             place;
         // A mirroring placement would turn the winding round; placements here are rotations only.
         uint32_t base = static_cast<uint32_t>(vertices.size());

@@ -22,7 +22,8 @@ class DpartShapeMesh {
  public:
   // The mesh of a list of primitives, one colour on every vertex. A bad primitive is left out
   // with a log line naming `where`; an empty list gives an empty mesh.
-  static std::shared_ptr<engine::Mesh> build(const engine::Json& shapes, glm::vec4 color, const std::string& where);
+  static std::shared_ptr<engine::Mesh> build(const engine::Json& shapes, glm::vec4 color,
+                                             const std::string& where);
 };
 
 }  // namespace game

@@ -31,8 +31,8 @@ int DpartsEngine::freeSlot() const {
 
 Dpart* DpartsEngine::createDPart(const Dpart& dpartStatic) {
   if (freeSlot() < 0) {
-    engine::Log::error("part container is full (" + std::to_string(Max_Dpart_Count) + " parts): no slot for " +
-                       dpartStatic.getName());
+    engine::Log::error("part container is full (" + std::to_string(Max_Dpart_Count) +
+                       " parts): no slot for " + dpartStatic.getName());
     return nullptr;
   }
   return addDpartArr(dpartStatic.clone(dpartParentObject.get()));
@@ -42,8 +42,8 @@ Dpart* DpartsEngine::addDpartArr(std::unique_ptr<Dpart> dpart) {
   if (!dpart) return nullptr;
   int slot = freeSlot();
   if (slot < 0) {
-    engine::Log::error("part container is full (" + std::to_string(Max_Dpart_Count) + " parts): no slot for " +
-                       dpart->getName());
+    engine::Log::error("part container is full (" + std::to_string(Max_Dpart_Count) +
+                       " parts): no slot for " + dpart->getName());
     dpart->clear();
     return nullptr;
   }

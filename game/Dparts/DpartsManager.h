@@ -23,7 +23,8 @@ class DpartsManager {
 
   void registerDParts();
   // Next catalogue id; a template beyond id 99 is refused with a log line (null).
-  Dpart* registerDPart(std::string name, std::string attributeCardName, std::shared_ptr<const ModInfo> modInfo);
+  Dpart* registerDPart(std::string name, std::string attributeCardName,
+                       std::shared_ptr<const ModInfo> modInfo);
   // Stores the template in slot dpartId; refused (null) outside 0-99.
   Dpart* registerDPart(std::unique_ptr<Dpart> dpart);
   int getUnuserId() { return idStack++; }

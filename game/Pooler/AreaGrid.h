@@ -21,7 +21,8 @@ struct AreaGrid {
   std::vector<int> cells;
 
   AreaGrid() = default;
-  AreaGrid(IPoint size, int value = 0) : width(size.x), height(size.y), cells(static_cast<size_t>(size.x) * size.y, value) {}
+  AreaGrid(IPoint size, int value = 0)
+      : width(size.x), height(size.y), cells(static_cast<size_t>(size.x) * size.y, value) {}
 
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   int& at(int x, int y) { return cells[static_cast<size_t>(x) * height + y]; }

@@ -7,7 +7,8 @@
 
 namespace game {
 
-std::unique_ptr<CollectedScientificInfo> CollectedScientificInfo::onLoad(const nlohmann::ordered_json& record) {
+std::unique_ptr<CollectedScientificInfo> CollectedScientificInfo::onLoad(
+    const nlohmann::ordered_json& record) {
   // The layer indexes the area's bookings: never below the first.
   return std::make_unique<CollectedScientificInfo>(IUtils::getJsonValue2String(record, "a", ""), 0.0f,
                                                    std::max(0, IUtils::getJsonValue2Int(record, "l")));

@@ -13,7 +13,8 @@ struct CollectedScientificInfo {
   int layered = 0;
 
   CollectedScientificInfo() = default;
-  CollectedScientificInfo(std::string areaName, float p, int layer) : name(std::move(areaName)), point(p), layered(layer) {}
+  CollectedScientificInfo(std::string areaName, float p, int layer)
+      : name(std::move(areaName)), point(p), layered(layer) {}
 
   // A sample read from "a" and "l" of a record; its point is 0 (only the booking matters).
   static std::unique_ptr<CollectedScientificInfo> onLoad(const nlohmann::ordered_json& record);

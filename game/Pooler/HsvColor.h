@@ -1,7 +1,6 @@
 // HSV to RGB for the sea scene's computed colours (heat view, submarine lights).
 #pragma once
 #include <cmath>
-
 #include <glm/vec4.hpp>
 
 namespace game {

@@ -10,21 +10,21 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/DocumentBuilder.h"
 #include "game/Blocks/BlocksEngine.h"
-#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/GridWorker.h"
 #include "game/Dparts/DpartParent.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
+#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Pooler/ShipArea.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
-#include "game/Pooler/ShipArea.h"
 #include "game/Pooler/ShipMapLoader.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/IUtils.h"
@@ -112,10 +112,12 @@ void Pooler::awake() {
   Log::input().info("achievements: not in this build yet");
   Log::input().info("AI boats: not in this build yet (no nearest boat, no waves)");
   subName = World::mapName;
-  if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map")) mapTransform_ = map->transform();
+  if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
+    mapTransform_ = map->transform();
 
   modeText = {};
-  if (engine::GameObject* mode = engine::Runtime::current().findObject("Canvas/radar rect/radar text rect/mode"))
+  if (engine::GameObject* mode =
+          engine::Runtime::current().findObject("Canvas/radar rect/radar text rect/mode"))
     modeText = mode->getComponent<engine::ui::Text>();
 
   outsideArea = AreaGrid(World::mapSize);
@@ -131,11 +133,14 @@ void Pooler::awake() {
 
   if (GameSetting::waveMode == 1 || GameSetting::waveMode == 2) {
     const std::string ocean = GameSetting::waveMode == 1 ? "Prefabs/Pooler/Ocean1" : "Prefabs/Pooler/Ocean2";
-    if (!engine::Resources::fileFor(ocean, engine::ResourceKind::Json).empty()) engine::instantiate(ocean);
-    else Log::input().info("no ocean template \"" + ocean + "\": the 3D sea stays flat");
+    if (!engine::Resources::fileFor(ocean, engine::ResourceKind::Json).empty())
+      engine::instantiate(ocean);
+    else
+      Log::input().info("no ocean template \"" + ocean + "\": the 3D sea stays flat");
   }
   if (GameSetting::waveMode > 0) {
-    if (engine::GameObject* water = engine::Runtime::current().findObject("3D Water")) water->setActive(false);
+    if (engine::GameObject* water = engine::Runtime::current().findObject("3D Water"))
+      water->setActive(false);
     if (engine::GameObject* light = engine::Runtime::current().findObject("Directional Light Water"))
       light->transform()->setLocalEulerAngles({21.5f, 27.34f, -57.5f});
   }
@@ -196,7 +201,8 @@ void Pooler::backToBuilder(const std::string& reason) {
 }
 
 bool Pooler::loadShipMap() {
-  ShipFileResult<ShipDesign> design = ShipFileResult<ShipDesign>::fail(ShipFileStatus::Missing, "no career record");
+  ShipFileResult<ShipDesign> design =
+      ShipFileResult<ShipDesign>::fail(ShipFileStatus::Missing, "no career record");
   if (!IS_Form_StationCenter) {
     design = ShipDesign::load(GamePath::shipsFolder, kLastShip);
   } else if (std::optional<std::string> text = ISecretLoad::readWithVerifyMd5(FromShip_ShipName)) {
@@ -239,10 +245,12 @@ void Pooler::loadDpartsMap() {
     const std::string file = AssemblyFile::pathOf(GamePath::dpartFolder, kLastShip);
     if (std::filesystem::exists(file)) text = IUtils::readFromTxt(file);
   }
-  ShipFileResult<AssemblyFile> assembly = ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no assembly");
+  ShipFileResult<AssemblyFile> assembly =
+      ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no assembly");
   if (text) assembly = AssemblyFile::parse(*text);
   if (!assembly) {
-    if (text) Log::input().warn("the assembly is not readable (" + assembly.message + "): the default one is used");
+    if (text)
+      Log::input().warn("the assembly is not readable (" + assembly.message + "): the default one is used");
     text = defaultAssemblyText();
     if (text) assembly = AssemblyFile::parse(*text);
   }
@@ -253,10 +261,12 @@ void Pooler::loadDpartsMap() {
   if (parts.dparts.empty() && parts.skippedRecords == 0) {
     // An empty assembly sails as the default one; plane and scale stay those read above.
     if (std::optional<std::string> fallback = defaultAssemblyText())
-      if (ShipFileResult<AssemblyFile> def = AssemblyFile::parse(*fallback)) parts.dparts = std::move(def.value->dparts);
+      if (ShipFileResult<AssemblyFile> def = AssemblyFile::parse(*fallback))
+        parts.dparts = std::move(def.value->dparts);
   }
   const size_t before = parts.dparts.size();
-  std::erase_if(parts.dparts, [](const engine::Json& r) { return IUtils::getJsonValue2Int(r, "id", 0) == -2; });
+  std::erase_if(parts.dparts,
+                [](const engine::Json& r) { return IUtils::getJsonValue2Int(r, "id", 0) == -2; });
   if (parts.dparts.size() != before || !parts.importMeshDict.empty())
     Log::input().info("imported-mesh parts: not in this build yet, skipped");
 
@@ -281,7 +291,8 @@ void Pooler::loadDpartsMap() {
       }
   }
   if (IS_Form_StationCenter)
-    if (MainSubmarine* sub = MainSubmarine::instance.get()) sub->placeAt(FromShip_Position, FromShip_EulerAngle);
+    if (MainSubmarine* sub = MainSubmarine::instance.get())
+      sub->placeAt(FromShip_Position, FromShip_EulerAngle);
   IS_MainSubmarine_initialized_Finish = true;
 }
 
@@ -297,7 +308,9 @@ void Pooler::initMapBlocks() {
     }
 }
 
-void Pooler::initCargoArea() { ShipArea::initCargoArea(*blocksEngine, outsideArea, shipRect2, cargoArea, cargoCoors); }
+void Pooler::initCargoArea() {
+  ShipArea::initCargoArea(*blocksEngine, outsideArea, shipRect2, cargoArea, cargoCoors);
+}
 
 void Pooler::loadPoolerData() {
   Log::input().info("stations: not in this build yet");
@@ -311,7 +324,8 @@ void Pooler::startAiSequence() {}
 engine::Routine Pooler::FirstFrameLoad() {
   co_await engine::nextFrame();
   if (IS_Form_StationCenter) co_return;
-  if (MainSubmarine* sub = MainSubmarine::instance.get()) sub->placeAt(ISecretLoad::spwans[0], ISecretLoad::spwans[1]);
+  if (MainSubmarine* sub = MainSubmarine::instance.get())
+    sub->placeAt(ISecretLoad::spwans[0], ISecretLoad::spwans[1]);
 }
 
 void Pooler::startUpdataThread() {

@@ -20,13 +20,12 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -162,8 +161,8 @@ class Pooler : public engine::Component, public PoolerServices {
   // The career pieces at sea that the save writes through, each set by the piece that holds
   // them. One left unset writes nothing, so its stored files stay as they were.
   struct CareerSave {
-    std::function<bool()> hasMainStation;   // a main station exists at sea
-    std::function<void()> recoveryPower;    // the ship's electricity into the docked station
+    std::function<bool()> hasMainStation;  // a main station exists at sea
+    std::function<void()> recoveryPower;   // the ship's electricity into the docked station
     std::function<void()> saveStations;
     std::function<void()> saveAreas;
     std::function<std::vector<ShipEntry>()> parkedShips;  // unset: those stored at the first save

@@ -5,10 +5,10 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/Pooler/2D/PoolBlockParams.h"
-#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/PoolerCamera2D.h"
-#include "game/Pooler/2D/WaveMono.h"
+#include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/WaterBackGround.h"
+#include "game/Pooler/2D/WaveMono.h"
 #include "game/Pooler/3D/FollowSub.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/PoolerShotCamera.h"
@@ -23,23 +23,25 @@ namespace game {
 void registerPoolerComponentTypes() {
   registerHudComponentTypes();
   engine::ComponentTypes::add<Pooler>(
-      "Pooler", std::function<void(Pooler&, engine::FieldReader&)>([](Pooler& p, engine::FieldReader& r) {
-        r.read("frameDebug", p.frameDebug);
-      }));
+      "Pooler", std::function<void(Pooler&, engine::FieldReader&)>(
+                    [](Pooler& p, engine::FieldReader& r) { r.read("frameDebug", p.frameDebug); }));
   engine::ComponentTypes::add<MainSubmarine>(
-      "MainSubmarine", std::function<void(MainSubmarine&, engine::FieldReader&)>([](MainSubmarine&, engine::FieldReader&) {}));
-  engine::ComponentTypes::add<WaterBackGround>(
-      "WaterBackGround",
-      std::function<void(WaterBackGround&, engine::FieldReader&)>([](WaterBackGround&, engine::FieldReader&) {}));
-  engine::ComponentTypes::add<PoolBlockParams>(
-      "PoolBlockParams", std::function<void(PoolBlockParams&, engine::FieldReader&)>(
-                             [](PoolBlockParams& p, engine::FieldReader& r) { r.read("temperature_diff", p.temperature_diff); }));
-  engine::ComponentTypes::add<SubCamera>(
-      "SubCamera", std::function<void(SubCamera&, engine::FieldReader&)>([](SubCamera& c, engine::FieldReader& r) {
-        r.ref("aimMask", c.aimMask);
-        r.ref("followButton", c.followButton);
-        r.ref("constraint", c.constraint);
-      }));
+      "MainSubmarine",
+      std::function<void(MainSubmarine&, engine::FieldReader&)>([](MainSubmarine&, engine::FieldReader&) {}));
+  engine::ComponentTypes::add<WaterBackGround>("WaterBackGround",
+                                               std::function<void(WaterBackGround&, engine::FieldReader&)>(
+                                                   [](WaterBackGround&, engine::FieldReader&) {}));
+  engine::ComponentTypes::add<PoolBlockParams>("PoolBlockParams",
+                                               std::function<void(PoolBlockParams&, engine::FieldReader&)>(
+                                                   [](PoolBlockParams& p, engine::FieldReader& r) {
+                                                     r.read("temperature_diff", p.temperature_diff);
+                                                   }));
+  engine::ComponentTypes::add<SubCamera>("SubCamera", std::function<void(SubCamera&, engine::FieldReader&)>(
+                                                          [](SubCamera& c, engine::FieldReader& r) {
+                                                            r.ref("aimMask", c.aimMask);
+                                                            r.ref("followButton", c.followButton);
+                                                            r.ref("constraint", c.constraint);
+                                                          }));
   engine::ComponentTypes::add<SphereRangeConstraint3D>(
       "SphereRangeConstraint3D", std::function<void(SphereRangeConstraint3D&, engine::FieldReader&)>(
                                      [](SphereRangeConstraint3D& c, engine::FieldReader& r) {
@@ -48,26 +50,26 @@ void registerPoolerComponentTypes() {
   engine::ComponentTypes::add<PoolerShotCamera>("PoolerShotCamera");
   engine::ComponentTypes::add<FollowSub>("FollowSub");
   engine::ComponentTypes::add<ShipGridView>("ShipGridView");
-  engine::ComponentTypes::add<WaveMono>(
-      "WaveMono", std::function<void(WaveMono&, engine::FieldReader&)>([](WaveMono& w, engine::FieldReader& r) {
-        r.ref("text", w.text);
-        r.read("speed", w.speed);
-      }));
-  engine::ComponentTypes::add<PoolerCamera2D>(
-      "PoolerCamera2D",
-      std::function<void(PoolerCamera2D&, engine::FieldReader&)>([](PoolerCamera2D& c, engine::FieldReader& r) {
-        r.ref("mainCamera", c.mainCamera);
-        r.read("scrollSpeed", c.scrollSpeed);
-        r.read("minOrthoSize", c.minOrthoSize);
-        r.read("maxOrthoSize", c.maxOrthoSize);
-      }));
+  engine::ComponentTypes::add<WaveMono>("WaveMono", std::function<void(WaveMono&, engine::FieldReader&)>(
+                                                        [](WaveMono& w, engine::FieldReader& r) {
+                                                          r.ref("text", w.text);
+                                                          r.read("speed", w.speed);
+                                                        }));
+  engine::ComponentTypes::add<PoolerCamera2D>("PoolerCamera2D",
+                                              std::function<void(PoolerCamera2D&, engine::FieldReader&)>(
+                                                  [](PoolerCamera2D& c, engine::FieldReader& r) {
+                                                    r.ref("mainCamera", c.mainCamera);
+                                                    r.read("scrollSpeed", c.scrollSpeed);
+                                                    r.read("minOrthoSize", c.minOrthoSize);
+                                                    r.read("maxOrthoSize", c.maxOrthoSize);
+                                                  }));
   engine::ComponentTypes::add<PoolerItemSelector>(
-      "PoolerItemSelector",
-      std::function<void(PoolerItemSelector&, engine::FieldReader&)>([](PoolerItemSelector& s, engine::FieldReader& r) {
-        r.ref("joystick1", s.joystick1);
-        r.ref("joystick2", s.joystick2);
-        r.ref("joystick3", s.joystick3);
-      }));
+      "PoolerItemSelector", std::function<void(PoolerItemSelector&, engine::FieldReader&)>(
+                                [](PoolerItemSelector& s, engine::FieldReader& r) {
+                                  r.ref("joystick1", s.joystick1);
+                                  r.ref("joystick2", s.joystick2);
+                                  r.ref("joystick3", s.joystick3);
+                                }));
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ ShipDesign Pooler::mainShipDesign() const {
       if (tag != Inside && tag != HullSkin) continue;
       Block* block = blocksEngine->getBlock(x, y);
       if (!block || block->isAir()) continue;
-      design.records.push_back({.id = block->getId(), .coor = IPoint(x, y), .data = BlockSaveRecord::write(*block)});
+      design.records.push_back(
+          {.id = block->getId(), .coor = IPoint(x, y), .data = BlockSaveRecord::write(*block)});
     }
   return design;
 }
@@ -85,8 +86,8 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
     // Without parked ships at sea the list is the one stored when the run began (less the ship
     // sailed from it); read once, so a second save does not list the first one's main ship.
     if (!storedParkedShips_)
-      storedParkedShips_ = ISecretLoad::loadWorldShipInfo(IS_Form_StationCenter ? std::optional(FromShip_AssName)
-                                                                                 : std::nullopt);
+      storedParkedShips_ = ISecretLoad::loadWorldShipInfo(
+          IS_Form_StationCenter ? std::optional(FromShip_AssName) : std::nullopt);
     parked = *storedParkedShips_;
   }
   ISecretLoad::saveWorldShipsInfo(main, parked);

@@ -21,9 +21,9 @@
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/Gui/BlockProgress.h"
 #include "game/Pooler/HsvColor.h"
 #include "game/Pooler/Pooler.h"
-#include "game/Pooler/Gui/BlockProgress.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/Log.h"
@@ -128,7 +128,8 @@ void PoolerServices::fireOneTorpedp(Block& /*firer*/, float targetAngle, glm::ve
     make2DTorpedp(firePos);
   } else if (!engine::Resources::fileFor(kTorpedpTemplate, engine::ResourceKind::Json).empty()) {
     engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map");
-    if (engine::GameObject* t = engine::instantiate(kTorpedpTemplate, map)) t->transform()->setLocalPosition(firePos);
+    if (engine::GameObject* t = engine::instantiate(kTorpedpTemplate, map))
+      t->transform()->setLocalPosition(firePos);
   }
   MainSubmarine::addTorpedp(targetAngle, deep);
 }
@@ -315,13 +316,17 @@ void PoolerServices::addForwardForceBlock(const std::shared_ptr<Block>& block) {
   MainSubmarine::forwardForceBlocks.push_back(block);
 }
 
-void PoolerServices::removeForwardForceBlock(const Block& block) { MainSubmarine::removeForceBlock(MainSubmarine::forwardForceBlocks, block); }
+void PoolerServices::removeForwardForceBlock(const Block& block) {
+  MainSubmarine::removeForceBlock(MainSubmarine::forwardForceBlocks, block);
+}
 
 void PoolerServices::addSideForceBlock(const std::shared_ptr<Block>& block) {
   MainSubmarine::sideForceBlocks.push_back(block);
 }
 
-void PoolerServices::removeSideForceBlock(const Block& block) { MainSubmarine::removeForceBlock(MainSubmarine::sideForceBlocks, block); }
+void PoolerServices::removeSideForceBlock(const Block& block) {
+  MainSubmarine::removeForceBlock(MainSubmarine::sideForceBlocks, block);
+}
 
 bool PoolerServices::isLightButtonOn() const {
   const PoolerUI* ui = self().poolerUI.get();

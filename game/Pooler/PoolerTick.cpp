@@ -2,7 +2,6 @@
 // drag profile, and the answers the grid asks of the sea.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Time.h"
@@ -80,8 +79,10 @@ int Pooler::programShipTonnage() const {
 }
 
 void Pooler::putBackAtStartPose(MainSubmarine& sub) const {
-  if (IS_Form_StationCenter) sub.placeAt(FromShip_Position, FromShip_EulerAngle);
-  else sub.placeAt(ISecretLoad::spwans[0], ISecretLoad::spwans[1]);
+  if (IS_Form_StationCenter)
+    sub.placeAt(FromShip_Position, FromShip_EulerAngle);
+  else
+    sub.placeAt(ISecretLoad::spwans[0], ISecretLoad::spwans[1]);
 }
 
 void Pooler::steadyborderWater(const IRect& rect) {
@@ -180,7 +181,8 @@ void Pooler::calculateTerrainPosY() {
   engine::PhysicsWorld* physics = engine::PhysicsWorld::current();
   if (!isOpen_TerrainSonar || !sub || !physics) return;
   engine::RaycastHit hit;
-  if (physics->raycast(sub->transform()->position(), {0, -1, 0}, &hit, 500.0f, static_cast<uint32_t>(terrainLayer)))
+  if (physics->raycast(sub->transform()->position(), {0, -1, 0}, &hit, 500.0f,
+                       static_cast<uint32_t>(terrainLayer)))
     terrainPosY = hit.point.y;
 }
 

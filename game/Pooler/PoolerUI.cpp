@@ -12,8 +12,8 @@
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
-#include "game/Pooler/Gui/BarHorizontal.h"
 #include "game/Pooler/Gui/AirMeter.h"
+#include "game/Pooler/Gui/BarHorizontal.h"
 #include "game/Pooler/Gui/BarVertical.h"
 #include "game/Pooler/Gui/Console.h"
 #include "game/Pooler/Gui/DeepGauge.h"
@@ -21,9 +21,9 @@
 #include "game/Pooler/Gui/Gyro.h"
 #include "game/Pooler/Gui/HudSprites.h"
 #include "game/Pooler/Gui/IPressButton.h"
+#include "game/Pooler/Gui/InstrumentFeed.h"
 #include "game/Pooler/Gui/PoolerGameOver.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
-#include "game/Pooler/Gui/InstrumentFeed.h"
 #include "game/Pooler/Gui/Radar.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/IChangeImageButton.h"
@@ -78,7 +78,8 @@ PoolerUI::PoolerUI() {
     pooler = p;
     blocksEngine = p->blocksEngine;
   }
-  auto wireToggle = [this](engine::Handle<IChangeImageButton>& field, const char* path, void (PoolerUI::*handler)()) {
+  auto wireToggle = [this](engine::Handle<IChangeImageButton>& field, const char* path,
+                           void (PoolerUI::*handler)()) {
     field = findComponent<IChangeImageButton>(path);
     if (IChangeImageButton* b = field.get()) b->addListener([this, handler] { (this->*handler)(); });
   };
@@ -107,14 +108,16 @@ PoolerUI::PoolerUI() {
   wireToggle(heatViewButton, "Canvas/heat_view", &PoolerUI::onHeatViewButtonClick);
   wireToggle(view2DRotateButton, "Canvas/view2d_rotate", &PoolerUI::onView2DRotateButtonClick);
   fireButton = findComponent<engine::ui::Button>("Canvas/fire");
-  if (engine::ui::Button* b = fireButton.get()) fireButtonImage = b->gameObject()->getComponent<engine::ui::Image>();
+  if (engine::ui::Button* b = fireButton.get())
+    fireButtonImage = b->gameObject()->getComponent<engine::ui::Image>();
   if (engine::ui::Button* b = fireButton.get()) b->onClick.addListener([this] { onfireButtonClick(); });
   if (auto scaler = findComponent<engine::ui::CanvasScaler>("Canvas")) {
     canvasW = scaler->referenceResolution().x;
     canvasH = scaler->referenceResolution().y;
   }
   if (engine::GameObject* r = find("Canvas/radar rect")) radarRect = engine::ui::ensureRectTransform(r);
-  if (engine::GameObject* r = find("Canvas/radar rect/radar text rect")) radarTextRect = engine::ui::ensureRectTransform(r);
+  if (engine::GameObject* r = find("Canvas/radar rect/radar text rect"))
+    radarTextRect = engine::ui::ensureRectTransform(r);
   Camera2DWorld = findComponent<engine::Camera>(k2DCameraPath);
   if (SubCamera* sea = SubCamera::instance.get()) Camera3DWorld = sea->camera3D;
   followSubTrans = find("3D FollowSub");
@@ -249,7 +252,8 @@ bool PoolerUI::is2DRotateOn() const { return view2DRotateButton && view2DRotateB
 void PoolerUI::changeFireImageWeapon(int weapon) {
   const size_t index = weapon == 1 ? 2 : (weapon == 2 ? 4 : 0);
   engine::ui::Image* image = fireButtonImage.get();
-  if (image && index < fireButtonSprites.size() && fireButtonSprites[index]) image->setSprite(fireButtonSprites[index]);
+  if (image && index < fireButtonSprites.size() && fireButtonSprites[index])
+    image->setSprite(fireButtonSprites[index]);
 }
 
 void PoolerUI::onPeriscopeButtonClick() {

@@ -110,8 +110,8 @@ class PoolerUI {
   engine::ui::UiEvent<> OnFireButtonClick;
 
   engine::Handle<IPressButton> upButton, downButton;
-  engine::Handle<Vornak::IChangeImageButton> autoButton, periscopeButton, viewButton, heatViewButton, viewLockButton,
-      view2DRotateButton;
+  engine::Handle<Vornak::IChangeImageButton> autoButton, periscopeButton, viewButton, heatViewButton,
+      viewLockButton, view2DRotateButton;
   engine::Handle<IPressButton> comButton1, comButton2;
   engine::Handle<Vornak::IChangeImageButton> radarButton, lightButton, directionButton, autoPitchButton;
   engine::Handle<BarHorizontal> rollBar;

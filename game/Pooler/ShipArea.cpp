@@ -120,9 +120,7 @@ void ShipArea::fillShipArea(BlocksEngine& grid, const AreaGrid& area) {
         case HullSkin:
           if (!block && air) grid.createBlock(c, *air, false);
           break;
-        case FarOutside:
-          hide(grid, block);
-          break;
+        case FarOutside: hide(grid, block); break;
         case WaterRing:
           // A first guess from the design's own waterline; the first tick sets the real one.
           if (const Block* fill = y - seaRow > 0 ? air : water) grid.createBlock(c, *fill, false);
@@ -131,8 +129,7 @@ void ShipArea::fillShipArea(BlocksEngine& grid, const AreaGrid& area) {
           if (!block && border) block = grid.createBlock(c, *border, false);
           hide(grid, block);
           break;
-        default:
-          break;
+        default: break;
       }
     }
 }
@@ -160,13 +157,16 @@ void ShipArea::initCargoArea(const BlocksEngine& grid, const AreaGrid& outsideAr
   }
 
   cargoCoors.clear();
-  const int x1 = std::min(size.x, shipRect2.x + shipRect2.with), y1 = std::min(size.y, shipRect2.y + shipRect2.height);
+  const int x1 = std::min(size.x, shipRect2.x + shipRect2.with),
+            y1 = std::min(size.y, shipRect2.y + shipRect2.height);
   for (int x = std::max(0, shipRect2.x); x < x1; ++x)
     for (int y = std::max(0, shipRect2.y); y < y1; ++y) {
       if (cargoArea.at(x, y) != 1) continue;
       const Block* block = grid.getBlock(x, y);
-      if (block && block->isCargohold()) cargoArea.at(x, y) = 0;
-      else cargoCoors.push_back({x, y});
+      if (block && block->isCargohold())
+        cargoArea.at(x, y) = 0;
+      else
+        cargoCoors.push_back({x, y});
     }
 }
 

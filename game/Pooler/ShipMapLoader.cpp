@@ -38,8 +38,8 @@ IPoint ShipMapLoader::recentre(BlocksEngine& grid) {
     const IPoint to = from - move;
     if (to.x < 0 || to.y < 0 || to.x >= size.x || to.y >= size.y) {
       // A hull reaching more than half the grid from its mean cell: this cell cannot be kept.
-      Log::input().warn("recentred block " + from.toString() + " would land outside the grid at " + to.toString() +
-                        "; dropped");
+      Log::input().warn("recentred block " + from.toString() + " would land outside the grid at " +
+                        to.toString() + "; dropped");
       grid.addBlockToUnusedPool(*block);
       continue;
     }

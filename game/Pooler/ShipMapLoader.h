@@ -1,10 +1,9 @@
 // Putting a stored design into the sea scene's grid: the hull's block records, the recentring
 // of the hull on the grid centre, and the cell under each 3D part.
 #pragma once
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 #include "game/Utils/IPoint.h"
 

@@ -40,8 +40,9 @@ void AlertBox::awake() {
 
 bool AlertBox::isShown() const { return gameObject()->activeSelf(); }
 
-void AlertBox::Show(const std::string& message, std::function<void()> confirmAction, const std::string& confirmLabel,
-                    std::function<void()> cancelAction, const std::string& cancelLabel) {
+void AlertBox::Show(const std::string& message, std::function<void()> confirmAction,
+                    const std::string& confirmLabel, std::function<void()> cancelAction,
+                    const std::string& cancelLabel) {
   gameObject()->setActive(true);
   const std::string confirmText = localLabel(confirmLabel);
   const std::string cancelText = localLabel(cancelLabel);
@@ -62,8 +63,9 @@ void AlertBox::ShowNotImplemented() {
     Log::input().warn("AlertBox: no alert panel in this scene");
     return;
   }
-  box->Show(GameSetting::lang == kLangChinese ? "功能尚未实现，敬请期待下个版本"
-                                              : "This function is not implemented yet, please wait for the next version",
+  box->Show(GameSetting::lang == kLangChinese
+                ? "功能尚未实现，敬请期待下个版本"
+                : "This function is not implemented yet, please wait for the next version",
             {}, "确定", {}, "取消");
 }
 

@@ -27,8 +27,9 @@ class AlertBox : public engine::Component {
 
   // Outside Chinese the labels "确定" and "取消" read "Confirm" and "Cancel". Either button runs
   // its action (when given) and closes the panel.
-  void Show(const std::string& msg, std::function<void()> confirmAction = {}, const std::string& confirm = "确定",
-            std::function<void()> cancelAction = {}, const std::string& cancel = "");
+  void Show(const std::string& msg, std::function<void()> confirmAction = {},
+            const std::string& confirm = "确定", std::function<void()> cancelAction = {},
+            const std::string& cancel = "");
   static void ShowNotImplemented();
   bool isShown() const;
 

@@ -36,9 +36,7 @@ bool CameraMove::adoptCamera(engine::Component& control, const engine::Camera* c
   return true;
 }
 
-bool CameraMove::IsScrolling() const {
-  return engine::Input::getAxis("Mouse ScrollWheel") != 0.0f;
-}
+bool CameraMove::IsScrolling() const { return engine::Input::getAxis("Mouse ScrollWheel") != 0.0f; }
 
 void CameraMove::update() {
   IZoomBar* bar = IZoomBar::instance.get();

@@ -8,7 +8,8 @@
 
 namespace game {
 
-std::shared_ptr<engine::ImageAsset> DistanceSprite::draw(const std::function<float(glm::vec2)>& distance) const {
+std::shared_ptr<engine::ImageAsset> DistanceSprite::draw(
+    const std::function<float(glm::vec2)>& distance) const {
   auto image = std::make_shared<engine::ImageAsset>();
   image->width = width;
   image->height = height;
@@ -21,7 +22,8 @@ std::shared_ptr<engine::ImageAsset> DistanceSprite::draw(const std::function<flo
       glm::vec4 c = glm::mix(fill, edge, edgeWidth > 0 ? toEdge : 0.0f);
       c.a *= coverage;
       uint8_t* px = &image->rgba[(static_cast<size_t>(y) * width + x) * 4];
-      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+      for (int i = 0; i < 4; ++i)
+        px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
     }
   return image;
 }

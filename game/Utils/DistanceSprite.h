@@ -2,9 +2,8 @@
 // colour, edged with another, with a one-pixel ramp so edges stay smooth at any size.
 #pragma once
 #include <functional>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 namespace engine {
 struct ImageAsset;

@@ -7,7 +7,8 @@
 
 namespace game {
 
-std::shared_ptr<engine::Texture2D> IBmp::getDataPicture(int w, int h, std::span<const engine::Color> colours) {
+std::shared_ptr<engine::Texture2D> IBmp::getDataPicture(int w, int h,
+                                                        std::span<const engine::Color> colours) {
   if (w < 1 || h < 1 || colours.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) {
     Log::input().warn("getDataPicture: " + std::to_string(colours.size()) + " colours do not fill " +
                       std::to_string(w) + " x " + std::to_string(h));

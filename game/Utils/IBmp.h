@@ -16,7 +16,8 @@ class IBmp {
   // A new w x h RGBA32 texture (no mip-maps) holding the colours row by row from the bottom row
   // up, w per row, marked for upload on first use. Null, with a log line, when w or h is below 1
   // or the array does not hold w x h colours.
-  static std::shared_ptr<engine::Texture2D> getDataPicture(int w, int h, std::span<const engine::Color> colours);
+  static std::shared_ptr<engine::Texture2D> getDataPicture(int w, int h,
+                                                           std::span<const engine::Color> colours);
 };
 
 }  // namespace game

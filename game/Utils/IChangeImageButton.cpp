@@ -9,7 +9,9 @@ void IChangeImageButton::awake() {
   image = gameObject()->getComponent<engine::ui::Image>();
   engine::Handle<IChangeImageButton> self(this);
   if (auto* button = gameObject()->getComponent<engine::ui::Button>())
-    button->onClick.addListener([self] { if (self) self->onClick(); });
+    button->onClick.addListener([self] {
+      if (self) self->onClick();
+    });
 }
 
 void IChangeImageButton::setValue(bool v) {

@@ -14,12 +14,19 @@ void IConfigBox::awake() {
   childComponent(1, yesButton);
   childComponent(2, noButton);
   engine::Handle<IConfigBox> self(this);
-  if (auto* b = yesButton.get()) b->onClick.addListener([self] { if (self) self->onYesButtonClick(); });
-  if (auto* b = noButton.get()) b->onClick.addListener([self] { if (self) self->onNoButtonClick(); });
+  if (auto* b = yesButton.get())
+    b->onClick.addListener([self] {
+      if (self) self->onYesButtonClick();
+    });
+  if (auto* b = noButton.get())
+    b->onClick.addListener([self] {
+      if (self) self->onNoButtonClick();
+    });
   hide();
 }
 
-void IConfigBox::show(const std::string& str, std::function<void()> yesListener, std::function<void()> noListener) {
+void IConfigBox::show(const std::string& str, std::function<void()> yesListener,
+                      std::function<void()> noListener) {
   if (auto* t = nameText.get()) t->setText(str);
   yesCall = std::move(yesListener);
   noCall = std::move(noListener);

@@ -27,7 +27,8 @@ IGridScrollViewCell::IGridScrollViewCell(IGridScrollViewInfo info) : gridScrollV
 
 IGridScrollViewCell::~IGridScrollViewCell() {
   if (engine::GameObject* object = cellObject.get())
-    if (auto* button = object->getComponent<engine::ui::Button>()) button->onClick.removeListener(clickListener_);
+    if (auto* button = object->getComponent<engine::ui::Button>())
+      button->onClick.removeListener(clickListener_);
 }
 
 void IGridScrollViewCell::setInformation(const std::any&) {

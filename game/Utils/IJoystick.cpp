@@ -50,8 +50,8 @@ void IJoystickV1::SetValue(float vx, float vy) { place(glm::vec2(vx, vy) / kValu
 // ---- IJoystickV2 ----
 
 void IJoystickV2::start() {
-  void (IJoystickV2::*handlers[4])() = {&IJoystickV2::OnUpClick, &IJoystickV2::OnDownClick, &IJoystickV2::OnLeftClick,
-                                        &IJoystickV2::OnRightClick};
+  void (IJoystickV2::*handlers[4])() = {&IJoystickV2::OnUpClick, &IJoystickV2::OnDownClick,
+                                        &IJoystickV2::OnLeftClick, &IJoystickV2::OnRightClick};
   engine::Handle<IJoystickV2> self(this);
   for (int i = 0; i < 4; ++i) {
     engine::GameObject* c = gameObject()->child(i);

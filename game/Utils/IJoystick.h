@@ -25,7 +25,9 @@ class IJoystick : public engine::Component {
   virtual void SetValue(float, float) {}
 };
 
-class IJoystickV1 : public IJoystick, public engine::ui::PointerEnterHandler, public engine::ui::PointerExitHandler {
+class IJoystickV1 : public IJoystick,
+                    public engine::ui::PointerEnterHandler,
+                    public engine::ui::PointerExitHandler {
  public:
   static constexpr float kRadius = 50.0f;  // canvas units
   static constexpr float kValuePerUnit = 0.01f;

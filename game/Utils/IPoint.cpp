@@ -24,18 +24,14 @@ const IPoint IPoint::right{1, 0};
 
 IPoint::IPoint(float px, float py) : x(roundEven(px)), y(roundEven(py)) {}
 
-std::string IPoint::toString() const {
-  return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
-}
+std::string IPoint::toString() const { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 float IPoint::getStraightDistance(const IPoint& o) const {
   float dx = static_cast<float>(x - o.x), dy = static_cast<float>(y - o.y);
   return std::sqrt(dx * dx + dy * dy);
 }
 
-int IPoint::getFrameDistance(const IPoint& o) const {
-  return std::abs(x - o.x) + std::abs(y - o.y);
-}
+int IPoint::getFrameDistance(const IPoint& o) const { return std::abs(x - o.x) + std::abs(y - o.y); }
 
 bool IPoint::isNeighborBlock(const IPoint& o) const {
   return std::abs(x - o.x) <= 1 && std::abs(y - o.y) <= 1;
@@ -54,9 +50,7 @@ glm::vec3 IPoint::mapIPoint2WordVector(const IPoint& mapSize, float z) const {
           (static_cast<float>(y) - mapSize.y * 0.5f) * kCellSize, z};
 }
 
-glm::vec3 IPoint::mapIPoint2WordVector(float z) const {
-  return mapIPoint2WordVector(World::mapSize, z);
-}
+glm::vec3 IPoint::mapIPoint2WordVector(float z) const { return mapIPoint2WordVector(World::mapSize, z); }
 
 IPoint IPoint::createMapIPointByWordVector(const glm::vec3& v, const IPoint& mapRect) {
   return IPoint(v.x * kCellsPerUnit, v.y * kCellsPerUnit) + mapRect * 0.5f;

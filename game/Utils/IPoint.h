@@ -30,8 +30,10 @@ struct IPoint {
   // value still outside 0-3 gives (0, 0).
   // (Inline: the grid's rules ask it for every neighbour of every cell.)
   IPoint getDirPoint(int dir) const {
-    if (dir >= 4) dir -= 4;
-    else if (dir < 0) dir += 4;
+    if (dir >= 4)
+      dir -= 4;
+    else if (dir < 0)
+      dir += 4;
     switch (dir) {
       case 0: return {x, y + 1};
       case 1: return {x + 1, y};

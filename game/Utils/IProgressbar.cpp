@@ -23,7 +23,8 @@ void IProgressbar::setValue01(float value) {
 
 void IProgressbar::setValue(float value, float maxValue) {
   // value / 0 has no fraction: the bar stays empty rather than taking an infinite or NaN width.
-  const float f = maxValue != 0.0f && std::isfinite(value / maxValue) ? std::clamp(value / maxValue, 0.0f, 1.0f) : 0.0f;
+  const float f =
+      maxValue != 0.0f && std::isfinite(value / maxValue) ? std::clamp(value / maxValue, 0.0f, 1.0f) : 0.0f;
   show(f);
   auto whole = [](float x) { return std::to_string(std::lround(x)); };
   if (auto* t = text.get()) t->setText(whole(value) + "/" + whole(maxValue));

@@ -24,7 +24,8 @@ void IScrollView::addCell(engine::Transform* cell) {
   cell->gameObject()->setParent(content->gameObject(), true);
   cell->setLocalScale({1, 1, 1});
   if (engine::ui::RectTransform* rt = contentRectTransform.get()) {
-    const float rows = static_cast<float>(content->gameObject()->childCount()) / static_cast<float>(std::max(perRowCellCount, 1));
+    const float rows = static_cast<float>(content->gameObject()->childCount()) /
+                       static_cast<float>(std::max(perRowCellCount, 1));
     rt->setSizeDelta({rt->sizeDelta().x, perCellHeight * rows});
   }
 }

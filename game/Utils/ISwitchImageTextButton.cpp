@@ -18,7 +18,8 @@ void ISwitchImageTextButton::start() {
 }
 
 void ISwitchImageTextButton::onDestroy() {
-  std::erase_if(buttonsList, [this](const engine::Handle<ISwitchImageTextButton>& h) { return !h || h.get() == this; });
+  std::erase_if(buttonsList,
+                [this](const engine::Handle<ISwitchImageTextButton>& h) { return !h || h.get() == this; });
 }
 
 void ISwitchImageTextButton::setShow(bool showText) {

@@ -14,8 +14,8 @@ class IToast : public engine::Component {
 
   bool update_ = false;  // "update" in documents: the per-frame countdown runs only when set
   engine::Handle<engine::ui::Text> toastText;  // the text of child 0, taken at creation
-  int showTime = 0;   // frames asked for by the last timed show; 0 untimed
-  int timeStack = 0;  // frames left
+  int showTime = 0;                            // frames asked for by the last timed show; 0 untimed
+  int timeStack = 0;                           // frames left
 
   // Texts go through the "menu" table; a timed toast hides at the (time + 1)-th frame step.
   void show(const std::string& str);

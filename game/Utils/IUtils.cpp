@@ -84,8 +84,7 @@ void dumpTo(const Json& j, std::string& out) {
       out += text;
       break;
     }
-    default:
-      out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    default: out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 }
 
@@ -144,16 +143,11 @@ std::optional<Json> IUtils::parseJson(std::string_view text) {
 
 std::optional<std::string> IUtils::valueText(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::string:
-      return value.get<std::string>();
-    case Json::value_t::number_integer:
-      return std::to_string(value.get<int64_t>());
-    case Json::value_t::number_unsigned:
-      return std::to_string(value.get<uint64_t>());
-    case Json::value_t::number_float:
-      return numberText(value.get<double>());
-    default:
-      return std::nullopt;
+    case Json::value_t::string: return value.get<std::string>();
+    case Json::value_t::number_integer: return std::to_string(value.get<int64_t>());
+    case Json::value_t::number_unsigned: return std::to_string(value.get<uint64_t>());
+    case Json::value_t::number_float: return numberText(value.get<double>());
+    default: return std::nullopt;
   }
 }
 
@@ -220,17 +214,11 @@ std::optional<glm::vec3> IUtils::getJsonValue2Vector3(const Json& json, const st
 
 // ---- text forms ----
 
-std::string IUtils::floatToString(float value) {
-  return shortestText(value);
-}
+std::string IUtils::floatToString(float value) { return shortestText(value); }
 
-std::optional<int> IUtils::parseInt(std::string_view text) {
-  return parseNumber<int>(text);
-}
+std::optional<int> IUtils::parseInt(std::string_view text) { return parseNumber<int>(text); }
 
-std::optional<float> IUtils::parseFloat(std::string_view text) {
-  return parseNumber<float>(text);
-}
+std::optional<float> IUtils::parseFloat(std::string_view text) { return parseNumber<float>(text); }
 
 std::string IUtils::vector3Serialize(const glm::vec3& v) {
   return floatToString(v.x) + "^" + floatToString(v.y) + "^" + floatToString(v.z);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-
 #include "game/Utils/IPoint.h"
 #include "game/World.h"
 

@@ -42,7 +42,8 @@ std::string IUtils::getSyntString(const std::vector<SyntInfo>& recipes, const st
   std::string out;
   for (const auto& [id, count] : recipes.front().syntData) {
     const Block* ingredient = registry.getBlockById(id);
-    out += (ingredient ? ingredient->getLangName() : std::to_string(id)) + "x" + std::to_string(count) + newlineText;
+    out += (ingredient ? ingredient->getLangName() : std::to_string(id)) + "x" + std::to_string(count) +
+           newlineText;
   }
   return out;
 }

@@ -47,7 +47,8 @@ glm::vec3 IUtils::centerOnChildrens(engine::GameObject* parent, const glm::vec3&
   for (int i = 0; i < parent->childCount(); ++i) children.push_back(parent->child(i));
   engine::Transform* t = parent->transform();
   const glm::vec3 shift = t->inverseTransformPoint(GetBounds(children).center) + offset;
-  for (engine::GameObject* c : children) c->transform()->setLocalPosition(c->transform()->localPosition() - shift);
+  for (engine::GameObject* c : children)
+    c->transform()->setLocalPosition(c->transform()->localPosition() - shift);
   return shift;
 }
 

@@ -9,9 +9,7 @@
 
 namespace game {
 
-float IUtils::sigmoid(float x) {
-  return 1.0f / (1.0f + std::exp(-x));
-}
+float IUtils::sigmoid(float x) { return 1.0f / (1.0f + std::exp(-x)); }
 
 float IUtils::reviseAngleIn360(float d) {
   d = std::fmod(d, 360.0f);
@@ -36,9 +34,7 @@ float IUtils::AngleSigned(const glm::vec2& from, const glm::vec2& to) {
   return from.x * to.y - from.y * to.x > 0.0f ? -angle : angle;
 }
 
-bool IUtils::approximatelyEquel(float a, float b, float range) {
-  return std::fabs(a - b) < range;
-}
+bool IUtils::approximatelyEquel(float a, float b, float range) { return std::fabs(a - b) < range; }
 
 int IUtils::getQuadrant(float angle) {
   angle = std::fmod(angle, 360.0f);

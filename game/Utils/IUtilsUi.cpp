@@ -14,7 +14,8 @@ bool IUtils::comparePointUIObjectTag(std::string_view tag) {
   if (engine::Input::touchCount() > 1) return false;
   engine::ui::EventSystem* events = engine::ui::EventSystem::current();
   if (!events) return false;
-  const glm::vec2 at = engine::Input::touchCount() == 1 ? engine::Input::getTouch(0).position : engine::Input::mousePosition();
+  const glm::vec2 at =
+      engine::Input::touchCount() == 1 ? engine::Input::getTouch(0).position : engine::Input::mousePosition();
   engine::ui::Graphic* hit = events->raycast(at);
   return hit && hit->gameObject()->compareTag(tag);
 }

@@ -108,8 +108,9 @@ void IZoomBar::HandleDragInput(glm::vec3 currentMousePos) {
   isDragging = true;
   if (engine::Camera* c = camera2D.get()) dragStartOrthoSize = c->orthographicSize;
   if (enableDebugLogs)
-    Log::input().info("[IZoomBar] 开始拖动: 起点=(" + fixed(currentMousePos.x, 1) + ", " + fixed(currentMousePos.y, 1) +
-                      ", " + fixed(currentMousePos.z, 1) + "), 初始缩放=" + fixed(dragStartOrthoSize, 3));
+    Log::input().info("[IZoomBar] 开始拖动: 起点=(" + fixed(currentMousePos.x, 1) + ", " +
+                      fixed(currentMousePos.y, 1) + ", " + fixed(currentMousePos.z, 1) +
+                      "), 初始缩放=" + fixed(dragStartOrthoSize, 3));
 }
 
 void IZoomBar::HandleZoom(float dy) {
@@ -130,7 +131,8 @@ void IZoomBar::camera2DMethod(float dy) {
   const float wanted = dragStartOrthoSize - dy;
   const float size = std::max(minOrthoSize, std::min(wanted, maxOrthoSize));
   c->orthographicSize = size;
-  if (World::GameMode == World::GameMode_Builder && World::builderChangeMode) World::builderChangeMode(kBuilderModeView);
+  if (World::GameMode == World::GameMode_Builder && World::builderChangeMode)
+    World::builderChangeMode(kBuilderModeView);
   if (enableDebugLogs)
     Log::input().info("[IZoomBar] 2D 缩放: 基准=" + fixed(dragStartOrthoSize, 3) + ", dy=" + fixed(dy, 3) +
                       ", 目标=" + fixed(wanted, 3) + ", 实际=" + fixed(size, 3));
@@ -142,9 +144,11 @@ void IZoomBar::camera3DMethod(float dy) {
     engine::Camera* c = camera3D.get();
     if (!c) return;
     const float f = c->fieldOfView;
-    if ((dy > 0 && f > kMinFov) || (dy < 0 && f < kMaxFov)) c->fieldOfView = std::clamp(f - dy, kMinFov, kMaxFov);
+    if ((dy > 0 && f > kMinFov) || (dy < 0 && f < kMaxFov))
+      c->fieldOfView = std::clamp(f - dy, kMinFov, kMaxFov);
   } else if (!sea || ask(hooks.subCameraCanScale)) {
-    if (engine::Transform* t = camera3DTrans.get()) t->translate({0.0f, 0.0f, dy * 0.1f}, engine::Space::Self);
+    if (engine::Transform* t = camera3DTrans.get())
+      t->translate({0.0f, 0.0f, dy * 0.1f}, engine::Space::Self);
   }
 }
 

@@ -4,7 +4,6 @@
 // a bar of a later scene hands its cameras to it and is discarded.
 #pragma once
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

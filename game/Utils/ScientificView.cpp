@@ -15,7 +15,8 @@ void ScientificView::start() {
 
 void ScientificView::UpdateScientificCount() {
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, ISecretLoad::m_scientific, std::chars_format::fixed, 1);
+  auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, ISecretLoad::m_scientific, std::chars_format::fixed, 1);
   if (auto* t = countText.get(); t && ec == std::errc()) t->setText(std::string(buf, end));
 }
 

@@ -103,9 +103,11 @@ void registerUiWidgetTypes() {
   add<ILangImage>("ILangImage", [](ILangImage& l, FieldReader& r) {
     std::vector<std::string> paths;
     if (r.read("langSprite", paths))
-      for (const std::string& p : paths) l.langSprite.push_back(p.empty() ? nullptr : engine::ui::Image::loadSprite(p));
+      for (const std::string& p : paths)
+        l.langSprite.push_back(p.empty() ? nullptr : engine::ui::Image::loadSprite(p));
   });
-  add<ScientificView>("ScientificView", [](ScientificView& s, FieldReader& r) { r.ref("countText", s.countText); });
+  add<ScientificView>("ScientificView",
+                      [](ScientificView& s, FieldReader& r) { r.ref("countText", s.countText); });
   add<IFps>("IFps", [](IFps& f, FieldReader& r) { r.read("fpsMeasuringDelta", f.fpsMeasuringDelta); });
   add<IFontCheck>("IFontCheck", [](IFontCheck& f, FieldReader& r) {
     font(r, "orgFont", f.orgFont);
@@ -115,7 +117,8 @@ void registerUiWidgetTypes() {
     sprite(r, "trueSprite", b.trueSprite);
     sprite(r, "falseSprite", b.falseSprite);
   });
-  add<IJoystickV1>("IJoystickV1", [](IJoystickV1& j, FieldReader& r) { r.ref("buttonRectTrans", j.buttonRectTrans); });
+  add<IJoystickV1>("IJoystickV1",
+                   [](IJoystickV1& j, FieldReader& r) { r.ref("buttonRectTrans", j.buttonRectTrans); });
   add<IJoystickV2>("IJoystickV2");
   add<IZoomBar>("IZoomBar", [](IZoomBar& z, FieldReader& r) {
     r.ref("camera3DTrans", z.camera3DTrans);

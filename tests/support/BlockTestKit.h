@@ -13,12 +13,12 @@
 #include "game/Blocks/BasicBlocks/Border.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/GasBlocks/Air.h"
-#include "game/Blocks/LiquidBlocks/MushyBlock.h"
-#include "game/Blocks/ParticleBlocks/Neutron.h"
 #include "game/Blocks/HeadlessCellLayer.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/IRandomSource.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/LiquidBlocks/MushyBlock.h"
+#include "game/Blocks/ParticleBlocks/Neutron.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 
 namespace testing_support {
@@ -125,7 +125,8 @@ struct KitOil : game::LiquidBlock {
   }
   BlockPtr clone(BlocksEngine* parent, IBlockRegistry& m, CellObjectId obj) const override {
     auto b = std::make_shared<KitOil>(blockId, parent, obj);
-    b->initLiquidBlock(m, {.boilingPoint = 180, .freezingPoint = 4, .mushyBlockName = "oilMushy", .gasChildCount = 10});
+    b->initLiquidBlock(
+        m, {.boilingPoint = 180, .freezingPoint = 4, .mushyBlockName = "oilMushy", .gasChildCount = 10});
     return b;
   }
 };
@@ -226,8 +227,12 @@ struct KitProbe : KitBlock<KitProbe> {
   int lastDir = -99;
   float lastValue = 0;
   Block* lastPutter = nullptr;
-  void onReciverWe(float v, int dir, Block* putter) override { lastValue = v, lastDir = dir, lastPutter = putter; }
-  void onReciverMe(float v, int dir, Block* putter) override { lastValue = -v, lastDir = dir, lastPutter = putter; }
+  void onReciverWe(float v, int dir, Block* putter) override {
+    lastValue = v, lastDir = dir, lastPutter = putter;
+  }
+  void onReciverMe(float v, int dir, Block* putter) override {
+    lastValue = -v, lastDir = dir, lastPutter = putter;
+  }
 };
 
 class KitRegistry final : public IBlockRegistry {
@@ -360,7 +365,8 @@ struct KitGrid {
   // Every cell of the rectangle becomes air at 25 degrees (the sea scene's fill).
   void fillAir(game::IRect r) {
     for (int x = r.x; x < r.x + r.with; ++x)
-      for (int y = r.y; y < r.y + r.height; ++y) engine.createBlock({x, y}, registry.air(), false)->setTemperature(25);
+      for (int y = r.y; y < r.y + r.height; ++y)
+        engine.createBlock({x, y}, registry.air(), false)->setTemperature(25);
   }
   KitRegistry registry;
   game::HeadlessCellLayer cells;

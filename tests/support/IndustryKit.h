@@ -15,23 +15,22 @@ namespace testing_support {
 // and liquid totals against their capacities.
 class FakeStation final : public game::IDockStation {
  public:
-  FakeStation(const game::IBlockRegistry& registry, int bookSize) : registry_(registry), cargoCounts(bookSize, 0) {}
+  FakeStation(const game::IBlockRegistry& registry, int bookSize)
+      : registry_(registry), cargoCounts(bookSize, 0) {}
 
   int isCanAddCargos(int id, int count) const override {
     if (!inBook(id)) return 0;
     switch (tagOf(id)) {
-      case 1:
-        return std::min(count, canStoreSoild - soildCount);
-      case 2:
-        return std::min(count, canStoreLiquid - liquidCount);
-      default:
-        return count;
+      case 1: return std::min(count, canStoreSoild - soildCount);
+      case 2: return std::min(count, canStoreLiquid - liquidCount);
+      default: return count;
     }
   }
   void addCargos(int id, int count) override {
     const int tag = inBook(id) ? tagOf(id) : 0;
     if (tag != 1 && tag != 2) return;
-    const int n = std::max(0, std::min(count, tag == 1 ? canStoreSoild - soildCount : canStoreLiquid - liquidCount));
+    const int n =
+        std::max(0, std::min(count, tag == 1 ? canStoreSoild - soildCount : canStoreLiquid - liquidCount));
     cargoCounts[id] += n;
     (tag == 1 ? soildCount : liquidCount) += n;
   }
@@ -73,7 +72,9 @@ class IndustrySea final : public game::ISeaServices {
 
   bool isFreedomMode() const override { return true; }
   int getOutsideAreaTag(game::IPoint c) const override { return pools.getOutsideAreaTag(c); }
-  float requireElectric(game::Block& taker, float require) override { return pools.requireElectric(taker, require); }
+  float requireElectric(game::Block& taker, float require) override {
+    return pools.requireElectric(taker, require);
+  }
   float requireAir(float require) override { return pools.requireAir(require); }
   void chargeAir(float charge) override { pools.chargeAir(charge); }
   void setBlockProgress(float fraction) override { progressShown.push_back(fraction); }
@@ -93,7 +94,8 @@ struct IndustryGrid : SeaGrid<IndustrySea> {
     game::Block* b = placeBlock(c, name);
     if (!b) return nullptr;
     if (auto* r = dynamic_cast<game::RotationBlock*>(b)) r->setDir(dir);
-    if (auto* s = dynamic_cast<game::SolidBlock*>(b); s && s->isCanSettingValue() != -1) s->setSettingValue(setting);
+    if (auto* s = dynamic_cast<game::SolidBlock*>(b); s && s->isCanSettingValue() != -1)
+      s->setSettingValue(setting);
     return as<T>(c);
   }
 };

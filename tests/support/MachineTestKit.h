@@ -19,8 +19,8 @@ namespace testing_support {
 // The ship-wide pools: each request takes what is there (or what `grantElectric` decides).
 class MachineSea final : public game::ISeaServices {
  public:
-  float electric = 0.0f;         // charge held by the ship's batteries
-  float air = 0.0f;              // air held by the inside air stores
+  float electric = 0.0f;  // charge held by the ship's batteries
+  float air = 0.0f;       // air held by the inside air stores
   float electricRequested = 0.0f, electricGranted = 0.0f, electricCharged = 0.0f;
   float airRequested = 0.0f, airCharged = 0.0f;
   int electricCalls = 0, airCalls = 0;
@@ -88,9 +88,7 @@ struct MeProbe : game::SolidBlock {
 };
 
 struct MachineGrid : SeaGrid<MachineSea> {
-  explicit MachineGrid(game::IPoint size = {40, 30}) : SeaGrid(size) {
-    game::PoolerEngineSound::start();
-  }
+  explicit MachineGrid(game::IPoint size = {40, 30}) : SeaGrid(size) { game::PoolerEngineSound::start(); }
 
   // Every cell air at 25 degrees, with a steel wall around `inside` (the hull).
   void hull(game::IRect inside) {

@@ -19,8 +19,12 @@ class RenderFixture : public ::testing::Test {
   static constexpr int kSize = 64;
 
   void SetUp() override {
-    window_ = engine::Window::open({.title = "test", .width = kSize, .height = kSize, .visible = false,
-                                    .resizable = false, .vsync = false});
+    window_ = engine::Window::open({.title = "test",
+                                    .width = kSize,
+                                    .height = kSize,
+                                    .visible = false,
+                                    .resizable = false,
+                                    .vsync = false});
     if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context can be created here (see the log line above)";
     engine::Shader::clearGlobals();
     savedEnvironment_ = engine::Environment::current();
@@ -67,9 +71,9 @@ class RenderFixture : public ::testing::Test {
 inline ::testing::AssertionResult near(glm::ivec4 got, glm::ivec4 want, int tolerance = 2) {
   for (int i = 0; i < 4; ++i)
     if (std::abs(got[i] - want[i]) > tolerance)
-      return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
-                                           << "), want (" << want.r << ", " << want.g << ", " << want.b << ", "
-                                           << want.a << ")";
+      return ::testing::AssertionFailure()
+             << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << "), want (" << want.r
+             << ", " << want.g << ", " << want.b << ", " << want.a << ")";
   return ::testing::AssertionSuccess();
 }
 

@@ -46,7 +46,8 @@ struct SignalProbe : game::SolidBlock {
     static game::BlockType t{.blockName = "signalProbe"};
     return t;
   }
-  SignalProbe(int id, BlocksEngine* p, CellObjectId o, bool sends = false) : SolidBlock(id, p, o), sendsWifi(sends) {
+  SignalProbe(int id, BlocksEngine* p, CellObjectId o, bool sends = false)
+      : SolidBlock(id, p, o), sendsWifi(sends) {
     initBlock(row());
   }
   BlockPtr clone(BlocksEngine* parent, IBlockRegistry&, CellObjectId obj) const override {

@@ -1,9 +1,10 @@
 // A fresh temporary folder for one test, removed afterwards; optionally the engine's data folder.
 #pragma once
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/DataFolder.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "PartShapes.h"
+#include "PartTypes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "PartTypes.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"

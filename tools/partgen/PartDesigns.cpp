@@ -37,7 +37,8 @@ Json hullLoft(int k, float z0, float z1, int steps, F f) {
   for (int i = 0; i <= steps; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(steps);
     glm::vec2 q = f(t);
-    s.push_back({z0 + (z1 - z0) * t, std::max(0.02f, beamOf(k) * q.x), 0, std::max(0.02f, d * q.y), 3.0f, d / 2});
+    s.push_back(
+        {z0 + (z1 - z0) * t, std::max(0.02f, beamOf(k) * q.x), 0, std::max(0.02f, d * q.y), 3.0f, d / 2});
   }
   return loft(s, LoftOptions(14).halfOf("bottom"), {}, kAlongX);
 }
@@ -55,8 +56,9 @@ MeshPart deckTrim(int k, float x0, float x1, float beam0, float beam1) {
 
 MeshPart bollards(int k, float x, float z) {
   float y = depthOf(k) / 2 + 0.15f;
-  return mesh("bollards", {cylinder(0.12f, 0.3f, 8, {x, y, z}), cylinder(0.12f, 0.3f, 8, {x, y, -z}),
-                           cylinder(0.17f, 0.06f, 8, {x, y + 0.15f, z}), cylinder(0.17f, 0.06f, 8, {x, y + 0.15f, -z})},
+  return mesh("bollards",
+              {cylinder(0.12f, 0.3f, 8, {x, y, z}), cylinder(0.12f, 0.3f, 8, {x, y, -z}),
+               cylinder(0.17f, 0.06f, 8, {x, y + 0.15f, z}), cylinder(0.17f, 0.06f, 8, {x, y + 0.15f, -z})},
               kTrim);
 }
 
@@ -69,23 +71,34 @@ PartDesign shipFront(int k, int variant) {
   float len = 2.0f + static_cast<float>(k);
   PartDesign d;
   if (variant == 1) {  // raked stem
-    d.meshes.push_back(mesh("hull", {hullLoft(k, 0, len, 8, [](float t) {
-                                return glm::vec2(1 - std::pow(t, 1.6f), 1 - 0.85f * std::pow(t, 1.2f));
-                              })}, kHull, "hull"));
+    d.meshes.push_back(mesh(
+        "hull",
+        {hullLoft(k, 0, len, 8,
+                  [](float t) { return glm::vec2(1 - std::pow(t, 1.6f), 1 - 0.85f * std::pow(t, 1.2f)); })},
+        kHull, "hull"));
   } else if (variant == 2) {  // round bow with a bulb below the waterline
-    d.meshes.push_back(mesh("hull", {hullLoft(k, 0, len, 8, [](float t) {
-                                return glm::vec2(std::sqrt(std::max(0.0f, 1 - t * t)), 1 - 0.3f * t);
-                              })}, kHull, "hull"));
+    d.meshes.push_back(mesh(
+        "hull",
+        {hullLoft(k, 0, len, 8,
+                  [](float t) { return glm::vec2(std::sqrt(std::max(0.0f, 1 - t * t)), 1 - 0.3f * t); })},
+        kHull, "hull"));
     float r = 0.35f * beamOf(k);
-    d.meshes.push_back(mesh("bulb", {loft({{len * 0.55f, 0.02f, 0.02f, 0.02f}, {len * 0.8f, r, r, r}, {len * 1.02f, 0.02f, 0.02f, 0.02f}},
-                                          LoftOptions(12), {0, depthOf(k) / 2 - depthOf(k) * 0.62f, 0}, kAlongX)},
-                            kHull, "hull"));
+    d.meshes.push_back(mesh(
+        "bulb",
+        {loft({{len * 0.55f, 0.02f, 0.02f, 0.02f}, {len * 0.8f, r, r, r}, {len * 1.02f, 0.02f, 0.02f, 0.02f}},
+              LoftOptions(12), {0, depthOf(k) / 2 - depthOf(k) * 0.62f, 0}, kAlongX)},
+        kHull, "hull"));
   } else {  // blunt tug bow with a fender across the stem
-    d.meshes.push_back(mesh("hull", {hullLoft(k, 0, len, 8, [](float t) {
-                                return glm::vec2(1 - 0.6f * std::pow(t, 3.0f), 1 - 0.9f * std::pow(t, 1.5f));
-                              })}, kHull, "hull"));
-    d.meshes.push_back(
-        mesh("fender", {cylinder(0.3f, beamOf(k) * 0.9f, 10, {len - 0.1f, depthOf(k) / 2 - 0.3f, 0}, kAlongZ)}, kTrim, "hull"));
+    d.meshes.push_back(mesh("hull",
+                            {hullLoft(k, 0, len, 8,
+                                      [](float t) {
+                                        return glm::vec2(1 - 0.6f * std::pow(t, 3.0f),
+                                                         1 - 0.9f * std::pow(t, 1.5f));
+                                      })},
+                            kHull, "hull"));
+    d.meshes.push_back(mesh(
+        "fender", {cylinder(0.3f, beamOf(k) * 0.9f, 10, {len - 0.1f, depthOf(k) / 2 - 0.3f, 0}, kAlongZ)},
+        kTrim, "hull"));
   }
   d.meshes.push_back(bollards(k, len * 0.35f, beamOf(k) * 0.45f));
   return d;
@@ -95,20 +108,30 @@ PartDesign shipStern(int k, int variant) {
   float len = 1.5f + static_cast<float>(k);
   PartDesign d;
   if (variant == 1) {  // flat transom
-    d.meshes.push_back(mesh("hull", {hullLoft(k, 0, -len, 6, [](float t) {
-                                return glm::vec2(1 - 0.2f * t * t, 1 - 0.7f * std::pow(t, 1.3f));
-                              })}, kHull, "hull"));
+    d.meshes.push_back(
+        mesh("hull",
+             {hullLoft(k, 0, -len, 6,
+                       [](float t) { return glm::vec2(1 - 0.2f * t * t, 1 - 0.7f * std::pow(t, 1.3f)); })},
+             kHull, "hull"));
   } else if (variant == 2) {  // rounded cruiser stern
-    d.meshes.push_back(mesh("hull", {hullLoft(k, 0, -len, 8, [](float t) {
-                                return glm::vec2(std::sqrt(std::max(0.0f, 1 - std::pow(t, 2.5f))), 1 - 0.9f * t);
-                              })}, kHull, "hull"));
+    d.meshes.push_back(mesh("hull",
+                            {hullLoft(k, 0, -len, 8,
+                                      [](float t) {
+                                        return glm::vec2(std::sqrt(std::max(0.0f, 1 - std::pow(t, 2.5f))),
+                                                         1 - 0.9f * t);
+                                      })},
+                            kHull, "hull"));
   } else {  // transom with a skeg and a rudder post
-    d.meshes.push_back(mesh("hull", {hullLoft(k, 0, -len, 6, [](float t) {
-                                return glm::vec2(1 - 0.3f * t, 1 - 0.55f * t);
-                              })}, kHull, "hull"));
+    d.meshes.push_back(mesh(
+        "hull", {hullLoft(k, 0, -len, 6, [](float t) { return glm::vec2(1 - 0.3f * t, 1 - 0.55f * t); })},
+        kHull, "hull"));
     float bottom = depthOf(k) / 2 - depthOf(k);
-    d.meshes.push_back(mesh("skeg", {prism({{0, bottom + 0.3f}, {-len * 0.9f, bottom + 0.3f}, {-len * 0.9f, bottom - 0.5f}, {-len * 0.2f, bottom - 0.5f}},
-                                           0.25f)},
+    d.meshes.push_back(mesh("skeg",
+                            {prism({{0, bottom + 0.3f},
+                                    {-len * 0.9f, bottom + 0.3f},
+                                    {-len * 0.9f, bottom - 0.5f},
+                                    {-len * 0.2f, bottom - 0.5f}},
+                                   0.25f)},
                             kTrim));
   }
   d.meshes.push_back(bollards(k, -len * 0.4f, beamOf(k) * 0.55f));
@@ -123,18 +146,24 @@ PartDesign chamfer(int n) {
     case 1: return one({prism({{-h, -h}, {h, -h}, {h, 0.2f}, {0.2f, h}, {-h, h}}, 1)});
     case 2: return one({prism({{-h, -h}, {h, -h}, {-h, h}}, 1)});
     case 3: return one({prism({{-h, -h}, {h, -h}, {h, 0.1f}, {0.1f, h}, {-0.1f, h}, {-h, 0.1f}}, 1)});
-    case 4: return one({prism({{-0.2f, -h}, {0.2f, -h}, {h, -0.2f}, {h, 0.2f}, {0.2f, h}, {-0.2f, h}, {-h, 0.2f}, {-h, -0.2f}}, 1,
-                              {}, kAlongY)});
-    case 5: return one({loft({{-h, 0.707f, 0.707f, 0.707f}, {h, 0.42f, 0.42f, 0.42f}}, LoftOptions(4).flatSides(), {}, {-90, 45, 0})});
-    case 6: return one({loft({{-h, 0.707f, 0.707f, 0.707f}, {h, 0.01f, 0.01f, 0.01f}}, LoftOptions(4).flatSides(), {}, {-90, 45, 0})});
+    case 4:
+      return one({prism(
+          {{-0.2f, -h}, {0.2f, -h}, {h, -0.2f}, {h, 0.2f}, {0.2f, h}, {-0.2f, h}, {-h, 0.2f}, {-h, -0.2f}}, 1,
+          {}, kAlongY)});
+    case 5:
+      return one({loft({{-h, 0.707f, 0.707f, 0.707f}, {h, 0.42f, 0.42f, 0.42f}}, LoftOptions(4).flatSides(),
+                       {}, {-90, 45, 0})});
+    case 6:
+      return one({loft({{-h, 0.707f, 0.707f, 0.707f}, {h, 0.01f, 0.01f, 0.01f}}, LoftOptions(4).flatSides(),
+                       {}, {-90, 45, 0})});
     case 7: return one({prism(concat({{h, -h}}, arc({-h, -h}, 1, 0, 90, 10)), 1, {}, {}, false)});
     case 8: return one({prism({{-1, -h}, {1, -h}, {-1, h}}, 1)});
     case 9: return one({prism(concat({{-h, -h}, {h, -h}, {h, 0}}, arc({h, h}, h, 270, 180, 8)), 1)});
     default: {
       // Every edge chamfered: an octagonal bar with chamfered ends.
       const float c = 0.5f / std::cos(glm::radians(22.5f)), e = c * 0.7f;
-      return one({loft({{-h, e, e, e}, {-0.35f, c, c, c}, {0.35f, c, c, c}, {h, e, e, e}}, LoftOptions(8).flatSides(), {},
-                       {0, 0, 22.5f})});
+      return one({loft({{-h, e, e, e}, {-0.35f, c, c, c}, {0.35f, c, c, c}, {h, e, e, e}},
+                       LoftOptions(8).flatSides(), {}, {0, 0, 22.5f})});
     }
   }
 }
@@ -155,9 +184,11 @@ PartDesign window(int n) {
                mesh("glass", {box({0.68f, 0.68f, 0.06f})}, kGlass)}};
     case 3: {  // a row of three bridge windows slanted out
       std::vector<Json> glass;
-      for (int i = -1; i <= 1; ++i) glass.push_back(box({0.8f, 0.6f, 0.06f}, {i * 1.0f, 0, -0.08f}, {-12, 0, 0}));
-      return {{mesh("frame", {box({3.1f, 1.0f, 0.12f}, {0, 0, 0.06f}), box({3.1f, 0.12f, 0.3f}, {0, -0.45f, -0.1f}),
-                              box({3.1f, 0.12f, 0.3f}, {0, 0.45f, -0.1f})}),
+      for (int i = -1; i <= 1; ++i)
+        glass.push_back(box({0.8f, 0.6f, 0.06f}, {i * 1.0f, 0, -0.08f}, {-12, 0, 0}));
+      return {{mesh("frame",
+                    {box({3.1f, 1.0f, 0.12f}, {0, 0, 0.06f}), box({3.1f, 0.12f, 0.3f}, {0, -0.45f, -0.1f}),
+                     box({3.1f, 0.12f, 0.3f}, {0, 0.45f, -0.1f})}),
                mesh("glass", glass, kGlass)}};
     }
     case 4: {  // a cabin with windows all round
@@ -168,11 +199,17 @@ PartDesign window(int n) {
       return {{mesh("walls", {box({3, 1.2f, 2})}), mesh("glass", glass, kGlass)}};
     }
     case 5:  // floor of that cabin: a plate with a step
-      return {{mesh("floor", {box({3.2f, 0.2f, 2.2f}), box({3.0f, 0.1f, 2.0f}, {0, 0.15f, 0})}),
-               mesh("edge", {box({3.3f, 0.08f, 0.1f}, {0, -0.05f, 1.12f}), box({3.3f, 0.08f, 0.1f}, {0, -0.05f, -1.12f})}, kTrim)}};
+      return {
+          {mesh("floor", {box({3.2f, 0.2f, 2.2f}), box({3.0f, 0.1f, 2.0f}, {0, 0.15f, 0})}),
+           mesh("edge",
+                {box({3.3f, 0.08f, 0.1f}, {0, -0.05f, 1.12f}), box({3.3f, 0.08f, 0.1f}, {0, -0.05f, -1.12f})},
+                kTrim)}};
     default:  // its roof, with a flat sloped visor at the front
-      return {{mesh("roof", {prism({{-1.6f, 0}, {1.4f, 0}, {1.8f, -0.15f}, {1.8f, 0.05f}, {1.4f, 0.25f}, {-1.6f, 0.25f}}, 2.3f)}),
-               mesh("vent", {box({0.5f, 0.25f, 0.5f}, {-0.8f, 0.37f, 0})}, kTrim)}};
+      return {
+          {mesh("roof",
+                {prism({{-1.6f, 0}, {1.4f, 0}, {1.8f, -0.15f}, {1.8f, 0.05f}, {1.4f, 0.25f}, {-1.6f, 0.25f}},
+                       2.3f)}),
+           mesh("vent", {box({0.5f, 0.25f, 0.5f}, {-0.8f, 0.37f, 0})}, kTrim)}};
   }
 }
 
@@ -180,35 +217,50 @@ PartDesign funnel() {
   std::vector<Section> s;
   for (int i = 0; i <= 1; ++i) s.push_back({i * 2.2f, 0.5f, 0.8f, 0.8f, 2.5f});
   return {{mesh("stack", {loft(s, LoftOptions(16), {}, {-90, 0, 15})}, kHull, "hull"),
-           mesh("band", {loft({{2.2f, 0.52f, 0.82f, 0.82f, 2.5f}, {2.7f, 0.52f, 0.82f, 0.82f, 2.5f}}, LoftOptions(16), {}, {-90, 0, 15})},
+           mesh("band",
+                {loft({{2.2f, 0.52f, 0.82f, 0.82f, 2.5f}, {2.7f, 0.52f, 0.82f, 0.82f, 2.5f}}, LoftOptions(16),
+                      {}, {-90, 0, 15})},
                 kTrim, "hull")}};
 }
 
 PartDesign mast() {
-  return {{mesh("pole", {cylinder(0.1f, 4, 8, {0, 0, 0}), box({0.15f, 0.15f, 2.0f}, {0, 1.2f, 0}), box({0.12f, 0.12f, 1.4f}, {0, 0.4f, 0})},
+  return {{mesh("pole",
+                {cylinder(0.1f, 4, 8, {0, 0, 0}), box({0.15f, 0.15f, 2.0f}, {0, 1.2f, 0}),
+                 box({0.12f, 0.12f, 1.4f}, {0, 0.4f, 0})},
                 kHull),
-           mesh("radar", {box({0.2f, 0.15f, 1.2f}, {0, 2.1f, 0}), cylinder(0.15f, 0.2f, 8, {0, 1.95f, 0})}, kTrim)}};
+           mesh("radar", {box({0.2f, 0.15f, 1.2f}, {0, 2.1f, 0}), cylinder(0.15f, 0.2f, 8, {0, 1.95f, 0})},
+                kTrim)}};
 }
 
 PartDesign telescope() {
   return {{mesh("stand", {cylinder(0.35f, 0.15f, 12, {0, -0.9f, 0}), cylinder(0.07f, 1.1f, 8, {0, -0.3f, 0}),
                           box({0.25f, 0.25f, 0.35f}, {0, 0.25f, 0})}),
-           mesh("tube", {cone(0.16f, 0.24f, 1.6f, 12, {0.1f, 0.45f, 0}, {0, 90, 0}), cylinder(0.27f, 0.12f, 12, {0.9f, 0.45f, 0}, kAlongX)},
+           mesh("tube",
+                {cone(0.16f, 0.24f, 1.6f, 12, {0.1f, 0.45f, 0}, {0, 90, 0}),
+                 cylinder(0.27f, 0.12f, 12, {0.9f, 0.45f, 0}, kAlongX)},
                 kTrim, "hull")}};
 }
 
 PartDesign consoleDesk() {
-  return {{mesh("desk", {prism({{-0.6f, -0.6f}, {0.6f, -0.6f}, {0.6f, 0.3f}, {0.2f, 0.6f}, {-0.6f, 0.6f}}, 1.6f)}),
-           mesh("screen", {box({0.5f, 0.06f, 1.2f}, {0.4f, 0.47f, 0}, {0, 0, 37}), box({0.1f, 0.5f, 1.2f}, {-0.55f, 0.85f, 0})}, kGlass),
-           mesh("keys", {box({0.2f, 0.06f, 0.2f}, {0.15f, 0.64f, -0.45f}), box({0.2f, 0.06f, 0.2f}, {0.15f, 0.64f, 0}),
-                         box({0.2f, 0.06f, 0.2f}, {0.15f, 0.64f, 0.45f})},
-                kTrim)}};
+  return {
+      {mesh("desk",
+            {prism({{-0.6f, -0.6f}, {0.6f, -0.6f}, {0.6f, 0.3f}, {0.2f, 0.6f}, {-0.6f, 0.6f}}, 1.6f)}),
+       mesh("screen",
+            {box({0.5f, 0.06f, 1.2f}, {0.4f, 0.47f, 0}, {0, 0, 37}),
+             box({0.1f, 0.5f, 1.2f}, {-0.55f, 0.85f, 0})},
+            kGlass),
+       mesh("keys",
+            {box({0.2f, 0.06f, 0.2f}, {0.15f, 0.64f, -0.45f}), box({0.2f, 0.06f, 0.2f}, {0.15f, 0.64f, 0}),
+             box({0.2f, 0.06f, 0.2f}, {0.15f, 0.64f, 0.45f})},
+            kTrim)}};
 }
 
 // --- weapons ---
 
 Json barrel(float len, float r, glm::vec3 at) {
-  return loft({{0, r, r, r}, {len * 0.85f, r * 0.8f, r * 0.8f, r * 0.8f}, {len * 0.86f, r * 1.25f, r * 1.25f, r * 1.25f},
+  return loft({{0, r, r, r},
+               {len * 0.85f, r * 0.8f, r * 0.8f, r * 0.8f},
+               {len * 0.86f, r * 1.25f, r * 1.25f, r * 1.25f},
                {len, r * 1.25f, r * 1.25f, r * 1.25f}},
               LoftOptions(10), at, kAlongX);
 }
@@ -216,18 +268,24 @@ Json barrel(float len, float r, glm::vec3 at) {
 PartDesign turret(int n) {
   PartDesign d;
   if (n == 4) {  // light gun on a pedestal behind a shield
-    d.meshes.push_back(mesh("pedestal", {cone(0.45f, 0.25f, 0.8f, 12, {0, -0.4f, 0}), box({0.5f, 0.35f, 0.6f}, {0, 0.15f, 0})}, kHull, "hull"));
-    d.meshes.push_back(mesh("shield", {prism({{-0.1f, -0.3f}, {0.1f, -0.3f}, {0.1f, 0.5f}, {-0.1f, 0.7f}}, 1.2f, {0.45f, 0.3f, 0})}, kHull));
+    d.meshes.push_back(mesh(
+        "pedestal", {cone(0.45f, 0.25f, 0.8f, 12, {0, -0.4f, 0}), box({0.5f, 0.35f, 0.6f}, {0, 0.15f, 0})},
+        kHull, "hull"));
+    d.meshes.push_back(
+        mesh("shield",
+             {prism({{-0.1f, -0.3f}, {0.1f, -0.3f}, {0.1f, 0.5f}, {-0.1f, 0.7f}}, 1.2f, {0.45f, 0.3f, 0})},
+             kHull));
     d.meshes.push_back(mesh("barrel", {barrel(1.8f, 0.07f, {0.1f, 0.2f, 0})}, kTrim, "hull"));
     return d;
   }
   float size = n == 3 ? 1.4f : 1.0f;
   int barrels = n == 1 ? 1 : (n == 2 ? 2 : 3);
   d.meshes.push_back(mesh("ring", {cylinder(1.1f * size, 0.3f, 20, {0, -0.55f * size, 0})}, kTrim, "hull"));
-  d.meshes.push_back(mesh("house", {loft({{-0.9f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
-                                          {0.5f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
-                                          {1.0f * size, 0.65f * size, 0.25f * size, 0.45f * size, 4}},
-                                         LoftOptions(16), {0, 0, 0}, kAlongX)},
+  d.meshes.push_back(mesh("house",
+                          {loft({{-0.9f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
+                                 {0.5f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
+                                 {1.0f * size, 0.65f * size, 0.25f * size, 0.45f * size, 4}},
+                                LoftOptions(16), {0, 0, 0}, kAlongX)},
                           kHull, "hull"));
   std::vector<Json> tubes;
   for (int i = 0; i < barrels; ++i) {
@@ -239,8 +297,11 @@ PartDesign turret(int n) {
 }
 
 PartDesign depthChargeThrower() {
-  return {{mesh("base", {box({1.2f, 0.2f, 1.0f}, {0, -0.6f, 0}), prism({{-0.3f, -0.5f}, {0.3f, -0.5f}, {0.1f, 0.1f}, {-0.1f, 0.1f}}, 0.3f)}),
-           mesh("mortar", {cylinder(0.28f, 1.4f, 14, {0.25f, 0.35f, 0}, {0, 90, -50}), cylinder(0.35f, 0.25f, 14, {-0.1f, -0.05f, 0}, {0, 90, -50})},
+  return {{mesh("base", {box({1.2f, 0.2f, 1.0f}, {0, -0.6f, 0}),
+                         prism({{-0.3f, -0.5f}, {0.3f, -0.5f}, {0.1f, 0.1f}, {-0.1f, 0.1f}}, 0.3f)}),
+           mesh("mortar",
+                {cylinder(0.28f, 1.4f, 14, {0.25f, 0.35f, 0}, {0, 90, -50}),
+                 cylinder(0.35f, 0.25f, 14, {-0.1f, -0.05f, 0}, {0, 90, -50})},
                 kTrim, "hull"),
            mesh("charge", {cylinder(0.24f, 0.5f, 14, {0.55f, 0.75f, 0}, {0, 90, -50})}, kHull, "hull")}};
 }
@@ -248,13 +309,18 @@ PartDesign depthChargeThrower() {
 // --- drills, joints, tools ---
 
 Json bit(float len, float r, float twist, glm::vec3 at) {
-  return loft({{0, r, r, r, 0.7f}, {len * 0.7f, r * 0.75f, r * 0.75f, r * 0.75f, 0.7f}, {len, 0.02f, 0.02f, 0.02f, 0.7f}},
+  return loft({{0, r, r, r, 0.7f},
+               {len * 0.7f, r * 0.75f, r * 0.75f, r * 0.75f, 0.7f},
+               {len, 0.02f, 0.02f, 0.02f, 0.7f}},
               LoftOptions(24).twisted(twist), at, kAlongX);
 }
 
 PartDesign drill(int n) {
   if (n == 1)
-    return {{mesh("motor", {cylinder(0.45f, 1.2f, 16, {-0.6f, 0, 0}, kAlongX), cylinder(0.3f, 0.2f, 12, {0.1f, 0, 0}, kAlongX)}, kHull, "hull"),
+    return {{mesh("motor",
+                  {cylinder(0.45f, 1.2f, 16, {-0.6f, 0, 0}, kAlongX),
+                   cylinder(0.3f, 0.2f, 12, {0.1f, 0, 0}, kAlongX)},
+                  kHull, "hull"),
              mesh("bit", {bit(1.8f, 0.35f, 540, {0.2f, 0, 0})}, kTrim, "hull")}};
   if (n == 2) {  // drum cutter with teeth
     std::vector<Json> teeth;
@@ -262,13 +328,20 @@ PartDesign drill(int n) {
       float a = 36.0f * i;
       glm::vec2 p(std::cos(glm::radians(a)), std::sin(glm::radians(a)));
       teeth.push_back(cone(0.13f, 0.02f, 0.35f, 6, {0.2f, p.x * 0.85f, p.y * 0.85f}, {-a - 90, 0, 0}));
-      teeth.push_back(cone(0.13f, 0.02f, 0.35f, 6, {-0.3f, std::cos(glm::radians(a + 18)) * 0.85f, std::sin(glm::radians(a + 18)) * 0.85f},
-                           {-a - 108, 0, 0}));
+      teeth.push_back(
+          cone(0.13f, 0.02f, 0.35f, 6,
+               {-0.3f, std::cos(glm::radians(a + 18)) * 0.85f, std::sin(glm::radians(a + 18)) * 0.85f},
+               {-a - 108, 0, 0}));
     }
-    return {{mesh("arm", {box({1.4f, 0.5f, 0.5f}, {-1.2f, 0, 0}), cylinder(0.25f, 1.3f, 10, {0, 0, 0}, kAlongX)}, kHull),
-             mesh("drum", {cylinder(0.8f, 1.0f, 20, {0, 0, 0}, kAlongX)}, kTrim, "hull"), mesh("teeth", teeth, kTrim, "none")}};
+    return {
+        {mesh("arm", {box({1.4f, 0.5f, 0.5f}, {-1.2f, 0, 0}), cylinder(0.25f, 1.3f, 10, {0, 0, 0}, kAlongX)},
+              kHull),
+         mesh("drum", {cylinder(0.8f, 1.0f, 20, {0, 0, 0}, kAlongX)}, kTrim, "hull"),
+         mesh("teeth", teeth, kTrim, "none")}};
   }
-  return {{mesh("motor", {box({0.9f, 0.9f, 0.9f}, {-0.9f, 0, 0}), cylinder(0.2f, 0.6f, 10, {-0.2f, 0, 0}, kAlongX)}, kHull),
+  return {{mesh("motor",
+                {box({0.9f, 0.9f, 0.9f}, {-0.9f, 0, 0}), cylinder(0.2f, 0.6f, 10, {-0.2f, 0, 0}, kAlongX)},
+                kHull),
            mesh("auger", {bit(3.0f, 0.3f, 1080, {0.1f, 0, 0})}, kTrim, "hull")}};
 }
 
@@ -278,22 +351,33 @@ PartDesign rotatingPlatform() {
     float a = glm::radians(45.0f * i);
     bolts.push_back(cylinder(0.08f, 0.1f, 6, {std::cos(a) * 1.1f, 0.3f, std::sin(a) * 1.1f}));
   }
-  return {{mesh("base", {cylinder(1.4f, 0.3f, 24, {0, -0.2f, 0}), cylinder(0.9f, 0.2f, 20, {0, 0.05f, 0})}, kHull, "hull"),
-           mesh("table", {cylinder(1.3f, 0.2f, 24, {0, 0.2f, 0})}, kTrim, "hull"), mesh("bolts", bolts, kHull, "none")}};
+  return {{mesh("base", {cylinder(1.4f, 0.3f, 24, {0, -0.2f, 0}), cylinder(0.9f, 0.2f, 20, {0, 0.05f, 0})},
+                kHull, "hull"),
+           mesh("table", {cylinder(1.3f, 0.2f, 24, {0, 0.2f, 0})}, kTrim, "hull"),
+           mesh("bolts", bolts, kHull, "none")}};
 }
 
 PartDesign claw() {
   // Three curled fingers round the X axis.
-  V2 finger = {{0, 0.15f}, {0.9f, 0.35f}, {1.5f, 0.2f}, {1.8f, -0.15f}, {1.65f, -0.2f}, {1.3f, 0.05f}, {0.8f, 0.1f}, {0, -0.05f}};
-  return {{mesh("wrist", {cylinder(0.5f, 0.8f, 16, {-0.4f, 0, 0}, kAlongX), cylinder(0.65f, 0.2f, 16, {0.05f, 0, 0}, kAlongX)}, kHull, "hull"),
+  V2 finger = {{0, 0.15f},     {0.9f, 0.35f}, {1.5f, 0.2f}, {1.8f, -0.15f},
+               {1.65f, -0.2f}, {1.3f, 0.05f}, {0.8f, 0.1f}, {0, -0.05f}};
+  return {{mesh("wrist",
+                {cylinder(0.5f, 0.8f, 16, {-0.4f, 0, 0}, kAlongX),
+                 cylinder(0.65f, 0.2f, 16, {0.05f, 0, 0}, kAlongX)},
+                kHull, "hull"),
            mesh("fingers", {repeat(prism(finger, 0.25f, {0.1f, 0.45f, 0}), 3, 0)}, kTrim)}};
 }
 
 PartDesign telescopicRod() {
-  return {{mesh("sleeve", {cylinder(0.4f, 1.4f, 14, {-0.9f, 0, 0}, kAlongX), cylinder(0.5f, 0.2f, 14, {-1.6f, 0, 0}, kAlongX)}, kHull, "hull"),
-           mesh("rod", {cylinder(0.3f, 1.2f, 12, {0.3f, 0, 0}, kAlongX), cylinder(0.2f, 1.0f, 10, {1.3f, 0, 0}, kAlongX),
-                        cylinder(0.32f, 0.15f, 12, {1.85f, 0, 0}, kAlongX)},
-                kTrim, "hull")}};
+  return {
+      {mesh("sleeve",
+            {cylinder(0.4f, 1.4f, 14, {-0.9f, 0, 0}, kAlongX),
+             cylinder(0.5f, 0.2f, 14, {-1.6f, 0, 0}, kAlongX)},
+            kHull, "hull"),
+       mesh("rod",
+            {cylinder(0.3f, 1.2f, 12, {0.3f, 0, 0}, kAlongX), cylinder(0.2f, 1.0f, 10, {1.3f, 0, 0}, kAlongX),
+             cylinder(0.32f, 0.15f, 12, {1.85f, 0, 0}, kAlongX)},
+            kTrim, "hull")}};
 }
 
 PartDesign magnet() {
@@ -303,24 +387,32 @@ PartDesign magnet() {
   u.push_back({-0.5f, 0.9f});
   u.push_back({-1.0f, 0.9f});
   return {{mesh("yoke", {prism(u, 0.6f)}, kHull),
-           mesh("poles", {box({0.5f, 0.35f, 0.62f}, {0.75f, 1.05f, 0}), box({0.5f, 0.35f, 0.62f}, {-0.75f, 1.05f, 0})},
+           mesh("poles",
+                {box({0.5f, 0.35f, 0.62f}, {0.75f, 1.05f, 0}), box({0.5f, 0.35f, 0.62f}, {-0.75f, 1.05f, 0})},
                 {{0.85f, 0.2f, 0.2f, 1}, 2})}};
 }
 
 PartDesign cardan(int n) {
   if (n == 1) {
-    V2 yoke = {{-0.5f, 0}, {0.5f, 0}, {0.5f, 0.9f}, {0.3f, 0.9f}, {0.3f, 0.2f}, {-0.3f, 0.2f}, {-0.3f, 0.9f}, {-0.5f, 0.9f}};
-    return {{mesh("yoke_a", {prism(yoke, 0.3f, {0, -0.75f, 0}), cylinder(0.2f, 0.7f, 10, {0, -1.05f, 0})}, kHull),
-             mesh("yoke_b", {prism(yoke, 0.3f, {0, 0.75f, 0}, {0, 90, 180}), cylinder(0.2f, 0.7f, 10, {0, 1.05f, 0})}, kHull),
-             mesh("spider", {cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongX), cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongZ),
-                             box({0.3f, 0.3f, 0.3f})},
-                  kTrim)}};
+    V2 yoke = {{-0.5f, 0},   {0.5f, 0},     {0.5f, 0.9f},  {0.3f, 0.9f},
+               {0.3f, 0.2f}, {-0.3f, 0.2f}, {-0.3f, 0.9f}, {-0.5f, 0.9f}};
+    return {
+        {mesh("yoke_a", {prism(yoke, 0.3f, {0, -0.75f, 0}), cylinder(0.2f, 0.7f, 10, {0, -1.05f, 0})}, kHull),
+         mesh("yoke_b",
+              {prism(yoke, 0.3f, {0, 0.75f, 0}, {0, 90, 180}), cylinder(0.2f, 0.7f, 10, {0, 1.05f, 0})},
+              kHull),
+         mesh("spider",
+              {cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongX), cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongZ),
+               box({0.3f, 0.3f, 0.3f})},
+              kTrim)}};
   }
-  return {{mesh("socket", {loft({{-0.6f, 0.55f, 0.55f, 0.55f}, {0.1f, 0.6f, 0.6f, 0.6f}, {0.35f, 0.45f, 0.45f, 0.45f}}, LoftOptions(16), {0, -0.3f, 0},
-                                kAlongY),
-                           cylinder(0.2f, 0.6f, 10, {0, -1.1f, 0})},
+  return {{mesh("socket",
+                {loft({{-0.6f, 0.55f, 0.55f, 0.55f}, {0.1f, 0.6f, 0.6f, 0.6f}, {0.35f, 0.45f, 0.45f, 0.45f}},
+                      LoftOptions(16), {0, -0.3f, 0}, kAlongY),
+                 cylinder(0.2f, 0.6f, 10, {0, -1.1f, 0})},
                 kHull, "hull"),
-           mesh("ball", {sphere(0.45f, 10, 16, {0, 0.2f, 0}), cylinder(0.18f, 0.9f, 10, {0, 0.9f, 0})}, kTrim, "hull")}};
+           mesh("ball", {sphere(0.45f, 10, 16, {0, 0.2f, 0}), cylinder(0.18f, 0.9f, 10, {0, 0.9f, 0})}, kTrim,
+                "hull")}};
 }
 
 // --- propulsion and control surfaces ---
@@ -338,7 +430,9 @@ Json selector(const std::string& custom1 = "") {
 // A steering blade: the child that turns and its local turning axis; the force axis is the
 // chord, along X in every blade.
 Json rudderScript(const std::string& blade, glm::vec3 rotate, bool wing = false) {
-  Json r{{"type", "RudderRS"}, {"rudderTrans", blade}, {"rotateAxis", {rotate.x, rotate.y, rotate.z}},
+  Json r{{"type", "RudderRS"},
+         {"rudderTrans", blade},
+         {"rotateAxis", {rotate.x, rotate.y, rotate.z}},
          {"forceAxis", {1, 0, 0}}};
   if (wing) r["isWing"] = true;
   return r;
@@ -347,39 +441,58 @@ Json rudderScript(const std::string& blade, glm::vec3 rotate, bool wing = false)
 PartDesign propeller(int n) {
   PartDesign d;
   d.mirrorCanNegativeScale = false;  // a mirrored screw keeps its handedness by turning, not by flipping
-  V2 blade = {{-0.25f, 0.2f}, {0.2f, 0.25f}, {0.35f, 0.8f}, {0.3f, 1.3f}, {0.05f, 1.5f}, {-0.25f, 1.2f}, {-0.35f, 0.6f}};
+  V2 blade = {{-0.25f, 0.2f}, {0.2f, 0.25f},  {0.35f, 0.8f}, {0.3f, 1.3f},
+              {0.05f, 1.5f},  {-0.25f, 1.2f}, {-0.35f, 0.6f}};
   if (n == 1) {
-    d.meshes.push_back(mesh("hub", {loft({{-0.4f, 0.3f, 0.3f, 0.3f}, {0.2f, 0.3f, 0.3f, 0.3f}, {0.5f, 0.05f, 0.05f, 0.05f}}, LoftOptions(12), {}, kAlongX)},
-                            kHull, "hull"));
+    d.meshes.push_back(
+        mesh("hub",
+             {loft({{-0.4f, 0.3f, 0.3f, 0.3f}, {0.2f, 0.3f, 0.3f, 0.3f}, {0.5f, 0.05f, 0.05f, 0.05f}},
+                   LoftOptions(12), {}, kAlongX)},
+             kHull, "hull"));
     d.meshes.push_back(mesh("blades", {repeat(prism(blade, 0.08f, {}, {0, 68, 0}), 3, 0)}, kTrim));
     // The blade faces look along the shaft (X), set 22 degrees off it for pitch.
   } else if (n == 2) {
-    V2 skewed = {{-0.2f, 0.3f}, {0.2f, 0.3f}, {0.45f, 0.9f}, {0.5f, 1.4f}, {0.25f, 1.7f}, {-0.15f, 1.3f}, {-0.3f, 0.7f}};
-    d.meshes.push_back(mesh("hub", {loft({{-0.6f, 0.4f, 0.4f, 0.4f}, {0.2f, 0.4f, 0.4f, 0.4f}, {0.7f, 0.05f, 0.05f, 0.05f}}, LoftOptions(14), {}, kAlongX)},
-                            kHull, "hull"));
+    V2 skewed = {{-0.2f, 0.3f}, {0.2f, 0.3f},   {0.45f, 0.9f}, {0.5f, 1.4f},
+                 {0.25f, 1.7f}, {-0.15f, 1.3f}, {-0.3f, 0.7f}};
+    d.meshes.push_back(
+        mesh("hub",
+             {loft({{-0.6f, 0.4f, 0.4f, 0.4f}, {0.2f, 0.4f, 0.4f, 0.4f}, {0.7f, 0.05f, 0.05f, 0.05f}},
+                   LoftOptions(14), {}, kAlongX)},
+             kHull, "hull"));
     d.meshes.push_back(mesh("blades", {repeat(prism(skewed, 0.08f, {}, {0, 68, 0}), 5, 0)}, kTrim));
   } else {  // airscrew: two long narrow blades and a spinner
     V2 slim = {{-0.15f, 0.2f}, {0.15f, 0.2f}, {0.2f, 1.2f}, {0.1f, 2.4f}, {-0.05f, 2.5f}, {-0.15f, 1.5f}};
-    d.meshes.push_back(mesh("spinner", {loft({{-0.3f, 0.3f, 0.3f, 0.3f}, {0.1f, 0.3f, 0.3f, 0.3f}, {0.6f, 0.02f, 0.02f, 0.02f}}, LoftOptions(14), {}, kAlongX)},
-                            kHull, "hull"));
+    d.meshes.push_back(
+        mesh("spinner",
+             {loft({{-0.3f, 0.3f, 0.3f, 0.3f}, {0.1f, 0.3f, 0.3f, 0.3f}, {0.6f, 0.02f, 0.02f, 0.02f}},
+                   LoftOptions(14), {}, kAlongX)},
+             kHull, "hull"));
     d.meshes.push_back(mesh("blades", {repeat(prism(slim, 0.07f, {}, {0, 75, 0}), 2, 0)}, kTrim));
   }
   // The shaft lies along X: unturned, the screw pushes towards -X, the hull's nose.
-  d.runScripts = {selector("Stop"),
-                  Json{{"type", "PropellerRS"}, {"propellerTrans", "blades"}, {"isAirscrew", n == 3}, {"forwardAxis", {1, 0, 0}}}};
+  d.runScripts = {selector("Stop"), Json{{"type", "PropellerRS"},
+                                         {"propellerTrans", "blades"},
+                                         {"isAirscrew", n == 3},
+                                         {"forwardAxis", {1, 0, 0}}}};
   return d;
 }
 
 PartDesign rudder() {
-  PartDesign d{{mesh("blade", {prism(airfoil(-0.6f, 1.6f, 0.25f), 2.0f, {0, -0.6f, 0}, {90, 0, 0}, true)}, kHull, "hull"),
+  PartDesign d{{mesh("blade", {prism(airfoil(-0.6f, 1.6f, 0.25f), 2.0f, {0, -0.6f, 0}, {90, 0, 0}, true)},
+                     kHull, "hull"),
                 mesh("stock", {cylinder(0.1f, 1.2f, 8, {-0.35f, 0.9f, 0})}, kTrim)}};
   d.runScripts = {rudderScript("blade", {0, 1, 0})};
   return d;
 }
 
 // A tapered fin in the XY plane, thin along Z: root chord at y = 0, tip chord at y = span.
-Json fin(float rootChord, float tipChord, float span, float sweep, float thick, glm::vec3 at = {}, glm::vec3 rot = {}) {
-  return prism({{-rootChord / 2, 0}, {rootChord / 2, 0}, {sweep + tipChord / 2 - 0.0f, span}, {sweep - tipChord / 2, span}}, thick, at, rot);
+Json fin(float rootChord, float tipChord, float span, float sweep, float thick, glm::vec3 at = {},
+         glm::vec3 rot = {}) {
+  return prism({{-rootChord / 2, 0},
+                {rootChord / 2, 0},
+                {sweep + tipChord / 2 - 0.0f, span},
+                {sweep - tipChord / 2, span}},
+               thick, at, rot);
 }
 
 PartDesign subRudderShape(int n) {
@@ -403,14 +516,19 @@ PartDesign subRudderShape(int n) {
 // Upright fins turn their blade about Y; the horizontal planes turn about Z, their span.
 PartDesign subRudder(int n) {
   PartDesign d = subRudderShape(n);
-  if (n == 1) d.runScripts = {rudderScript("rudder", {0, 1, 0})};
-  else if (n == 2 || n == 3) d.runScripts = {rudderScript("plane", {0, 0, 1})};
-  else d.runScripts = {rudderScript("flap", {0, 1, 0})};
+  if (n == 1)
+    d.runScripts = {rudderScript("rudder", {0, 1, 0})};
+  else if (n == 2 || n == 3)
+    d.runScripts = {rudderScript("plane", {0, 0, 1})};
+  else
+    d.runScripts = {rudderScript("flap", {0, 1, 0})};
   return d;
 }
 
 PartDesign wingShape() {
-  return {{mesh("wing", {loft({{0, 0.9f, 0.15f, 0.15f, 2}, {3.5f, 0.5f, 0.08f, 0.08f, 2}}, LoftOptions(16), {}, {})}, kHull, "hull"),
+  return {{mesh("wing",
+                {loft({{0, 0.9f, 0.15f, 0.15f, 2}, {3.5f, 0.5f, 0.08f, 0.08f, 2}}, LoftOptions(16), {}, {})},
+                kHull, "hull"),
            mesh("tip", {box({1.0f, 0.08f, 0.15f}, {0, 0, 3.55f})}, kTrim)}};
 }
 
@@ -426,7 +544,8 @@ PartDesign wing() {
 // The pressure hull of radius k: upper or lower half, straight over 4 cells.
 Json subHalf(int k, const std::string& half, float len = 4.0f, float endScale = 1.0f) {
   float r = static_cast<float>(k);
-  return loft({{-len / 2, r, r, r}, {len / 2, r * endScale, r * endScale, r * endScale}}, LoftOptions(10 + 4 * k).halfOf(half), {}, kAlongX);
+  return loft({{-len / 2, r, r, r}, {len / 2, r * endScale, r * endScale, r * endScale}},
+              LoftOptions(10 + 4 * k).halfOf(half), {}, kAlongX);
 }
 
 PartDesign subDeck(int k, int variant, bool down) {
@@ -455,8 +574,10 @@ PartDesign subFront(int n) {
   for (int i = 0; i <= steps; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(steps);
     // 1: half ellipsoid; 2: pointed ogive.
-    float f = n == 1 ? std::sqrt(std::max(0.0f, 1 - t * t)) : std::pow(std::max(0.0f, 1 - t * t), 0.8f) * (1 - 0.3f * t);
-    s.push_back({t * (n == 1 ? 3.5f : 6.0f), std::max(0.02f, r * f), std::max(0.02f, r * f), std::max(0.02f, r * f)});
+    float f = n == 1 ? std::sqrt(std::max(0.0f, 1 - t * t))
+                     : std::pow(std::max(0.0f, 1 - t * t), 0.8f) * (1 - 0.3f * t);
+    s.push_back(
+        {t * (n == 1 ? 3.5f : 6.0f), std::max(0.02f, r * f), std::max(0.02f, r * f), std::max(0.02f, r * f)});
   }
   PartDesign d = one({loft(s, LoftOptions(22), {}, kAlongX)});
   if (n == 2) d.meshes.push_back(mesh("sonar", {box({0.2f, 0.8f, 1.4f}, {0.6f, -2.6f, 0})}, kTrim));
@@ -466,28 +587,35 @@ PartDesign subFront(int n) {
 PartDesign subBridge(int n) {
   switch (n) {
     case 1:  // the sail: rounded front, straight back
-      return {{mesh("sail", {prism(concat({{-1.5f, 0}, {1.0f, 0}}, {{1.5f, 0.5f}, {1.5f, 1.6f}, {1.2f, 2.0f}, {-1.5f, 2.0f}}), 1.0f,
-                                   {0, -1.0f, 0})})}};
+      return {{mesh("sail", {prism(concat({{-1.5f, 0}, {1.0f, 0}},
+                                          {{1.5f, 0.5f}, {1.5f, 1.6f}, {1.2f, 2.0f}, {-1.5f, 2.0f}}),
+                                   1.0f, {0, -1.0f, 0})})}};
     case 2:  // sloped front and back
       return {{mesh("sail", {prism({{-1.6f, -1}, {1.6f, -1}, {1.0f, 1}, {-1.2f, 1}}, 1.2f)}),
                mesh("cap", {box({2.3f, 0.12f, 1.25f}, {-0.1f, 1.05f, 0})}, kTrim)}};
     case 3:  // bridge top with a window band
-      return {{mesh("house", {box({2.4f, 1.0f, 1.2f})}),
-               mesh("windows", {box({0.06f, 0.35f, 1.0f}, {1.21f, 0.15f, 0}), box({1.9f, 0.35f, 0.06f}, {0, 0.15f, 0.61f}),
-                                box({1.9f, 0.35f, 0.06f}, {0, 0.15f, -0.61f})},
-                    kGlass)}};
+      return {{mesh("house", {box({2.4f, 1.0f, 1.2f})}), mesh("windows",
+                                                              {box({0.06f, 0.35f, 1.0f}, {1.21f, 0.15f, 0}),
+                                                               box({1.9f, 0.35f, 0.06f}, {0, 0.15f, 0.61f}),
+                                                               box({1.9f, 0.35f, 0.06f}, {0, 0.15f, -0.61f})},
+                                                              kGlass)}};
     case 4:  // stepped tower
-      return {{mesh("tower", {prism({{-1.5f, -1}, {1.5f, -1}, {1.5f, 0}, {0.3f, 0}, {0.3f, 1}, {-1.5f, 1}}, 1.2f)}, kHull, "box"),
+      return {{mesh("tower",
+                    {prism({{-1.5f, -1}, {1.5f, -1}, {1.5f, 0}, {0.3f, 0}, {0.3f, 1}, {-1.5f, 1}}, 1.2f)},
+                    kHull, "box"),
                mesh("trim", {box({1.3f, 0.1f, 1.25f}, {0.9f, 0.05f, 0})}, kTrim)}};
     case 5:  // open bridge platform: a floor and low walls
-      return {{mesh("floor", {box({3.0f, 0.15f, 1.6f}, {0, -0.4f, 0})}),
-               mesh("walls", {box({3.0f, 0.6f, 0.1f}, {0, -0.05f, 0.75f}), box({3.0f, 0.6f, 0.1f}, {0, -0.05f, -0.75f}),
-                              box({0.1f, 0.6f, 1.6f}, {1.45f, -0.05f, 0})},
-                    kTrim)}};
+      return {
+          {mesh("floor", {box({3.0f, 0.15f, 1.6f}, {0, -0.4f, 0})}),
+           mesh("walls",
+                {box({3.0f, 0.6f, 0.1f}, {0, -0.05f, 0.75f}), box({3.0f, 0.6f, 0.1f}, {0, -0.05f, -0.75f}),
+                 box({0.1f, 0.6f, 1.6f}, {1.45f, -0.05f, 0})},
+                kTrim)}};
     default:  // large tower with fairwater planes
       return {{mesh("sail", {prism({{-2, -1.5f}, {2, -1.5f}, {2, 0.9f}, {1.6f, 1.5f}, {-2, 1.5f}}, 1.4f)}),
-               mesh("planes", {fin(0.9f, 0.6f, 1.1f, -0.15f, 0.12f, {0.9f, 0.3f, 0.7f}, {90, 0, 0}),
-                               fin(0.9f, 0.6f, 1.1f, -0.15f, 0.12f, {0.9f, 0.3f, -0.7f}, {-90, 0, 0})},
+               mesh("planes",
+                    {fin(0.9f, 0.6f, 1.1f, -0.15f, 0.12f, {0.9f, 0.3f, 0.7f}, {90, 0, 0}),
+                     fin(0.9f, 0.6f, 1.1f, -0.15f, 0.12f, {0.9f, 0.3f, -0.7f}, {-90, 0, 0})},
                     kTrim)}};
   }
 }
@@ -496,8 +624,10 @@ PartDesign bridgeRail(int n) {
   std::vector<Json> posts;
   if (n == 1) {  // straight side rail
     for (int i = 0; i <= 4; ++i) posts.push_back(cylinder(0.05f, 0.7f, 6, {-1.4f + 0.7f * i, 0, 0}));
-    return {{mesh("posts", posts, kTrim, "none"),
-             mesh("rails", {cylinder(0.05f, 3.0f, 6, {0, 0.35f, 0}, kAlongX), cylinder(0.04f, 3.0f, 6, {0, 0.05f, 0}, kAlongX)}, kHull)}};
+    return {{mesh("posts", posts, kTrim, "none"), mesh("rails",
+                                                       {cylinder(0.05f, 3.0f, 6, {0, 0.35f, 0}, kAlongX),
+                                                        cylinder(0.04f, 3.0f, 6, {0, 0.05f, 0}, kAlongX)},
+                                                       kHull)}};
   }
   // curved front rail round a half circle
   for (int i = 0; i <= 6; ++i) {
@@ -518,12 +648,15 @@ PartDesign bridgeRail(int n) {
 
 PartDesign antenna() {
   return {{mesh("mast", {box({0.5f, 0.4f, 0.5f}, {0, -1.2f, 0}), cylinder(0.08f, 2.4f, 8, {0, 0, 0})}, kHull),
-           mesh("dish", {box({0.2f, 0.1f, 1.0f}, {0, 0.9f, 0}), box({0.2f, 0.1f, 0.7f}, {0, 0.5f, 0}), cylinder(0.03f, 0.8f, 6, {0, 1.6f, 0})},
+           mesh("dish",
+                {box({0.2f, 0.1f, 1.0f}, {0, 0.9f, 0}), box({0.2f, 0.1f, 0.7f}, {0, 0.5f, 0}),
+                 cylinder(0.03f, 0.8f, 6, {0, 1.6f, 0})},
                 kTrim)}};
 }
 
 PartDesign periscope() {
-  return {{mesh("tube", {cylinder(0.18f, 3.0f, 12, {0, -0.3f, 0}), cylinder(0.28f, 0.3f, 12, {0, -1.7f, 0})}, kHull, "hull"),
+  return {{mesh("tube", {cylinder(0.18f, 3.0f, 12, {0, -0.3f, 0}), cylinder(0.28f, 0.3f, 12, {0, -1.7f, 0})},
+                kHull, "hull"),
            mesh("head", {box({0.55f, 0.4f, 0.36f}, {0.1f, 1.35f, 0})}, kTrim),
            mesh("window", {box({0.05f, 0.22f, 0.26f}, {0.39f, 1.38f, 0})}, kGlass)}};
 }
@@ -531,8 +664,12 @@ PartDesign periscope() {
 PartDesign cockpit(int n) {
   if (n == 1)
     return {{mesh("ring", {tube(1.2f, 0.95f, 0.3f, 24, {0, -0.15f, 0}, kAlongY)}, kHull, "hull"),
-             mesh("canopy", {loft({{0, 1.0f, 1.0f, 1.0f}, {0.5f, 0.87f, 0.87f, 0.87f}, {0.8f, 0.6f, 0.6f, 0.6f}, {1.0f, 0.02f, 0.02f, 0.02f}},
-                                  LoftOptions(20), {0, 0, 0}, kAlongY)},
+             mesh("canopy",
+                  {loft({{0, 1.0f, 1.0f, 1.0f},
+                         {0.5f, 0.87f, 0.87f, 0.87f},
+                         {0.8f, 0.6f, 0.6f, 0.6f},
+                         {1.0f, 0.02f, 0.02f, 0.02f}},
+                        LoftOptions(20), {0, 0, 0}, kAlongY)},
                   kGlass, "hull")}};
   std::vector<Section> s;
   for (int i = 0; i <= 8; ++i) {
@@ -548,18 +685,25 @@ PartDesign cockpit(int n) {
 
 PartDesign lightSpot(int n) {
   PartDesign d;
-  Json beamCone = loft({{0, 0.35f, 0.35f, 0.35f}, {6, 1.6f, 1.6f, 1.6f}}, LoftOptions(16), {0.55f, 0, 0}, kAlongX);
+  Json beamCone =
+      loft({{0, 0.35f, 0.35f, 0.35f}, {6, 1.6f, 1.6f, 1.6f}}, LoftOptions(16), {0.55f, 0, 0}, kAlongX);
   if (n == 1 || n == 2) {
     glm::vec3 at = n == 2 ? glm::vec3(0, 0.5f, 0) : glm::vec3(0);
     if (n == 2) {
-      d.meshes.push_back(mesh("base", {cylinder(0.6f, 0.2f, 16, {0, -0.8f, 0}), cylinder(0.12f, 0.5f, 8, {0, -0.5f, 0})}, kHull, "hull"));
-      d.meshes.push_back(mesh("fork", {box({0.2f, 0.9f, 0.1f}, {0, -0.05f + 0.3f, 0.55f}), box({0.2f, 0.9f, 0.1f}, {0, 0.25f, -0.55f}),
-                                       box({0.25f, 0.1f, 1.2f}, {0, -0.25f, 0})},
-                              kTrim));
+      d.meshes.push_back(
+          mesh("base", {cylinder(0.6f, 0.2f, 16, {0, -0.8f, 0}), cylinder(0.12f, 0.5f, 8, {0, -0.5f, 0})},
+               kHull, "hull"));
+      d.meshes.push_back(
+          mesh("fork",
+               {box({0.2f, 0.9f, 0.1f}, {0, -0.05f + 0.3f, 0.55f}),
+                box({0.2f, 0.9f, 0.1f}, {0, 0.25f, -0.55f}), box({0.25f, 0.1f, 1.2f}, {0, -0.25f, 0})},
+               kTrim));
     }
-    d.meshes.push_back(mesh("housing", {loft({{-0.6f, 0.3f, 0.3f, 0.3f}, {0.2f, 0.42f, 0.42f, 0.42f}, {0.5f, 0.45f, 0.45f, 0.45f}}, LoftOptions(16), at,
-                                             kAlongX)},
-                            n == 2 ? kHull : kTrim, "hull"));
+    d.meshes.push_back(
+        mesh("housing",
+             {loft({{-0.6f, 0.3f, 0.3f, 0.3f}, {0.2f, 0.42f, 0.42f, 0.42f}, {0.5f, 0.45f, 0.45f, 0.45f}},
+                   LoftOptions(16), at, kAlongX)},
+             n == 2 ? kHull : kTrim, "hull"));
     Json lens = cylinder(0.38f, 0.05f, 16, at + glm::vec3(0.5f, 0, 0), kAlongX);
     d.meshes.push_back(mesh("lens", {lens}, kLens, "none"));
     beamCone["at"] = Json::array({(0.55f) * kCell, at.y * kCell, 0});
@@ -574,14 +718,20 @@ PartDesign lightSpot(int n) {
       bars.push_back(cylinder(0.04f, 1.0f, 6, {std::cos(a) * 0.45f, 0.1f, std::sin(a) * 0.45f}));
     }
     bars.push_back(tube(0.5f, 0.42f, 0.08f, 16, {0, 0.6f, 0}, kAlongY));
-    return {{mesh("base", {cylinder(0.5f, 0.3f, 16, {0, -0.55f, 0})}, kHull, "hull"), mesh("cage", bars, kTrim, "none"),
+    return {{mesh("base", {cylinder(0.5f, 0.3f, 16, {0, -0.55f, 0})}, kHull, "hull"),
+             mesh("cage", bars, kTrim, "none"),
              mesh("bulb", {sphere(0.32f, 10, 16, {0, 0.1f, 0})}, kLens, "none")}};
   }
   // decorative navigation lamp: a small dome with a short glow
-  return {{mesh("base", {cylinder(0.35f, 0.15f, 14, {0, -0.25f, 0})}, kHull, "hull"),
-           mesh("dome", {loft({{0, 0.25f, 0.25f, 0.25f}, {0.15f, 0.22f, 0.22f, 0.22f}, {0.3f, 0.02f, 0.02f, 0.02f}}, LoftOptions(14), {0, -0.18f, 0}, kAlongY)},
-                kLens, "none"),
-           mesh("beam", {loft({{0, 0.2f, 0.2f, 0.2f}, {1.5f, 0.6f, 0.6f, 0.6f}}, LoftOptions(12), {0, 0, 0}, kAlongY)}, kBeam, "none")}};
+  return {
+      {mesh("base", {cylinder(0.35f, 0.15f, 14, {0, -0.25f, 0})}, kHull, "hull"),
+       mesh("dome",
+            {loft({{0, 0.25f, 0.25f, 0.25f}, {0.15f, 0.22f, 0.22f, 0.22f}, {0.3f, 0.02f, 0.02f, 0.02f}},
+                  LoftOptions(14), {0, -0.18f, 0}, kAlongY)},
+            kLens, "none"),
+       mesh("beam",
+            {loft({{0, 0.2f, 0.2f, 0.2f}, {1.5f, 0.6f, 0.6f, 0.6f}}, LoftOptions(12), {0, 0, 0}, kAlongY)},
+            kBeam, "none")}};
 }
 
 // --- the table ---
@@ -626,7 +776,8 @@ const std::map<std::string, std::function<PartDesign()>>& designs() {
     };
     t["sphere_14_18"] = [] { return one({sphere(0.5f, 14, 18)}); };
     t["cylinder_half_18"] = [] {
-      return one({loft({{-0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}}, LoftOptions(18).halfOf("top"), {0, -0.25f, 0}, kAlongZ)});
+      return one({loft({{-0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}}, LoftOptions(18).halfOf("top"),
+                       {0, -0.25f, 0}, kAlongZ)});
     };
     for (int n = 1; n <= 6; ++n) t["cube_sub_bridge_" + std::to_string(n)] = [n] { return subBridge(n); };
     t["cube_sub_bridge_5_rail_1"] = [] { return bridgeRail(1); };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "PartTypes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/DocumentBuilder.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Utf8.h"
-#include "PartTypes.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"
@@ -82,7 +82,8 @@ engine::Image shoot(engine::Camera& camera, engine::GameObject& model, int w, in
 }
 
 // Draws a line of text centred at (cx, baseline y from the top) into an RGBA image (bottom row first).
-void drawLabel(engine::Image& img, engine::ui::Font& font, const std::string& text, int cx, int baselineTop, int px) {
+void drawLabel(engine::Image& img, engine::ui::Font& font, const std::string& text, int cx, int baselineTop,
+               int px) {
   std::u32string cps = engine::ui::utf8::decode(text);
   float width = 0;
   for (char32_t cp : cps) width += font.glyph(cp, px, false).advance;
@@ -111,12 +112,16 @@ void blit(engine::Image& dst, const engine::Image& src, int x0, int yTop) {
     }
 }
 
-
 // A hidden window, a runtime that builds part templates, and the icon lighting.
 class Studio {
  public:
-  Studio() : window_(engine::Window::open({.title = "partgen", .width = 64, .height = 64, .visible = false,
-                                           .resizable = false, .vsync = false})) {
+  Studio()
+      : window_(engine::Window::open({.title = "partgen",
+                                      .width = 64,
+                                      .height = 64,
+                                      .visible = false,
+                                      .resizable = false,
+                                      .vsync = false})) {
     if (!window_) return;
     runtime_ = std::make_unique<engine::Runtime>();
     engine::PhysicsWorld::install(*runtime_);
@@ -166,7 +171,8 @@ bool renderAssemblyPreview(const std::string& resource, const std::filesystem::p
   engine::GameObject* root = engine::GameObject::create("3D DParts Map");
   game::DpartMaterialsManager materials;
   game::DpartsEngine container(root);
-  for (game::Dpart* part : game::DpartRecord::readDparts(asset->json, root, container)) part->onBuilderModeCreate();
+  for (game::Dpart* part : game::DpartRecord::readDparts(asset->json, root, container))
+    part->onBuilderModeCreate();
   engine::Image img = shoot(studio.camera(), *root, 500, 400, kSheetBackground);
   container.removeAllDpart();
   return !img.empty() && engine::writePngFile(file, img);
@@ -216,7 +222,8 @@ bool renderPictures(const std::vector<CatalogueEntry>& parts, const std::filesys
       int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
       int top = row * (kCellH + kLabelH);
       blit(sheet, cell, col * kCellW, top);
-      drawLabel(sheet, *font, std::to_string(p.id) + " " + p.name, col * kCellW + kCellW / 2, top + kCellH + 15, 11);
+      drawLabel(sheet, *font, std::to_string(p.id) + " " + p.name, col * kCellW + kCellW / 2,
+                top + kCellH + 15, 11);
     }
     ok = engine::writePngFile(overview, sheet) && ok;
   }

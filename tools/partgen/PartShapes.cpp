@@ -100,7 +100,9 @@ std::vector<glm::vec2> airfoil(float x0, float chord, float t, int steps) {
   for (int i = 0; i <= steps; ++i) {
     float u = static_cast<float>(i) / static_cast<float>(steps);
     float x = u * u;  // crowd points at the nose
-    float y = 5.0f * t * (0.2969f * std::sqrt(x) - 0.126f * x - 0.3516f * x * x + 0.2843f * x * x * x - 0.1036f * x * x * x * x);
+    float y = 5.0f * t *
+              (0.2969f * std::sqrt(x) - 0.126f * x - 0.3516f * x * x + 0.2843f * x * x * x -
+               0.1036f * x * x * x * x);
     top.push_back({x0 + x * chord, y});
   }
   for (auto& p : top) out.push_back(p);

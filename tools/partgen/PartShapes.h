@@ -1,11 +1,10 @@
 // Helpers the part designs are written with: primitives in grid cells (0.16 world units each),
 // emitted as the parameters of the "DpartShape" document type, and the template document.
 #pragma once
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace partgen {
 
@@ -24,9 +23,18 @@ struct Section {
 
 struct LoftOptions {
   explicit LoftOptions(int segments = 16) : seg(segments) {}
-  LoftOptions& flatSides() { flat = true; return *this; }
-  LoftOptions& twisted(float degrees) { twist = degrees; return *this; }
-  LoftOptions& halfOf(std::string which) { half = std::move(which); return *this; }  // "top" or "bottom"
+  LoftOptions& flatSides() {
+    flat = true;
+    return *this;
+  }
+  LoftOptions& twisted(float degrees) {
+    twist = degrees;
+    return *this;
+  }
+  LoftOptions& halfOf(std::string which) {
+    half = std::move(which);
+    return *this;
+  }  // "top" or "bottom"
   int seg;
   bool flat = false;
   float twist = 0.0f;
@@ -37,7 +45,8 @@ Json box(glm::vec3 size, glm::vec3 at = {}, glm::vec3 rot = {});
 Json prism(const std::vector<glm::vec2>& outline, float depth, glm::vec3 at = {}, glm::vec3 rot = {},
            bool smooth = false);
 Json loft(const std::vector<Section>& sections, LoftOptions options, glm::vec3 at = {}, glm::vec3 rot = {});
-Json tube(float outer, float inner, float length, int seg, glm::vec3 at = {}, glm::vec3 rot = {}, bool flat = false);
+Json tube(float outer, float inner, float length, int seg, glm::vec3 at = {}, glm::vec3 rot = {},
+          bool flat = false);
 // A round bar of radius r and length len along the rotation's Z axis.
 Json cylinder(float r, float len, int seg, glm::vec3 at = {}, glm::vec3 rot = kAlongY, bool flat = false);
 Json cone(float r0, float r1, float len, int seg, glm::vec3 at = {}, glm::vec3 rot = kAlongY);
@@ -51,7 +60,7 @@ std::vector<glm::vec2> airfoil(float x0, float chord, float t, int steps = 10);
 
 struct Look {
   glm::vec4 color;
-  int slot;                  // colour slot: 1, 2 or 0 (never recoloured)
+  int slot;  // colour slot: 1, 2 or 0 (never recoloured)
   std::string look = "solid";
 };
 inline const Look kHull{{0.78f, 0.80f, 0.82f, 1}, 1};

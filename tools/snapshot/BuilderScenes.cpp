@@ -38,7 +38,8 @@ void shipScene(engine::Runtime& runtime) {
     for (int y = y0; y < y0 + 12; ++y)
       if ((x == x0 || y == y0 || x == x0 + 31 || y == y0 + 11) && !grid.getBlock(x, y)) put("steel", {x, y});
   if (game::CardManager* palette = game::CardManager::instance)
-    if (const game::Block* steel = builder->blocksManager->getBlockByName("steel")) palette->selectBlock(*steel);
+    if (const game::Block* steel = builder->blocksManager->getBlockByName("steel"))
+      palette->selectBlock(*steel);
   if (engine) builder->setSelectBlock(engine);
 }
 

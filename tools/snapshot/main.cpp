@@ -15,11 +15,11 @@
 #include "GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/render/SceneBuilders.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SceneBuilders.h"
 #include "engine/render/Window.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GamePath.h"
 #include "game/GameSetup.h"
 #include "game/Utils/IUtils.h"
@@ -75,12 +75,17 @@ int main(int argc, char** argv) {
   snapshot::registerGameScenes();
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] [--demo-ship]\n";
+    std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] "
+                 "[--demo-ship]\n";
     return 2;
   }
   // The window outlives the runtime and its render system.
-  auto window = engine::Window::open({.title = "snapshot", .width = o.width, .height = o.height,
-                                      .visible = false, .resizable = false, .vsync = false});
+  auto window = engine::Window::open({.title = "snapshot",
+                                      .width = o.width,
+                                      .height = o.height,
+                                      .visible = false,
+                                      .resizable = false,
+                                      .vsync = false});
   if (!window) return 1;
   std::filesystem::path dataFolder;
   if (o.demoShip) {
@@ -96,7 +101,8 @@ int main(int argc, char** argv) {
   engine::PhysicsWorld::install(runtime);
   game::registerGame(runtime);
   game::startGame(runtime);
-  if (o.demoShip && !game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", snapshot::demoShipDesign())) {
+  if (o.demoShip &&
+      !game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", snapshot::demoShipDesign())) {
     std::cerr << "could not write the demo ship\n";
     return 1;
   }

@@ -4,9 +4,8 @@
 #pragma once
 #include <array>
 #include <deque>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -7,8 +7,8 @@
 #include "engine/platform/DataFolder.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
-#include "game/Blocks/ParticleBlocks/ParticleBlock.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/ParticleBlocks/ParticleBlock.h"
 #include "game/GamePath.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
@@ -55,9 +55,7 @@ IPoint Block::getMapSize() const { return grid ? grid->getMapSize() : IPoint{}; 
 
 IBlockCellLayer* Block::cellLayer() const { return grid ? &grid->cells() : nullptr; }
 
-ISeaServices& Block::sea() const {
-  return grid ? grid->sea() : const_cast<ISeaServices&>(awayFromSea());
-}
+ISeaServices& Block::sea() const { return grid ? grid->sea() : const_cast<ISeaServices&>(awayFromSea()); }
 
 BlockPtr Block::selfRef() const {
   if (!grid) return nullptr;
@@ -74,8 +72,7 @@ void Block::initBlock(BlockType& type) {
 // ---- appearance -------------------------------------------------------------------------
 
 std::string Block::getSelfTexturePath() const {
-  if (const char* mod = getModName())
-    return GamePath::modFolder + mod + "/res/" + getName() + ".png";
+  if (const char* mod = getModName()) return GamePath::modFolder + mod + "/res/" + getName() + ".png";
   return "blocks/" + getName();
 }
 
@@ -87,7 +84,8 @@ void Block::createBlockObject() {
     const bool mod = isMod();
     const std::string file =
         mod ? type.texturePath : (engine::platform::resourcesPath() / (type.texturePath + ".png")).string();
-    type.sprites = std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, mod));
+    type.sprites =
+        std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, mod));
   }
   IBlockCellLayer* layer = cellLayer();
   if (!layer) return;
@@ -144,7 +142,8 @@ BlockPtr Block::clone(BlocksEngine* parentObject, IBlockRegistry& /*manager*/, C
   return b;
 }
 
-BlockPtr Block::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId obj, IPoint size) const {
+BlockPtr Block::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId obj,
+                      IPoint size) const {
   BlockPtr b = clone(parentObject, manager, obj);
   b->setMapSize(size);
   return b;

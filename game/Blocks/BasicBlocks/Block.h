@@ -49,7 +49,8 @@ class Block : public PreBlockParticle {
   virtual void onRegister() {}
   // A fresh block of this type with its constructor values and resolved phase links.
   virtual BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const;
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject, IPoint mapSize) const;
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject,
+                 IPoint mapSize) const;
   BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject, IPoint coor,
                  IPoint mapSize) const;
   virtual void setPosition(IPoint coor);
@@ -226,7 +227,9 @@ class Block : public PreBlockParticle {
   BlockType* type_;
 };
 
-inline bool PreBlockParticle::isContainParticleBlock() const { return static_cast<const Block&>(*this).hostsParticle_; }
+inline bool PreBlockParticle::isContainParticleBlock() const {
+  return static_cast<const Block&>(*this).hostsParticle_;
+}
 
 // The runtime's default float text: shortest form that reads back ("3.2", "450").
 std::string floatText(float v);

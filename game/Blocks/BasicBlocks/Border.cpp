@@ -6,7 +6,7 @@
 namespace game {
 
 BlockType& Border::type() {
-  static BlockType& t = [] () -> BlockType& {
+  static BlockType& t = []() -> BlockType& {
     BlockType& r = builtInBlockType(kId);
     r.price = 0;
     return r;
@@ -14,7 +14,8 @@ BlockType& Border::type() {
   return t;
 }
 
-Border::Border(int id, BlocksEngine* parentObject, CellObjectId blockObject) : Block(id, parentObject, blockObject) {
+Border::Border(int id, BlocksEngine* parentObject, CellObjectId blockObject)
+    : Block(id, parentObject, blockObject) {
   initBlock(type());
 }
 

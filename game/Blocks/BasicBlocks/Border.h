@@ -10,7 +10,8 @@ class Border : public Block {
   static constexpr int kId = 1;
   static BlockType& type();
   Border(int id, BlocksEngine* parentObject, CellObjectId blockObject);
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
+                 CellObjectId blockObject) const override;
   void update(BlocksEngine& /*engine*/) override {}
   void threadUpdate(BlocksEngine& /*engine*/) override {}
   float getMass() const override { return 0; }

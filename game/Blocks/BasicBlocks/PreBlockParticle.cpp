@@ -31,7 +31,8 @@ void PreBlockParticle::update(BlocksEngine& engine) {
   particle->insideUpdate(engine, static_cast<Block&>(*this));
 }
 
-std::shared_ptr<ParticleBlock> PreBlockParticle::setParticleBlockLayer(std::shared_ptr<ParticleBlock> particle) {
+std::shared_ptr<ParticleBlock> PreBlockParticle::setParticleBlockLayer(
+    std::shared_ptr<ParticleBlock> particle) {
   HostedParticles& table = hostedParticles();
   Block& self = static_cast<Block&>(*this);
   std::shared_ptr<ParticleBlock> old;
@@ -57,7 +58,8 @@ void PreBlockParticle::particleMoveIn(std::shared_ptr<ParticleBlock> p, bool isP
   ParticleBlock* raw = p.get();
   if (std::shared_ptr<ParticleBlock> old = setParticleBlockLayer(p); old && old != p) old->clear(true);
   raw->onInsideOtherBlock(&host);
-  if (!isPlaceIn && raw->grid && raw->grid->getBlock(raw->coor) == raw) raw->grid->removeBlock(raw->coor, false, raw->press);
+  if (!isPlaceIn && raw->grid && raw->grid->getBlock(raw->coor) == raw)
+    raw->grid->removeBlock(raw->coor, false, raw->press);
 }
 
 void PreBlockParticle::particleMoveOut(Block& outBlock) {

@@ -62,7 +62,9 @@ void PreBlockTemperature::addHeatQuantity(float q) {
   if (c > 0) temperature = heatQuantity / c;
 }
 
-void PreBlockTemperature::inheritHeatQuantity(const PreBlockTemperature& old) { setHeatQuantity(old.heatQuantity); }
+void PreBlockTemperature::inheritHeatQuantity(const PreBlockTemperature& old) {
+  setHeatQuantity(old.heatQuantity);
+}
 
 void PreBlockTemperature::SeparationTemperatureCalculation(PreBlockTemperature& oldBlock,
                                                            PreBlockTemperature& newBlock) {

@@ -9,7 +9,8 @@
 namespace game {
 
 namespace {
-using Stacks = std::unordered_map<const CompressChildren*, std::unique_ptr<std::array<BlockPtr, CompressChildren::MAX_COM_CHILDREN>>>;
+using Stacks = std::unordered_map<const CompressChildren*,
+                                  std::unique_ptr<std::array<BlockPtr, CompressChildren::MAX_COM_CHILDREN>>>;
 Stacks& stacks() {
   static Stacks table;
   return table;

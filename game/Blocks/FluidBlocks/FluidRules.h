@@ -51,7 +51,8 @@ inline void pressRule(const BlocksEngine& engine, Block& self, float share) {
     pressAround(self, n, share);
     return;
   }
-  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right}) pressCalculate(self, neighbour(engine, self.coor, dir), share);
+  for (int dir : {Dir::up, Dir::down, Dir::left, Dir::right})
+    pressCalculate(self, neighbour(engine, self.coor, dir), share);
 }
 
 // Block::heatMapRule would do nothing: no grid, or the view off and the cell showing the
@@ -96,7 +97,5 @@ struct PhaseLink {
   explicit operator bool() const { return id >= 0; }
 };
 
-namespace fluid {
-
-}  // namespace fluid
+namespace fluid {}  // namespace fluid
 }  // namespace game

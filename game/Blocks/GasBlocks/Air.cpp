@@ -8,7 +8,7 @@
 namespace game {
 
 BlockType& Air::type() {
-  static BlockType& t = [] () -> BlockType& {
+  static BlockType& t = []() -> BlockType& {
     BlockType& r = builtInBlockType(kId);
     r.price = 0;
     return r;
@@ -16,7 +16,8 @@ BlockType& Air::type() {
   return t;
 }
 
-Air::Air(int id, BlocksEngine* parentObject, CellObjectId blockObject) : GasBlock(id, parentObject, blockObject) {
+Air::Air(int id, BlocksEngine* parentObject, CellObjectId blockObject)
+    : GasBlock(id, parentObject, blockObject) {
   m_isFluid = false;
   canStoreInTag = 0;
   density = 0.0129f;
@@ -37,8 +38,10 @@ void Air::update(BlocksEngine& engine) {
   if (isContainParticleBlock()) PreBlockParticle::update(engine);
   if (!fluid::heatMapIdle(*this)) heatMapRule();
   if (!(liquidLink && gasLiquefyingRule(engine))) {
-    if (limitMoved) limitMoved = false;
-    else gasMoveRule(engine);
+    if (limitMoved)
+      limitMoved = false;
+    else
+      gasMoveRule(engine);
     gasPressRule(engine);
     if (!compressChildren.empty()) gasCompressChildRealseRule(engine);
   }

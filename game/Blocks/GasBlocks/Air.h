@@ -12,7 +12,8 @@ class Air final : public GasBlock {
   static constexpr int kId = 0;
   static BlockType& type();
   Air(int id, BlocksEngine* parentObject, CellObjectId blockObject);
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
+                 CellObjectId blockObject) const override;
   // The gas rules, then conductivity from pressure.
   void update(BlocksEngine& engine) override;
   // Heat exchange, then pressure, over the same four neighbours (the thread pass moves none).

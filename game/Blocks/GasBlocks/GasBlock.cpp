@@ -88,7 +88,8 @@ bool GasBlock::gasLiquefyingRule(BlocksEngine& engine) {
   }
   if (!cooler) return false;
   if (!isInitChildrensIndex)
-    setAtChildrensIndex(static_cast<int>(engine.random().value() * static_cast<float>(liquidProto->getTotalGasChildCount())));
+    setAtChildrensIndex(
+        static_cast<int>(engine.random().value() * static_cast<float>(liquidProto->getTotalGasChildCount())));
   isInitChildrensIndex = false;  // drawn, not given: a later condensation draws again
   const BlockPtr self = selfRef();
   if (atChildrensIndex == 1) {
@@ -98,7 +99,8 @@ bool GasBlock::gasLiquefyingRule(BlocksEngine& engine) {
       handCompressChildren(*liquid, compressChildren);
     }
   } else if (compressChildren.empty()) {
-    if (const Block* air = engine.getBlocksManager().getBlockById(0)) engine.createBlock(coor, *air, press, false);
+    if (const Block* air = engine.getBlocksManager().getBlockById(0))
+      engine.createBlock(coor, *air, press, false);
   } else {
     gasLiquefyingRealseChildrensMethod(engine);
   }
@@ -157,15 +159,18 @@ void GasBlock::gasMoveRule(BlocksEngine& engine) {
   }
   const float pitch = s.pitch();
   if (pitch >= -0.2f && pitch <= 0.2f) {
-    if (l->isAir() || l->isFluid()) moveSideways(Dir::left);
-    else if (r->isAir() || r->isFluid()) moveSideways(Dir::right);
+    if (l->isAir() || l->isFluid())
+      moveSideways(Dir::left);
+    else if (r->isAir() || r->isFluid())
+      moveSideways(Dir::right);
     return;
   }
   if (l->isPump() || r->isPump()) {
     moveTrend = -1;
     return;
   }
-  if ((l->isAir() && pitch >= -0.2f) || (l->isFluid() && l->getDensity() < getDensity())) moveSideways(Dir::left);
+  if ((l->isAir() && pitch >= -0.2f) || (l->isFluid() && l->getDensity() < getDensity()))
+    moveSideways(Dir::left);
   else if ((r->isAir() && pitch <= 0.2f) || (r->isFluid() && r->getDensity() < getDensity()))
     moveSideways(Dir::right);
 }
@@ -177,7 +182,9 @@ void GasBlock::threadUpdate(BlocksEngine& engine) {
   gasPressRule(engine);
 }
 
-void GasBlock::pressCalculateMethod(int dir) { fluid::pressCalculate(*this, getNeighborBlock(dir), kPressShare); }
+void GasBlock::pressCalculateMethod(int dir) {
+  fluid::pressCalculate(*this, getNeighborBlock(dir), kPressShare);
+}
 
 // ---- compressed children ----------------------------------------------------------------
 

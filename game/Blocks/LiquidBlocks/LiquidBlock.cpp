@@ -33,8 +33,8 @@ void LiquidBlock::initLiquidBlock(IBlockRegistry& manager, float boiling, float 
 }
 
 void LiquidBlock::initLiquidBlock(IBlockRegistry& manager, const LiquidPhase& phase) {
-  initLiquidBlock(manager, phase.boilingPoint, phase.freezingPoint, phase.mushyBlockName, phase.solidBlockName,
-                  phase.gasChildCount);
+  initLiquidBlock(manager, phase.boilingPoint, phase.freezingPoint, phase.mushyBlockName,
+                  phase.solidBlockName, phase.gasChildCount);
   maxDynamicBoilingPoint = phase.maxDynamicBoilingPoint;
 }
 
@@ -115,11 +115,15 @@ void LiquidBlock::liquildMoveRule(BlocksEngine& engine) {
   Block* r = around[Dir::right];
   if (!l || !r) return;
   if ((l->isAir() && r->isAir()) || (l->isFluid() && r->isFluid())) {
-    if (moveTrend == Dir::left) moveLeft();
-    else if (moveTrend == Dir::right) moveRight();
+    if (moveTrend == Dir::left)
+      moveLeft();
+    else if (moveTrend == Dir::right)
+      moveRight();
     else if (moveTrend == 0) {
-      if (engine.random().value() > 0.5f) moveRight();
-      else moveLeft();
+      if (engine.random().value() > 0.5f)
+        moveRight();
+      else
+        moveLeft();
     }
     return;
   }
@@ -130,12 +134,16 @@ void LiquidBlock::liquildMoveRule(BlocksEngine& engine) {
   }
   const float pitch = s.pitch();
   if (pitch >= -0.2f && pitch <= 0.2f && random.value() > 0.5f) {
-    if (l->isAir()) moveLeft();
-    else if (r->isAir()) moveRight();
+    if (l->isAir())
+      moveLeft();
+    else if (r->isAir())
+      moveRight();
     return;
   }
-  if ((l->equalPState(PState::gas) && pitch <= 0.2f) || (l->isFluid() && l->getDensity() > getDensity())) moveLeft();
-  else if ((r->equalPState(PState::gas) && pitch >= -0.2f) || (r->isFluid() && r->getDensity() > getDensity()))
+  if ((l->equalPState(PState::gas) && pitch <= 0.2f) || (l->isFluid() && l->getDensity() > getDensity()))
+    moveLeft();
+  else if ((r->equalPState(PState::gas) && pitch >= -0.2f) ||
+           (r->isFluid() && r->getDensity() > getDensity()))
     moveRight();
 }
 
@@ -178,9 +186,9 @@ void LiquidBlock::liquildPressBoilingPointRule() {
 // ---- texts ------------------------------------------------------------------------------
 
 std::string LiquidBlock::getBasicInformation() const {
-  return Block::getBasicInformation() + "," + ILang::get("boiling point", "menu") + ":" + floatText(boilingPoint) +
-         "," + ILang::get("freezing point", "menu") + ":" + floatText(freezingPoint) + "," +
-         ILang::get("Mass", "menu") + ":" + floatText(getMass());
+  return Block::getBasicInformation() + "," + ILang::get("boiling point", "menu") + ":" +
+         floatText(boilingPoint) + "," + ILang::get("freezing point", "menu") + ":" +
+         floatText(freezingPoint) + "," + ILang::get("Mass", "menu") + ":" + floatText(getMass());
 }
 
 }  // namespace game

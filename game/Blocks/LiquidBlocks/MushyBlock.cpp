@@ -34,8 +34,10 @@ void MushyBlock::setGasChildCount(int count) {
 
 void handCompressChildren(Block& to, CompressChildren& children) {
   if (children.empty()) return;
-  if (auto* liquid = dynamic_cast<LiquidBlock*>(&to)) liquid->setCompressChildren(children);
-  else if (auto* gas = dynamic_cast<GasBlock*>(&to)) gas->setCompressChildren(children);
+  if (auto* liquid = dynamic_cast<LiquidBlock*>(&to))
+    liquid->setCompressChildren(children);
+  else if (auto* gas = dynamic_cast<GasBlock*>(&to))
+    gas->setCompressChildren(children);
   // A solid takes none; they leave with the finished cell.
 }
 

@@ -13,7 +13,9 @@ class FrameAnimation {
   // The wait for speed s at scale S: 0 above S, kStill below 1 in size, else int(S / |s|);
   // |s| exactly 1 keeps `current`.
   static int delayFromSpeed(float s, float scale, int current);
-  void setSpeed(float s, float scale) { updataFrameDelayPerUnit = delayFromSpeed(s, scale, updataFrameDelayPerUnit); }
+  void setSpeed(float s, float scale) {
+    updataFrameDelayPerUnit = delayFromSpeed(s, scale, updataFrameDelayPerUnit);
+  }
 
   // One frame: the picture (0 ... pictures-1) to show now, or nothing while waiting. The cell
   // shows startSprite + picture x stride.

@@ -52,7 +52,8 @@ class MachineBlock : public Base {
     auto sheet = MachineSprites::sheet(type.blockName, *spec_);
     if (type.sprites == sheet) return;
     type.sprites = std::move(sheet);
-    if (IBlockCellLayer* layer = this->cellLayer()) layer->setSprite(this->blockObject, type.sprites.get(), 0);
+    if (IBlockCellLayer* layer = this->cellLayer())
+      layer->setSprite(this->blockObject, type.sprites.get(), 0);
   }
   int getSyntIconSpriteIndex() const override { return spec_->iconSprite; }
   bool isCanBind() const override {
@@ -79,22 +80,16 @@ class MachineBlock : public Base {
   }
   // An offset relative to the origin (cells outside the machine included), moved to the
   // other side while the block is mirrored.
-  IPoint machineCell(IPoint offset) const
-    requires kLarge
-  {
+  IPoint machineCell(IPoint offset) const requires kLarge {
     bool flip = false;
     if constexpr (kFlip) flip = this->isFlip;
     return this->getReviseBlockCoor(MachineGeometry::mirrored(offset, this->getSize(), flip));
   }
   // Shaft power or a signal into the cell at that offset (mirrored as above).
-  void putMeAt(IPoint offset, float me)
-    requires kLarge
-  {
+  void putMeAt(IPoint offset, float me) requires kLarge {
     if (this->grid) this->grid->putMe(this, machineCell(offset), me);
   }
-  void putWeAt(IPoint offset, float we)
-    requires kLarge
-  {
+  void putWeAt(IPoint offset, float we) requires kLarge {
     if (this->grid) this->grid->putWe(this, machineCell(offset), we);
   }
   // The offset of a saved cell of a large machine ("ox", "oy"), none when it was saved broken
@@ -105,9 +100,7 @@ class MachineBlock : public Base {
   }
   // The machine's block at an offset when it is a cell of this same machine type.
   template <class T>
-  T* cellAt(IPoint offset) const
-    requires kLarge
-  {
+  T* cellAt(IPoint offset) const requires kLarge {
     if (!this->grid) return nullptr;
     const IPoint c = machineCell(offset);
     if (this->grid->isOutRang(c)) return nullptr;
@@ -125,7 +118,8 @@ template <class Self, class Base>
 class MachineType : public Base {
  public:
   using Base::Base;
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override {
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
+                 CellObjectId blockObject) const override {
     auto b = std::make_shared<Self>(this->blockId, parentObject, blockObject);
     b->initMachine(manager);
     return b;

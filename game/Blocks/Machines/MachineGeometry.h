@@ -9,7 +9,9 @@ class MachineGeometry {
  public:
   // A side named in the block's own frame (0 front, 1 right, 2 back, 3 left) as a grid
   // direction (0 up, 1 right, 2 down, 3 left) for the given facing.
-  static constexpr int toGridDir(int relativeSide, int facing) { return ((relativeSide + facing) % 4 + 4) % 4; }
+  static constexpr int toGridDir(int relativeSide, int facing) {
+    return ((relativeSide + facing) % 4 + 4) % 4;
+  }
   static constexpr int opposite(int dir) { return ((dir + 2) % 4 + 4) % 4; }
   // An offset relative to the origin as it lies when the block is mirrored left-right:
   // (w, r) becomes (-1, r).

@@ -52,13 +52,15 @@ void drawTile(engine::ImageAsset& image, int index, const MachineSpec& spec) {
       if (lit && std::hypot(x - 7.5f, y - 7.5f) < 3.5f) c = {1.0f, 0.9f, 0.2f, 1.0f};
       c.a = 1.0f;
       uint8_t* px = &image.rgba[(static_cast<size_t>(top + y) * image.width + left + x) * 4];
-      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+      for (int i = 0; i < 4; ++i)
+        px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
     }
 }
 
 }  // namespace
 
-std::shared_ptr<const BlockSpriteSheet> MachineSprites::sheet(const std::string& name, const MachineSpec& spec) {
+std::shared_ptr<const BlockSpriteSheet> MachineSprites::sheet(const std::string& name,
+                                                              const MachineSpec& spec) {
   auto& all = drawn();
   if (auto it = all.find(name); it != all.end()) return it->second.sheet;
   const int tiles = std::max({1, spec.look.tiles, spec.iconSprite + 1});

@@ -10,7 +10,9 @@ class ISeaServices;
 class PoolGrant {
  public:
   // Threshold rule: works when more than 90 % of the request came. A request of 0 fails.
-  static bool threshold(float granted, float requested) { return granted > 0.9f * requested && requested > 0.0f; }
+  static bool threshold(float granted, float requested) {
+    return granted > 0.9f * requested && requested > 0.0f;
+  }
   // Scaled rule: the share of the request granted (0 when nothing came); the output is
   // multiplied by it.
   static float scaled(float granted, float requested) {

@@ -31,9 +31,7 @@ void finishFire(BlocksEngine& engine, Fire& fire, const FuelMaterial& fuel) {
 
 // ---- gases ------------------------------------------------------------------------------
 
-const FuelMaterial& BurningGas::fuel() const {
-  return fuelOf(blockId);
-}
+const FuelMaterial& BurningGas::fuel() const { return fuelOf(blockId); }
 
 void BurningGas::update(BlocksEngine& engine) {
   MaterialGas::update(engine);
@@ -68,9 +66,7 @@ bool BurningGas::burnRule(BlocksEngine& engine) {
 
 // ---- boiling fuels ----------------------------------------------------------------------
 
-const FuelMaterial& BurningMushy::fuel() const {
-  return fuelOf(blockId);
-}
+const FuelMaterial& BurningMushy::fuel() const { return fuelOf(blockId); }
 
 GasBlock* BurningMushy::createGasMethod(BlocksEngine& engine, IPoint at, bool compressSelf) {
   const FuelMaterial& f = fuel();

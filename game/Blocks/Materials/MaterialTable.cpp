@@ -160,40 +160,18 @@ const Row* find(std::span<const Row> rows, int id) {
 
 }  // namespace
 
-std::span<const SolidMaterial> solidMaterials() {
-  return kSolids;
-}
-std::span<const LiquidMaterial> liquidMaterials() {
-  return kLiquids;
-}
-std::span<const MushyMaterial> mushyMaterials() {
-  return kMushies;
-}
-std::span<const GasMaterial> gasMaterials() {
-  return kGases;
-}
-std::span<const MaterialRecipe> materialRecipes() {
-  return kRecipes;
-}
-std::span<const FuelMaterial> fuelMaterials() {
-  return kFuels;
-}
+std::span<const SolidMaterial> solidMaterials() { return kSolids; }
+std::span<const LiquidMaterial> liquidMaterials() { return kLiquids; }
+std::span<const MushyMaterial> mushyMaterials() { return kMushies; }
+std::span<const GasMaterial> gasMaterials() { return kGases; }
+std::span<const MaterialRecipe> materialRecipes() { return kRecipes; }
+std::span<const FuelMaterial> fuelMaterials() { return kFuels; }
 
-const SolidMaterial* solidMaterial(int id) {
-  return find(solidMaterials(), id);
-}
-const LiquidMaterial* liquidMaterial(int id) {
-  return find(liquidMaterials(), id);
-}
-const MushyMaterial* mushyMaterial(int id) {
-  return find(mushyMaterials(), id);
-}
-const GasMaterial* gasMaterial(int id) {
-  return find(gasMaterials(), id);
-}
-const FuelMaterial* fuelMaterial(int id) {
-  return find(fuelMaterials(), id);
-}
+const SolidMaterial* solidMaterial(int id) { return find(solidMaterials(), id); }
+const LiquidMaterial* liquidMaterial(int id) { return find(liquidMaterials(), id); }
+const MushyMaterial* mushyMaterial(int id) { return find(mushyMaterials(), id); }
+const GasMaterial* gasMaterial(int id) { return find(gasMaterials(), id); }
+const FuelMaterial* fuelMaterial(int id) { return find(fuelMaterials(), id); }
 
 const MaterialRecipe* materialRecipe(int id) {
   for (const MaterialRecipe& r : kRecipes)

@@ -102,9 +102,7 @@ std::vector<Coal*>& Coal::coals() {
   return list;
 }
 
-Coal::~Coal() {
-  unlist();
-}
+Coal::~Coal() { unlist(); }
 
 void Coal::unlist() {
   if (!listed_) return;

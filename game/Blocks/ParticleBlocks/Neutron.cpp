@@ -6,7 +6,7 @@
 namespace game {
 
 BlockType& Neutron::type() {
-  static BlockType& t = [] () -> BlockType& {
+  static BlockType& t = []() -> BlockType& {
     BlockType& r = builtInBlockType(kId);
     r.thumbnailColor = {0, 0, 1, 1};
     return r;

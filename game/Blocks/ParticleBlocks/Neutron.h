@@ -9,7 +9,8 @@ class Neutron : public ParticleBlock {
   static constexpr int kId = 23;
   static BlockType& type();
   Neutron(int id, BlocksEngine* parentObject, CellObjectId blockObject);
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override;
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
+                 CellObjectId blockObject) const override;
 };
 
 }  // namespace game

@@ -64,8 +64,10 @@ void ParticleBlock::particleInsideMoveRule(BlocksEngine& engine, Block& host) {
     return;
   }
   if (next->isAir()) {
-    if (engine.random().value() <= host.getPenetrationRate()) host.particleMoveOut(*next);
-    else bounce(host);
+    if (engine.random().value() <= host.getPenetrationRate())
+      host.particleMoveOut(*next);
+    else
+      bounce(host);
   } else if (engine.random().value() <= next->getPenetrationRate()) {
     jumpToOtherBlock(host, *next);
     next->onParticleCollide(*this);

@@ -83,7 +83,9 @@ void LargeBlock::decBlockCount() {
   if (LargeBlock* origin = findOrigin()) --origin->blockCount;
 }
 
-float LargeBlock::getEfficiency() const { return static_cast<float>(getBlockCount()) / static_cast<float>(w_ * h_); }
+float LargeBlock::getEfficiency() const {
+  return static_cast<float>(getBlockCount()) / static_cast<float>(w_ * h_);
+}
 
 void LargeBlock::reCalculateBlocksCount() {
   if (!isOrigin()) return;
@@ -215,7 +217,8 @@ void LargeBlock::onWorldModeLoad(const JsonData& blockData, IPoint c) {
   const IPoint offset{std::clamp(IUtils::getJsonValue2Int(blockData, "ox"), 0, w_ - 1),
                       std::clamp(IUtils::getJsonValue2Int(blockData, "oy"), 0, h_ - 1)};
   if (grid && !insideGrid(c - offset)) {
-    Log::input().info("large block at " + c.toString() + ": origin outside the grid, loaded as a broken piece");
+    Log::input().info("large block at " + c.toString() +
+                      ": origin outside the grid, loaded as a broken piece");
     m_isBroken = true;
     return;
   }

@@ -69,8 +69,8 @@ void SolidBlock::soildPressRule(BlocksEngine& engine) {
   const float maxPress = getType().maxPress;
   const PairPress h = pairPress(engine.getBlock(coor.getDirPoint(Dir::right)),
                                 engine.getBlock(coor.getDirPoint(Dir::left)), maxPress);
-  const PairPress v =
-      pairPress(engine.getBlock(coor.getDirPoint(Dir::up)), engine.getBlock(coor.getDirPoint(Dir::down)), maxPress);
+  const PairPress v = pairPress(engine.getBlock(coor.getDirPoint(Dir::up)),
+                                engine.getBlock(coor.getDirPoint(Dir::down)), maxPress);
   outsidePress = std::max(h.o, v.o);
   press = std::max(h.a, v.a);
 }
@@ -112,8 +112,10 @@ void SolidBlock::solidRedRule() {
   if (isTurnRed) {
     if (temperature < limit) {
       isTurnRed = false;
-      if (isCrack) changeToCrackTexture();
-      else changeToNormalTexture();
+      if (isCrack)
+        changeToCrackTexture();
+      else
+        changeToNormalTexture();
     }
   } else if (temperature > limit) {
     changeToRedTexture();
@@ -170,7 +172,8 @@ void SolidBlock::setSettingValue(int v) {
 }
 
 void SolidBlock::onCollectScientific(std::unique_ptr<CollectedScientificInfo> csInfo) {
-  if (m_csInfo) sea().decCollectedScientificLayeredByName(m_csInfo->name, m_csInfo->layered, getCollectedScientificId());
+  if (m_csInfo)
+    sea().decCollectedScientificLayeredByName(m_csInfo->name, m_csInfo->layered, getCollectedScientificId());
   m_csInfo = std::move(csInfo);
 }
 
@@ -206,7 +209,9 @@ Block::JsonWriter& SolidBlock::onWorldModeSave(JsonWriter& writer) {
 
 void SolidBlock::onWorldModeLoad(const JsonData& blockData, IPoint c) {
   Block::onWorldModeLoad(blockData, c);
-  if (isCanBind()) currentBindId = static_cast<int8_t>(std::clamp(IUtils::getJsonValue2Int(blockData, "b"), BindId::None, BindId::OnAtStart));
+  if (isCanBind())
+    currentBindId = static_cast<int8_t>(
+        std::clamp(IUtils::getJsonValue2Int(blockData, "b"), BindId::None, BindId::OnAtStart));
   if (isCanSettingValue() != -1) {
     const auto [lowest, highest] = getSettingValueRank();
     setSettingValue(std::clamp(IUtils::getJsonValue2Int(blockData, "s"), lowest, std::max(lowest, highest)));

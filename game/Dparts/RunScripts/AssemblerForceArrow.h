@@ -2,10 +2,9 @@
 // assembler's arrow and the sea scene, where its position and up axis give the line the
 // submarine's centre of mass is put on. Hidden, it is parked at (0, 9999, 0).
 #pragma once
+#include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

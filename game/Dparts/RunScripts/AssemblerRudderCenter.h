@@ -2,10 +2,9 @@
 // marker). In the assembler it stands at the mean rudder position while the weight-centre
 // switch is on, else parked at (0, 9999, 0).
 #pragma once
+#include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -23,11 +23,14 @@ class PartPanel {
       handlers_.emplace_back(++next_, std::move(handler));
       return next_;
     }
-    void remove(int id) { std::erase_if(handlers_, [id](const auto& h) { return h.first == id; }); }
+    void remove(int id) {
+      std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
+    }
     void raise() {
       const auto copy = handlers_;
       for (const auto& [id, fn] : copy)
-        if (std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == id; })) fn();
+        if (std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == id; }))
+          fn();
     }
     size_t size() const { return handlers_.size(); }
 

@@ -2,7 +2,6 @@
 #include "game/Dparts/RunScripts/PropellerRS.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -64,7 +63,8 @@ void PropellerRS::onCustom1ButtonClick() {
   if (!s || !s->isSelecting) return;
   isOpen = !isOpen;
   propeller_active_count += isOpen ? 1 : -1;
-  if (PartPanel* panel = PartPanel::instance) panel->setCustom1ButtonText(ILang::get(isOpen ? "Stop" : "Open", "menu"));
+  if (PartPanel* panel = PartPanel::instance)
+    panel->setCustom1ButtonText(ILang::get(isOpen ? "Stop" : "Open", "menu"));
 }
 
 void PropellerRS::update() {
@@ -72,7 +72,8 @@ void PropellerRS::update() {
   force = isOpen ? MainSubmarine::forwardForce : 0.0f;
   speed += (force - speed) * 0.02f;
   if (engine::Transform* blade = propellerTrans.get()) {
-    const glm::quat turn = glm::angleAxis(glm::radians(speed * engine::Time::deltaTime() * 100), -glm::normalize(forwardAxis));
+    const glm::quat turn =
+        glm::angleAxis(glm::radians(speed * engine::Time::deltaTime() * 100), -glm::normalize(forwardAxis));
     blade->setLocalRotation(blade->localRotation() * turn);
   }
 }
@@ -85,8 +86,9 @@ void PropellerRS::fixedUpdate() {
     return;
   }
   forwardDir = -getForceVector();
-  glm::vec3 v = isOpen ? forwardDir * (MainSubmarine::forwardForce * 3 / static_cast<float>(propeller_active_count))
-                       : glm::vec3(0.0f);
+  glm::vec3 v =
+      isOpen ? forwardDir * (MainSubmarine::forwardForce * 3 / static_cast<float>(propeller_active_count))
+             : glm::vec3(0.0f);
   const glm::vec3 at = transform()->position();
   const float h = Buoyancy::getWaterHeight(at);
   if ((!isAirscrew && at.y > h + 1) || (isAirscrew && at.y < h - 1)) v *= 0.1f;
@@ -95,7 +97,9 @@ void PropellerRS::fixedUpdate() {
   body->addForceAtPosition(pushForce, at);
 }
 
-glm::vec3 PropellerRS::getForceVector() const { return glm::normalize(transform()->transformDirection(forwardAxis)); }
+glm::vec3 PropellerRS::getForceVector() const {
+  return glm::normalize(transform()->transformDirection(forwardAxis));
+}
 
 glm::vec3 PropellerRS::GetTotalForce() {
   glm::vec3 sum{0.0f};

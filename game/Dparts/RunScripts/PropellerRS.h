@@ -2,9 +2,8 @@
 // the open propellers and pushes the body at its own position (custom button 1 switches it while
 // selected); in the assembler it only lists itself for the thrust arrow.
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"

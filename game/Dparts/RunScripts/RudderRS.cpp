@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -31,9 +30,7 @@ void RudderRS::onEnable() {
   if (!madeLate_ && (inPlay() || inAssembler())) joinList(AssemblerRudderCenter::rudders, this);
 }
 
-void RudderRS::onDestroy() {
-  leaveList(AssemblerRudderCenter::rudders, this);
-}
+void RudderRS::onDestroy() { leaveList(AssemblerRudderCenter::rudders, this); }
 
 void RudderRS::start() {
   if (!inPlay() || madeLate_ || !enabled()) return;
@@ -49,7 +46,8 @@ void RudderRS::start() {
   forceWorldAxis = t->transformDirection(forceAxis);
   axisComponent = glm::dot(forceWorldAxis, glm::vec3(1, 0, 0));
   if (axisComponent < 0) forceAxis = -forceAxis;
-  if (axisComponent * (rotateWorldAxis.x + rotateWorldAxis.y + rotateWorldAxis.z) < 0) axisComponent = -axisComponent;
+  if (axisComponent * (rotateWorldAxis.x + rotateWorldAxis.y + rotateWorldAxis.z) < 0)
+    axisComponent = -axisComponent;
   size = glm::length(IUtils::GetBounds(gameObject()).extents * 2.0f);
   started_ = true;
 }

@@ -2,9 +2,8 @@
 // steering values and pushes the body sideways with a force that grows with the propellers'
 // total thrust; in the assembler it only lists itself for the rudder-centre marker.
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"

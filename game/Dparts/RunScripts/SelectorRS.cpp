@@ -52,7 +52,8 @@ void SelectorRS::start() {
 void SelectorRS::lateUpdate() {
   if (!m_isInitGlobalRSList || isInitSameRSList) return;
   for (const auto& h : selectorRSList)
-    if (SelectorRS* s = h.get(); s && s->dpart && dpart && s->dpart->dpartId == dpart->dpartId) sameRSList.push_back(h);
+    if (SelectorRS* s = h.get(); s && s->dpart && dpart && s->dpart->dpartId == dpart->dpartId)
+      sameRSList.push_back(h);
   isInitSameRSList = true;
 }
 

@@ -14,13 +14,9 @@ namespace game {
 
 using engine::Input;
 
-bool PoolerCamera2D::IsScrolling() const {
-  return Input::getAxis("Mouse ScrollWheel") != 0.0f;
-}
+bool PoolerCamera2D::IsScrolling() const { return Input::getAxis("Mouse ScrollWheel") != 0.0f; }
 
-void PoolerCamera2D::start() {
-  Vornak::CameraMove::adoptCamera(*this, mainCamera.get(), currentSize);
-}
+void PoolerCamera2D::start() { Vornak::CameraMove::adoptCamera(*this, mainCamera.get(), currentSize); }
 
 void PoolerCamera2D::update() {
   const Vornak::IZoomBar* bar = Vornak::IZoomBar::instance.get();

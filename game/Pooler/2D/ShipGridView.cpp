@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
@@ -58,7 +57,8 @@ std::vector<engine::Sprite> typeTiles() {
         const int tx = x % kTile;
         const bool rim = tx == 0 || y == 0 || tx == kTile - 1 || y == kTile - 1;
         const uint8_t v = rim ? 190 : 255;
-        sheet->setPixel(x, y, x < kTile ? engine::Color32(v, v, v, 255) : engine::Color32(255, 255, 255, rim ? 255 : 0));
+        sheet->setPixel(
+            x, y, x < kTile ? engine::Color32(v, v, v, 255) : engine::Color32(255, 255, 255, rim ? 255 : 0));
       }
   }
   return engine::cutSpriteSheet(sheet, kTile, kTile);
@@ -117,7 +117,8 @@ void ShipGridView::ensureLayer() {
 void ShipGridView::placeLayer() {
   // Blocks sit on their cell's centre; the layer's cells start at their corner.
   const float k = BlocksEngine::kCellSize;
-  layer_->transform()->setLocalPosition({-(size_.x / 2) * k - k * 0.5f, -(size_.y / 2) * k - k * 0.5f, depth_});
+  layer_->transform()->setLocalPosition(
+      {-(size_.x / 2) * k - k * 0.5f, -(size_.y / 2) * k - k * 0.5f, depth_});
 }
 
 void ShipGridView::setMapSize(IPoint size) {
@@ -137,7 +138,8 @@ void ShipGridView::followGrid(std::function<const BlocksEngine*()> source, TypeL
 void ShipGridView::lateUpdate() {
   if (!followed_) return;
   if (const BlocksEngine* grid = followed_())
-    drawTypes(grid->getMapSize(), [grid](IPoint c) { return grid->getBlock(c.x, c.y); }, followLook_);
+    drawTypes(
+        grid->getMapSize(), [grid](IPoint c) { return grid->getBlock(c.x, c.y); }, followLook_);
 }
 
 void ShipGridView::drawTypes(IPoint size, const TypeAt& typeAt, const TypeLook& look) {
@@ -169,7 +171,8 @@ void ShipGridView::drawTypes(IPoint size, const TypeAt& typeAt, const TypeLook& 
       }
       const engine::GridLayer::Cell now = layer_->cell(x, y);
       const bool shown = (now.flags & engine::GridLayer::kVisible) != 0;
-      if (now.sprite != sprite || shown != visible || now.tint != tint) layer_->setCell(x, y, sprite, tint, 0, visible);
+      if (now.sprite != sprite || shown != visible || now.tint != tint)
+        layer_->setCell(x, y, sprite, tint, 0, visible);
     }
 }
 

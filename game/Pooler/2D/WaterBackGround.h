@@ -15,9 +15,9 @@ class WaterBackGround : public engine::Component {
   static constexpr float kHalfHeight = 50.0f;  // the background is 100 units tall
 
   static engine::Handle<engine::Transform> transform_;
-  static float waterLevelY;          // height of the sea line in the 2D view
-  static float a2DTop, a2DBottom;    // world heights of the hull's top and bottom block
-  static float a3DTop, a3DBottom;    // top and bottom of the part assembly's bounds
+  static float waterLevelY;        // height of the sea line in the 2D view
+  static float a2DTop, a2DBottom;  // world heights of the hull's top and bottom block
+  static float a3DTop, a3DBottom;  // top and bottom of the part assembly's bounds
 
   // The ranges back to their values before any ship is loaded.
   static void resetStatics();

@@ -60,8 +60,7 @@ void WaveMono::update() {
         if (call) call();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -3,9 +3,8 @@
 // height anywhere, from the same waves the 3D sea draws.
 #pragma once
 #include <array>
-#include <memory>
-
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"

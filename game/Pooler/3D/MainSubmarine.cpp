@@ -63,8 +63,10 @@ void MainSubmarine::onDestroy() {
 void MainSubmarine::onDpartMapLoadFinish(const engine::Bounds& dpartBounds) {
   bounds = dpartBounds;
   // The parts ride on the body: their colliders become its shape.
-  if (engine::GameObject* parts = World::dpartParentObject.get()) parts->transform()->setParent(transform(), true);
-  for (engine::Transform* t : gameObject()->getComponentsInChildren<engine::Transform>(true)) t->gameObject()->setTag("self ship");
+  if (engine::GameObject* parts = World::dpartParentObject.get())
+    parts->transform()->setParent(transform(), true);
+  for (engine::Transform* t : gameObject()->getComponentsInChildren<engine::Transform>(true))
+    t->gameObject()->setTag("self ship");
 }
 
 void MainSubmarine::placeAt(glm::vec3 position, glm::vec3 eulerAngles) {

@@ -2,12 +2,11 @@
 // across the scene and the few operations the set-up uses. The body dynamics fill it later.
 #pragma once
 #include <functional>
-#include <memory>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -62,11 +61,11 @@ class MainSubmarine : public engine::Component {
 
   // ---- body dynamics (MainSubmarineBody.cpp) ----
   using ForceBlocks = std::vector<std::weak_ptr<Block>>;
-  static ForceBlocks forwardForceBlocks;  // propeller-type cells, summed by getForce
-  static ForceBlocks sideForceBlocks;     // side propellers, summed by getSideForce
-  static float sideForce;                 // summed side thrust x forceRatio
+  static ForceBlocks forwardForceBlocks;               // propeller-type cells, summed by getForce
+  static ForceBlocks sideForceBlocks;                  // side propellers, summed by getSideForce
+  static float sideForce;                              // summed side thrust x forceRatio
   static float rudderTorque, pitchTorque, rollTorque;  // steering inputs, -1..1
-  static float maxDeep;  // deepest deep of the run; a new body keeps it
+  static float maxDeep;                                // deepest deep of the run; a new body keeps it
   static float baseResistance;
   // What a torpedo launch hands the 3D torpedo; unset: a log line.
   struct TorpedoLaunch {

@@ -2,11 +2,10 @@
 // depth music, hits mapped onto the 2D hull and the torpedo hand-off.
 #include <algorithm>
 #include <cmath>
-#include <random>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <random>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
@@ -102,7 +101,8 @@ void MainSubmarine::updateWeightCenter() {
   if (!weightCenterObj.get())
     if (engine::Transform* m = t->find("Weight Center")) weightCenterObj = m->gameObject();
   if (engine::GameObject* marker = weightCenterObj.get()) marker->transform()->setPosition(w);
-  if (engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>()) body->setCenterOfMass(weightCenter);
+  if (engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>())
+    body->setCenterOfMass(weightCenter);
 }
 
 void MainSubmarine::fixedUpdate() {
@@ -175,7 +175,8 @@ void MainSubmarine::playDepthMusic() {
   } else if (deep > 1000 && deep < 2000) {
     playIfQuiet(2);
     if (static_cast<int>(random01() * 10000) % 100 == 11)
-      if (Pooler* pooler = Pooler::instance.get()) pooler->playSound(engine::AudioClips::load(kBgms[0]), false);
+      if (Pooler* pooler = Pooler::instance.get())
+        pooler->playSound(engine::AudioClips::load(kBgms[0]), false);
   } else if (deep > 2000) {
     playIfQuiet(3);
   }
@@ -270,8 +271,10 @@ void MainSubmarine::addTorpedp(float targetAngle, float deep) {
   launch.heading = getAngle();
   launch.targetAngle = targetAngle != 0 ? IUtils::angleRoundIn180(launch.heading + targetAngle) : fireAngle;
   launch.deep = deep;
-  if (fireTorpedo3D) fireTorpedo3D(launch);
-  else Log::input().info("a torpedo leaves the tube; the 3D torpedo is not in this build yet");
+  if (fireTorpedo3D)
+    fireTorpedo3D(launch);
+  else
+    Log::input().info("a torpedo leaves the tube; the 3D torpedo is not in this build yet");
   if (!sub->audioSourceFireTorpedo.get()) {
     engine::AudioSource* s = sub->gameObject()->getComponent<engine::AudioSource>();
     sub->audioSourceFireTorpedo = s ? s : sub->gameObject()->addComponent<engine::AudioSource>();

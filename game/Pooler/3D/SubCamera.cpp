@@ -43,9 +43,7 @@ engine::Transform* findTransform(const char* path) {
   return g ? g->transform() : nullptr;
 }
 
-bool mainViewIs3D() {
-  return World::activeCamera == 2 || World::activeCamera == 3;
-}
+bool mainViewIs3D() { return World::activeCamera == 2 || World::activeCamera == 3; }
 
 // Heading of a direction on the horizontal plane, degrees in [0, 360): 0 along +Z, 90 along +X.
 float headingOf(glm::vec3 d) {

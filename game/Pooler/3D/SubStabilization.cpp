@@ -16,7 +16,8 @@ void SubStabilization::fixedUpdate() {
   const glm::vec3 e = t->eulerAngles();
   if (e.x != 0 || e.z != 0) {
     const glm::quat level = glm::quat(glm::radians(glm::vec3(0, e.y, 0)));
-    t->setRotation(glm::normalize(glm::lerp(t->rotation(), level, lerpSpeed * engine::Time::fixedDeltaTime())));
+    t->setRotation(
+        glm::normalize(glm::lerp(t->rotation(), level, lerpSpeed * engine::Time::fixedDeltaTime())));
   }
   if (!openGravityStabilization) return;
   seaLevel = Buoyancy::getWaterHeight(t->position());

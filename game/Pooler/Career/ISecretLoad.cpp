@@ -157,9 +157,7 @@ std::string ISecretLoad::safeFileName(const std::string& name) {
   return out;
 }
 
-std::string ISecretLoad::pathOf(const std::string& name) {
-  return DataPath + safeFileName(name) + Suffix;
-}
+std::string ISecretLoad::pathOf(const std::string& name) { return DataPath + safeFileName(name) + Suffix; }
 
 bool ISecretLoad::saveWithCreateMd5(const std::string& name, const std::string& text) {
   std::string path = pathOf(name);
@@ -179,9 +177,7 @@ bool ISecretLoad::isFileExit(const std::string& name) {
   return std::filesystem::is_regular_file(Md5Path + safeFileName(name) + Suffix, ec);
 }
 
-std::string ISecretLoad::StringMD5(const std::string& text) {
-  return md5Hex(text + kNameSalt);
-}
+std::string ISecretLoad::StringMD5(const std::string& text) { return md5Hex(text + kNameSalt); }
 
 std::optional<std::string> ISecretLoad::CalculateFileMD5(const std::string& path) {
   if (path.empty()) return std::nullopt;
@@ -425,9 +421,7 @@ std::vector<ShipEntry> ISecretLoad::loadWorldShipInfo(const std::optional<std::s
   return out;
 }
 
-void ISecretLoad::setRandomSeed(uint32_t seed) {
-  rng.seed(seed);
-}
+void ISecretLoad::setRandomSeed(uint32_t seed) { rng.seed(seed); }
 
 bool ISecretLoad::saveMainShip(const std::string& blockMapText, const std::string& assText,
                                const std::optional<std::pair<std::string, std::string>>& fromStationNames) {

@@ -4,9 +4,7 @@
 
 namespace game {
 
-AirMeter::AirMeter() {
-  progressbar = InstrumentKit::component<Vornak::IProgressbar>("air meter");
-}
+AirMeter::AirMeter() { progressbar = InstrumentKit::component<Vornak::IProgressbar>("air meter"); }
 
 void AirMeter::setMaxAir(float m) {
   max_air = m;

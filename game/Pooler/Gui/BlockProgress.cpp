@@ -7,9 +7,7 @@ namespace game {
 
 engine::Handle<BlockProgress> BlockProgress::instance;
 
-void BlockProgress::awake() {
-  instance = this;
-}
+void BlockProgress::awake() { instance = this; }
 
 void BlockProgress::start() {
   instance = this;

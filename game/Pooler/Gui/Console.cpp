@@ -38,9 +38,7 @@ void Console::print(const std::string& content) {
   redraw();
 }
 
-void Console::printLang(const std::string& key) {
-  print(ILang::get(key, "menu"));
-}
+void Console::printLang(const std::string& key) { print(ILang::get(key, "menu")); }
 
 void Console::arouse(bool show) {
   isArouse = show;

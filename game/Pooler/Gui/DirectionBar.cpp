@@ -27,9 +27,12 @@ void DirectionBar::moveHandle(float y) {
 
 void DirectionBar::setDirectionValue(int v) {
   value = v;
-  if (v == 1) moveHandle(hight);
-  else if (v == -1) moveHandle(0.0f);
-  else if (v == 0) moveHandle(hight * 0.5f);
+  if (v == 1)
+    moveHandle(hight);
+  else if (v == -1)
+    moveHandle(0.0f);
+  else if (v == 0)
+    moveHandle(hight * 0.5f);
 }
 
 void DirectionBar::update() {

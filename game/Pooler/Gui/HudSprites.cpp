@@ -15,7 +15,7 @@ namespace {
 constexpr int kSize = 96;
 // A round button with a cross-hair; the fill tells the weapon.
 constexpr glm::vec4 kFireFill[HudSprites::kFireCount] = {
-    {0.75f, 0.2f, 0.15f, 0.9f}, {0.5f, 0.14f, 0.1f, 0.9f}, {0.95f, 0.6f, 0.15f, 0.9f},
+    {0.75f, 0.2f, 0.15f, 0.9f}, {0.5f, 0.14f, 0.1f, 0.9f},  {0.95f, 0.6f, 0.15f, 0.9f},
     {0.6f, 0.38f, 0.1f, 0.9f},  {0.2f, 0.55f, 0.75f, 0.9f},
 };
 constexpr glm::vec4 kEdge{0.92f, 0.96f, 1.0f, 1.0f};
@@ -34,7 +34,8 @@ std::shared_ptr<engine::ImageAsset> drawFire(glm::vec4 fill) {
       glm::vec4 c = (d > -4.0f || cross || ring) ? kEdge : fill;
       c.a *= std::clamp(0.5f - d, 0.0f, 1.0f);
       uint8_t* px = &image->rgba[(static_cast<size_t>(y) * kSize + x) * 4];
-      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+      for (int i = 0; i < 4; ++i)
+        px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
     }
   return image;
 }
@@ -57,7 +58,8 @@ std::shared_ptr<engine::ImageAsset> drawAimMask() {
       glm::vec4 c{0.02f, 0.04f, 0.06f, std::clamp(0.5f + d, 0.0f, 1.0f) * 0.92f};
       if (cross || tick) c = {0.6f, 0.95f, 0.7f, 0.8f};
       uint8_t* px = &image->rgba[(static_cast<size_t>(y) * w + x) * 4];
-      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+      for (int i = 0; i < 4; ++i)
+        px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
     }
   return image;
 }
@@ -70,7 +72,8 @@ void HudSprites::install() {
   static std::vector<std::shared_ptr<const engine::ImageAsset>> images;  // the resource cache does not own
   if (images.empty())
     for (const glm::vec4& fill : kFireFill) images.push_back(drawFire(fill));
-  for (size_t i = 0; i < images.size(); ++i) engine::Resources::add("Pooler/fire/" + std::to_string(i), images[i]);
+  for (size_t i = 0; i < images.size(); ++i)
+    engine::Resources::add("Pooler/fire/" + std::to_string(i), images[i]);
 }
 
 }  // namespace game

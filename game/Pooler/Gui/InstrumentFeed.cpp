@@ -20,13 +20,9 @@ void InstrumentFeed::setAngle(float angle) {
   radar_.setAngle(angle);
 }
 
-void InstrumentFeed::setSpeed(float speed) {
-  radar_.setSpeed(speed);
-}
+void InstrumentFeed::setSpeed(float speed) { radar_.setSpeed(speed); }
 
-void InstrumentFeed::setLocation(glm::vec2 location) {
-  radar_.setLocation(location);
-}
+void InstrumentFeed::setLocation(glm::vec2 location) { radar_.setLocation(location); }
 
 void InstrumentFeed::setDepth(float deep, float verticalSpeed) {
   deepGauge_.setDeep(deep);

@@ -48,7 +48,8 @@ void PoolerGameOver::setInfo(int second, int maxDeep, int wave, int beatShipCoun
   if (engine::ui::Text* t = useTimeText.get())
     t->setText(ILang::get("use time1") + ":" + std::to_string(second / 60) + ILang::get("use time2") +
                std::to_string(second % 60) + ILang::get("use time3"));
-  if (engine::ui::Text* t = maxDeepText.get()) t->setText(ILang::get("max deep") + ":" + std::to_string(maxDeep) + "m");
+  if (engine::ui::Text* t = maxDeepText.get())
+    t->setText(ILang::get("max deep") + ":" + std::to_string(maxDeep) + "m");
   if (engine::ui::Text* t = beatShipText.get())
     t->setText(ILang::get("beat ship1") + std::to_string(wave) + ILang::get("beat ship2") +
                std::to_string(beatShipCount) + ILang::get("beat ship3"));

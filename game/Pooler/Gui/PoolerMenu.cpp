@@ -108,7 +108,8 @@ void PoolerMenu::onBuildStationConfirmButtonClick() {
   if (pooler && pooler->blocksManager) {
     const std::vector<const Block*> cost = stationCost(*pooler->blocksManager);
     const std::vector<int> counts(kStationCostCounts.begin(), kStationCostCounts.end());
-    if (std::find(cost.begin(), cost.end(), nullptr) == cost.end()) enough = pooler->getCargos(cost, counts, cells, false);
+    if (std::find(cost.begin(), cost.end(), nullptr) == cost.end())
+      enough = pooler->getCargos(cost, counts, cells, false);
   }
   if (!enough && GameSetting::isCareer) return toast("Inadequate blocks.", kToastFrames);
   if (!GameSetting::isCareer) cells.clear();

@@ -25,8 +25,8 @@ class PoolerMenu : public PoolerMenuPanel {
 
   // Hooks of the pieces the menu hands over to; a button whose hook is unset (or whose scene
   // does not exist) is not shown.
-  static inline std::function<void()> requestInterstitial;          // the interstitial advert
-  static inline std::function<void(bool)> showRenderSetting;        // the render settings panel
+  static inline std::function<void()> requestInterstitial;    // the interstitial advert
+  static inline std::function<void(bool)> showRenderSetting;  // the render settings panel
   // Places a new station; cells: the cargo cells paying for it (none outside career mode).
   static inline std::function<void(const std::vector<IPoint>& cells)> placeStation;
 

@@ -60,8 +60,10 @@ void PoolerMenuPanel::stackButtons(const std::vector<std::pair<std::string, bool
   int placed = 0, hidden = 0;
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (!rects[i]) continue;
-    if (!buttons[i].second) ++hidden;
-    else rects[i]->setAnchoredPosition({rects[i]->anchoredPosition().x, top.y + step * placed++});
+    if (!buttons[i].second)
+      ++hidden;
+    else
+      rects[i]->setAnchoredPosition({rects[i]->anchoredPosition().x, top.y + step * placed++});
   }
   // The panel loses the rows it no longer fills (its children hang from its top edge).
   engine::ui::RectTransform* panel = rectTrans.get();

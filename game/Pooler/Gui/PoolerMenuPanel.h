@@ -3,11 +3,10 @@
 // buttons wired by name, and the buttons with nowhere to go taken out of the column.
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

@@ -78,16 +78,11 @@ void Radar::addPoint(engine::GameObject* mark) {
 
 engine::GameObject* Radar::arrow(int dir) const {
   switch (dir) {
-    case Up:
-      return upArrObject.get();
-    case Right:
-      return rightArrObject.get();
-    case Down:
-      return downArrObject.get();
-    case Left:
-      return leftArrObject.get();
-    default:
-      return nullptr;
+    case Up: return upArrObject.get();
+    case Right: return rightArrObject.get();
+    case Down: return downArrObject.get();
+    case Left: return leftArrObject.get();
+    default: return nullptr;
   }
 }
 

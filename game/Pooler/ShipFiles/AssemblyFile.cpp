@@ -53,7 +53,8 @@ ShipFileResult<AssemblyFile> AssemblyFile::parse(std::string_view text) {
   file.mass = finiteMember(root, "mass").value_or(0.0f);
   std::optional<float> ratio = finiteMember(root, "scaleRatio");
   if (ratio && *ratio <= 0.0f) {
-    Log::input().warn("assembly: \"scaleRatio\" " + IUtils::floatToString(*ratio) + " is not above 0; reading 1");
+    Log::input().warn("assembly: \"scaleRatio\" " + IUtils::floatToString(*ratio) +
+                      " is not above 0; reading 1");
     ratio.reset();
   }
   file.scaleRatio = ratio.value_or(1.0f);
@@ -82,8 +83,8 @@ std::vector<Dpart*> AssemblyFile::createParts(engine::GameObject* parent, Dparts
   return DpartRecord::readDparts(toJson(), parent, dpartsEngine, storeGroupsAndImports);
 }
 
-AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float plane, float mass, float scaleRatio,
-                                     const MeshText& meshText) {
+AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float plane, float mass,
+                                     float scaleRatio, const MeshText& meshText) {
   AssemblyFile file;
   Json written = Json::object();
   std::vector<std::string> usedMeshPoints;
@@ -97,7 +98,8 @@ AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float pla
     if (std::optional<std::string> text = meshText ? meshText(key) : std::nullopt)
       file.importMeshDict[key] = *text;
     else
-      Log::input().warn("assembly: no mesh text for the mesh key " + key + "; left out of \"import_mesh_dict\"");
+      Log::input().warn("assembly: no mesh text for the mesh key " + key +
+                        "; left out of \"import_mesh_dict\"");
   }
   return file;
 }

@@ -29,9 +29,9 @@ class AssemblyFile {
   std::vector<Json> dparts;
   // Written when true; a file holding none of them reads as a palette file.
   bool hasEditorValues = true;
-  float plane = 0.0f;       // planeOffset, the work plane's height; 0 when missing or unreadable
-  float mass = 0.0f;        // massOffset; 0 when missing or unreadable
-  float scaleRatio = 1.0f;  // 1 when missing, unreadable or not above 0
+  float plane = 0.0f;                    // planeOffset, the work plane's height; 0 when missing or unreadable
+  float mass = 0.0f;                     // massOffset; 0 when missing or unreadable
+  float scaleRatio = 1.0f;               // 1 when missing, unreadable or not above 0
   Json importMeshDict = Json::object();  // string members only
   // Records "count" names that are missing or not objects; one log line per read names them.
   int skippedRecords = 0;

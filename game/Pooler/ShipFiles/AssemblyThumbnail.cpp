@@ -19,8 +19,8 @@ void AssemblyThumbnail::aimCamera(engine::Camera& camera, const engine::GameObje
   camera.orthographicSize = glm::length(bounds.extents);
 }
 
-std::shared_ptr<engine::Texture2D> AssemblyThumbnail::createGameObjectThumbnailImage(engine::GameObject* pictured,
-                                                                                    engine::Camera* camera) {
+std::shared_ptr<engine::Texture2D> AssemblyThumbnail::createGameObjectThumbnailImage(
+    engine::GameObject* pictured, engine::Camera* camera) {
   if (!pictured || !camera) {
     Log::input().warn("assembly thumbnail: needs the pictured object and a shot camera");
     return nullptr;

@@ -25,11 +25,11 @@ class AssemblyThumbnail {
   // aimCamera, then one render into an 800 x 480 target with a 24-bit depth buffer, read back as
   // RGB. Null, with a log line, without an object, a camera or a GL context.
   static std::shared_ptr<engine::Texture2D> createGameObjectThumbnailImage(engine::GameObject* pictured,
-                                                                          engine::Camera* camera);
+                                                                           engine::Camera* camera);
   // The picture's PNG at pathOf(folder, name), the folder made when missing. False, with a log
   // line, when there is no picture or the file cannot be written.
-  static bool createThumbnailFile(engine::GameObject* pictured, engine::Camera* camera, const std::string& folder,
-                                  const std::string& name);
+  static bool createThumbnailFile(engine::GameObject* pictured, engine::Camera* camera,
+                                  const std::string& folder, const std::string& name);
   static std::string pathOf(const std::string& folder, const std::string& name);
 };
 

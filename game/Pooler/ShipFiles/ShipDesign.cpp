@@ -37,7 +37,8 @@ ShipFileResult<ShipDesign> ShipDesign::parse(std::string_view text, IPoint mapSi
   if (blocks == root.end() || !blocks->is_object())
     return Result::fail(ShipFileStatus::BadLayout, "ship design: no \"blocks\" object");
   std::optional<int> count = ShipFileText::intMember(root, "count");
-  if (!count || *count < 0) return Result::fail(ShipFileStatus::BadLayout, "ship design: no readable \"count\"");
+  if (!count || *count < 0)
+    return Result::fail(ShipFileStatus::BadLayout, "ship design: no readable \"count\"");
 
   ShipDesign design;
   design.sw = ShipFileText::intMember(root, "sw").value_or(0);
@@ -61,8 +62,8 @@ ShipFileResult<ShipDesign> ShipDesign::parse(std::string_view text, IPoint mapSi
   }
   if (*count > stored) {
     design.skippedRecords += *count - stored;
-    Log::input().warn("ship design: \"count\" is " + std::to_string(*count) + " but " + std::to_string(stored) +
-                      " records are stored; reading those");
+    Log::input().warn("ship design: \"count\" is " + std::to_string(*count) + " but " +
+                      std::to_string(stored) + " records are stored; reading those");
   }
   if (!firstFault.empty())
     Log::input().warn("ship design: " + std::to_string(design.skippedRecords - std::max(0, *count - stored)) +
@@ -71,16 +72,19 @@ ShipFileResult<ShipDesign> ShipDesign::parse(std::string_view text, IPoint mapSi
 }
 
 ShipFileResult<ShipDesign> ShipDesign::readFile(const std::string& path, IPoint mapSize) {
-  return ShipFileText::readFile<ShipDesign>(path, [&](std::string_view text) { return parse(text, mapSize); });
+  return ShipFileText::readFile<ShipDesign>(path,
+                                            [&](std::string_view text) { return parse(text, mapSize); });
 }
 
-ShipFileResult<ShipDesign> ShipDesign::load(const std::string& folder, const std::string& name, IPoint mapSize) {
+ShipFileResult<ShipDesign> ShipDesign::load(const std::string& folder, const std::string& name,
+                                            IPoint mapSize) {
   return readFile(pathOf(folder, name), mapSize);
 }
 
 int ShipDesign::placeInto(BlocksEngine& grid) const {
   int placed = 0;
-  for (const ShipDesignRecord& record : records) placed += BlockSaveRecord::load(grid, record.data) != nullptr;
+  for (const ShipDesignRecord& record : records)
+    placed += BlockSaveRecord::load(grid, record.data) != nullptr;
   return placed;
 }
 
@@ -115,7 +119,8 @@ ShipDesign ShipDesign::fromGrid(const BlocksEngine& grid) {
   for (int x = 0; x < size.x; ++x)
     for (int y = 0; y < size.y; ++y)
       if (Block* block = grid.getBlock(x, y))
-        design.records.push_back({.id = block->getId(), .coor = IPoint(x, y), .data = BlockSaveRecord::write(*block)});
+        design.records.push_back(
+            {.id = block->getId(), .coor = IPoint(x, y), .data = BlockSaveRecord::write(*block)});
   return design;
 }
 

@@ -55,7 +55,8 @@ std::string ShipFileText::fileName(const std::string& name) {
   return name.empty() ? std::string("unname") : ISecretLoad::safeFileName(name);
 }
 
-std::string ShipFileText::pathOf(const std::string& folder, const std::string& name, std::string_view suffix) {
+std::string ShipFileText::pathOf(const std::string& folder, const std::string& name,
+                                 std::string_view suffix) {
   return folder + fileName(name) + std::string(suffix);
 }
 

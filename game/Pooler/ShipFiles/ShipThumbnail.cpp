@@ -15,12 +15,13 @@ const IBlockRegistry* currentRegistry() { return BlocksManager::instance; }
 
 }  // namespace
 
-ShipFileResult<ThumbnailPixels> ShipThumbnail::colours(const ShipDesign& design, const IBlockRegistry& registry) {
+ShipFileResult<ThumbnailPixels> ShipThumbnail::colours(const ShipDesign& design,
+                                                       const IBlockRegistry& registry) {
   using Result = ShipFileResult<ThumbnailPixels>;
   if (design.w < 1 || design.w > kMaxSide || design.h < 1 || design.h > kMaxSide)
-    return Result::fail(ShipFileStatus::BadLayout, "thumbnail: the design's size " + std::to_string(design.w) +
-                                                       " x " + std::to_string(design.h) + " is outside 1-" +
-                                                       std::to_string(kMaxSide));
+    return Result::fail(ShipFileStatus::BadLayout,
+                        "thumbnail: the design's size " + std::to_string(design.w) + " x " +
+                            std::to_string(design.h) + " is outside 1-" + std::to_string(kMaxSide));
   ThumbnailPixels pixels;
   pixels.w = design.w;
   pixels.h = design.h;
@@ -40,7 +41,8 @@ ShipFileResult<ThumbnailPixels> ShipThumbnail::colours(const ShipDesign& design,
         prototype->getThumbnailColor(record.data);
   }
   if (pixels.skippedRecords > 0)
-    Log::input().warn("thumbnail: " + std::to_string(pixels.skippedRecords) + " records left out, first " + firstSkip);
+    Log::input().warn("thumbnail: " + std::to_string(pixels.skippedRecords) + " records left out, first " +
+                      firstSkip);
   return Result::ok(std::move(pixels));
 }
 
@@ -52,7 +54,8 @@ std::shared_ptr<engine::Texture2D> ShipThumbnail::createThumbnailTexture2D(const
     if (Vornak::IToast* toast = Vornak::IToast::instance.get()) toast->show("createThumbnail error", 50);
     return nullptr;
   }
-  std::shared_ptr<engine::Texture2D> texture = IBmp::getDataPicture(pixels.value->w, pixels.value->h, pixels.value->colours);
+  std::shared_ptr<engine::Texture2D> texture =
+      IBmp::getDataPicture(pixels.value->w, pixels.value->h, pixels.value->colours);
   if (texture) texture->setFilterMode(engine::FilterMode::Point);
   return texture;
 }
@@ -66,8 +69,8 @@ std::shared_ptr<engine::Texture2D> ShipThumbnail::createThumbnailTexture2D(const
   return createThumbnailTexture2D(design, *registry);
 }
 
-bool ShipThumbnail::createThumbnailFile(std::string_view shipText, const std::string& folder, const std::string& name,
-                                        const IBlockRegistry& registry) {
+bool ShipThumbnail::createThumbnailFile(std::string_view shipText, const std::string& folder,
+                                        const std::string& name, const IBlockRegistry& registry) {
   ShipFileResult<ShipDesign> design = ShipDesign::parse(shipText);
   if (!design) {
     Log::input().warn("thumbnail " + name + ": " + design.message);

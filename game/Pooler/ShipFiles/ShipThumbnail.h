@@ -42,9 +42,10 @@ class ShipThumbnail {
   // Parses the design text and writes its thumbnail's PNG to pathOf(folder, name), the folder made
   // when missing. False, with a log line, when the text is not a design, the design is refused or
   // the file cannot be written.
-  static bool createThumbnailFile(std::string_view shipText, const std::string& folder, const std::string& name,
-                                  const IBlockRegistry& registry);
-  static bool createThumbnailFile(std::string_view shipText, const std::string& folder, const std::string& name);
+  static bool createThumbnailFile(std::string_view shipText, const std::string& folder,
+                                  const std::string& name, const IBlockRegistry& registry);
+  static bool createThumbnailFile(std::string_view shipText, const std::string& folder,
+                                  const std::string& name);
   static std::string pathOf(const std::string& folder, const std::string& name);
 };
 

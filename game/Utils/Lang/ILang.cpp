@@ -61,9 +61,7 @@ void ILang::loadLangFileFromExternal(const std::string& path, const std::string&
   jsonDataArr.emplace(table, std::move(*json));
 }
 
-std::string ILang::getSelectedLangName() {
-  return getLangName(GameSetting::lang);
-}
+std::string ILang::getSelectedLangName() { return getLangName(GameSetting::lang); }
 
 std::string ILang::getLangName(int index) {
   return index >= 0 && index < static_cast<int>(langList.size()) ? langList[index] : langList[0];

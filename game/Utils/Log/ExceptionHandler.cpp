@@ -86,9 +86,7 @@ std::string currentScene() {
   return sceneName;
 }
 
-void writeSignalText(int fd, const char* text) {
-  writeAll(fd, text, std::strlen(text));
-}
+void writeSignalText(int fd, const char* text) { writeAll(fd, text, std::strlen(text)); }
 
 void onFatalSignal(int sig) {
   // Best effort: only plain buffers and system calls from here on.
@@ -141,7 +139,8 @@ void onTerminate() {
 void hookLogStream() {
   previousCallback = engine::LogStream::setCallback(
       [](std::string_view message, std::string_view stack, engine::LogKind kind) {
-        if (kind != engine::LogKind::Error && kind != engine::LogKind::Assert && kind != engine::LogKind::Exception)
+        if (kind != engine::LogKind::Error && kind != engine::LogKind::Assert &&
+            kind != engine::LogKind::Exception)
           return;
         // Plain error lines come without a stack; the one of the logging call is the next best.
         std::string own = stack.empty() ? ExceptionHandler::stackTraceText() : std::string();

@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/platform/DataFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

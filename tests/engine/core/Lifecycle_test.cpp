@@ -14,18 +14,23 @@ namespace {
 // Records every callback as "object:callback" into a shared journal.
 class Probe : public Component {
  public:
-  explicit Probe(std::vector<std::string>* journal, bool frames = true) : journal_(journal), frames_(frames) {}
+  explicit Probe(std::vector<std::string>* journal, bool frames = true)
+      : journal_(journal), frames_(frames) {}
   std::function<void(Probe&)> onUpdate;
 
   void awake() override { note("awake"); }
   void onEnable() override { note("onEnable"); }
   void start() override { note("start"); }
-  void fixedUpdate() override { if (frames_) note("fixedUpdate"); }
+  void fixedUpdate() override {
+    if (frames_) note("fixedUpdate");
+  }
   void update() override {
     if (frames_) note("update");
     if (onUpdate) onUpdate(*this);
   }
-  void lateUpdate() override { if (frames_) note("lateUpdate"); }
+  void lateUpdate() override {
+    if (frames_) note("lateUpdate");
+  }
   void onDisable() override { note("onDisable"); }
   void onDestroy() override { note("onDestroy"); }
   void onApplicationQuit() override { note("onApplicationQuit"); }
@@ -115,7 +120,8 @@ TEST(Lifecycle, AnInactiveObjectWakesWhenFirstActivatedAndStartsOnce) {
   parent->setActive(false);
   parent->setActive(true);
   rt.runFrame(0.02f);
-  EXPECT_EQ(j, (Journal{"child:awake", "child:onEnable", "child:start", "child:onDisable", "child:onEnable"}));
+  EXPECT_EQ(j,
+            (Journal{"child:awake", "child:onEnable", "child:start", "child:onDisable", "child:onEnable"}));
 }
 
 TEST(Lifecycle, AComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {

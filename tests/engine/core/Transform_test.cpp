@@ -18,7 +18,8 @@ float angleGap(float a, float b) {
 }
 ::testing::AssertionResult sameAngles(glm::vec3 a, glm::vec3 b, float tol = 1e-2f) {
   for (int i = 0; i < 3; ++i)
-    if (angleGap(a[i], b[i]) > tol) return ::testing::AssertionFailure() << glm::to_string(a) << " vs " << glm::to_string(b);
+    if (angleGap(a[i], b[i]) > tol)
+      return ::testing::AssertionFailure() << glm::to_string(a) << " vs " << glm::to_string(b);
   return ::testing::AssertionSuccess();
 }
 ::testing::AssertionResult sameRotation(glm::quat a, glm::quat b) {
@@ -28,9 +29,9 @@ float angleGap(float a, float b) {
 
 TEST(Transform, EulerAnglesRoundTripIncludingRightAnglesOnEachAxis) {
   const glm::vec3 table[] = {
-      {0, 0, 0},     {90, 0, 0},   {0, 90, 0},    {0, 0, 90},    {270, 0, 0},  {0, 270, 0},
-      {0, 0, 270},   {45, 30, 60}, {10, 200, 350}, {90, 45, 30},  {270, 10, 20}, {30, 180, 0},
-      {89.5f, 0, 0}, {0, 359, 1},  {300, 120, 240},
+      {0, 0, 0},     {90, 0, 0},   {0, 90, 0},    {0, 0, 90},     {270, 0, 0},
+      {0, 270, 0},   {0, 0, 270},  {45, 30, 60},  {10, 200, 350}, {90, 45, 30},
+      {270, 10, 20}, {30, 180, 0}, {89.5f, 0, 0}, {0, 359, 1},    {300, 120, 240},
   };
   for (glm::vec3 e : table) {
     Runtime rt;

@@ -121,7 +121,8 @@ TEST_F(EffectsRender, ParticlesDrawAsSquaresFacingTheCamera) {
   for (const Case& c : cases) {
     auto* cam = orthoCamera(c.position, c.euler);
     Image img = frame();
-    EXPECT_TRUE(near(px(img, 32, 32), {255, 255, 0, 255})) << "camera at " << c.position.x << "," << c.position.y;
+    EXPECT_TRUE(near(px(img, 32, 32), {255, 255, 0, 255}))
+        << "camera at " << c.position.x << "," << c.position.y;
     EXPECT_TRUE(near(px(img, 29, 35), {255, 255, 0, 255})) << "inside the square's corner";
     EXPECT_TRUE(near(px(img, 32, 37), kBlack)) << "above the square";
     EXPECT_TRUE(near(px(img, 26, 32), kBlack)) << "left of the square";

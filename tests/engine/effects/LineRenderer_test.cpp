@@ -1,7 +1,8 @@
+#include "engine/effects/LineRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/effects/LineRenderer.h"
 
 using namespace engine;
 

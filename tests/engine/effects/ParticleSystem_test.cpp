@@ -1,7 +1,8 @@
+#include "engine/effects/ParticleSystem.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/effects/ParticleSystem.h"
 
 using namespace engine;
 

@@ -1,5 +1,7 @@
 // The shared lighting GLSL against Environment's CPU factors, one fragment at a time in the
 // render fixture's GL context.
+#include "engine/lighting/LightingGlsl.h"
+
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/lighting/Environment.h"
 #include "engine/lighting/Light.h"
-#include "engine/lighting/LightingGlsl.h"
 #include "tests/support/RenderFixture.h"
 
 using namespace engine;
@@ -30,9 +31,10 @@ GLuint compile(GLenum type, const std::string& text) {
 
 // Shades one fragment at `worldPos` with normal `normal` and albedo 1, and reads it back.
 glm::vec3 shadeOnGpu(glm::vec3 worldPos, glm::vec3 normal, glm::vec3 eye) {
-  const std::string vs = "#version 330 core\nvoid main() {\n"
-                         "  vec2 p = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);\n"
-                         "  gl_Position = vec4(p, 0, 1);\n}\n";
+  const std::string vs =
+      "#version 330 core\nvoid main() {\n"
+      "  vec2 p = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);\n"
+      "  gl_Position = vec4(p, 0, 1);\n}\n";
   const std::string fs = std::string("#version 330 core\n") + LightingGlsl::source() +
                          "uniform vec3 u_pos; uniform vec3 u_normal; out vec4 colour;\n"
                          "void main() { colour = vec4(applyUnderwater(applyLights(vec3(1), u_pos,"
@@ -102,7 +104,7 @@ TEST_F(LightingShader, ShadesPointSpotDirectionalAndTheUnderwaterLook) {
   spot->transform()->setEulerAngles({90, 0, 0});
   spot->setRange(100);
   spot->setSpotAngle(30);
-  EXPECT_GT(shadeOnGpu({0, 0, 0}, {0, 1, 0}, {0, 5, -5}).r, 1.0f);   // in the cone
+  EXPECT_GT(shadeOnGpu({0, 0, 0}, {0, 1, 0}, {0, 5, -5}).r, 1.0f);           // in the cone
   EXPECT_NEAR(shadeOnGpu({4, 0, 0}, {0, 1, 0}, {0, 5, -5}).r, 0.1f, 1e-3f);  // outside
   spot->setEnabled(false);
 

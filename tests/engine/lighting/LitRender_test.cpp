@@ -79,8 +79,8 @@ TEST_F(LitRender, FogAndDepthDarkeningColourLitSurfaces) {
     glm::ivec4 want;
   } cases[] = {
       {false, false, {255, 255, 255, 255}},
-      {true, false, {0, 255, 0, 255}},     // all fog from 1 m on
-      {false, true, {128, 128, 128, 255}}, // floor 1 m below the surface, e^-0.693 = 0.5
+      {true, false, {0, 255, 0, 255}},      // all fog from 1 m on
+      {false, true, {128, 128, 128, 255}},  // floor 1 m below the surface, e^-0.693 = 0.5
   };
   for (const Case& c : cases) {
     env.fog = c.fog;

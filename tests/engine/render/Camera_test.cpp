@@ -1,8 +1,9 @@
 // Camera maths without a GL context: screen and world points, rays, viewport rectangles.
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 using namespace engine;

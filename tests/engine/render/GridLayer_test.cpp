@@ -1,8 +1,9 @@
 // The batched grid layer: per-cell sprite, tint, rotation, visibility and heat map, drawn in
 // one call per palette texture; checked by pixel values with point-filtered tiles.
+#include "engine/render/GridLayer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/GridLayer.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/RenderFixture.h"
 
@@ -45,9 +46,9 @@ class GridLayerRender : public testing_support::RenderFixture {
 const glm::ivec4 kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
 
 TEST_F(GridLayerRender, CellsShowTheirSpriteTintAndVisibility) {
-  grid_->setCell(0, 0, 0, Color32(255, 0, 0, 255));       // grey tile tinted red
+  grid_->setCell(0, 0, 0, Color32(255, 0, 0, 255));  // grey tile tinted red
   grid_->setCell(1, 0, 0, Color32(0, 255, 0, 255), 0, false);
-  grid_->setCell(2, 0, 99, Color32(255), 0, true);          // no such sprite: nothing drawn
+  grid_->setCell(2, 0, 99, Color32(255), 0, true);  // no such sprite: nothing drawn
   grid_->setCell(3, 3, 2, Color32(255));
   Image img = frame();
   EXPECT_TRUE(near(at(img, 0, 0), {128, 0, 0, 255}));
@@ -72,8 +73,10 @@ TEST_F(GridLayerRender, QuarterTurnsRotateTheTileCounterClockwise) {
   for (int i = 0; i < 4; ++i) grid_->setCell(i, 1, 1, Color32(255), cases[i].turns);
   Image img = frame();
   for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(near(at(img, i, 1, cases[i].white.x, cases[i].white.y), kWhite)) << cases[i].turns << " turns";
-    EXPECT_TRUE(near(at(img, i, 1, cases[i].empty.x, cases[i].empty.y), kBlack)) << cases[i].turns << " turns";
+    EXPECT_TRUE(near(at(img, i, 1, cases[i].white.x, cases[i].white.y), kWhite))
+        << cases[i].turns << " turns";
+    EXPECT_TRUE(near(at(img, i, 1, cases[i].empty.x, cases[i].empty.y), kBlack))
+        << cases[i].turns << " turns";
   }
 }
 

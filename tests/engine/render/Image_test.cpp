@@ -1,7 +1,8 @@
 // PNG encoding and decoding, and textures loaded from bytes.
+#include "engine/render/Image.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

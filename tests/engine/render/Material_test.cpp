@@ -1,7 +1,8 @@
 // Material properties and global shader values, without a GL context.
+#include "engine/render/Material.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/LogCapture.h"
 
@@ -72,7 +73,8 @@ TEST(SpriteSheet, TilesAreNumberedRowByRowFromTheTopLeft) {
   EXPECT_EQ(tiles[3].rect.y, 0);
   EXPECT_EQ(tiles[5].uvRect(), glm::vec4(20.0f / 30, 0, 1, 0.5f));
   EXPECT_EQ(tiles[0].size(), glm::vec2(1, 1));
-  EXPECT_EQ(cutSpriteSheet(std::make_shared<Texture2D>(25, 10), 10, 10).size(), 2u) << "partial tiles left out";
+  EXPECT_EQ(cutSpriteSheet(std::make_shared<Texture2D>(25, 10), 10, 10).size(), 2u)
+      << "partial tiles left out";
   testing_support::LogCapture log;
   EXPECT_TRUE(cutSpriteSheet(tex, 0, 10).empty());
   EXPECT_TRUE(cutSpriteSheet(nullptr, 10, 10).empty());

@@ -37,15 +37,16 @@ TEST_F(MeshRender, LitCubeFaceTowardTheLightIsBrightAndTheOthersAmbient) {
     glm::vec3 light;
     glm::ivec4 centre;
   } cases[] = {
-      {{0, 0, 1}, {204, 102, 0, 255}},   // light travels away from the camera: front face fully lit
-      {{0, 0, -1}, {51, 26, 0, 255}},    // from behind: ambient only
-      {{1, 0, 0}, {51, 26, 0, 255}},     // grazing: ambient only
+      {{0, 0, 1}, {204, 102, 0, 255}},  // light travels away from the camera: front face fully lit
+      {{0, 0, -1}, {51, 26, 0, 255}},   // from behind: ambient only
+      {{1, 0, 0}, {51, 26, 0, 255}},    // grazing: ambient only
   };
   for (const Case& c : cases) {
     lightFrom(c.light);
     Image img = frame();
     ASSERT_EQ(img.width, kSize);
-    EXPECT_TRUE(near(px(img, kMid, kMid), c.centre)) << "light " << c.light.x << "," << c.light.y << "," << c.light.z;
+    EXPECT_TRUE(near(px(img, kMid, kMid), c.centre))
+        << "light " << c.light.x << "," << c.light.y << "," << c.light.z;
     EXPECT_TRUE(near(px(img, 1, 1), {0, 0, 0, 255})) << "background";
   }
 }
@@ -54,7 +55,7 @@ TEST_F(MeshRender, TurnedCubeShowsTwoFacesLitByTheirAngle) {
   makeCamera({0, 0, -6});
   auto* cube = addCube(Material::create("Lit/VertexColor"));
   cube->transform()->setEulerAngles({0, 45, 0});  // front face turns to the left of the view
-  lightFrom({1, 0, 0});                            // travels right: lights faces looking left
+  lightFrom({1, 0, 0});                           // travels right: lights faces looking left
   Image img = frame();
   const glm::ivec4 left = px(img, kMid - 6, kMid), right = px(img, kMid + 6, kMid);
   EXPECT_GT(left.r, 150);
@@ -68,7 +69,8 @@ TEST_F(MeshRender, MirroredTransformDrawsItsOutsideFaces) {
   const glm::ivec4 plain = px(frame(), kMid, kMid);
   for (glm::vec3 scale : {glm::vec3(-1, 1, 1), glm::vec3(1, -1, 1), glm::vec3(-1, -1, -1)}) {
     cube->transform()->setLocalScale(scale);
-    EXPECT_TRUE(near(px(frame(), kMid, kMid), plain)) << "scale " << scale.x << "," << scale.y << "," << scale.z;
+    EXPECT_TRUE(near(px(frame(), kMid, kMid), plain))
+        << "scale " << scale.x << "," << scale.y << "," << scale.z;
   }
 }
 
@@ -143,7 +145,8 @@ TEST_F(MeshRender, SubMeshesDrawWithTheirOwnMaterials) {
   makeCamera();
   auto mesh = std::make_shared<Mesh>();
   // Two quads side by side, facing the camera, one per sub-mesh.
-  mesh->setVertices({{-2, -1, 0}, {-2, 1, 0}, {0, 1, 0}, {0, -1, 0}, {0, -1, 0}, {0, 1, 0}, {2, 1, 0}, {2, -1, 0}});
+  mesh->setVertices(
+      {{-2, -1, 0}, {-2, 1, 0}, {0, 1, 0}, {0, -1, 0}, {0, -1, 0}, {0, 1, 0}, {2, 1, 0}, {2, -1, 0}});
   mesh->setSubMeshCount(2);
   ASSERT_TRUE(mesh->setTriangles({0, 1, 2, 0, 2, 3}, 0));
   ASSERT_TRUE(mesh->setTriangles({4, 5, 6, 4, 6, 7}, 1));

@@ -1,7 +1,8 @@
 // Meshes built at run time: attribute checks, index formats, normals and bounds.
+#include "engine/render/Mesh.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,11 +1,12 @@
 // Render to texture and read back (RGB24 / RGBA32), the PNG round trip of what was read, and
 // textures filled with setPixels bottom row first, drawn with point filtering.
+#include "engine/render/RenderTexture.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/RenderTexture.h"
 #include "tests/support/RenderFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -1,8 +1,7 @@
 // SDL events scripted into the queue reach components through Input in the frame after they
 // were pushed: keys by name, mouse buttons and position, wheel, touches, and quit requests.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -106,7 +105,8 @@ TEST_F(SdlInputScript, KeysAreDownHeldAndUpInTheirFrames) {
 
 TEST_F(SdlInputScript, ATapShorterThanAFrameIsStillSeen) {
   run(3, [](int f) {
-    if (f == 2) pushKey(SDLK_a, true), pushKey(SDLK_a, false), pushButton(5, 5, true), pushButton(5, 5, false);
+    if (f == 2)
+      pushKey(SDLK_a, true), pushKey(SDLK_a, false), pushButton(5, 5, true), pushButton(5, 5, false);
   });
   EXPECT_TRUE(seen(2).aDown && seen(2).aHeld);
   EXPECT_TRUE(seen(3).aUp);

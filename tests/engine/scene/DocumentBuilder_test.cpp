@@ -85,7 +85,8 @@ TEST(SceneDocument, BadPiecesAreReportedByFileAndFieldAndTheRestLoads) {
       "Scenes/bad.json: objects[1].components[1] (Spinner).counter: missing reference '/good/none'",
       "Scenes/bad.json: objects[1].components[2]: a component needs {\"type\": name}",
       "Scenes/bad.json: objects[1].children[0].template: cannot load template 'Prefabs/Harbour/missing'",
-      "Prefabs/Harbour/loop.json: objects[0].children[0].template: template 'Prefabs/Harbour/loop' contains itself",
+      "Prefabs/Harbour/loop.json: objects[0].children[0].template: template 'Prefabs/Harbour/loop' contains "
+      "itself",
       "Scenes/bad.json: objects[1].children[2]: expected an object",
   };
   for (const char* line : expected) EXPECT_TRUE(log.contains(line)) << line;

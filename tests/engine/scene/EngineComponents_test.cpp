@@ -35,7 +35,8 @@ void registerOnce() {
 
 // Builds one object holding the component `json` and returns it.
 GameObject* buildWith(const std::string& component) {
-  const Json doc = Json::parse(R"({"name": "t", "objects": [{"name": "holder", "components": [)" + component + "]}]}");
+  const Json doc =
+      Json::parse(R"({"name": "t", "objects": [{"name": "holder", "components": [)" + component + "]}]}");
   auto roots = DocumentBuilder::buildScene(doc, "fields.json");
   return roots.empty() ? nullptr : roots[0];
 }
@@ -254,21 +255,28 @@ TEST_F(EngineComponents, BadFieldsAreReportedAndTheComponentStaysWithTheRest) {
   } cases[] = {
       {R"({"type": "Light", "colour": [1, 1, 1], "intensity": 3})", "(Light).colour: unknown field",
        [](GameObject& g) { EXPECT_FLOAT_EQ(g.getComponent<Light>()->intensity(), 3); }},
-      {R"({"type": "Light", "lightType": "Sun"})", "lightType: value \"Sun\" is not one of Directional, Point, Spot",
+      {R"({"type": "Light", "lightType": "Sun"})",
+       "lightType: value \"Sun\" is not one of Directional, Point, Spot",
        [](GameObject& g) { EXPECT_EQ(g.getComponent<Light>()->type(), LightType::Point); }},
       {R"({"type": "Camera", "clearFlags": 1, "depth": 4})", "clearFlags: value 1 is not one of SolidColor",
        [](GameObject& g) { EXPECT_FLOAT_EQ(g.getComponent<Camera>()->depth, 4); }},
       {R"({"type": "Camera", "cullingMask": -1})", "cullingMask: value -1 has the wrong type",
        [](GameObject& g) { EXPECT_EQ(g.getComponent<Camera>()->cullingMask, 0xFFFFFFFFu); }},
-      {R"({"type": "MeshRenderer", "mesh": "teapot", "material": "Unlit/Color"})", "mesh: no mesh named 'teapot'",
+      {R"({"type": "MeshRenderer", "mesh": "teapot", "material": "Unlit/Color"})",
+       "mesh: no mesh named 'teapot'",
        [](GameObject& g) { EXPECT_TRUE(g.getComponent<MeshRenderer>()->material()); }},
-      {R"({"type": "MeshRenderer", "mesh": "cube", "material": "NoSuchShader"})", "no shader named 'NoSuchShader'",
+      {R"({"type": "MeshRenderer", "mesh": "cube", "material": "NoSuchShader"})",
+       "no shader named 'NoSuchShader'",
        [](GameObject& g) { EXPECT_TRUE(g.getComponent<MeshRenderer>()->mesh()); }},
-      {R"({"type": "WaterSurface", "waves": [{"amplitude": 2, "height": 1}, 5]})", "waves[0].height: unknown field",
-       [](GameObject& g) { EXPECT_FLOAT_EQ(g.getComponent<WaterSurface>()->material()->waves.waves()[0].amplitude, 2); }},
+      {R"({"type": "WaterSurface", "waves": [{"amplitude": 2, "height": 1}, 5]})",
+       "waves[0].height: unknown field",
+       [](GameObject& g) {
+         EXPECT_FLOAT_EQ(g.getComponent<WaterSurface>()->material()->waves.waves()[0].amplitude, 2);
+       }},
       {R"({"type": "WaterSurface", "waves": [5]})", "waves[0]: expected an object",
        [](GameObject& g) { EXPECT_TRUE(g.getComponent<WaterSurface>()); }},
-      {R"({"type": "AudioSource", "clip": "sounds/none", "volume": 0.25})", "clip: no sound clip 'sounds/none'",
+      {R"({"type": "AudioSource", "clip": "sounds/none", "volume": 0.25})",
+       "clip: no sound clip 'sounds/none'",
        [](GameObject& g) { EXPECT_FLOAT_EQ(g.getComponent<AudioSource>()->volume(), 0.25f); }},
       {R"({"type": "CapsuleCollider", "direction": 3})", "direction: an axis is 0 (X), 1 (Y) or 2 (Z)",
        [](GameObject& g) { EXPECT_EQ(g.getComponent<CapsuleCollider>()->direction(), 1); }},

@@ -117,7 +117,8 @@ TEST(EventSystem, EnterAndExitFollowTheHierarchyUnderThePointer) {
   child->gameObject()->addComponent<ui::Image>();
   child->gameObject()->addComponent<Probe>()->log = &log;
 
-  w.mouse({{{10, 10}, false}, {{400, 500}, false}, {{500, 500}, false}, {{400, 500}, false}, {{10, 10}, false}});
+  w.mouse(
+      {{{10, 10}, false}, {{400, 500}, false}, {{500, 500}, false}, {{400, 500}, false}, {{10, 10}, false}});
   EXPECT_EQ(log, (std::vector<std::string>{"panel:enter", "child:enter", "child:exit", "panel:exit"}));
   EXPECT_FALSE(EventSystem::isPointerOverUi());
 }
@@ -130,7 +131,8 @@ TEST(EventSystem, ReleasingOutsideThePressedWidgetSendsUpButNoClick) {
   a->gameObject()->addComponent<Probe>()->log = &log;
   w.mouse({{{100, 100}, false}, {{100, 100}, true}, {{300, 300}, true}, {{300, 300}, false}});
   // The probe is its own drag target, so the drag does not cancel its press.
-  EXPECT_EQ(log, (std::vector<std::string>{"a:enter", "a:down", "a:exit", "a:begin", "a:drag", "a:up", "a:end"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a:enter", "a:down", "a:exit", "a:begin", "a:drag", "a:up", "a:end"}));
 }
 
 TEST(EventSystem, DragsStartPastTheThresholdAndGoToTheDragTarget) {
@@ -139,10 +141,14 @@ TEST(EventSystem, DragsStartPastTheThresholdAndGoToTheDragTarget) {
   auto* a = w.box("a", {500, 500}, {400, 400});
   a->gameObject()->addComponent<ui::Image>();
   a->gameObject()->addComponent<Probe>()->log = &log;
-  w.mouse({{{500, 500}, false}, {{500, 500}, true}, {{505, 500}, true}, {{520, 500}, true}, {{540, 500}, true},
+  w.mouse({{{500, 500}, false},
+           {{500, 500}, true},
+           {{505, 500}, true},
+           {{520, 500}, true},
+           {{540, 500}, true},
            {{540, 500}, false}});
-  EXPECT_EQ(log, (std::vector<std::string>{"a:enter", "a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:click",
-                                           "a:end"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a:enter", "a:down", "a:begin", "a:drag", "a:drag", "a:up",
+                                           "a:click", "a:end"}));
 }
 
 TEST(EventSystem, DraggingAScrollViewCancelsTheClickOnTheButtonInIt) {

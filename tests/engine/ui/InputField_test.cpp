@@ -1,6 +1,7 @@
+#include "engine/ui/InputField.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/InputField.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -85,7 +86,9 @@ TEST(InputField, CharacterLimitCountsCharactersAndControlCharactersNeverEnter) {
   EXPECT_EQ(f.field->text(), "深海ab");
   f.field->setText("abcdefgh");
   EXPECT_EQ(f.field->text(), "abcd");
-  f.field->setText("a\xff" "b");
+  f.field->setText(
+      "a\xff"
+      "b");
   EXPECT_EQ(f.field->text(), "ab");
   EXPECT_FALSE(f.text->richText());  // what is typed shows as typed
 }

@@ -20,12 +20,33 @@ struct LayoutCase {
   glm::vec2 size, localPos;
 };
 const LayoutCase kLayout[] = {
-    {"centre anchor, centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 30}, {50, 30}, {10, 20}},
+    {"centre anchor, centre pivot",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {10, 20},
+     {50, 30},
+     {50, 30},
+     {10, 20}},
     {"top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 30}, {50, 30}, {195, 95}},
-    {"bottom-left corner, pivot bottom-left", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {80, 40}, {80, 40}, {-200, -100}},
+    {"bottom-left corner, pivot bottom-left",
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {80, 40},
+     {80, 40},
+     {-200, -100}},
     {"stretch both, inset 10", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {380, 180}, {0, 0}},
     {"stretch width, top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}, {400, 40}, {0, 100}},
-    {"stretch with pivot bottom-left", {0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {0, 0}, {200, 200}, {-100, -100}},
+    {"stretch with pivot bottom-left",
+     {0.25f, 0},
+     {0.75f, 1},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {200, 200},
+     {-100, -100}},
 };
 
 TEST(RectTransform, AnchorsPivotAndSizeDeltaPlaceTheRect) {
@@ -102,7 +123,7 @@ struct ScalerCase {
 const ScalerCase kScaler[] = {
     {{1920, 1080}, {1920, 1080}, 0.0f, 1.0f},
     {{960, 540}, {1920, 1080}, 1.0f, 0.5f},
-    {{2560, 1080}, {1920, 1080}, 1.0f, 1.0f},     // ultra-wide, matching height
+    {{2560, 1080}, {1920, 1080}, 1.0f, 1.0f},  // ultra-wide, matching height
     {{2560, 1080}, {1920, 1080}, 0.0f, 4.0f / 3.0f},
     {{1920, 540}, {1920, 1080}, 0.5f, 0.70710678f},  // halfway in log space
 };
@@ -115,7 +136,8 @@ TEST(CanvasScaler, ScalesByTheReferenceResolutionAndMatch) {
     scaler->setMatchWidthOrHeight(c.match);
     UiSystem::of(w.rt).setScreenSize(c.screen);
     UiSystem::of(w.rt).layout();
-    EXPECT_NEAR(w.canvas->scaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(w.canvas->scaleFactor(), c.scale, 1e-4f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
     RectTransform* root = w.canvas->rectTransform();
     expectVec(root->rect().size() * c.scale, c.screen, "canvas covers the screen");
     Rect wr = root->worldRect();

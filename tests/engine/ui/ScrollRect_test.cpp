@@ -1,7 +1,8 @@
+#include "engine/ui/ScrollRect.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -59,8 +60,13 @@ TEST(ScrollRect, ElasticContentOvershootsLessThanTheDragAndSpringsBack) {
 
 TEST(ScrollRect, InertiaCarriesTheContentOnAfterReleaseAndDiesOut) {
   ListView v;
-  v.w.mouse({{{500, 300}, false}, {{500, 300}, true}, {{500, 320}, true}, {{500, 340}, true}, {{500, 360}, true},
-             {{500, 380}, true}, {{500, 400}, true}});
+  v.w.mouse({{{500, 300}, false},
+             {{500, 300}, true},
+             {{500, 320}, true},
+             {{500, 340}, true},
+             {{500, 360}, true},
+             {{500, 380}, true},
+             {{500, 400}, true}});
   float atRelease = v.y();
   v.w.mouse({{{500, 400}, false}});
   float v0 = v.scroll->velocity().y;

@@ -1,7 +1,8 @@
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/GlyphAtlas.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -112,7 +113,9 @@ TEST(RichText, ParsesTheBoldAndColourSubsetAndLeavesTheRestLiteral) {
 }
 
 TEST(Utf8, DropsInvalidBytes) {
-  EXPECT_EQ(utf8::decode("a\xff" "b\xe4\xb8"), U"ab");
+  EXPECT_EQ(utf8::decode("a\xff"
+                         "b\xe4\xb8"),
+            U"ab");
   EXPECT_EQ(utf8::decode("\xc0\xaf"), U"");  // overlong
   EXPECT_EQ(utf8::encode(utf8::decode("深海 ok")), "深海 ok");
 }
@@ -163,8 +166,10 @@ TEST(TextLayout, AlignsLinesInTheBox) {
   struct Case {
     TextAnchor anchor;
     float leftFactor, topFactor;
-  } cases[] = {{TextAnchor::UpperLeft, 0, 0},     {TextAnchor::MiddleCenter, 0.5f, 0.5f},
-               {TextAnchor::LowerRight, 1, 1},    {TextAnchor::UpperRight, 1, 0}};
+  } cases[] = {{TextAnchor::UpperLeft, 0, 0},
+               {TextAnchor::MiddleCenter, 0.5f, 0.5f},
+               {TextAnchor::LowerRight, 1, 1},
+               {TextAnchor::UpperRight, 1, 0}};
   for (auto& c : cases) {
     s.alignment = c.anchor;
     auto r = layoutText(*f, chars, s);

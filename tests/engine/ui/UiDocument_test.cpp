@@ -65,7 +65,8 @@ TEST(UiDocument, ARectWithoutPosSitsAtItsAnchorsUnderAnyParentPivot) {
   auto* corner = dynamic_cast<RectTransform*>(roots[0]->find("button/corner")->transform());
   ASSERT_TRUE(label && corner);
   EXPECT_EQ(label->anchoredPosition(), glm::vec2(0, 0));
-  EXPECT_EQ(label->localToScreen({0, 0}), glm::vec2(8 + 45, 600 - 4 - 20)) << "the label's centre is the button's";
+  EXPECT_EQ(label->localToScreen({0, 0}), glm::vec2(8 + 45, 600 - 4 - 20))
+      << "the label's centre is the button's";
   EXPECT_EQ(corner->localToScreen({0, 0}), glm::vec2(8 + 90, 600 - 4 - 40));
 }
 

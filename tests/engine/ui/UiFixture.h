@@ -28,8 +28,8 @@ struct UiWorld {
   engine::ui::EventSystem& events() { return engine::ui::UiSystem::of(rt).events(); }
 
   // A child rect placed by anchors / pivot / position / size, with an ui::Image when asked.
-  static engine::ui::RectTransform* rect(engine::GameObject* parent, const std::string& name, glm::vec2 anchor,
-                                     glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
+  static engine::ui::RectTransform* rect(engine::GameObject* parent, const std::string& name,
+                                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
     auto* go = engine::GameObject::create(name, parent);
     auto* r = go->replaceTransform<engine::ui::RectTransform>();
     r->setAnchors(anchor, anchor);
@@ -40,7 +40,7 @@ struct UiWorld {
   }
   // A centred-pivot rect on the canvas at `center` in canvas units, bottom-left anchored.
   engine::ui::RectTransform* box(const std::string& name, glm::vec2 center, glm::vec2 size,
-                             engine::GameObject* parent = nullptr) {
+                                 engine::GameObject* parent = nullptr) {
     return rect(parent ? parent : canvasObject, name, {0, 0}, {0.5f, 0.5f}, center, size);
   }
 
@@ -60,7 +60,8 @@ struct UiWorld {
   // Press at `from`, move in `frames` steps to `to`, release there.
   void dragMouse(glm::vec2 from, glm::vec2 to, int frames, float dt = 1.0f / 60.0f) {
     std::vector<Step> steps{{from, false}, {from, true}};
-    for (int i = 1; i <= frames; ++i) steps.push_back({from + (to - from) * (float(i) / float(frames)), true});
+    for (int i = 1; i <= frames; ++i)
+      steps.push_back({from + (to - from) * (float(i) / float(frames)), true});
     steps.push_back({to, false});
     mouse(steps, dt);
   }

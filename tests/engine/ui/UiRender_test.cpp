@@ -39,7 +39,8 @@ Ink compareWithAtlas(Text& text, const engine::Image& shot, bool (*isInk)(const 
 }
 
 TEST(UiRender, APanelWithAButtonAndEnglishAndChineseLabelsDrawsOverTheCamera) {
-  auto window = Window::open({.title = "ui", .width = kW, .height = kH, .visible = false, .resizable = false, .vsync = false});
+  auto window = Window::open(
+      {.title = "ui", .width = kW, .height = kH, .visible = false, .resizable = false, .vsync = false});
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context can be created here";
   {
     Runtime rt;
@@ -51,7 +52,8 @@ TEST(UiRender, APanelWithAButtonAndEnglishAndChineseLabelsDrawsOverTheCamera) {
     canvasObject->addComponent<Canvas>();
     auto* panel = ui_test::UiWorld::rect(canvasObject, "panel", {0, 0}, {0, 0}, {0, 0}, {300, 200});
     panel->gameObject()->addComponent<ui::Image>()->setColor({0.25f, 0.25f, 0.25f, 1});
-    auto* buttonRect = ui_test::UiWorld::rect(panel->gameObject(), "button", {0, 0}, {0, 0}, {20, 20}, {120, 50});
+    auto* buttonRect =
+        ui_test::UiWorld::rect(panel->gameObject(), "button", {0, 0}, {0, 0}, {20, 20}, {120, 50});
     buttonRect->gameObject()->addComponent<ui::Image>()->setColor({1, 0, 0, 1});
     buttonRect->gameObject()->addComponent<Button>();
     auto* okRect = ui_test::UiWorld::rect(buttonRect->gameObject(), "label", {0, 0}, {0, 0}, {0, 0}, {0, 0});
@@ -60,12 +62,16 @@ TEST(UiRender, APanelWithAButtonAndEnglishAndChineseLabelsDrawsOverTheCamera) {
     ok->setText("OK");
     ok->setFontSize(24);
     ok->setAlignment(TextAnchor::MiddleCenter);
-    auto* english = ui_test::UiWorld::rect(panel->gameObject(), "english", {0, 1}, {0, 1}, {20, -20}, {260, 50})
-                        ->gameObject()->addComponent<Text>();
+    auto* english =
+        ui_test::UiWorld::rect(panel->gameObject(), "english", {0, 1}, {0, 1}, {20, -20}, {260, 50})
+            ->gameObject()
+            ->addComponent<Text>();
     english->setText("Dive deeper");
     english->setFontSize(32);
-    auto* chinese = ui_test::UiWorld::rect(panel->gameObject(), "chinese", {0, 1}, {0, 1}, {20, -80}, {260, 60})
-                        ->gameObject()->addComponent<Text>();
+    auto* chinese =
+        ui_test::UiWorld::rect(panel->gameObject(), "chinese", {0, 1}, {0, 1}, {20, -80}, {260, 60})
+            ->gameObject()
+            ->addComponent<Text>();
     chinese->setText("潜艇下潜");
     chinese->setFontSize(40);
     chinese->setColor({0, 1, 0, 1});
@@ -83,7 +89,8 @@ TEST(UiRender, APanelWithAButtonAndEnglishAndChineseLabelsDrawsOverTheCamera) {
     EXPECT_EQ(at(200, 30), glm::ivec3(64, 64, 64)) << "panel";
     EXPECT_EQ(at(25, 25), glm::ivec3(255, 0, 0)) << "button";
 
-    Ink en = compareWithAtlas(*english, *shot, [](const uint8_t* p) { return p[0] > 150 && p[1] > 150 && p[2] > 150; });
+    Ink en = compareWithAtlas(*english, *shot,
+                              [](const uint8_t* p) { return p[0] > 150 && p[1] > 150 && p[2] > 150; });
     Ink zh = compareWithAtlas(*chinese, *shot, [](const uint8_t* p) { return p[1] > 150 && p[0] < 120; });
     Ink okInk = compareWithAtlas(*ok, *shot, [](const uint8_t* p) { return p[1] > 150 && p[2] > 150; });
     EXPECT_GT(en.agree, 200);

@@ -1,9 +1,10 @@
+#include "engine/water/GerstnerWaves.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/water/GerstnerWaves.h"
 #include "engine/water/WaterSurface.h"
 #include "engine/water/WaterSurfaceMesh.h"
 
@@ -14,7 +15,10 @@ constexpr float kPi = 3.14159265f;
 
 // Wavelength 2 pi gives k = 1, so the phase is simply x - w t.
 GerstnerWave unitWave(float amplitude, float steepness, float speed, glm::vec2 dir = {1, 0}) {
-  return {.direction = dir, .wavelength = 2 * kPi, .amplitude = amplitude, .steepness = steepness,
+  return {.direction = dir,
+          .wavelength = 2 * kPi,
+          .amplitude = amplitude,
+          .steepness = steepness,
           .speed = speed};
 }
 
@@ -36,18 +40,32 @@ TEST(GerstnerWaves, DisplacementFollowsTheWaveFormula) {
     glm::vec3 expected;
   };
   const Case cases[] = {
-      {"at a phase of zero the particle leans forward by Q / k", {unitWave(0.5f, 0.5f, 2)}, 0, 0, 0,
+      {"at a phase of zero the particle leans forward by Q / k",
+       {unitWave(0.5f, 0.5f, 2)},
+       0,
+       0,
+       0,
        {0.5f, 0, 0}},
-      {"a quarter wave on it stands at the crest", {unitWave(0.5f, 0.5f, 2)}, kPi / 2, 0, 0,
+      {"a quarter wave on it stands at the crest", {unitWave(0.5f, 0.5f, 2)}, kPi / 2, 0, 0, {0, 0.5f, 0}},
+      {"the crest moves on with speed c",
+       {unitWave(0.5f, 0.5f, 2)},
+       kPi / 2 + 2 * 1.5f,
+       0,
+       1.5f,
        {0, 0.5f, 0}},
-      {"the crest moves on with speed c", {unitWave(0.5f, 0.5f, 2)}, kPi / 2 + 2 * 1.5f, 0, 1.5f,
-       {0, 0.5f, 0}},
-      {"speed 0 takes deep water's sqrt(g / k)", {unitWave(0.5f, 0, 0)}, 0, 0, kPi / (2 * omegaDeep),
+      {"speed 0 takes deep water's sqrt(g / k)",
+       {unitWave(0.5f, 0, 0)},
+       0,
+       0,
+       kPi / (2 * omegaDeep),
        {0, -0.5f, 0}},
-      {"the direction is normalised and turns the lean", {unitWave(0.5f, 1, 2, {0, 3})}, 0, 0, 0,
-       {0, 0, 1}},
+      {"the direction is normalised and turns the lean", {unitWave(0.5f, 1, 2, {0, 3})}, 0, 0, 0, {0, 0, 1}},
       {"steepness is shared among the waves",
-       {unitWave(0.5f, 1, 2), unitWave(0.25f, 1, 2, {0, 1})}, 0, 0, 0, {0.5f, 0, 0.5f}},
+       {unitWave(0.5f, 1, 2), unitWave(0.25f, 1, 2, {0, 1})},
+       0,
+       0,
+       0,
+       {0.5f, 0, 0.5f}},
       {"steepness above 1 is held at 1", {unitWave(0.5f, 3, 2)}, 0, 0, 0, {1, 0, 0}},
       {"a wave without length is left out", {{.wavelength = 0, .amplitude = 5}}, 1, 1, 1, {0, 0, 0}},
   };

@@ -45,8 +45,9 @@ TEST_F(WaterRender, EachPixelOfTheSeaLiesAtTheWaveHeightThere) {
   GameObject::create("Sun")->addComponent<Light>(LightType::Directional)->setIntensity(0.0f);
   Camera* cam = camera({0, 20, 0}, {90, 0, 0});
   auto* sea = GameObject::create("Sea")->addComponent<WaterSurface>(
-      whiteSea({{.direction = {1, 0.3f}, .wavelength = 9, .amplitude = 0.8f, .steepness = 0.9f},
-                {.direction = {-0.4f, 1}, .wavelength = 5, .amplitude = 0.3f, .steepness = 0.8f, .speed = 2}}),
+      whiteSea(
+          {{.direction = {1, 0.3f}, .wavelength = 9, .amplitude = 0.8f, .steepness = 0.9f},
+           {.direction = {-0.4f, 1}, .wavelength = 5, .amplitude = 0.3f, .steepness = 0.8f, .speed = 2}}),
       16.0f, 128);
   sea->transform()->setPosition({0, 0.2f, 0});
 
@@ -60,7 +61,8 @@ TEST_F(WaterRender, EachPixelOfTheSeaLiesAtTheWaveHeightThere) {
         const float want = sea->heightAt(world.x, world.z, t);
         const float level = static_cast<float>(px(img, x, y).r) / 255.0f;
         const float drawn = 2.0f + std::log(std::max(level, 1e-3f)) / 0.3f;
-        EXPECT_NEAR(drawn, want, 0.05f) << "pixel " << x << ", " << y << " over " << world.x << ", " << world.z;
+        EXPECT_NEAR(drawn, want, 0.05f)
+            << "pixel " << x << ", " << y << " over " << world.x << ", " << world.z;
       }
   }
 }
@@ -74,10 +76,10 @@ TEST_F(WaterRender, SeenFromAboveAndBelowLitOnTheSideTheLightIsOn) {
     float cameraY, cameraPitch, lightPitch;
     int want;
   } cases[] = {
-      {20, 90, 90, 255},    // from above, sun shining down
-      {20, 90, -90, 51},    // from above, light from below: ambient only
-      {-20, -90, -90, 255}, // from below, light shining up onto the underside
-      {-20, -90, 90, 51},   // from below, sun above: the underside is in shade
+      {20, 90, 90, 255},     // from above, sun shining down
+      {20, 90, -90, 51},     // from above, light from below: ambient only
+      {-20, -90, -90, 255},  // from below, light shining up onto the underside
+      {-20, -90, 90, 51},    // from below, sun above: the underside is in shade
   };
   for (const Case& c : cases) {
     Camera* cam = camera({0, c.cameraY, 0}, {c.cameraPitch, 0, 0});

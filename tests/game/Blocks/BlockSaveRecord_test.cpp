@@ -102,7 +102,8 @@ TEST(BlockSaveRecord, EachBaseClassRoundTrips) {
   for (const Json& r : first) ASSERT_NE(BlockSaveRecord::load(h.engine, r), nullptr) << IUtils::toJsonText(r);
   const std::vector<Json> second = saveAll(h, all);
   ASSERT_EQ(first.size(), second.size());
-  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(IUtils::toJsonText(first[i]), IUtils::toJsonText(second[i]));
+  for (size_t i = 0; i < first.size(); ++i)
+    EXPECT_EQ(IUtils::toJsonText(first[i]), IUtils::toJsonText(second[i]));
 
   EXPECT_FLOAT_EQ(h.engine.getBlock(2, 2)->getStoreAir(), 40);
   auto* b = dynamic_cast<solid_test::Bindable*>(h.engine.getBlock(3, 2));
@@ -176,8 +177,10 @@ TEST(BlockSaveRecord, ValuesFromAFileAreHeldWithinWhatTheBlockAccepts) {
          EXPECT_EQ(s.getCollectedScientificInfo()->layered, 0);
          EXPECT_FLOAT_EQ(s.getCollectedScientific(), 0);
        }},
-      {R"({"id":10,"x":5,"y":5,"sa":0,"dir":7})", [](Block& b) { EXPECT_EQ(static_cast<RotationBlock&>(b).getDir(), 3); }},
-      {R"({"id":10,"x":5,"y":5,"sa":0,"dir":-2})", [](Block& b) { EXPECT_EQ(static_cast<RotationBlock&>(b).getDir(), 0); }},
+      {R"({"id":10,"x":5,"y":5,"sa":0,"dir":7})",
+       [](Block& b) { EXPECT_EQ(static_cast<RotationBlock&>(b).getDir(), 3); }},
+      {R"({"id":10,"x":5,"y":5,"sa":0,"dir":-2})",
+       [](Block& b) { EXPECT_EQ(static_cast<RotationBlock&>(b).getDir(), 0); }},
       {R"({"id":9,"x":20,"y":20,"sa":0,"b":0,"s":0,"ib":0,"io":0,"ox":99,"oy":-5})",
        [](Block& b) { EXPECT_EQ(static_cast<LargeBlock&>(b).getOffset(), IPoint(2, 0)); }},
   };
@@ -192,8 +195,8 @@ TEST(BlockSaveRecord, ValuesFromAFileAreHeldWithinWhatTheBlockAccepts) {
 TEST(BlockSaveRecord, ACellWhoseOriginLiesOutsideTheGridLoadsAsABrokenPiece) {
   SolidGrid g;
   LogCapture log;
-  auto* cell = dynamic_cast<LargeBlock*>(
-      BlockSaveRecord::load(g.engine, parse(R"({"id":9,"x":1,"y":2,"sa":0,"b":0,"s":0,"ib":0,"io":0,"ox":2,"oy":4})")));
+  auto* cell = dynamic_cast<LargeBlock*>(BlockSaveRecord::load(
+      g.engine, parse(R"({"id":9,"x":1,"y":2,"sa":0,"b":0,"s":0,"ib":0,"io":0,"ox":2,"oy":4})")));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->getOffset(), IPoint(0, 0));
   EXPECT_TRUE(cell->getIsBroken());
@@ -221,7 +224,8 @@ TEST(BlockSaveRecord, RecordsOfUnknownTypesOrCellsAreSkippedWithALogLine) {
 TEST(BlockSaveRecord, AbsentKeysReadAsZero) {
   SolidGrid g;
   LogCapture log;
-  auto* b = dynamic_cast<solid_test::Bindable*>(BlockSaveRecord::load(g.engine, parse(R"({"id":120,"x":5,"y":5})")));
+  auto* b = dynamic_cast<solid_test::Bindable*>(
+      BlockSaveRecord::load(g.engine, parse(R"({"id":120,"x":5,"y":5})")));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->getCurrentSettingValue(), 0);
   EXPECT_EQ(b->getCurrentBindId(), 0);

@@ -141,9 +141,11 @@ TEST(BlocksEngineDelivery, PutterDirectionIsFromTheReceiverToThePutter) {
   struct Case {
     IPoint putter;
     int dir;
-  } cases[] = {{{9, 10}, 3}, {{10, 11}, 0}, {{11, 10}, 1}, {{10, 9}, 2}, {{11, 11}, 1}, {{9, 9}, 3}, {{10, 10}, -1}};
+  } cases[] = {{{9, 10}, 3},  {{10, 11}, 0}, {{11, 10}, 1}, {{10, 9}, 2},
+               {{11, 11}, 1}, {{9, 9}, 3},   {{10, 10}, -1}};
   for (const auto& c : cases) {
-    Block* putter = c.putter == IPoint{10, 10} ? target : g.engine.createBlock(c.putter, g.registry.steel(), false);
+    Block* putter =
+        c.putter == IPoint{10, 10} ? target : g.engine.createBlock(c.putter, g.registry.steel(), false);
     g.engine.putWe(putter, {10, 10}, 1001.0f);
     EXPECT_EQ(target->lastDir, c.dir) << "We from " << c.putter.toString();
     EXPECT_FLOAT_EQ(target->lastValue, 1001.0f);

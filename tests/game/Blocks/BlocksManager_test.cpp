@@ -99,8 +99,8 @@ TEST_F(BlocksManagerTest, NullAndUnknownNames) {
 TEST_F(BlocksManagerTest, AFreshCareerShowsTheStartingStock) {
   auto rows = tableWith({5, 8, 10, 16, 23, 65, 66, 67, 76, 85, 86, 89});
   BlocksManager m(rows);
-  const std::pair<int, int> stock[] = {{8, 24}, {10, 6},  {16, 5},  {65, 200}, {66, 40},
-                                       {67, 32}, {76, 32}, {85, 100}, {86, 3},  {89, 0}};
+  const std::pair<int, int> stock[] = {{8, 24},  {10, 6},  {16, 5},   {65, 200}, {66, 40},
+                                       {67, 32}, {76, 32}, {85, 100}, {86, 3},   {89, 0}};
   for (auto [id, count] : stock) EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(id)), count) << id;
   EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(5)), INT_MAX);
   EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(23)), INT_MAX);
@@ -181,7 +181,9 @@ TEST_F(BlocksManagerTest, RootUnlocksStoreTagsAndSampleNumbers) {
 
 // A sample-collecting solid of its id's table row.
 struct RowSolid : SolidBlock {
-  RowSolid(int id, BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) { initBlock(builtInBlockType(id)); }
+  RowSolid(int id, BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) {
+    initBlock(builtInBlockType(id));
+  }
   BlockPtr clone(BlocksEngine* p, IBlockRegistry&, CellObjectId o) const override {
     return std::make_shared<RowSolid>(blockId, p, o);
   }
@@ -231,16 +233,22 @@ TEST_F(BlocksManagerTest, TheCurrentRegistryIsTheLastOneBuilt) {
 // without a class.
 TEST_F(BlocksManagerTest, RegisteredTypesSitInTheirIdSlots) {
   const char* kNames =
-      "air border steel steelLiquid steelMushy water waterMushy waterGas shaft propeller pump diesel dieselMushy "
-      "dieselGas fire dieselEngine wireless torpedp torpedpTube battery generator electorEngine stirlingEngine "
+      "air border steel steelLiquid steelMushy water waterMushy waterGas shaft propeller pump diesel "
+      "dieselMushy "
+      "dieselGas fire dieselEngine wireless torpedp torpedpTube battery generator electorEngine "
+      "stirlingEngine "
       "neutron uranium uraniumLiquid uraniumMushy controlRod crane cable temperatureSensor pressSensor "
-      "numericalDisplay signalLamp signalButton refailButton wifi logicGate orGate andGate copper siliconCarbide "
+      "numericalDisplay signalLamp signalButton refailButton wifi logicGate orGate andGate copper "
+      "siliconCarbide "
       "copperLiquid copperMushy ice steelAsh advPump searchlight valve sidePropeller cooler smallTorpedp "
       "comparatorGate pressurizer functionGenerator pressGenerator addGate decGate mulGate divGate pushCrane "
-      "goodsSensor shaftSensor steamTurbine alarm wood coal steamEngine terrainSonar ironFurnace electorHeater "
+      "goodsSensor shaftSensor steamTurbine alarm wood coal steamEngine terrainSonar ironFurnace "
+      "electorHeater "
       "machineBattery refrigerator auxiliaryGenerator dieselGenerator gearSet smallPropeller advSonar "
-      "advTerrainSonar turretShell turretCore predictor remainderGate switchGate cargohold woodCargohold drillCore "
-      "smallElectorEngine stoneFurnace stone soil ironOre copperOre sulfurOre stoneLiquid sulfur sulfurLiquid "
+      "advTerrainSonar turretShell turretCore predictor remainderGate switchGate cargohold woodCargohold "
+      "drillCore "
+      "smallElectorEngine stoneFurnace stone soil ironOre copperOre sulfurOre stoneLiquid sulfur "
+      "sulfurLiquid "
       "sulfurMushy sulfurGas sulfurDioxide sulphuricAcid conveyor conveyorCorner transfer grinder centrifuge "
       "advGoodsSensor fineSteel coarseIronOre coarseCopperOre coarseSulfurOre fineIronOre fineCopperOre "
       "fineSulfurOre electrolyser dinas asphalt asphaltLiquid asphaltMushy asphaltGas distilledWater "
@@ -248,9 +256,12 @@ TEST_F(BlocksManagerTest, RegisteredTypesSitInTheirIdSlots) {
       "sulfurDioxideSolid sulfurDioxideMushy sulfurDioxideLiquid sulphuricAcidMushy hydrogenLiquid "
       "naturalGasLiquid hydrogenMushy naturalGasMushy ironPowder copperPowder sulfurPowder coalPowder "
       "uraniumPowder chlorine chlorineMushy chlorineLiquid chlorineSolid semiconductor circuitBoard winding "
-      "silicon coalDiansMixture compressedAir steelFurnace fineSteelLiquid temperatureInfraredSensor fineSteelGas "
-      "charcoal mineralDetector sampleCollector thermometer advElectorHeater depthChargeThrowerCore depthCharge "
-      "advCrane lead leadLiquid leadMushy leadGas leadOre coarseLeadOre fineLeadOre leadPowder vacuumPump selector "
+      "silicon coalDiansMixture compressedAir steelFurnace fineSteelLiquid temperatureInfraredSensor "
+      "fineSteelGas "
+      "charcoal mineralDetector sampleCollector thermometer advElectorHeater depthChargeThrowerCore "
+      "depthCharge "
+      "advCrane lead leadLiquid leadMushy leadGas leadOre coarseLeadOre fineLeadOre leadPowder vacuumPump "
+      "selector "
       "remoteSignalTransmitter remoteSignalReceiver neutronReflector uraniumGas itemExtractor itemDepositor "
       "altimeter speedometer";
   std::istringstream in(kNames);

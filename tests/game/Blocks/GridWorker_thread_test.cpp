@@ -1,7 +1,6 @@
-#include "game/Blocks/GridWorker.h"
-
 #include <gtest/gtest.h>
 
+#include "game/Blocks/GridWorker.h"
 #include "tests/support/BlockTestKit.h"
 
 namespace {
@@ -17,8 +16,10 @@ void buildShip(KitGrid& g, const IRect& r) {
   for (int x = r.x; x < r.x + r.with; ++x)
     for (int y = r.y; y < r.y + r.height; ++y) {
       const bool edge = x == r.x || y == r.y || x == r.x + r.with - 1 || y == r.y + r.height - 1;
-      if (edge) g.engine.createBlock({x, y}, g.registry.border(), false)->setTemperature(25);
-      else if (x == r.x + 1 || y == r.y + 1) g.engine.createBlock({x, y}, g.registry.steel(), false)->setTemperature(25);
+      if (edge)
+        g.engine.createBlock({x, y}, g.registry.border(), false)->setTemperature(25);
+      else if (x == r.x + 1 || y == r.y + 1)
+        g.engine.createBlock({x, y}, g.registry.steel(), false)->setTemperature(25);
     }
   g.engine.getBlock(r.x + 5, r.y + 5)->setTemperature(900);
 }
@@ -29,8 +30,10 @@ void tick(KitGrid& g, const IRect& r, int n, game::GridWorker* worker) {
   Block* now = g.engine.getBlock(flip);
   g.engine.createBlock(flip, now->blockId == 2 ? g.registry.water() : g.registry.steel(), n % 3 == 0);
   g.engine.updata(r);
-  if (worker) worker->runThreadPass(r);
-  else g.engine.threadUpdata(r);
+  if (worker)
+    worker->runThreadPass(r);
+  else
+    g.engine.threadUpdata(r);
 }
 
 TEST(GridWorkerThread, HandOffGivesTheSameGridAsOneThread) {

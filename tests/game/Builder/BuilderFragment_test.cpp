@@ -222,9 +222,12 @@ TEST(BuilderGridView, SelectedBlockIsLighterAndOnlyTheEditableAreaIsFramed) {
   s.builder->setSelectBlock(s.grid().getBlock(50, 50));
   auto* view = engine::GameObject::create("view")->addComponent<game::ShipGridView>();
   const game::BlocksEngine& grid = s.grid();
-  view->drawTypes(grid.getMapSize(), [&](IPoint c) { return grid.getBlock(c.x, c.y); }, Builder::gridLook());
+  view->drawTypes(
+      grid.getMapSize(), [&](IPoint c) { return grid.getBlock(c.x, c.y); }, Builder::gridLook());
   const engine::GridLayer& layer = *view->layer();
-  const auto shown = [&](int x, int y) { return (layer.cell(x, y).flags & engine::GridLayer::kVisible) != 0; };
+  const auto shown = [&](int x, int y) {
+    return (layer.cell(x, y).flags & engine::GridLayer::kVisible) != 0;
+  };
   EXPECT_EQ(layer.cell(50, 50).sprite, game::ShipGridView::kBlockTile);
   EXPECT_GT(layer.cell(50, 50).tint.r + layer.cell(50, 50).tint.g + layer.cell(50, 50).tint.b,
             layer.cell(51, 50).tint.r + layer.cell(51, 50).tint.g + layer.cell(51, 50).tint.b);

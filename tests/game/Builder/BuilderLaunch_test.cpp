@@ -1,7 +1,7 @@
 // The run button: its refusals in order with the hand-off files each leaves, and a launch.
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "game/Builder/Builder.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
@@ -21,7 +21,9 @@ using game::IPoint;
 
 const char* kOld = "old";
 const std::vector<std::pair<std::string, std::string>> kOldHandOff = {
-    {"ships/Last Ship.ship", kOld}, {"thumbnail/builder/Last Ship.thu", kOld}, {"ships3D/Last Ship.ass", kOld}};
+    {"ships/Last Ship.ship", kOld},
+    {"thumbnail/builder/Last Ship.thu", kOld},
+    {"ships3D/Last Ship.ass", kOld}};
 
 std::string lastShip() { return BuilderScene::read(GamePath::shipsFolder + "Last Ship.ship"); }
 std::string lastThumbnail() { return BuilderScene::read(GamePath::builderThumbnailFolder + "Last Ship.thu"); }
@@ -75,8 +77,8 @@ TEST(BuilderLaunch, RefusalsComeInOrderAndLeaveTheFilesTheyLeave) {
     Builder::requestInterstitial = [&] { ++adverts; };
     c.build(s);
     s.builder->onRunButtonClick();
-    const std::string stockToast =
-        ILang::get("Inadequate blocks") + "(" + s.type(kShaft).getLangName() + ")" + ILang::get(", Unable to build.");
+    const std::string stockToast = ILang::get("Inadequate blocks") + "(" + s.type(kShaft).getLangName() +
+                                   ")" + ILang::get(", Unable to build.");
     EXPECT_EQ(s.toast(), c.toast.empty() ? stockToast : ILang::get(c.toast));
     EXPECT_EQ(lastShip() != kOld, c.shipRewritten);
     EXPECT_EQ(lastThumbnail() != kOld, c.shipRewritten);

@@ -18,7 +18,9 @@ using game::SolidBlock;
 
 constexpr int kPressurizer = 53;  // bindings Custom1, Custom2; value 0-50000, default step 2
 
-SolidBlock* solidAt(BuilderScene& s, game::IPoint at) { return dynamic_cast<SolidBlock*>(s.grid().getBlock(at)); }
+SolidBlock* solidAt(BuilderScene& s, game::IPoint at) {
+  return dynamic_cast<SolidBlock*>(s.grid().getBlock(at));
+}
 
 TEST(BuilderPanels, SelectingShowsOnlyThePanelsTheBlockTakes) {
   BuilderScene s;
@@ -91,7 +93,8 @@ namespace {
 
 TEST(BuilderSetting, EachSwitchFlipsItsSettingAndSavesIt) {
   using game::BuilderSetting;
-  for (BuilderSetting::Switch sw : {BuilderSetting::Ai, BuilderSetting::Career, BuilderSetting::Channel100, BuilderSetting::Music}) {
+  for (BuilderSetting::Switch sw :
+       {BuilderSetting::Ai, BuilderSetting::Career, BuilderSetting::Channel100, BuilderSetting::Music}) {
     BuilderScene s;
     const bool before = BuilderSetting::value(sw);
     s.builder->builderSetting->onSwitchClick(sw);
@@ -99,7 +102,9 @@ TEST(BuilderSetting, EachSwitchFlipsItsSettingAndSavesIt) {
     game::GameSetting::load();
     EXPECT_EQ(BuilderSetting::value(sw), !before) << "saved " << sw;
     EXPECT_EQ(s.toast(),
-              sw == BuilderSetting::Career ? game::ILang::get("Return to the main menu and enter it again before it takes effect.") : "");
+              sw == BuilderSetting::Career
+                  ? game::ILang::get("Return to the main menu and enter it again before it takes effect.")
+                  : "");
     s.builder->builderSetting->onSwitchClick(sw);
   }
 }

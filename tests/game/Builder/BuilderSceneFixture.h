@@ -1,8 +1,8 @@
 // A builder scene built in code: a temporary data folder, the scene roots the controller looks
 // up, a toast strip to read refusals from, and the statics put back afterwards.
 #pragma once
-#include <string>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,7 +75,8 @@ struct BuilderDocument {
 class BuilderScene {
  public:
   // files: name -> text written under the data folder before the scene starts.
-  explicit BuilderScene(bool career = false, const std::vector<std::pair<std::string, std::string>>& files = {}) {
+  explicit BuilderScene(bool career = false,
+                        const std::vector<std::pair<std::string, std::string>>& files = {}) {
     static const bool registered = (game::registerGame(runtime), true);
     (void)registered;
     game::GameSetting::isCareer = career;
@@ -148,7 +149,9 @@ class BuilderScene {
     auto* t = game::Vornak::IToast::instance.get();
     return t && t->isShown() && t->toastText ? t->toastText->text() : std::string();
   }
-  static std::string read(const std::string& path) { return game::IUtils::readFromTxt(path).value_or("<missing>"); }
+  static std::string read(const std::string& path) {
+    return game::IUtils::readFromTxt(path).value_or("<missing>");
+  }
 
   testing_support::TempDir data;
   engine::Runtime runtime;

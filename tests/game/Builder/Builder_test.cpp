@@ -1,11 +1,11 @@
 #include "game/Builder/Builder.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "game/Blocks/SolidBlocks/LargeBlock.h"
+#include <filesystem>
+
 #include "engine/scene/SceneManager.h"
+#include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Builder/BuilderMenu.h"
 #include "game/Builder/LargeBlockTap.h"
 #include "game/Utils/Lang/ILang.h"
@@ -24,8 +24,8 @@ TEST(Builder, EditableAreaEndsSevenCellsFromEachEdge) {
   struct Case {
     IPoint cell;
     bool acts;
-  } cases[] = {{{6, 100}, false}, {{7, 100}, true},   {{193, 100}, true}, {{194, 100}, false},
-               {{100, 6}, false}, {{100, 7}, true},   {{100, 193}, true}, {{100, 194}, false}};
+  } cases[] = {{{6, 100}, false}, {{7, 100}, true}, {{193, 100}, true}, {{194, 100}, false},
+               {{100, 6}, false}, {{100, 7}, true}, {{100, 193}, true}, {{100, 194}, false}};
   BuilderScene s;
   s.choose(kSteel);
   for (const Case& c : cases) {
@@ -101,10 +101,20 @@ TEST(Builder, TypedNameBecomesOneSafeFileName) {
     const char* typed;
     const char* name;
   } cases[] = {
-      {"My Sub", "My Sub"},    {"", "unname"},          {"..", "unname"},           {"  . ", "unname"},
-      {"../evil", "_evil"},    {"a/b\\c", "a_b_c"},     {"/etc/passwd", "_etc_passwd"}, {"C:\\x", "C__x"},
-      {"Last Ship", "Last Ship_"}, {"last ship", "last ship_"}, {"upload.cache", "upload.cache_"},
-      {"Last Ship 2", "Last Ship 2"}, {"sub.", "sub"},  {"a\nb", "a_b"},
+      {"My Sub", "My Sub"},
+      {"", "unname"},
+      {"..", "unname"},
+      {"  . ", "unname"},
+      {"../evil", "_evil"},
+      {"a/b\\c", "a_b_c"},
+      {"/etc/passwd", "_etc_passwd"},
+      {"C:\\x", "C__x"},
+      {"Last Ship", "Last Ship_"},
+      {"last ship", "last ship_"},
+      {"upload.cache", "upload.cache_"},
+      {"Last Ship 2", "Last Ship 2"},
+      {"sub.", "sub"},
+      {"a\nb", "a_b"},
   };
   for (const Case& c : cases) EXPECT_EQ(Builder::designName(c.typed), c.name) << c.typed;
 }
@@ -141,8 +151,9 @@ TEST(Builder, SaveButtonAsksBeforeReplacingAndWritesTheThumbnail) {
 TEST(Builder, LoadLastReloadsTheLaunchedDesign) {
   Builder::IS_LOAD_LAST = true;
   game::World::mapName = "Mine";
-  BuilderScene s(false, {{"ships/Last Ship.ship",
-                          R"({"sw":40,"sh":41,"w":1,"h":1,"blocks":{"0":{"id":2,"x":40,"y":41}},"count":1})"}});
+  BuilderScene s(false,
+                 {{"ships/Last Ship.ship",
+                   R"({"sw":40,"sh":41,"w":1,"h":1,"blocks":{"0":{"id":2,"x":40,"y":41}},"count":1})"}});
   EXPECT_EQ(s.idAt({40, 41}), kSteel);
   EXPECT_EQ(s.builder->subName, "Mine");
 }

@@ -43,7 +43,7 @@ TEST(DpartRecord, UidRules) {
     const char* name;
     const char* record;
     int gUidBefore;
-    int uid;       // -1: the fresh uid (gUidBefore)
+    int uid;  // -1: the fresh uid (gUidBefore)
     int gUidAfter;
   };
   const Case cases[] = {
@@ -107,7 +107,8 @@ TEST(DpartRecord, ReadsColoursLinksAndTheMirrorFlag) {
   PartScene scene;
   Dpart* part = scene.make("cube");
   part->setColor({0, 1, 0, 1}, 1);
-  part->onBuilderModeLoad(parse(R"({"id":0,"col1":"null","col2":"0000FF","mat":"emission"})"), *scene.container);
+  part->onBuilderModeLoad(parse(R"({"id":0,"col1":"null","col2":"0000FF","mat":"emission"})"),
+                          *scene.container);
   EXPECT_EQ(part->getColor(1), glm::vec4(0, 1, 0, 1));
   EXPECT_EQ(part->getColor(2), glm::vec4(0, 0, 1, 1));
   EXPECT_EQ(part->getMaterialName(), "emission");
@@ -186,7 +187,8 @@ TEST(DpartRecord, BadRecordsAreSkippedWithALogLine) {
       {"count above the stored children", R"({"id":-1,"count":5,"group":{"0":{"id":0},"1":{"id":0}}})", 2,
        "counts 5 children but holds 2"},
       {"missing group member", R"({"id":-1,"count":2})", 0, "counts 2 children but holds 0"},
-      {"bad child among good ones", R"({"id":-1,"count":2,"group":{"0":{"id":-7},"1":{"id":0}}})", 1, "names no part"},
+      {"bad child among good ones", R"({"id":-1,"count":2,"group":{"0":{"id":-7},"1":{"id":0}}})", 1,
+       "names no part"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,7 +214,8 @@ TEST(DpartRecord, GroupNestingPastTheLimitIsRefused) {
   Dpart* part = DpartRecord::createDpartFromRecord(record, 0, scene.root, *scene.container);
   ASSERT_NE(part, nullptr);
   int depth = 0;
-  for (Dpart* p = part; auto* g = dynamic_cast<GroupDpart*>(p); p = g->getChildCount() ? g->getChild(0) : nullptr)
+  for (Dpart* p = part; auto* g = dynamic_cast<GroupDpart*>(p);
+       p = g->getChildCount() ? g->getChild(0) : nullptr)
     ++depth;
   EXPECT_EQ(depth, DpartRecord::MAX_GROUP_DEPTH);
   EXPECT_TRUE(log.contains("nested deeper than", engine::LogLevel::Warning));

@@ -32,10 +32,22 @@ TEST(DpartShapeMesh, PrimitivesAreClosedOutwardSolidsOfTheirSize) {
       {"box", R"([{"box": [1, 2, 3]}])", {1, 2, 3}, {0, 0, 0}},
       {"placed box", R"([{"box": [1, 1, 1], "at": [2, 0, 0], "rot": [0, 90, 0]}])", {1, 1, 1}, {2, 0, 0}},
       {"wedge prism", R"([{"prism": [[0, 0], [1, 0], [0, 1]], "depth": 1}])", {1, 1, 1}, {0.3f, 0.3f, 0}},
-      {"clockwise outline", R"([{"prism": [[0, 0], [0, 1], [1, 0]], "depth": 2}])", {1, 1, 2}, {0.3f, 0.3f, 0}},
-      {"sphere loft", R"([{"loft": [[-1, 0.01, 0.01, 0.01], [0, 1, 1, 1], [1, 0.01, 0.01, 0.01]], "seg": 12}])", {2, 2, 2}, {0, 0, 0}},
-      {"cone loft", R"([{"loft": [[0, 1, 1, 1], [2, 0, 0, 0]], "seg": 8, "flat": 1}])", {2, 2, 2}, {0, 0, 0.5f}},
-      {"upper half loft", R"([{"loft": [[0, 1, 1, 1], [2, 1, 1, 1]], "seg": 8, "half": "top"}])", {2, 1, 2}, {0, 0.4f, 1}},
+      {"clockwise outline",
+       R"([{"prism": [[0, 0], [0, 1], [1, 0]], "depth": 2}])",
+       {1, 1, 2},
+       {0.3f, 0.3f, 0}},
+      {"sphere loft",
+       R"([{"loft": [[-1, 0.01, 0.01, 0.01], [0, 1, 1, 1], [1, 0.01, 0.01, 0.01]], "seg": 12}])",
+       {2, 2, 2},
+       {0, 0, 0}},
+      {"cone loft",
+       R"([{"loft": [[0, 1, 1, 1], [2, 0, 0, 0]], "seg": 8, "flat": 1}])",
+       {2, 2, 2},
+       {0, 0, 0.5f}},
+      {"upper half loft",
+       R"([{"loft": [[0, 1, 1, 1], [2, 1, 1, 1]], "seg": 8, "half": "top"}])",
+       {2, 1, 2},
+       {0, 0.4f, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,9 +64,10 @@ TEST(DpartShapeMesh, PrimitivesAreClosedOutwardSolidsOfTheirSize) {
 }
 
 TEST(DpartShapeMesh, RepeatAddsTurnedCopies) {
-  auto one = DpartShapeMesh::build(Json::parse(R"([{"box": [0.2, 1, 0.2], "at": [0, 1, 0]}])"), glm::vec4(1), "t");
-  auto three = DpartShapeMesh::build(Json::parse(R"([{"box": [0.2, 1, 0.2], "at": [0, 1, 0], "rep": 4, "repAxis": 0}])"),
-                                     glm::vec4(1), "t");
+  auto one =
+      DpartShapeMesh::build(Json::parse(R"([{"box": [0.2, 1, 0.2], "at": [0, 1, 0]}])"), glm::vec4(1), "t");
+  auto three = DpartShapeMesh::build(
+      Json::parse(R"([{"box": [0.2, 1, 0.2], "at": [0, 1, 0], "rep": 4, "repAxis": 0}])"), glm::vec4(1), "t");
   EXPECT_EQ(three->vertexCount(), 4 * one->vertexCount());
   // Four blades round X reach as far down and sideways as up.
   EXPECT_NEAR(three->bounds().min().y, -1.5f, 1e-3f);
@@ -65,8 +78,8 @@ TEST(DpartShapeMesh, RepeatAddsTurnedCopies) {
 TEST(DpartShapeMesh, BadPrimitivesAreLeftOutWithALogLine) {
   testing_support::LogCapture log;
   auto mesh = DpartShapeMesh::build(
-      Json::parse(R"([{"box": [1, 1, 1]}, {"box": [0, 1, 1]}, {"prism": [[0, 0], [1, 1]]}, {"cone": 3}, 7])"), glm::vec4(1),
-      "Prefabs/Dparts/x.json");
+      Json::parse(R"([{"box": [1, 1, 1]}, {"box": [0, 1, 1]}, {"prism": [[0, 0], [1, 1]]}, {"cone": 3}, 7])"),
+      glm::vec4(1), "Prefabs/Dparts/x.json");
   EXPECT_EQ(mesh->vertexCount(), 24);
   EXPECT_EQ(log.count(engine::LogLevel::Error), 4);
   EXPECT_TRUE(log.contains("Prefabs/Dparts/x.json: shapes[1]"));

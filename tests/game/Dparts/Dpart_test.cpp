@@ -71,7 +71,9 @@ TEST(Dpart, ColourSlotsRecolourOnlyTheirMeshes) {
 TEST(Dpart, MaterialSkipsLockedMeshesAndIgnoresNull) {
   PartScene scene;
   Dpart* part = scene.make("propeller_1");
-  auto renderer = [&](int i) { return part->getDpartParent()->getChild(i)->gameObject()->getComponent<engine::MeshRenderer>(); };
+  auto renderer = [&](int i) {
+    return part->getDpartParent()->getChild(i)->gameObject()->getComponent<engine::MeshRenderer>();
+  };
   part->setMaterial(scene.material("transparent"));
   EXPECT_EQ(renderer(0)->material(), scene.material("transparent"));
   EXPECT_NE(renderer(1)->material(), scene.material("transparent")) << "CanChangeMaterial false";
@@ -83,7 +85,8 @@ TEST(Dpart, VisibilityLayersOutlinesAndColliders) {
   PartScene scene;
   Dpart* part = scene.make("propeller_1");
   part->setVisible(false);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(part->getDpartParent()->getChild(i)->gameObject()->layer(), HIDDEN_DPART_LAYER);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(part->getDpartParent()->getChild(i)->gameObject()->layer(), HIDDEN_DPART_LAYER);
   part->setVisible(true);
   EXPECT_EQ(part->getDpartParent()->getChild(2)->gameObject()->layer(), DPART_LAYER);
   // Outlines only on coloured meshes within the vertex limit: the 1200-vertex shaft has none.

@@ -19,9 +19,10 @@ TEST(DpartsManager, RegistersTheBuiltInSetInTableOrder) {
     const char* name;
     const char* card;
   };
-  for (Row row : {Row{0, "cube", "geometry"}, Row{1, "ship_front_1_1", "ship"}, Row{37, "propeller_1", "transmission"},
-                  Row{59, "light_spot_1", "light"}, Row{80, "clinder_cut_1", "geometry"},
-                  Row{87, "depth_charge_thrower_1", "function"}, Row{95, "airscrew_1", "transmission"}}) {
+  for (Row row :
+       {Row{0, "cube", "geometry"}, Row{1, "ship_front_1_1", "ship"}, Row{37, "propeller_1", "transmission"},
+        Row{59, "light_spot_1", "light"}, Row{80, "clinder_cut_1", "geometry"},
+        Row{87, "depth_charge_thrower_1", "function"}, Row{95, "airscrew_1", "transmission"}}) {
     Dpart* part = catalogue.getDPartById(row.id);
     ASSERT_NE(part, nullptr) << row.id;
     EXPECT_EQ(part->getName(), row.name);
@@ -32,8 +33,12 @@ TEST(DpartsManager, RegistersTheBuiltInSetInTableOrder) {
   }
   std::map<std::string, int> cards;
   for (int id = 0; id < 96; ++id) ++cards[catalogue.getDPartById(id)->getAttributeCardName()];
-  EXPECT_EQ(cards, (std::map<std::string, int>{{"geometry", 20}, {"ship", 25}, {"submarine", 24},
-                                               {"function", 14}, {"transmission", 9}, {"light", 4}}));
+  EXPECT_EQ(cards, (std::map<std::string, int>{{"geometry", 20},
+                                               {"ship", 25},
+                                               {"submarine", 24},
+                                               {"function", 14},
+                                               {"transmission", 9},
+                                               {"light", 4}}));
   EXPECT_EQ(catalogue.getDPartById(96), nullptr);
   EXPECT_EQ(catalogue.getDPartById(-1), nullptr);
   EXPECT_EQ(catalogue.getDPartById(100), nullptr);
@@ -58,7 +63,8 @@ TEST(DpartsManager, ModPartsContinueFromNinetySixAndStopAtTheCatalogueEnd) {
   EXPECT_EQ(first->getId(), 96);
   EXPECT_TRUE(first->isMod);
   EXPECT_NE(first->iconTexturePath.find("subs/res/sail.png"), std::string::npos);
-  for (int id = 97; id < 100; ++id) ASSERT_NE(catalogue.registerDPart("x" + std::to_string(id), "ship", mod), nullptr);
+  for (int id = 97; id < 100; ++id)
+    ASSERT_NE(catalogue.registerDPart("x" + std::to_string(id), "ship", mod), nullptr);
   EXPECT_EQ(catalogue.registerDPart("one too many", "ship", mod), nullptr);
   EXPECT_TRUE(log.contains("part catalogue is full"));
   EXPECT_EQ(catalogue.getDPartByName("sail"), first);

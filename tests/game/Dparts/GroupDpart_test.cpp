@@ -42,7 +42,8 @@ TEST(GroupDpart, ColourFansOutAndIsStoredAtEveryLevel) {
   GroupDpart* outer = makeNested(scene);
   auto* inner = static_cast<GroupDpart*>(outer->getChild(1));
   outer->setColor({1, 0, 0, 1}, 1);
-  for (Dpart* p : {static_cast<Dpart*>(outer), static_cast<Dpart*>(inner), inner->getChild(0), outer->getChild(0)})
+  for (Dpart* p :
+       {static_cast<Dpart*>(outer), static_cast<Dpart*>(inner), inner->getChild(0), outer->getChild(0)})
     EXPECT_EQ(p->getColor(1), glm::vec4(1, 0, 0, 1));
   outer->setMaterial(scene.material("emission"));
   EXPECT_EQ(inner->getChild(0)->getMaterialName(), "emission");
@@ -105,7 +106,9 @@ class FakeSelection : public DpartSelection {
  public:
   bool hasActiveObject() const override { return !objects_.empty(); }
   std::vector<engine::Handle<engine::GameObject>> objects() const override { return objects_; }
-  void setObjects(std::vector<engine::Handle<engine::GameObject>> objects) override { objects_ = std::move(objects); }
+  void setObjects(std::vector<engine::Handle<engine::GameObject>> objects) override {
+    objects_ = std::move(objects);
+  }
   std::vector<engine::Handle<engine::GameObject>> objects_;
 };
 

@@ -38,10 +38,12 @@ class BarsTest : public ::testing::Test {
   template <class Bar>
   Bar* makeBar(glm::vec2 anchor, glm::vec2 pos, glm::vec2 size, glm::vec2 handle) {
     RectTransform* r = ui_test::UiWorld::rect(ui.canvasObject, "bar", anchor, {0, 0}, pos, size);
-    RectTransform* h = ui_test::UiWorld::rect(r->gameObject(), "handle", {0, 0}, {0.5f, 0.5f}, handle, {20, 20});
+    RectTransform* h =
+        ui_test::UiWorld::rect(r->gameObject(), "handle", {0, 0}, {0.5f, 0.5f}, handle, {20, 20});
     auto* bar = r->gameObject()->addComponent<Bar>();
     bar->barRectTrans = h;
-    if constexpr (requires { bar->getValue(); }) bar->addListener([this, bar] { calls.push_back(bar->getValue()); });
+    if constexpr (requires { bar->getValue(); })
+      bar->addListener([this, bar] { calls.push_back(bar->getValue()); });
     ui.rt.runFrames(1, 1.0f / 60.0f);  // start
     return bar;
   }
@@ -120,7 +122,8 @@ TEST_F(BarsTest, DirectionSwitchReadsAndSnapsToThreePlaces) {
     int value;
     float snapped;
   };
-  for (const Case& k : {Case{0.5f, 0, 0.5f}, Case{0.7f, 1, 1.0f}, Case{0.2f, -1, 0.0f}, Case{0.34f, 0, 0.5f}}) {
+  for (const Case& k :
+       {Case{0.5f, 0, 0.5f}, Case{0.7f, 1, 1.0f}, Case{0.2f, -1, 0.0f}, Case{0.34f, 0, 0.5f}}) {
     calls.clear();
     auto* bar = makeBar<DirectionBar>({0, 0}, {100, 100}, {60, 300}, {30, 150});
     EXPECT_EQ(bar->rect.x, 900.0f);
@@ -136,7 +139,7 @@ TEST_F(BarsTest, DirectionSwitchReadsAndSnapsToThreePlaces) {
 
 TEST_F(BarsTest, DirectionSwitchSnapsOnAnyReleaseAndSetterMovesOnlyForItsThreeValues) {
   auto* bar = makeBar<DirectionBar>({0, 0}, {100, 100}, {60, 300}, {30, 150});
-  bar->barRectTrans->setAnchoredPosition({30, 250});  // left between places by code
+  bar->barRectTrans->setAnchoredPosition({30, 250});                   // left between places by code
   ui.mouse({{{10, 10}, false}, {{10, 10}, true}, {{10, 10}, false}});  // a tap elsewhere
   EXPECT_TRUE(calls.empty());
   EXPECT_FLOAT_EQ(bar->barRectTrans->anchoredPosition().y, 300);

@@ -63,7 +63,8 @@ TEST(Buoyancy, WithoutAWaveMaterialItFloatsOnTheSeaTheSceneDraws) {
   Statics restore;
   engine::Runtime rt;
   auto material = std::make_shared<engine::WaterMaterial>();
-  material->waves.setWaves({engine::GerstnerWave{.direction = {0.6f, 0.8f}, .wavelength = 14, .amplitude = 0.8f}});
+  material->waves.setWaves(
+      {engine::GerstnerWave{.direction = {0.6f, 0.8f}, .wavelength = 14, .amplitude = 0.8f}});
   engine::GameObject::create("Ocean")->addComponent<engine::WaterSurface>(material);
   auto* b = engine::GameObject::create("3D MainSubmarine")->addComponent<Buoyancy>();
   game::GameSetting::waveMode = 2;

@@ -29,9 +29,7 @@ std::vector<glm::vec3> partsNamed(const std::string& name) {
   return at;
 }
 
-glm::vec3 flat(glm::vec3 v) {
-  return glm::normalize(glm::vec3(v.x, 0.0f, v.z));
-}
+glm::vec3 flat(glm::vec3 v) { return glm::normalize(glm::vec3(v.x, 0.0f, v.z)); }
 
 TEST(DefaultSubmarine, SailsBowFirstUnderForwardPowerWithTheRuddersAtTheStern) {
   testing_support::SeaLaunch sea;

@@ -112,7 +112,8 @@ TEST(MainSubmarine, AHitHeatsAndPressesOneSolidHullCell) {
   std::vector<Cell> before;
   for (int x = r.x; x < r.x + r.with; ++x)
     for (int y = r.y; y < r.y + r.height; ++y)
-      if (const game::Block* b = s.grid().getBlock(x, y)) before.push_back({{x, y}, b->getPress(), b->getTemperature()});
+      if (const game::Block* b = s.grid().getBlock(x, y))
+        before.push_back({{x, y}, b->getPress(), b->getTemperature()});
   ASSERT_TRUE(MainSubmarine::destroy2DShip(0.5f, 1));  // a column of only sea water is missed
   int hit = 0;
   for (const Cell& c : before) {
@@ -134,7 +135,8 @@ TEST(MainSubmarine, PropellersShieldTheirColumnsAndTheAttemptsFollowTheWidth) {
   // Every solid the scan can meet is a propeller cell.
   for (int x = r.x; x < r.x + r.with; ++x)
     for (int y = r.y; y < r.y + r.height; ++y)
-      if (const game::Block* b = s.grid().getBlock(x, y); b && b->getPState() == game::PState::solid && !b->isBorder())
+      if (const game::Block* b = s.grid().getBlock(x, y);
+          b && b->getPState() == game::PState::solid && !b->isBorder())
         s.grid().createBlock({x, y}, *prop, false);
   for (int fireType : {0, 1, 2}) {
     EXPECT_FALSE(MainSubmarine::destroy2DShip(1.0f, fireType));
@@ -150,8 +152,12 @@ TEST(MainSubmarine, TheWeightCentreIsTheFootOfThePerpendicularOnTheMarkersLine) 
   engine::GameObject* marker = engine::GameObject::create("arrow");
   marker->transform()->setPosition({1, 2, 0});
   marker->transform()->setEulerAngles({0, 0, -90});  // up along +x
-  EXPECT_NEAR(glm::distance(MainSubmarine::GetWeightCenter(*marker->transform(), {5, 7, 3}), glm::vec3(5, 2, 0)), 0, 1e-5f);
-  EXPECT_NEAR(glm::distance(MainSubmarine::GetWeightCenter(*marker->transform(), {4, 2, 0}), glm::vec3(4, 2, 0)), 0, 1e-5f);
+  EXPECT_NEAR(
+      glm::distance(MainSubmarine::GetWeightCenter(*marker->transform(), {5, 7, 3}), glm::vec3(5, 2, 0)), 0,
+      1e-5f);
+  EXPECT_NEAR(
+      glm::distance(MainSubmarine::GetWeightCenter(*marker->transform(), {4, 2, 0}), glm::vec3(4, 2, 0)), 0,
+      1e-5f);
 }
 
 }  // namespace

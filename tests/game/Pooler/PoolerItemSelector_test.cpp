@@ -101,7 +101,8 @@ TEST_F(PartSelector, StartsHiddenAndPublished) {
     glm::vec3 outer[4], inner[4];
     engine::ui::ensureRectTransform(button)->worldCorners(outer);
     engine::ui::ensureRectTransform(button->child(0))->worldCorners(inner);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(glm::length(outer[i] - inner[i]), 0.0f, 1e-3f) << button->name() << " " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(glm::length(outer[i] - inner[i]), 0.0f, 1e-3f) << button->name() << " " << i;
   }
 }
 

@@ -55,12 +55,15 @@ TEST(PoolerMenu, ButtonsWithNoSceneToGoToAreHiddenAndTheRestCloseUp) {
   const char* column[] = {"Resume game", "Revert to launch", "Revert to blueprint"};
   for (const char* shown : column) EXPECT_TRUE(s.isActive(menu + shown)) << shown;
   // Labels are language keys, shown translated.
-  EXPECT_EQ(s.find(menu + "Revert to launch/label")->getComponent<engine::ui::Text>()->text(), "Launch again");
+  EXPECT_EQ(s.find(menu + "Revert to launch/label")->getComponent<engine::ui::Text>()->text(),
+            "Launch again");
   const float step = anchored(s, menu + column[1]).y - anchored(s, menu + column[0]).y;
   EXPECT_LT(step, 0.0f);
   EXPECT_FLOAT_EQ(anchored(s, menu + column[2]).y - anchored(s, menu + column[1]).y, step);
-  for (const char* gone : {"Revert to assembler", "Back to menu"}) EXPECT_FALSE(s.isActive(std::string("Canvas/game over/") + gone));
-  for (const char* shown : {"Revert to launch", "Revert to blueprint"}) EXPECT_TRUE(s.isActive(std::string("Canvas/game over/") + shown));
+  for (const char* gone : {"Revert to assembler", "Back to menu"})
+    EXPECT_FALSE(s.isActive(std::string("Canvas/game over/") + gone));
+  for (const char* shown : {"Revert to launch", "Revert to blueprint"})
+    EXPECT_TRUE(s.isActive(std::string("Canvas/game over/") + shown));
 }
 
 TEST(PoolerGameOver, TheLostRunsTextsGiveMinutesAndSecondsDepthWaveAndBoats) {
@@ -114,18 +117,28 @@ TEST(PoolerMenu, EveryExitStopsTheWorkerShowsLoadingAndLandsWhereItShould) {
   PoolerMenu* menu = nullptr;
   game::PoolerGameOver* over = nullptr;
   const Exit exits[] = {
-      {"pause: launch again", [&] { menu->onRevertLaunchButtonClick(); }, false, "Pooler", false, true, false},
-      {"pause: blueprint", [&] { menu->onRevertBlueprintButtonClick(); }, false, "Builder", true, true, false},
-      {"pause: assembler", [&] { menu->onRevertAssemblerButtonClick(); }, false, "Assembler", false, true, false},
-      {"pause: menu, free play", [&] { menu->onBackToMenuButtonClick(); }, false, "Menu", false, false, false},
-      {"pause: menu, career, no main station", [&] { menu->onBackToMenuButtonClick(); }, true, nullptr, false, false, false},
-      {"pause: menu, career, main station", [&] {
+      {"pause: launch again", [&] { menu->onRevertLaunchButtonClick(); }, false, "Pooler", false, true,
+       false},
+      {"pause: blueprint", [&] { menu->onRevertBlueprintButtonClick(); }, false, "Builder", true, true,
+       false},
+      {"pause: assembler", [&] { menu->onRevertAssemblerButtonClick(); }, false, "Assembler", false, true,
+       false},
+      {"pause: menu, free play", [&] { menu->onBackToMenuButtonClick(); }, false, "Menu", false, false,
+       false},
+      {"pause: menu, career, no main station", [&] { menu->onBackToMenuButtonClick(); }, true, nullptr, false,
+       false, false},
+      {"pause: menu, career, main station",
+       [&] {
          Pooler::careerSave.hasMainStation = [] { return true; };
          menu->onBackToMenuButtonClick();
-       }, true, "Menu", false, false, true},
-      {"over: launch again", [&] { over->onRevertLaunchButtonClick(); }, false, "Pooler", false, false, false},
-      {"over: blueprint", [&] { over->onRevertBlueprintButtonClick(); }, false, "Builder", true, false, false},
-      {"over: assembler", [&] { over->onRevertAssemblerButtonClick(); }, false, "Assembler", false, true, false},
+       },
+       true, "Menu", false, false, true},
+      {"over: launch again", [&] { over->onRevertLaunchButtonClick(); }, false, "Pooler", false, false,
+       false},
+      {"over: blueprint", [&] { over->onRevertBlueprintButtonClick(); }, false, "Builder", true, false,
+       false},
+      {"over: assembler", [&] { over->onRevertAssemblerButtonClick(); }, false, "Assembler", false, true,
+       false},
       {"over: menu, career", [&] { over->onBackToMenuButtonClick(); }, true, "Menu", false, false, false},
   };
   for (const Exit& e : exits) {

@@ -25,23 +25,28 @@ std::string boxWith(const std::vector<std::pair<int, IPoint>>& extra) {
   int n = 0;
   auto add = [&](int id, IPoint p) {
     if (n) blocks += ",";
-    blocks += "\"" + std::to_string(n++) + "\":{\"id\":" + std::to_string(id) + ",\"x\":" + std::to_string(p.x) +
-              ",\"y\":" + std::to_string(p.y) + "}";
+    blocks += "\"" + std::to_string(n++) + "\":{\"id\":" + std::to_string(id) +
+              ",\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}";
   };
   for (int x = 10; x < 20; ++x)
     for (int y = 10; y < 16; ++y) {
       const bool wall = x == 10 || y == 10 || x == 19 || y == 15;
-      auto it = std::find_if(extra.begin(), extra.end(), [&](const auto& e) { return e.second == IPoint{x, y}; });
+      auto it = std::find_if(extra.begin(), extra.end(), [&](const auto& e) {
+        return e.second == IPoint{x, y};
+      });
       add(it != extra.end() ? it->first : wall ? 2 : 0, {x, y});
     }
-  return "{\"sw\":0,\"sh\":0,\"w\":1,\"h\":1,\"blocks\":{" + blocks + "},\"count\":" + std::to_string(n) + "}";
+  return "{\"sw\":0,\"sh\":0,\"w\":1,\"h\":1,\"blocks\":{" + blocks + "},\"count\":" + std::to_string(n) +
+         "}";
 }
 
 // Hue in 0..1 of an RGB colour.
 float hueOf(glm::vec4 c) {
   const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = mx - mn;
   if (d <= 0) return 0;
-  float h = mx == c.r ? std::fmod((c.g - c.b) / d, 6.0f) : mx == c.g ? (c.b - c.r) / d + 2 : (c.r - c.g) / d + 4;
+  float h = mx == c.r   ? std::fmod((c.g - c.b) / d, 6.0f)
+            : mx == c.g ? (c.b - c.r) / d + 2
+                        : (c.r - c.g) / d + 4;
   h /= 6;
   return h < 0 ? h + 1 : h;
 }
@@ -82,7 +87,8 @@ TEST(PoolerServices, ElectricityIsTakenBatteryByBatteryInPlayStartOrder) {
     EXPECT_FLOAT_EQ(s.pooler->requireElectric(a, c.require), c.granted);
     EXPECT_FLOAT_EQ(a.getStoreElectricValue(), c.firstLeft);
     EXPECT_FLOAT_EQ(b.getStoreElectricValue(), c.secondLeft);
-    EXPECT_FLOAT_EQ(s.pooler->getCanChargeElectric(), 2 * game::Battery::kCapacity - c.firstLeft - c.secondLeft);
+    EXPECT_FLOAT_EQ(s.pooler->getCanChargeElectric(),
+                    2 * game::Battery::kCapacity - c.firstLeft - c.secondLeft);
   }
   a.setStoreElectric(0);
   b.setStoreElectric(0);

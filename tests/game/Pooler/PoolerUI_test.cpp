@@ -1,5 +1,7 @@
 // The HUD controller over a hand-built HUD and a small grid of bound cells: the dispatch table,
 // steering, auto balance, camera layouts, toggles, meters, clock and hit labels.
+#include "game/Pooler/PoolerUI.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +17,6 @@
 #include "game/Pooler/Gui/BarVertical.h"
 #include "game/Pooler/Gui/IPressButton.h"
 #include "game/Pooler/Pooler.h"
-#include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IJoystick.h"
 #include "game/Utils/Lang/ILang.h"
@@ -38,13 +39,16 @@ struct KitBound : game::SolidBlock {
     return t;
   }
   KitBound(int id, game::BlocksEngine* p, game::CellObjectId o) : SolidBlock(id, p, o) { initBlock(row()); }
-  game::BlockPtr clone(game::BlocksEngine* parent, game::IBlockRegistry&, game::CellObjectId obj) const override {
+  game::BlockPtr clone(game::BlocksEngine* parent, game::IBlockRegistry&,
+                       game::CellObjectId obj) const override {
     return std::make_shared<KitBound>(blockId, parent, obj);
   }
   bool isCanBind() const override { return true; }
   std::string at() const { return std::to_string(coor.x) + "," + std::to_string(coor.y); }
   void onPreesButtonClick(bool held) override { log.push_back(at() + " press " + (held ? "on" : "off")); }
-  void onPowerBarPush(float v) override { log.push_back(at() + " power " + std::to_string(int(v * 100 + 0.5f))); }
+  void onPowerBarPush(float v) override {
+    log.push_back(at() + " power " + std::to_string(int(v * 100 + 0.5f)));
+  }
   void onDirectionBarPush(int d) override { log.push_back(at() + " direction " + std::to_string(d)); }
   bool onFireButtonClicked() override {
     log.push_back(at() + " fire");
@@ -148,7 +152,8 @@ class PoolerUITest : public ::testing::Test {
     return ui_test::UiWorld::rect(bar, "handle", {0, 0}, {0.5f, 0.5f}, {0, 0}, {20, 20});
   }
   KitBound* place(IPoint c, int bindId) {
-    auto* b = static_cast<KitBound*>(grid.engine.createBlock(c, *grid.registry.getBlockById(KitBound::kId), false));
+    auto* b =
+        static_cast<KitBound*>(grid.engine.createBlock(c, *grid.registry.getBlockById(KitBound::kId), false));
     b->setBindId(bindId);
     return b;
   }
@@ -216,8 +221,12 @@ TEST_F(PoolerUITest, DispatchTable) {
     };
   };
   const Case cases[] = {
-      {"up held", hold(hud->upButton, true, &PoolerUI::onUpButtonValueChanged), {"1,5 press on", "2,1 press on"}},
-      {"up released", hold(hud->upButton, false, &PoolerUI::onUpButtonValueChanged), {"1,5 press off", "2,1 press off"}},
+      {"up held",
+       hold(hud->upButton, true, &PoolerUI::onUpButtonValueChanged),
+       {"1,5 press on", "2,1 press on"}},
+      {"up released",
+       hold(hud->upButton, false, &PoolerUI::onUpButtonValueChanged),
+       {"1,5 press off", "2,1 press off"}},
       {"down held", hold(hud->downButton, true, &PoolerUI::onDownButtonValueChanged), {"3,0 press on"}},
       {"custom 1", hold(hud->comButton1, true, &PoolerUI::onComButton1ValueChanged), {"5,2 press on"}},
       {"custom 2", hold(hud->comButton2, false, &PoolerUI::onComButton2ValueChanged), {"6,2 press off"}},

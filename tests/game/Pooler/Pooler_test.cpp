@@ -18,9 +18,7 @@ using game::Pooler;
 using pooler_test::SeaScene;
 
 // A 10 x 6 steel box around 8 x 4 air, drawn at (10, 10): it lands on x 96..105, y 98..103.
-std::string box() {
-  return pooler_test::boxDesign(10, 10, 10, 6);
-}
+std::string box() { return pooler_test::boxDesign(10, 10, 10, 6); }
 
 // Counts its per-frame calls.
 struct FrameCounter : testing_support::KitBlock<FrameCounter> {

@@ -124,8 +124,8 @@ TEST(PropellerRS, OutOfItsMediumAPropellerPushesATenth) {
     bool airscrew;
     float height, share;
   } cases[] = {
-      {"screw under water", false, -3, 1},      {"screw 0.5 above", false, 0.5f, 1},
-      {"screw 1.5 above", false, 1.5f, 0.1f},   {"airscrew 0.5 below", true, -0.5f, 1},
+      {"screw under water", false, -3, 1},       {"screw 0.5 above", false, 0.5f, 1},
+      {"screw 1.5 above", false, 1.5f, 0.1f},    {"airscrew 0.5 below", true, -0.5f, 1},
       {"airscrew 1.5 below", true, -1.5f, 0.1f}, {"airscrew in the air", true, 4, 1},
   };
   for (const Case& c : cases) {
@@ -180,7 +180,8 @@ TEST(RudderRS, SteeringGrowsWithThrustIsGentlerForWingsAndWeakAboveTheWater) {
     p.step(c.thrust);
     screw->fixedUpdate();
     r->fixedUpdate();
-    EXPECT_NEAR(std::fabs(blade->transform()->localEulerAngles().y - 360 * (blade->transform()->localEulerAngles().y > 180)),
+    EXPECT_NEAR(std::fabs(blade->transform()->localEulerAngles().y -
+                          360 * (blade->transform()->localEulerAngles().y > 180)),
                 c.bladeTurn, 1e-3f)
         << c.name;
     EXPECT_EQ(glm::length(r->lastForce) > 1e-3f, c.pushes) << c.name;

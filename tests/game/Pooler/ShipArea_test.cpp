@@ -27,30 +27,18 @@ bool isHull(int tag) { return tag == game::Inside || tag == game::HullSkin; }
 
 TEST(ShipArea, AClosedRingGetsSkinInsideAndBothRings) {
   KitGrid g({20, 20});
-  pooler_test::draw(g, 5, 5, {"######",
-                              "######",
-                              "##aa##",
-                              "######",
-                              "######"});
+  pooler_test::draw(g, 5, 5, {"######", "######", "##aa##", "######", "######"});
   AreaGrid a;
   ShipArea::initOutsideArea(g.engine, a);
   // 0 Inside, 1 FarOutside, 3 WaterRing, 4 BorderRing, 5 HullSkin.
-  EXPECT_EQ(tagPicture(a, 3, 3, 10, 9), (std::vector<std::string>{"1144444411",
-                                                                  "1433333341",
-                                                                  "4355555534",
-                                                                  "4350000534",
-                                                                  "4350000534",
-                                                                  "4350000534",
-                                                                  "4355555534",
-                                                                  "1433333341",
-                                                                  "1144444411"}));
+  EXPECT_EQ(tagPicture(a, 3, 3, 10, 9),
+            (std::vector<std::string>{"1144444411", "1433333341", "4355555534", "4350000534", "4350000534",
+                                      "4350000534", "4355555534", "1433333341", "1144444411"}));
 }
 
 TEST(ShipArea, ACavityOpenToTheSeaIsFloodedAndRinged) {
   KitGrid g({20, 20});
-  pooler_test::draw(g, 5, 5, {"######",
-                              "#a....",
-                              "######"});
+  pooler_test::draw(g, 5, 5, {"######", "#a....", "######"});
   AreaGrid a;
   ShipArea::initOutsideArea(g.engine, a);
   for (int x = 6; x <= 10; ++x) EXPECT_EQ(a.at(x, 6), game::WaterRing) << x;
@@ -62,7 +50,7 @@ TEST(ShipArea, BuilderAirOutsideTheHullIsSeaAndAnyOtherBlockIsHull) {
   pooler_test::draw(g, 5, 5, {"###.a..w"});
   AreaGrid a;
   ShipArea::initOutsideArea(g.engine, a);
-  EXPECT_FALSE(isHull(a.at(9, 5)));  // the air cell
+  EXPECT_FALSE(isHull(a.at(9, 5)));        // the air cell
   EXPECT_EQ(a.at(12, 5), game::HullSkin);  // a lone water cell stops the flood
 }
 
@@ -74,8 +62,8 @@ struct ChannelCase {
 
 // A channel 60 cells long, one high, through a steel block from x 10 to 71 on row 5.
 TEST(ShipArea, TheFloodEntersAChannelFromLargerXOneCellPerPass) {
-  for (const ChannelCase c : {ChannelCase{"mouth towards larger x", true, 51},
-                              ChannelCase{"mouth towards smaller x", false, 60}}) {
+  for (const ChannelCase c :
+       {ChannelCase{"mouth towards larger x", true, 51}, ChannelCase{"mouth towards smaller x", false, 60}}) {
     SCOPED_TRACE(c.name);
     KitGrid g({90, 12});
     for (int x = 10; x <= 71; ++x)
@@ -133,25 +121,23 @@ TEST(ShipArea, AGridWithoutHullHasNoRectangle) {
 TEST(ShipArea, FillPutsAirOrWaterInTheRingBySideOfTheCentreRowAndHidesWhatLiesOutside) {
   KitGrid g({30, 30});
   // A steel column across the centre row 15, an empty pocket inside it, a stray air block far out.
-  pooler_test::draw(g, 10, 13, {"###",
-                                "#.#",
-                                "###",
-                                "###"});  // rows 13..16
-  g.engine.createBlock({25, 25}, g.registry.air(), false);  // builder air out at sea
+  pooler_test::draw(g, 10, 13, {"###", "#.#", "###", "###"});  // rows 13..16
+  g.engine.createBlock({25, 25}, g.registry.air(), false);     // builder air out at sea
   const IPoint stray{25, 25};
   AreaGrid a;
   ShipArea::initOutsideArea(g.engine, a);
   g.engine.createBlock({9, 14}, g.registry.steel(), false);  // a ring cell already holding a block
   ShipArea::fillShipArea(g.engine, a);
-  EXPECT_TRUE(g.engine.getBlock(11, 15)->isAir());  // the empty pocket inside
-  EXPECT_TRUE(g.engine.getBlock(9, 16)->isAir());   // ring rows above 15
+  EXPECT_TRUE(g.engine.getBlock(11, 15)->isAir());   // the empty pocket inside
+  EXPECT_TRUE(g.engine.getBlock(9, 16)->isAir());    // ring rows above 15
   EXPECT_TRUE(g.engine.getBlock(9, 15)->isWater());  // row 15 and below
   EXPECT_TRUE(g.engine.getBlock(9, 14)->isWater());  // replaced, whatever was there
   EXPECT_TRUE(g.engine.getBlock(11, 12)->isWater());
   const game::Block* border = g.engine.getBlock(8, 14);
   ASSERT_TRUE(border && border->isBorder());
   EXPECT_EQ(g.cells.find(border->getBlockObject())->position, game::BlocksEngine::unVisVertor);
-  EXPECT_EQ(g.cells.find(g.engine.getBlock(stray)->getBlockObject())->position, game::BlocksEngine::unVisVertor);
+  EXPECT_EQ(g.cells.find(g.engine.getBlock(stray)->getBlockObject())->position,
+            game::BlocksEngine::unVisVertor);
   EXPECT_EQ(g.engine.getBlock(0, 0), nullptr);  // far sea stays empty
 }
 
@@ -164,21 +150,9 @@ struct CargoCase {
 TEST(ShipArea, CargoCellsAreTheCellsWalledInByCargoHolds) {
   const std::vector<CargoCase> cases = {
       {"closed square",
-       {"#######",
-        "#ccccc#",
-        "#caaac#",
-        "#caaac#",
-        "#ccccc#",
-        "#######"},
+       {"#######", "#ccccc#", "#caaac#", "#caaac#", "#ccccc#", "#######"},
        {{7, 7}, {7, 8}, {8, 7}, {8, 8}, {9, 7}, {9, 8}}},
-      {"gap in the wall",
-       {"#######",
-        "#ccccc#",
-        "#caaaa#",
-        "#caaac#",
-        "#ccccc#",
-        "#######"},
-       {}},
+      {"gap in the wall", {"#######", "#ccccc#", "#caaaa#", "#caaac#", "#ccccc#", "#######"}, {}},
   };
   for (const CargoCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,10 +21,19 @@ struct RecentreCase {
 
 TEST(ShipMapLoader, RecentringPutsTheMeanCellOnTheGridCentre) {
   const std::vector<RecentreCase> cases = {
-      {"two cells: mean x 21 / 2 truncates to 10", {{10, 10}, {11, 10}}, {-90, -90}, {{100, 100}, {101, 100}}},
+      {"two cells: mean x 21 / 2 truncates to 10",
+       {{10, 10}, {11, 10}},
+       {-90, -90},
+       {{100, 100}, {101, 100}}},
       {"already centred", {{100, 100}}, {0, 0}, {{100, 100}}},
-      {"drawn high and right", {{150, 180}, {152, 180}, {151, 184}}, {51, 81}, {{99, 99}, {100, 103}, {101, 99}}},
-      {"a third of a cell truncates", {{3, 50}, {4, 50}, {4, 51}}, {-97, -50}, {{100, 100}, {101, 100}, {101, 101}}},
+      {"drawn high and right",
+       {{150, 180}, {152, 180}, {151, 184}},
+       {51, 81},
+       {{99, 99}, {100, 103}, {101, 99}}},
+      {"a third of a cell truncates",
+       {{3, 50}, {4, 50}, {4, 51}},
+       {-97, -50},
+       {{100, 100}, {101, 100}, {101, 101}}},
   };
   for (const RecentreCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,7 +75,7 @@ TEST(ShipMapLoader, APartPairsWithTheCellUnderItsLocalPosition) {
            {0.16f, -0.32f, {0, 0}, {101, 98}},
            {0.16f, -0.32f, {-90, -90}, {191, 188}},
            {0.0f, 0.0f, {3, -2}, {97, 102}},
-           {0.08f, 0.24f, {0, 0}, {100, 102}},   // 0.5 cell rounds to the even 0, 1.5 to 2
+           {0.08f, 0.24f, {0, 0}, {100, 102}},  // 0.5 cell rounds to the even 0, 1.5 to 2
            {-0.08f, -0.24f, {0, 0}, {100, 98}},
        }) {
     EXPECT_EQ(ShipMapLoader::dpartCoor({c.x, c.y, 5.0f}, {200, 200}, c.move), c.cell) << c.x << "," << c.y;
@@ -75,7 +84,8 @@ TEST(ShipMapLoader, APartPairsWithTheCellUnderItsLocalPosition) {
 
 TEST(ShipMapLoader, LoadingPlacesKnownRecordsAtTwentyFiveDegrees) {
   KitGrid g;
-  g.engine.createBlock({10, 10}, g.registry.steel(), false)->setTemperature(300);  // heat a load would carry over
+  g.engine.createBlock({10, 10}, g.registry.steel(), false)
+      ->setTemperature(300);  // heat a load would carry over
   const auto design = game::ShipDesign::parse(
       R"({"sw":0,"sh":0,"w":3,"h":1,"blocks":{"0":{"id":2,"x":10,"y":10},"1":{"id":777,"x":11,"y":10},)"
       R"("2":{"id":2,"x":12,"y":10}},"count":3})",

@@ -25,9 +25,7 @@ using engine::GameObject;
 
 namespace {
 
-bool near(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
-  return glm::all(glm::epsilonEqual(a, b, eps));
-}
+bool near(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
 
 class SubCameraTest : public ::testing::Test {
  protected:

@@ -15,8 +15,8 @@ struct MapCase {
 };
 
 TEST(WaterBackGround, TheAssemblyHeightRangeMapsOntoTheHullRange) {
-  for (const MapCase& c : {MapCase{5, -5, 3, -3, 0, 0}, MapCase{5, -5, 3, -3, 5, 3}, MapCase{5, -5, 3, -3, -5, -3},
-                           MapCase{4, 0, 1, -1, 1, -0.5f},
+  for (const MapCase& c : {MapCase{5, -5, 3, -3, 0, 0}, MapCase{5, -5, 3, -3, 5, 3},
+                           MapCase{5, -5, 3, -3, -5, -3}, MapCase{4, 0, 1, -1, 1, -0.5f},
                            MapCase{2, 2, 3, -3, 7, -3} /* an empty 3D range gives the bottom */}) {
     WaterBackGround::a3DTop = c.top3D;
     WaterBackGround::a3DBottom = c.bottom3D;

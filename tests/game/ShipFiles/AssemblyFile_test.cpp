@@ -57,19 +57,21 @@ TEST(AssemblyFile, WrittenReadAndWrittenAgainIsByteIdentical) {
   CubeMeshes meshes;
   testing_support::TempDir dir;
   const std::string folder = dir.path().string() + "/ships3D/";
-  auto first = AssemblyFile::parse(R"({"dparts":{)"
-                                   R"("0":{"id":0,"uid":10,"mat":"normal","pos":"1^0^2","rot":"0^90^0","sca":"1^1^1","m":1,"col1":"FF0000","col2":"00FF00","linked":"start,11","meshPoint":"null"},)"
-                                   R"("1":{"id":37,"uid":11,"mat":"normal","pos":"0^1^0","rot":"0^0^0","sca":"2^2^2","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"null"},)"
-                                   R"("2":{"id":-1,"uid":12,"pos":"0^0^0","rot":"0^0^0","sca":"1^1^1","m":0,"count":1,"group":{"0":{"id":0,"uid":13,"mat":"normal","pos":"3^0^0","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"null"}}},)"
-                                   R"("3":{"id":-2,"uid":14,"mat":"normal","pos":"0^0^5","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"meshA"},)"
-                                   R"("4":{"id":-2,"uid":15,"mat":"normal","pos":"0^0^6","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"meshA"}},)"
-                                   R"("count":5,"plane":-0.25,"mass":1.5,"scaleRatio":2.0,"import_mesh_dict":{"meshA":"v 0 0 0","unused":"v 1 1 1"}})");
+  auto first = AssemblyFile::parse(
+      R"({"dparts":{)"
+      R"("0":{"id":0,"uid":10,"mat":"normal","pos":"1^0^2","rot":"0^90^0","sca":"1^1^1","m":1,"col1":"FF0000","col2":"00FF00","linked":"start,11","meshPoint":"null"},)"
+      R"("1":{"id":37,"uid":11,"mat":"normal","pos":"0^1^0","rot":"0^0^0","sca":"2^2^2","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"null"},)"
+      R"("2":{"id":-1,"uid":12,"pos":"0^0^0","rot":"0^0^0","sca":"1^1^1","m":0,"count":1,"group":{"0":{"id":0,"uid":13,"mat":"normal","pos":"3^0^0","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"null"}}},)"
+      R"("3":{"id":-2,"uid":14,"mat":"normal","pos":"0^0^5","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"meshA"},)"
+      R"("4":{"id":-2,"uid":15,"mat":"normal","pos":"0^0^6","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"meshA"}},)"
+      R"("count":5,"plane":-0.25,"mass":1.5,"scaleRatio":2.0,"import_mesh_dict":{"meshA":"v 0 0 0","unused":"v 1 1 1"}})");
   ASSERT_TRUE(first) << first.message;
   ASSERT_TRUE(rewrite(scene, *first.value).save(folder, "Last Ship"));
   const std::string written = bytesOf(folder + "Last Ship.ass");
   // The shared mesh once, the unused one gone.
   EXPECT_NE(written.find(R"("import_mesh_dict":{"meshA":"v 0 0 0"}})"), std::string::npos) << written;
-  EXPECT_NE(written.find(R"("count":5,"plane":-0.25,"mass":1.5,"scaleRatio":2.0)"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("count":5,"plane":-0.25,"mass":1.5,"scaleRatio":2.0)"), std::string::npos)
+      << written;
 
   auto again = AssemblyFile::load(folder, "Last Ship");
   ASSERT_TRUE(again) << again.message;
@@ -106,13 +108,16 @@ TEST(AssemblyFile, BadFilesAndMissingValues) {
       {"no count", R"({"dparts":{}})", ShipFileStatus::BadLayout, 0, 0, 0, 1, true},
       {"count below 0", R"({"dparts":{},"count":-2})", ShipFileStatus::BadLayout, 0, 0, 0, 1, true},
       {"count above the records", R"({"dparts":{"0":{"id":0}},"count":9,"plane":1.0})", Ok, 1, 1, 0, 1, true},
-      {"a record not an object", R"({"dparts":{"0":5,"1":{"id":0}},"count":2,"plane":1.0})", Ok, 1, 1, 0, 1, true},
+      {"a record not an object", R"({"dparts":{"0":5,"1":{"id":0}},"count":2,"plane":1.0})", Ok, 1, 1, 0, 1,
+       true},
       {"palette file", R"({"dparts":{"0":{"id":0}},"count":1,"import_mesh_dict":{}})", Ok, 1, 0, 0, 1, false},
       {"no plane", R"({"dparts":{},"count":0,"mass":2.0,"scaleRatio":3.0})", Ok, 0, 0, 2, 3, true},
       {"no scaleRatio", R"({"dparts":{},"count":0,"plane":0.5,"mass":2.0})", Ok, 0, 0.5f, 2, 1, true},
-      {"scaleRatio 0", R"({"dparts":{},"count":0,"plane":0.5,"mass":2.0,"scaleRatio":0.0})", Ok, 0, 0.5f, 2, 1, true},
+      {"scaleRatio 0", R"({"dparts":{},"count":0,"plane":0.5,"mass":2.0,"scaleRatio":0.0})", Ok, 0, 0.5f, 2,
+       1, true},
       {"scaleRatio below 0", R"({"dparts":{},"count":0,"scaleRatio":-3.0})", Ok, 0, 0, 0, 1, true},
-      {"values as text", R"({"dparts":{},"count":"0","plane":"0.5","mass":"x","scaleRatio":"nan"})", Ok, 0, 0.5f, 0, 1, true},
+      {"values as text", R"({"dparts":{},"count":"0","plane":"0.5","mass":"x","scaleRatio":"nan"})", Ok, 0,
+       0.5f, 0, 1, true},
   };
   for (const BadAssembly& c : cases) {
     SCOPED_TRACE(c.what);

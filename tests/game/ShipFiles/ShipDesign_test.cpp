@@ -34,7 +34,8 @@ TEST(ShipDesign, RectangleAndRecordOrder) {
   SolidGrid g({200, 200});
   g.put(kSteel, {10, 20});
   ShipDesign one = ShipDesign::fromGrid(g.engine);
-  EXPECT_EQ(one.toText(), R"({"sw":10,"sh":20,"w":1,"h":1,"blocks":{"0":{"id":2,"x":10,"y":20,"sa":0.0}},"count":1})");
+  EXPECT_EQ(one.toText(),
+            R"({"sw":10,"sh":20,"w":1,"h":1,"blocks":{"0":{"id":2,"x":10,"y":20,"sa":0.0}},"count":1})");
 
   // Column by column: (8, 30) before (9, 7); the rectangle spans both.
   SolidGrid h({200, 200});
@@ -85,22 +86,28 @@ struct BadDesign {
 TEST(ShipDesign, BadFiles) {
   const BadDesign cases[] = {
       {"empty text", "", ShipFileStatus::NotJson, 0, 0},
-      {"cut short", R"({"sw":0,"sh":0,"w":2,"h":2,"blocks":{"0":{"id":2,"x":10)", ShipFileStatus::NotJson, 0, 0},
+      {"cut short", R"({"sw":0,"sh":0,"w":2,"h":2,"blocks":{"0":{"id":2,"x":10)", ShipFileStatus::NotJson, 0,
+       0},
       {"an array", R"([1,2])", ShipFileStatus::BadLayout, 0, 0},
       {"no blocks", R"({"sw":0,"sh":0,"w":2,"h":2,"count":0})", ShipFileStatus::BadLayout, 0, 0},
       {"blocks not an object", R"({"blocks":[],"count":0})", ShipFileStatus::BadLayout, 0, 0},
       {"no count", R"({"blocks":{}})", ShipFileStatus::BadLayout, 0, 0},
       {"count not a number", R"({"blocks":{},"count":"many"})", ShipFileStatus::BadLayout, 0, 0},
       {"count below 0", R"({"blocks":{},"count":-1})", ShipFileStatus::BadLayout, 0, 0},
-      {"count above the records", R"({"blocks":{"0":{"id":2,"x":10,"y":10}},"count":5})", ShipFileStatus::Ok, 1, 4},
-      {"count below the records", R"({"blocks":{"0":{"id":2,"x":10,"y":10},"1":{"id":2,"x":11,"y":10}},"count":1})",
-       ShipFileStatus::Ok, 1, 0},
-      {"cell outside the grid", R"({"blocks":{"0":{"id":2,"x":200,"y":10},"1":{"id":2,"x":-1,"y":5},"2":{"id":2,"x":3,"y":3}},"count":3})",
+      {"count above the records", R"({"blocks":{"0":{"id":2,"x":10,"y":10}},"count":5})", ShipFileStatus::Ok,
+       1, 4},
+      {"count below the records",
+       R"({"blocks":{"0":{"id":2,"x":10,"y":10},"1":{"id":2,"x":11,"y":10}},"count":1})", ShipFileStatus::Ok,
+       1, 0},
+      {"cell outside the grid",
+       R"({"blocks":{"0":{"id":2,"x":200,"y":10},"1":{"id":2,"x":-1,"y":5},"2":{"id":2,"x":3,"y":3}},"count":3})",
        ShipFileStatus::Ok, 1, 2},
       {"record without y", R"({"blocks":{"0":{"id":2,"x":10},"1":{"id":2,"x":3,"y":3}},"count":2})",
        ShipFileStatus::Ok, 1, 1},
-      {"record not an object", R"({"blocks":{"0":7,"1":{"id":2,"x":3,"y":3}},"count":2})", ShipFileStatus::Ok, 1, 1},
-      {"numbers as strings", R"({"blocks":{"0":{"id":"2","x":"3","y":"4"}},"count":"1"})", ShipFileStatus::Ok, 1, 0},
+      {"record not an object", R"({"blocks":{"0":7,"1":{"id":2,"x":3,"y":3}},"count":2})", ShipFileStatus::Ok,
+       1, 1},
+      {"numbers as strings", R"({"blocks":{"0":{"id":"2","x":"3","y":"4"}},"count":"1"})", ShipFileStatus::Ok,
+       1, 0},
   };
   for (const BadDesign& c : cases) {
     SCOPED_TRACE(c.what);

@@ -94,10 +94,12 @@ TEST(ShipThumbnail, BadRectanglesAndRecords) {
       {"no w", R"({"sw":0,"sh":0,"h":2,"blocks":{},"count":0})", false, 0},
       {"200 x 200", R"({"sw":0,"sh":0,"w":200,"h":200,"blocks":{},"count":0})", true, 0},
       {"record left of the rectangle",
-       R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":50,"x":9,"y":10},"1":{"id":50,"x":10,"y":10}},"count":2})", true, 1},
-      {"record above the rectangle", R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":50,"x":11,"y":12}},"count":1})",
+       R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":50,"x":9,"y":10},"1":{"id":50,"x":10,"y":10}},"count":2})",
        true, 1},
-      {"unknown id", R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":4000,"x":10,"y":10}},"count":1})", true, 1},
+      {"record above the rectangle",
+       R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":50,"x":11,"y":12}},"count":1})", true, 1},
+      {"unknown id", R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":4000,"x":10,"y":10}},"count":1})",
+       true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,12 +121,14 @@ TEST(ShipThumbnail, TextThatIsNoDesignMakesNoFile) {
   ThumbGrid g;
   const std::string folder = dir.path().string() + "/";
   EXPECT_FALSE(ShipThumbnail::createThumbnailFile("{not json", folder, "x", g.registry));
-  EXPECT_FALSE(ShipThumbnail::createThumbnailFile(R"({"w":0,"h":2,"blocks":{},"count":0})", folder, "x", g.registry));
+  EXPECT_FALSE(
+      ShipThumbnail::createThumbnailFile(R"({"w":0,"h":2,"blocks":{},"count":0})", folder, "x", g.registry));
   EXPECT_FALSE(std::filesystem::exists(folder + "x.thu"));
 }
 
 TEST(IBmp, FillsRowByRowFromTheBottom) {
-  const std::vector<Color> colours{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 1}};
+  const std::vector<Color> colours{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                   {1, 1, 1, 0}, {0, 0, 0, 1}, {1, 1, 0, 1}};
   auto t = game::IBmp::getDataPicture(3, 2, colours);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->getPixel(0, 0), Color32(255, 0, 0, 255));

@@ -29,12 +29,9 @@ TEST(IUtilsBlocks, ReadingABlockField) {
     game::Block* fallback;  // with the steel as fallback
     bool logs;
   } cases[] = {
-      {R"({"k":5})", &r.water(), &r.water(), false},
-      {R"({"k":0})", &r.air(), &r.steel(), false},
-      {R"({"k":-1})", &r.air(), &r.steel(), false},
-      {R"({})", &r.air(), &r.steel(), true},
-      {R"({"k":"x"})", &r.air(), &r.steel(), true},
-      {R"({"k":77})", nullptr, nullptr, false},
+      {R"({"k":5})", &r.water(), &r.water(), false}, {R"({"k":0})", &r.air(), &r.steel(), false},
+      {R"({"k":-1})", &r.air(), &r.steel(), false},  {R"({})", &r.air(), &r.steel(), true},
+      {R"({"k":"x"})", &r.air(), &r.steel(), true},  {R"({"k":77})", nullptr, nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

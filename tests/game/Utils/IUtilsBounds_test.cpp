@@ -44,7 +44,12 @@ TEST_F(IUtilsBounds, BoxOverTheRenderersOfATree) {
     std::function<GameObject*()> build;
     glm::vec3 min, max;
   } cases[] = {
-      {"one cube", [] { return cube("c", {1, 2, 3}, 2); }, {0, 1, 2}, {2, 3, 4}},
+      {"one cube",
+       [] {
+         return cube("c", {1, 2, 3}, 2);
+       },
+       {0, 1, 2},
+       {2, 3, 4}},
       {"children of an empty parent",
        [] {
          GameObject* p = GameObject::create("p");
@@ -124,7 +129,8 @@ TEST_F(IUtilsBounds, CenterOnChildrensMovesTheChildrenByCentrePlusOffset) {
     glm::vec3 shift = IUtils::centerOnChildrens(parent, c.offset);
     expectNear(shift, c.shift, "shift");
     expectNear(a->transform()->localPosition(), glm::vec3(1, 0, 0) - c.shift, "moved child");
-    expectNear(IUtils::GetBounds(parent).center, parent->transform()->transformPoint(-c.offset), "new centre");
+    expectNear(IUtils::GetBounds(parent).center, parent->transform()->transformPoint(-c.offset),
+               "new centre");
     rt.destroyImmediate(parent);
   }
 }

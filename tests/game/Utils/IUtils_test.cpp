@@ -10,9 +10,7 @@ using testing_support::LogCapture;
 
 namespace {
 
-Json parse(const char* text) {
-  return *IUtils::parseJson(text);
-}
+Json parse(const char* text) { return *IUtils::parseJson(text); }
 
 TEST(SaveFieldEncoding, WriterKeepsOrderAndWritesTheGameForms) {
   Json w = Json::object();

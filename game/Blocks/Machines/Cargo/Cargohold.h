@@ -8,12 +8,13 @@ namespace game {
 
 class Cargohold : public MachineType<Cargohold, MachineBlock<SolidBlock>> {
  public:
-  static constexpr MachineSpec kSpec{.density = 7.85f,
-                                     .transmissivity = 7.2f,
-                                     .maxStoreAir = 0.0f,
-                                     .thumbnailColor = {0x00 / 255.0f, 0x61 / 255.0f, 0x5f / 255.0f, 1},  // "00615f"
-                                     .maxPress = 1750.0f,
-                                     .look = {.tiles = 4}};
+  static constexpr MachineSpec kSpec{
+      .density = 7.85f,
+      .transmissivity = 7.2f,
+      .maxStoreAir = 0.0f,
+      .thumbnailColor = {0x00 / 255.0f, 0x61 / 255.0f, 0x5f / 255.0f, 1},  // "00615f"
+      .maxPress = 1750.0f,
+      .look = {.tiles = 4}};
 
   Cargohold(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
@@ -31,7 +32,8 @@ class WoodCargohold : public Wood {
 
   WoodCargohold(int id, BlocksEngine* parentObject, CellObjectId blockObject);
 
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override {
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
+                 CellObjectId blockObject) const override {
     return cloneMaterial<WoodCargohold>(*this, parentObject, manager, blockObject);
   }
   void createBlockObject() override;

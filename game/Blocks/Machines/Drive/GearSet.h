@@ -17,7 +17,8 @@ class GearSet : public MachineType<GearSet, MachineBlock<SolidBlock>> {
   };
   static constexpr int kPictures = 2;
 
-  GearSet(int id, BlocksEngine* parentObject, CellObjectId blockObject) : MachineType(id, parentObject, blockObject, kSpec) {}
+  GearSet(int id, BlocksEngine* parentObject, CellObjectId blockObject)
+      : MachineType(id, parentObject, blockObject, kSpec) {}
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override {
     return SyntInfo::single(*this, manager, {{"steel", 3}}, 2);

@@ -13,7 +13,9 @@ constexpr glm::vec4 kHubGrey{0.4286f, 0.4286f, 0.4286f, 1};
 
 Propeller::Propeller(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec,
                      IPoint receive, float thrustPerSpeed)
-    : MachineType(id, parentObject, blockObject, spec), receivePoint(receive), thrustPerSpeed_(thrustPerSpeed) {}
+    : MachineType(id, parentObject, blockObject, spec),
+      receivePoint(receive),
+      thrustPerSpeed_(thrustPerSpeed) {}
 
 std::vector<SyntInfo> Propeller::getSyntInfo(IBlockRegistry& manager) const {
   return SyntInfo::single(*this, manager, {{"steel", 15}}, 15);
@@ -24,7 +26,8 @@ std::vector<SyntInfo> SmallPropeller::getSyntInfo(IBlockRegistry& manager) const
 }
 
 glm::vec4 Propeller::getThumbnailColor(const JsonData& blockData) const {
-  const IPoint offset{IUtils::getJsonValue2Int(blockData, "ox", 0), IUtils::getJsonValue2Int(blockData, "oy", 0)};
+  const IPoint offset{IUtils::getJsonValue2Int(blockData, "ox", 0),
+                      IUtils::getJsonValue2Int(blockData, "oy", 0)};
   if (!IUtils::getJsonValue2Bool(blockData, "ib", false) && isHubCell(offset)) return kHubGrey;
   return getType().thumbnailColor;
 }

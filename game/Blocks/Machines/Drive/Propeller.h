@@ -70,7 +70,9 @@ class SmallPropeller : public MachineType<SmallPropeller, Propeller> {
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
 
  protected:
-  bool isHubCell(IPoint offset) const override { return offset.x == 1 || offset.y == 1 || Propeller::isHubCell(offset); }
+  bool isHubCell(IPoint offset) const override {
+    return offset.x == 1 || offset.y == 1 || Propeller::isHubCell(offset);
+  }
 };
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace {
 constexpr float kFuelPerOutput = 2.5f / 12000.0f;
 }  // namespace
 
-DieselEngine::DieselEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec)
+DieselEngine::DieselEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                           const MachineSpec& spec)
     : MachineType(id, parentObject, blockObject, spec, {5, 1}) {
   maxMeOutput = 10000.0f;
 }

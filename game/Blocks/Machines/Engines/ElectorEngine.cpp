@@ -3,7 +3,8 @@
 
 namespace game {
 
-ElectorEngine::ElectorEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec)
+ElectorEngine::ElectorEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                             const MachineSpec& spec)
     : MachineType(id, parentObject, blockObject, spec, {5, 1}) {
   comsume = 78.0f;
   maxMeOutput = static_cast<float>(spec.settingValue);

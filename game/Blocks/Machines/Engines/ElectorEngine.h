@@ -21,7 +21,8 @@ class ElectorEngine : public MachineType<ElectorEngine, ElectricMotor> {
                                      .settingValue = 11000,
                                      .look = {.tiles = 33, .litTiles = litTile(15) | litTile(31)}};
 
-  ElectorEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec);
+  ElectorEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                const MachineSpec& spec = kSpec);
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void onPreesButtonClick(bool pressed) override { pressAsTap(pressed); }

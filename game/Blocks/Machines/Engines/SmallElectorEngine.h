@@ -20,7 +20,8 @@ class SmallElectorEngine : public MachineType<SmallElectorEngine, ElectricMotor>
                                      .settingValue = 5600,
                                      .look = {.tiles = 13}};
 
-  SmallElectorEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec);
+  SmallElectorEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                     const MachineSpec& spec = kSpec);
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void onWorldModeDestroy() override;

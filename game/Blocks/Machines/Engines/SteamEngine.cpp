@@ -11,13 +11,14 @@
 namespace game {
 
 namespace {
-constexpr float kWaterHeat = 4180.0f;   // heat per degree of the boiler's water
+constexpr float kWaterHeat = 4180.0f;  // heat per degree of the boiler's water
 constexpr float kCalorificHeat = 12000.0f;
-constexpr float kToWater = 0.6f;        // share of the burnt heat that reaches the water
+constexpr float kToWater = 0.6f;  // share of the burnt heat that reaches the water
 constexpr float kBoilAt = 120.0f;
 }  // namespace
 
-SteamEngine::SteamEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec)
+SteamEngine::SteamEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                         const MachineSpec& spec)
     : MachineType(id, parentObject, blockObject, spec, {3, 1}) {}
 
 std::vector<SyntInfo> SteamEngine::getSyntInfo(IBlockRegistry& manager) const {
@@ -46,8 +47,8 @@ void SteamEngine::furnaceGetFuelWaterMethod(BlocksEngine& engine) {
 
 void SteamEngine::steamEngineRule(BlocksEngine& engine) {
   furnaceGetFuelWaterMethod(engine);
-  const bool burning = storeFuel > 0.0f && powerBarValue > 0.05f &&
-                       PoolGrant::airThreshold(sea(), powerBarValue * comsumeAir);
+  const bool burning =
+      storeFuel > 0.0f && powerBarValue > 0.05f && PoolGrant::airThreshold(sea(), powerBarValue * comsumeAir);
   if (burning) {
     const float c = fuelTotalCalorific * powerBarValue / 300.0f;
     storeFuel -= c;

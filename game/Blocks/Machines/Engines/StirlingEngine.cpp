@@ -40,7 +40,8 @@ void StirlingEngine::stirlingRule(BlocksEngine& engine) {
     const float th = hot->getTemperature(), tc = (hot == b ? a : b)->getTemperature();
     const float cooled = th - 0.2f * (th - tc);
     hot->setTemperature(cooled);
-    target = getEfficiency() * density * heatCapacity * 0.2f * (th - cooled) * static_cast<float>(powerDirection);
+    target =
+        getEfficiency() * density * heatCapacity * 0.2f * (th - cooled) * static_cast<float>(powerDirection);
   }
   const float eased = lastOutput + (target - lastOutput) * 0.01f;
   lastOutput = std::fabs(eased);
@@ -50,7 +51,8 @@ void StirlingEngine::stirlingRule(BlocksEngine& engine) {
   if (lastOutput > 5000.0f)
     delay = 0;
   else if (eased != 0.0f)
-    delay = static_cast<int>(std::min(5000.0f / lastOutput, 1.0e9f));  // a vanishing output stays in int range
+    delay =
+        static_cast<int>(std::min(5000.0f / lastOutput, 1.0e9f));  // a vanishing output stays in int range
   const IPoint size = getSize();
   for (int x = 0; x < size.x; ++x)
     for (int y = 0; y < size.y; ++y)

@@ -19,7 +19,8 @@ class StirlingEngine : public MachineType<StirlingEngine, MachineBlock<LargeBloc
                                      .iconSprite = 36,
                                      .look = {.tiles = 37}};
 
-  StirlingEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  StirlingEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                 const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   glm::vec4 getThumbnailColor(const JsonData& blockData) const override;

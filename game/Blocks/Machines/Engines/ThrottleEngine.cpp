@@ -3,8 +3,8 @@
 
 namespace game {
 
-ThrottleEngine::ThrottleEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec,
-                               IPoint output)
+ThrottleEngine::ThrottleEngine(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                               const MachineSpec& spec, IPoint output)
     : MachineBlock(id, parentObject, blockObject, spec), output_(output) {}
 
 void ThrottleEngine::onWorldModeClick() {
@@ -33,7 +33,8 @@ void ThrottleEngine::putOutput(float me) {
 }
 
 void ThrottleEngine::showLamp(IPoint offset, int litSprite, bool lit) {
-  if (auto* lamp = cellAt<LargeBlock>(offset)) lamp->setSpriteRect(lit ? litSprite : lamp->tileIndex(lamp->getOffset()));
+  if (auto* lamp = cellAt<LargeBlock>(offset))
+    lamp->setSpriteRect(lit ? litSprite : lamp->tileIndex(lamp->getOffset()));
 }
 
 }  // namespace game

@@ -28,8 +28,10 @@ void ControlRod::absordNeutronRule(BlocksEngine& engine) {
 void ControlRod::absordNeutronMethod(BlocksEngine& engine, int dir) {
   Block* n = getNeighborBlock(dir);
   if (!n) return;
-  if (n->blockId == Neutron::kId) engine.removeBlock(n->coor);
-  else if (n->isContainParticleBlock()) n->clearParticleBlockLayer();
+  if (n->blockId == Neutron::kId)
+    engine.removeBlock(n->coor);
+  else if (n->isContainParticleBlock())
+    n->clearParticleBlockLayer();
 }
 
 }  // namespace game

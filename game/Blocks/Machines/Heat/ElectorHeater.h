@@ -44,7 +44,8 @@ class AdvElectorHeater : public MachineType<AdvElectorHeater, ElectorHeater> {
     return s;
   }();
 
-  AdvElectorHeater(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  AdvElectorHeater(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                   const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;

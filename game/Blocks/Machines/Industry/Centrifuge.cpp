@@ -7,7 +7,8 @@
 namespace game {
 
 std::vector<SyntInfo> Centrifuge::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager, {{"fineSteel", 4}, {"circuitBoard", 2}, {"smallElectorEngine", 1}}, 1);
+  return SyntInfo::single(*this, manager, {{"fineSteel", 4}, {"circuitBoard", 2}, {"smallElectorEngine", 1}},
+                          1);
 }
 
 bool Centrifuge::compositeTableMethod(BlocksEngine& engine, Block& input) {

@@ -13,7 +13,8 @@ constexpr int kLookOrder[] = {Dir::down, Dir::left, Dir::right, Dir::up};
 }  // namespace
 
 std::vector<SyntInfo> Electrolyser::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager, {{"copper", 1}, {"coal", 1}, {"circuitBoard", 2}, {"fineSteel", 4}}, 1);
+  return SyntInfo::single(*this, manager, {{"copper", 1}, {"coal", 1}, {"circuitBoard", 2}, {"fineSteel", 4}},
+                          1);
 }
 
 void Electrolyser::update(BlocksEngine& engine) {

@@ -47,8 +47,8 @@ void RotaryProcessor::processRule(BlocksEngine& engine) {
     --targetCount;
 }
 
-bool RotaryProcessor::compositeMethod(BlocksEngine& engine, Block& input, const char* raw, const char* product,
-                                      int count) {
+bool RotaryProcessor::compositeMethod(BlocksEngine& engine, Block& input, const char* raw,
+                                      const char* product, int count) {
   const Block* rawType = registered(raw);
   const Block* productType = registered(product);
   if (!rawType || !productType || input.blockId != rawType->blockId) return false;

@@ -28,7 +28,8 @@ void Battery::onRegister() {
 }
 
 std::vector<SyntInfo> Battery::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager, {{"steel", 1}, {"copper", 1}, {"sulphuricAcid", 1}, {"lead", 1}}, 1);
+  return SyntInfo::single(*this, manager, {{"steel", 1}, {"copper", 1}, {"sulphuricAcid", 1}, {"lead", 1}},
+                          1);
 }
 
 void Battery::onPoolerModeInitFinish() {

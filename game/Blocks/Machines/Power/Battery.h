@@ -28,7 +28,8 @@ class Battery : public MachineType<Battery, MachineBlock<SolidBlock>> {
 
   Battery(int id, BlocksEngine* parentObject, CellObjectId blockObject)
       : Battery(id, parentObject, blockObject, kSpec, kCapacity) {}
-  Battery(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec, float capacity);
+  Battery(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec,
+          float capacity);
   ~Battery() override;
 
   // ---- overrides ----------------------------------------------------------------------

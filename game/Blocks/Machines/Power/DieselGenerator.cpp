@@ -24,7 +24,8 @@ std::vector<SyntInfo> DieselGenerator::getSyntInfo(IBlockRegistry& manager) cons
 }
 
 glm::vec4 DieselGenerator::getThumbnailColor(const JsonData& blockData) const {
-  if (auto offset = savedOffset(blockData); offset && *offset == IPoint{0, 0}) return {0.647f, 0.647f, 0.647f, 1};
+  if (auto offset = savedOffset(blockData); offset && *offset == IPoint{0, 0})
+    return {0.647f, 0.647f, 0.647f, 1};
   return getType().thumbnailColor;
 }
 

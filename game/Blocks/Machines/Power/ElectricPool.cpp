@@ -12,7 +12,8 @@ float ElectricPool::requireElectric(Block* taker, float require) {
   float sum = 0.0f;
   for (Battery* b : Battery::battersArr) {
     if (sum >= require) break;
-    if (b->getMaxStoreElectric() > 0.0f && b->getStroreElectric() > 0.0f) sum += b->requireElectric(taker, require - sum);
+    if (b->getMaxStoreElectric() > 0.0f && b->getStroreElectric() > 0.0f)
+      sum += b->requireElectric(taker, require - sum);
   }
   return std::min(sum, require);
 }

@@ -22,7 +22,8 @@ class Generator : public MachineType<Generator, MachineBlock<LargeFlipBlock>> {
   static constexpr int kLampDark = 4;
   static constexpr int kLampLit = 12;
 
-  Generator(int id, BlocksEngine* parentObject, CellObjectId blockObject) : MachineType(id, parentObject, blockObject, kSpec) {}
+  Generator(int id, BlocksEngine* parentObject, CellObjectId blockObject)
+      : MachineType(id, parentObject, blockObject, kSpec) {}
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   bool isCanReceiveMe(Block* /*putter*/) const override { return true; }

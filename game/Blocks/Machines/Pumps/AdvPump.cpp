@@ -48,7 +48,9 @@ void AdvPump::clear(bool destroy) {
   MachineType::clear(destroy);
 }
 
-AdvPump* AdvPump::sameTypeAt(Block& b) const { return b.equalBlock(*this) ? dynamic_cast<AdvPump*>(&b) : nullptr; }
+AdvPump* AdvPump::sameTypeAt(Block& b) const {
+  return b.equalBlock(*this) ? dynamic_cast<AdvPump*>(&b) : nullptr;
+}
 
 bool AdvPump::pumpCompressMethod(BlocksEngine& engine, Block& source, Block& target, bool isFormAdvPump) {
   if (!isFormAdvPump) return Pump::pumpCompressMethod(engine, source, target);
@@ -86,16 +88,24 @@ void AdvPump::pumpRule(BlocksEngine& engine) {
   if (engine.sea().requireElectric(*this, comsume) > 0.0f) {
     releaseAirMethod(*target);
     if (storageWater) {
-      if (target->isAir()) engine.placeBlock(target->coor, std::move(storageWater));
-      else if (target->isFluid()) pumpCompressMethod(engine, *storageWater, *target, true);
-      else if (AdvPump* next = sameTypeAt(*target)) pumpTransferMethod(engine, *storageWater, next, true);
+      if (target->isAir())
+        engine.placeBlock(target->coor, std::move(storageWater));
+      else if (target->isFluid())
+        pumpCompressMethod(engine, *storageWater, *target, true);
+      else if (AdvPump* next = sameTypeAt(*target))
+        pumpTransferMethod(engine, *storageWater, next, true);
     } else if (source->isFluid()) {
-      if (target->isAir()) source->moveTo(target->coor);
-      else if (target->isFluid()) pumpCompressMethod(engine, *source, *target, false);
-      else if (AdvPump* next = sameTypeAt(*target)) pumpTransferMethod(engine, *source, next, false);
+      if (target->isAir())
+        source->moveTo(target->coor);
+      else if (target->isFluid())
+        pumpCompressMethod(engine, *source, *target, false);
+      else if (AdvPump* next = sameTypeAt(*target))
+        pumpTransferMethod(engine, *source, next, false);
     } else if (source->isAir()) {
-      if (target->isAir() || target->isFluid()) outputAirMethod(*source, *target);
-      else if (sameTypeAt(*target)) inputAirMethod(*source, *target);
+      if (target->isAir() || target->isFluid())
+        outputAirMethod(*source, *target);
+      else if (sameTypeAt(*target))
+        inputAirMethod(*source, *target);
     }
   }
   setSpriteRect(1);
@@ -105,9 +115,12 @@ void AdvPump::pumpRule(BlocksEngine& engine) {
 
 void AdvPump::releaseAirMethod(Block& target) {
   if (!(storageAirPress > 0.0f)) return;
-  if (target.isAir() || target.isFluid()) target.addPress(storageAirPress);
-  else if (AdvPump* next = sameTypeAt(target)) next->storageAirPress = storageAirPress;
-  else return;
+  if (target.isAir() || target.isFluid())
+    target.addPress(storageAirPress);
+  else if (AdvPump* next = sameTypeAt(target))
+    next->storageAirPress = storageAirPress;
+  else
+    return;
   // Released once: a stopped line upstream must not go on making pressure here.
   storageAirPress = 0.0f;
 }

@@ -42,7 +42,8 @@ class PressGenerator : public MachineType<PressGenerator, MachineBlock<RotationB
                                      .maxPress = 1750.0f,
                                      .look = {.tiles = 4}};
 
-  PressGenerator(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  PressGenerator(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                 const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   float generationCoefficient = 0.01f;

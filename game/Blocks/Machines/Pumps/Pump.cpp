@@ -68,8 +68,10 @@ void Pump::pumpRule(BlocksEngine& engine) {
     return;
   }
   if (source->isFluid()) {
-    if (target->isAir()) source->moveTo(target->coor);
-    else if (target->isFluid()) pumpCompressMethod(engine, *source, *target);
+    if (target->isAir())
+      source->moveTo(target->coor);
+    else if (target->isFluid())
+      pumpCompressMethod(engine, *source, *target);
   }
   setSpriteRect(1);
 }

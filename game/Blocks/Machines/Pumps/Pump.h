@@ -40,12 +40,14 @@ class Pump : public MachineType<Pump, MachineBlock<RotationBlock>> {
   bool pumpCompressMethod(BlocksEngine& engine, Block& source, Block& target);
 
   bool isWork = false;
-  float comsume = 0.0f;          // power asked this tick
-  float dpressComsume = 0.02f;   // power per unit of pressure head
+  float comsume = 0.0f;         // power asked this tick
+  float dpressComsume = 0.02f;  // power per unit of pressure head
 
  protected:
   // Pressure the pump works against: front minus back.
-  static float headOf(const Block& source, const Block& target) { return target.getPress() - source.getPress(); }
+  static float headOf(const Block& source, const Block& target) {
+    return target.getPress() - source.getPress();
+  }
   // The source cell becomes air, keeping the moved block's cell object for it.
   static void leaveAir(BlocksEngine& engine, IPoint cell);
 };

@@ -47,8 +47,10 @@ void Valve::valveRule() {
     Block* upper = getNeighborBlock(Dir::up);
     Block* lower = getNeighborBlock(Dir::down);
     if (!upper || !lower) return;
-    if (upper->isLiquidOrMushy() && lower->isAir()) upper->moveTo(lower->coor);
-    else if (lower->equalPState(PState::gas) && !lower->isAir() && upper->isAir()) lower->moveTo(upper->coor);
+    if (upper->isLiquidOrMushy() && lower->isAir())
+      upper->moveTo(lower->coor);
+    else if (lower->equalPState(PState::gas) && !lower->isAir() && upper->isAir())
+      lower->moveTo(upper->coor);
     return;
   }
   Block* left = getNeighborBlock(Dir::left);

@@ -6,8 +6,8 @@
 namespace game {
 
 std::vector<SyntInfo> AdvSonar::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager, {{"steel", 8}, {"fineSteel", 1}, {"circuitBoard", 4}, {"semiconductor", 4}},
-                          9);
+  return SyntInfo::single(*this, manager,
+                          {{"steel", 8}, {"fineSteel", 1}, {"circuitBoard", 4}, {"semiconductor", 4}}, 9);
 }
 
 void AdvSonar::nextState() {

@@ -23,7 +23,8 @@ class FunctionGenerator : public MachineType<FunctionGenerator, MachineBlock<Rot
                                      .settingName = "output value",
                                      .look = {.tiles = 2, .litTiles = litTile(kSpriteOn)}};
 
-  FunctionGenerator(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  FunctionGenerator(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                    const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   void update(BlocksEngine& engine) override;

@@ -20,7 +20,8 @@ class MineralDetector : public MachineType<MineralDetector, MachineBlock<SolidBl
                                      .maxPress = 1500.0f,
                                      .look = {.tiles = kPictures}};
 
-  MineralDetector(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  MineralDetector(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                  const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   void update(BlocksEngine& engine) override;

@@ -58,7 +58,8 @@ void NumericalDisplay::onBuilderModeCreated() {
   const IPoint right = coor.getDirPoint(Dir::right);
   if (!SignalNet::inGrid(*grid, right)) return;
   if (const auto* next = dynamic_cast<const NumericalDisplay*>(grid->getBlock(right)))
-    setSettingValue(next->currentSettingValue >= kHighestPlace ? 0 : std::max(0, next->currentSettingValue + 1));
+    setSettingValue(next->currentSettingValue >= kHighestPlace ? 0
+                                                               : std::max(0, next->currentSettingValue + 1));
 }
 
 }  // namespace game

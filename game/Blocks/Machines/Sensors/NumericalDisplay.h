@@ -19,7 +19,8 @@ class NumericalDisplay : public MachineType<NumericalDisplay, MachineBlock<Solid
                                      .settingName = "display",
                                      .look = {.tiles = kDigits}};
 
-  NumericalDisplay(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  NumericalDisplay(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                   const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {
     useDigitSheet();  // the base's constructor drew the machine panel sheet
   }

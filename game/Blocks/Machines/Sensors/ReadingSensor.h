@@ -53,7 +53,8 @@ class ReadingSensor : public Base {
     if (!value) return;
     nt = *value;
     for (int d = 0; d < 4; ++d) putWe(engine, d, nt);
-    if (const std::optional<int> channel = broadcastChannel()) Wifi::broadcast(engine, this, nt - 1.0f, *channel);
+    if (const std::optional<int> channel = broadcastChannel())
+      Wifi::broadcast(engine, this, nt - 1.0f, *channel);
   }
   // The block on a grid side (null at the grid's edge).
   const Block* neighbour(const BlocksEngine& engine, int dir) const {

@@ -22,8 +22,9 @@ bool segmentAt(uint8_t lit, int x, int y) {
   const bool left = x == 5, right = x == 10;
   const bool upper = y >= 3 && y <= 8, lower = y >= 7 && y <= 12;
   const bool across = x >= 5 && x <= 10;
-  return ((lit & 0x01) && top && across) || ((lit & 0x02) && right && upper) || ((lit & 0x04) && right && lower) ||
-         ((lit & 0x08) && bottom && across) || ((lit & 0x10) && left && lower) || ((lit & 0x20) && left && upper) ||
+  return ((lit & 0x01) && top && across) || ((lit & 0x02) && right && upper) ||
+         ((lit & 0x04) && right && lower) || ((lit & 0x08) && bottom && across) ||
+         ((lit & 0x10) && left && lower) || ((lit & 0x20) && left && upper) ||
          ((lit & 0x40) && mid && across);
 }
 
@@ -38,8 +39,10 @@ std::shared_ptr<const engine::ImageAsset> drawDigits() {
       for (int x = 0; x < kTile; ++x) {
         const bool rim = x == 0 || y == 0 || x == kTile - 1 || y == kTile - 1;
         std::array<uint8_t, 4> c{20, 24, 22, 255};
-        if (rim) c = {150, 150, 150, 255};
-        else if (segmentAt(kSegments[d], x, y)) c = {90, 255, 120, 255};
+        if (rim)
+          c = {150, 150, 150, 255};
+        else if (segmentAt(kSegments[d], x, y))
+          c = {90, 255, 120, 255};
         uint8_t* px = &image->rgba[(static_cast<size_t>(top + y) * image->width + left + x) * 4];
         for (int i = 0; i < 4; ++i) px[i] = c[i];
       }

@@ -8,7 +8,9 @@
 namespace game {
 
 namespace {
-constexpr float level(bool on) { return on ? LogicGate::StandardHeightVoltage : LogicGate::StandardLowVoltage; }
+constexpr float level(bool on) {
+  return on ? LogicGate::StandardHeightVoltage : LogicGate::StandardLowVoltage;
+}
 bool high(float v) { return v > LogicGate::StandardVoltage; }
 }  // namespace
 
@@ -17,8 +19,10 @@ std::vector<SyntInfo> AndGate::getSyntInfo(IBlockRegistry& manager) const {
 }
 
 void AndGate::onReciverWe(float value, int putterDir, Block* /*putter*/) {
-  if (putterDir == getRelativeDir(0)) voltage1 = value;
-  else if (putterDir == getRelativeDir(2)) voltage2 = value;
+  if (putterDir == getRelativeDir(0))
+    voltage1 = value;
+  else if (putterDir == getRelativeDir(2))
+    voltage2 = value;
 }
 
 void AndGate::update(BlocksEngine& engine) {
@@ -33,7 +37,9 @@ void AndGate::logicGateRule(BlocksEngine& engine) {
   pushOutput(engine);
 }
 
-void AndGate::pushOutput(BlocksEngine& engine) { SignalNet::put(engine, this, getRelativeDirPoint(1), voltage); }
+void AndGate::pushOutput(BlocksEngine& engine) {
+  SignalNet::put(engine, this, getRelativeDirPoint(1), voltage);
+}
 
 namespace gate_rules {
 

@@ -39,7 +39,8 @@ template <class Self, bool (*Rule)(AndGate&)>
 class AndGateMember : public AndGate {
  public:
   using AndGate::AndGate;
-  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const override {
+  BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
+                 CellObjectId blockObject) const override {
     auto b = std::make_shared<Self>(blockId, parentObject, blockObject);
     b->initMachine(manager);
     return b;

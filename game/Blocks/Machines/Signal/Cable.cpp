@@ -30,8 +30,8 @@ void Cable::onReciverWe(float value, int /*putterDir*/, Block* putter) {
   voltage = value;
 
   struct Reached {
-    BlockPtr cable;   // kept alive for the wave: a push below may retire blocks
-    Block* putter;    // the block that gave it the value (not pushed back into)
+    BlockPtr cable;  // kept alive for the wave: a push below may retire blocks
+    Block* putter;   // the block that gave it the value (not pushed back into)
     float value;
   };
   std::vector<Reached> wave{{selfRef(), putter, value}};

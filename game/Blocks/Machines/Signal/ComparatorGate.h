@@ -20,7 +20,8 @@ class ComparatorGate : public MachineType<ComparatorGate, MachineBlock<RotationB
                                      .settingName = "comparate value",
                                      .look = {.tiles = 2, .litTiles = litTile(kSpriteOn)}};
 
-  ComparatorGate(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  ComparatorGate(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                 const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   void update(BlocksEngine& engine) override;

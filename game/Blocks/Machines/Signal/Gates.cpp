@@ -61,9 +61,12 @@ std::vector<SyntInfo> SwitchGate::getSyntInfo(IBlockRegistry& manager) const {
 }
 
 void SwitchGate::onReciverWe(float value, int putterDir, Block* /*putter*/) {
-  if (putterDir == getRelativeDir(3)) leftValue = value;
-  else if (putterDir == getRelativeDir(1)) rightValue = value;
-  else isWork = value > LogicGate::StandardVoltage;
+  if (putterDir == getRelativeDir(3))
+    leftValue = value;
+  else if (putterDir == getRelativeDir(1))
+    rightValue = value;
+  else
+    isWork = value > LogicGate::StandardVoltage;
 }
 
 void SwitchGate::onWorldModeClick() {

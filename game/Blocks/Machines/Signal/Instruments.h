@@ -55,7 +55,8 @@ class SampleCollector : public SampleHolder<MachineType<SampleCollector, Machine
                                      .maxPress = 1500.0f,
                                      .look = {.tiles = 2, .litTiles = litTile(kSpriteFilled)}};
 
-  SampleCollector(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  SampleCollector(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                  const MachineSpec& spec = kSpec)
       : SampleHolder(id, parentObject, blockObject, spec) {}
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;

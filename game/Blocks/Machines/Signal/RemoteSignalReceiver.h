@@ -18,7 +18,8 @@ class RemoteSignalReceiver : public MachineType<RemoteSignalReceiver, MachineBlo
                                      .settingValue = 1,
                                      .look = {.tiles = 1}};
 
-  RemoteSignalReceiver(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  RemoteSignalReceiver(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                       const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   void update(BlocksEngine& engine) override;

@@ -7,10 +7,8 @@ namespace game {
 
 class Wireless : public SampleHolder<MachineType<Wireless, MachineBlock<SolidBlock>>, 1.0f> {
  public:
-  static constexpr MachineSpec kSpec{.density = 1.85f,
-                                     .transmissivity = 4.2f,
-                                     .maxPress = 1550.0f,
-                                     .look = {.tiles = 4}};
+  static constexpr MachineSpec kSpec{
+      .density = 1.85f, .transmissivity = 4.2f, .maxPress = 1550.0f, .look = {.tiles = 4}};
 
   // Radios counted at play start less those lost since. Reset when play starts (onRegister).
   static inline int wirelessCount = 0;

@@ -16,7 +16,8 @@ Try tryMove(Block* from, Block* to) {
 }
 }  // namespace
 
-ConveyorBase::ConveyorBase(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec)
+ConveyorBase::ConveyorBase(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                           const MachineSpec& spec)
     : PoweredMover(id, parentObject, blockObject, spec) {
   currentBindId = BindId::OnAtStart;
 }
@@ -87,12 +88,9 @@ bool ConveyorCorner::transferMethod(BlocksEngine& engine) {
     if (engine.isOutRang(from)) return false;
     Block* target = engine.isOutRang(to) ? nullptr : engine.getBlock(to);
     switch (tryMove(engine.getBlock(from), target)) {
-      case Try::Empty:
-        continue;
-      case Try::Moved:
-        return true;
-      case Try::Blocked:
-        return false;
+      case Try::Empty: continue;
+      case Try::Moved: return true;
+      case Try::Blocked: return false;
     }
   }
   return false;

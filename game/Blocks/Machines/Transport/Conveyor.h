@@ -47,7 +47,8 @@ class ConveyorCorner : public MachineType<ConveyorCorner, ConveyorBase> {
  public:
   static constexpr MachineSpec kSpec = Conveyor::kSpec;
 
-  ConveyorCorner(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec = kSpec)
+  ConveyorCorner(int id, BlocksEngine* parentObject, CellObjectId blockObject,
+                 const MachineSpec& spec = kSpec)
       : MachineType(id, parentObject, blockObject, spec) {}
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;

@@ -116,12 +116,14 @@ bool ColumnCrane::columnCanMove(int dir) const {
 
 bool ColumnCrane::blockMoveForward(BlocksEngine& /*engine*/) {
   const int front = getRelativeDir(0);
-  for (int i = blockLong - 1; i >= 0; --i) BlockMover::move(*moveArr[i], moveArr[i]->getCoor().getDirPoint(front));
+  for (int i = blockLong - 1; i >= 0; --i)
+    BlockMover::move(*moveArr[i], moveArr[i]->getCoor().getDirPoint(front));
   return true;
 }
 
 bool ColumnCrane::blockMoveBack(BlocksEngine& /*engine*/, int backDir) {
-  for (int i = 0; i < blockLong; ++i) BlockMover::move(*moveArr[i], moveArr[i]->getCoor().getDirPoint(backDir));
+  for (int i = 0; i < blockLong; ++i)
+    BlockMover::move(*moveArr[i], moveArr[i]->getCoor().getDirPoint(backDir));
   return true;
 }
 
@@ -176,7 +178,8 @@ void Crane::craneRule(BlocksEngine& engine) {
 // ---- advanced crane -------------------------------------------------------------------------
 
 std::vector<SyntInfo> AdvCrane::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager, {{"crane", 1}, {"remoteSignalReceiver", 1}, {"circuitBoard", 1}}, 1);
+  return SyntInfo::single(*this, manager, {{"crane", 1}, {"remoteSignalReceiver", 1}, {"circuitBoard", 1}},
+                          1);
 }
 
 void AdvCrane::craneRule(BlocksEngine& engine) {

@@ -6,13 +6,14 @@
 namespace game {
 
 std::vector<SyntInfo> Torpedp::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager,
-                          {{"fineSteel", 15}, {"sulfurPowder", 15}, {"coalPowder", 30}, {"semiconductor", 18}}, 15);
+  return SyntInfo::single(
+      *this, manager, {{"fineSteel", 15}, {"sulfurPowder", 15}, {"coalPowder", 30}, {"semiconductor", 18}},
+      15);
 }
 
 std::vector<SyntInfo> SmallTorpedp::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager,
-                          {{"fineSteel", 5}, {"sulfurPowder", 5}, {"coalPowder", 10}, {"semiconductor", 6}}, 5);
+  return SyntInfo::single(
+      *this, manager, {{"fineSteel", 5}, {"sulfurPowder", 5}, {"coalPowder", 10}, {"semiconductor", 6}}, 5);
 }
 
 glm::vec4 Torpedp::getThumbnailColor(const JsonData& blockData) const {

@@ -34,7 +34,8 @@ void TorpedpTube::setIsReady(bool ready) {
   if (!grid) return;
   const IPoint lamp = coor + kLamp;
   if (grid->isOutRang(lamp)) return;
-  if (auto* cell = dynamic_cast<TorpedpTube*>(grid->getBlock(lamp)); cell && cell->getOffset() == getOffset() + kLamp)
+  if (auto* cell = dynamic_cast<TorpedpTube*>(grid->getBlock(lamp));
+      cell && cell->getOffset() == getOffset() + kLamp)
     cell->setSpriteRect(ready ? kReadySprite : kReloadingSprite);
 }
 

@@ -9,7 +9,8 @@
 namespace game {
 
 std::vector<SyntInfo> TurretCore::getSyntInfo(IBlockRegistry& manager) const {
-  return SyntInfo::single(*this, manager, {{"fineSteel", 9}, {"smallElectorEngine", 6}, {"circuitBoard", 6}}, 9);
+  return SyntInfo::single(*this, manager, {{"fineSteel", 9}, {"smallElectorEngine", 6}, {"circuitBoard", 6}},
+                          9);
 }
 
 void TurretCore::onLargeBlockInitFinish() {

@@ -48,14 +48,14 @@ class TurretCore : public MachineType<TurretCore, MachineBlock<LargeBlock>> {
   int readyCycle = 20;
   bool m_isReady = false;
   int readyingTick = 0;
-  bool isNoShell = false;    // the last reload found no ammunition
-  int fireShellsCount = 1;   // pieces taken per reload
+  bool isNoShell = false;   // the last reload found no ammunition
+  int fireShellsCount = 1;  // pieces taken per reload
   IPoint startOffset{};
   int startBlockCount = 9;
   int startSprite = 0;
-  int indexOfSprite = 0;     // frame shown: 0 ready, 1 reloading
+  int indexOfSprite = 0;  // frame shown: 0 ready, 1 reloading
   float predictorData = 0.0f;
-  bool isAttachRS = false;   // claimed by a run-script
+  bool isAttachRS = false;  // claimed by a run-script
 
  protected:
   TurretCore* origin() const;

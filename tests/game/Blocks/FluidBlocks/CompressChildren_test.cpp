@@ -15,7 +15,9 @@ using game::IPoint;
 using game::LiquidBlock;
 using testing_support::SmallGrid;
 
-BlockPtr child(SmallGrid& g, Block& holder) { return g.engine.createBlockWithNotPlace(g.registry.steel(), holder); }
+BlockPtr child(SmallGrid& g, Block& holder) {
+  return g.engine.createBlockWithNotPlace(g.registry.steel(), holder);
+}
 
 // Stacks are kept apart from the cells: each holder sees its own children in its own order.
 TEST(CompressChildrenStore, EachHolderKeepsItsOwnStack) {

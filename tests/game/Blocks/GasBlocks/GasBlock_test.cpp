@@ -246,7 +246,8 @@ TEST_F(Condense, NoLiquidLinkOrALinkThatIsNoLiquidNeverCondenses) {
 TEST(GasChildren, FiftyAcceptedTheFiftyFirstRefused) {
   SmallGrid g;
   auto* gas = g.put<GasBlock>(kC, g.registry.steam());
-  for (int i = 0; i < 50; ++i) ASSERT_TRUE(gas->addCompressChild(g.engine.createBlockWithNotPlace(g.registry.steel(), *gas)));
+  for (int i = 0; i < 50; ++i)
+    ASSERT_TRUE(gas->addCompressChild(g.engine.createBlockWithNotPlace(g.registry.steel(), *gas)));
   EXPECT_FLOAT_EQ(gas->press, 5100.0f);
   BlockPtr extra = g.engine.createBlockWithNotPlace(g.registry.steel(), *gas);
   EXPECT_FALSE(gas->addCompressChild(extra));
@@ -291,7 +292,8 @@ TEST(GasChildren, ChildrenLeftWhenTheCellGoesAreFreedWithTheirObjects) {
     SmallGrid g;
     const size_t objects = g.cells.liveCount();
     auto* gas = g.put<GasBlock>(kC, g.registry.steam());
-    for (int i = 0; i < 3; ++i) gas->addCompressChild(g.engine.createBlockWithNotPlace(g.registry.steel(), *gas));
+    for (int i = 0; i < 3; ++i)
+      gas->addCompressChild(g.engine.createBlockWithNotPlace(g.registry.steel(), *gas));
     g.engine.createBlock(kC, g.registry.steel(), false);  // replaced without a hand-over
     EXPECT_EQ(g.cells.liveCount(), objects);
   }

@@ -210,7 +210,8 @@ TEST(LiquidChildren, FiftyAcceptedTheFiftyFirstAndRetiredOnesRefused) {
   BlockPtr retired = g.engine.createBlockWithNotPlace(g.registry.steel(), *w);
   retired->clear(true);
   EXPECT_FALSE(w->addCompressChild(retired));
-  for (int i = 0; i < 50; ++i) ASSERT_TRUE(w->addCompressChild(g.engine.createBlockWithNotPlace(g.registry.steel(), *w)));
+  for (int i = 0; i < 50; ++i)
+    ASSERT_TRUE(w->addCompressChild(g.engine.createBlockWithNotPlace(g.registry.steel(), *w)));
   EXPECT_FLOAT_EQ(w->press, 5100.0f);
   EXPECT_FALSE(w->addCompressChild(g.engine.createBlockWithNotPlace(g.registry.steel(), *w)));
   EXPECT_FLOAT_EQ(w->press, 5100.0f);

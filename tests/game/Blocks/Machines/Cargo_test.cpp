@@ -42,11 +42,14 @@ TEST(ItemDepositor, PutsTheStorableBlockInFrontIntoTheStation) {
     const char* block;
     int soildRoom, liquidRoom;
     bool deposited;
-  } cases[] = {{"distilledWater", 100, 0, false}, {"distilledWater", 0, 1, true}, {"copper", 0, 100, false},
-               {"copper", 1, 0, true},          {"grinder", 5, 0, true},        {"water", 100, 100, false},
-               {"hydrogen", 100, 100, true},    {"dieselGas", 100, 100, false}, {"air", 100, 100, false}};
+  } cases[] = {{"distilledWater", 100, 0, false}, {"distilledWater", 0, 1, true},
+               {"copper", 0, 100, false},         {"copper", 1, 0, true},
+               {"grinder", 5, 0, true},           {"water", 100, 100, false},
+               {"hydrogen", 100, 100, true},      {"dieselGas", 100, 100, false},
+               {"air", 100, 100, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.block) + " " + std::to_string(c.soildRoom) + "/" + std::to_string(c.liquidRoom));
+    SCOPED_TRACE(std::string(c.block) + " " + std::to_string(c.soildRoom) + "/" +
+                 std::to_string(c.liquidRoom));
     DockRig r("itemDepositor");
     r.station.canStoreSoild = c.soildRoom;
     r.station.canStoreLiquid = c.liquidRoom;
@@ -142,7 +145,8 @@ struct Room {
   explicit Room(const std::vector<const char*>& walls) {
     for (int x = 0; x < 20; ++x)
       for (int y = 0; y < 12; ++y) {
-        const bool onShip = x >= kShip.x && x < kShip.x + kShip.with && y >= kShip.y && y < kShip.y + kShip.height;
+        const bool onShip =
+            x >= kShip.x && x < kShip.x + kShip.with && y >= kShip.y && y < kShip.y + kShip.height;
         if (!onShip) g.sea.pools.outsideTags[{x, y}] = 1;
         const bool wall = onShip && (x == kShip.x || y == kShip.y || x == kShip.x + kShip.with - 1 ||
                                      y == kShip.y + kShip.height - 1);

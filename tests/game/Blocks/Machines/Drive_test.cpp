@@ -24,7 +24,17 @@ TEST(DriveTypes, EachTypeStandsInItsIdSlotWithItsConstantsAndRecipe) {
   const testing_support::TypeRow rows[] = {
       {"shaft", 8, {1, 1}, 0, 13.1f, 3.2f, 0, 1535, 1400, true, {{{"steel", 1}}, 1}},
       {"gearSet", 75, {1, 1}, 0, 13.1f, 3.2f, 300, 1535, 1400, false, {{{"steel", 3}}, 2}},
-      {"drillCore", 86, {1, 1}, 0, 13.1f, 3.2f, 300, 1535, 1400, false, {{{"fineSteel", 1}, {"shaft", 1}}, 1}},
+      {"drillCore",
+       86,
+       {1, 1},
+       0,
+       13.1f,
+       3.2f,
+       300,
+       1535,
+       1400,
+       false,
+       {{{"fineSteel", 1}, {"shaft", 1}}, 1}},
       {"propeller", 9, {3, 5}, 60, 3.5f, 7.2f, 0, 1535, 1750, false, {{{"steel", 15}}, 15}},
       {"smallPropeller", 76, {3, 3}, 36, 3.5f, 7.2f, 0, 1535, 1750, true, {{{"steel", 9}}, 9}},
       {"sidePropeller", 49, {3, 3}, 18, 3.5f, 7.2f, 0, 1535, 1750, false, {{{"shaft", 1}, {"steel", 9}}, 9}},
@@ -143,7 +153,8 @@ TEST(GearSet, AGearLoopPassesPowerOnOnceInEachGearSet) {
   PowerGrid g;
   MeProbe* engine = g.probe({9, 10});
   std::vector<GearSet*> gears;
-  for (IPoint c : {IPoint{10, 10}, {11, 10}, {11, 11}, {10, 11}}) gears.push_back(g.place<GearSet>(c, "gearSet"));
+  for (IPoint c : {IPoint{10, 10}, {11, 10}, {11, 11}, {10, 11}})
+    gears.push_back(g.place<GearSet>(c, "gearSet"));
   g.startPlay();
   g.engine.putMe(engine, {10, 10}, 900);
   std::vector<int> counts;

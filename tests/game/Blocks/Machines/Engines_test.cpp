@@ -376,7 +376,7 @@ TEST(SteamEngine, ALostCellBreaksItForGoodAndEveryRemainingCellPutsZero) {
   r.engine->lastOutput = 5000;
   r.tick();
   EXPECT_NEAR(r.probe->last(), 4950.0f, 0.01f);  // easing towards 0 at 1 % a tick
-  r.g.engine.removeBlock(kAt + IPoint{2, 2});   // burnt, melted or taken in play
+  r.g.engine.removeBlock(kAt + IPoint{2, 2});    // burnt, melted or taken in play
   EXPECT_TRUE(r.engine->getIsBroken());
   EXPECT_EQ(r.engine->getBlockCount(), 8);
   r.probe->received.clear();
@@ -512,7 +512,7 @@ TEST(SteamEngine, ItsFuelStoreSurvivesASaveAndLoad) {
 TEST(SteamEngine, AnOlderRecordWithOnlyTheWaterLoadsAnEmptyFuelStore) {
   MachineGrid g;
   auto* loaded = dynamic_cast<game::SteamEngine*>(g.put(kAt, "steamEngine"));
-  game::Block::JsonData record = {{"id", 67}, {"x", 10}, {"y", 10}, {"io", 1},
+  game::Block::JsonData record = {{"id", 67},        {"x", 10},         {"y", 10},           {"io", 1},
                                   {"storeWater", 9}, {"storeSteam", 2}, {"childOneStack", 5}};
   loaded->onWorldModeLoad(record, kAt);
   EXPECT_EQ(loaded->storeFuel, 0.0f);

@@ -29,12 +29,12 @@ struct HeaterCase {
 
 TEST(ElectorHeater, DrawsByTheThresholdRuleAndHeatsOnlyTheCellAbove) {
   const HeaterCase cases[] = {
-      {"electorHeater", 1300, 25, 351, 390, 0, 0},          // 351 is not above 0.9 x 390
+      {"electorHeater", 1300, 25, 351, 390, 0, 0},  // 351 is not above 0.9 x 390
       {"electorHeater", 1300, 25, 352, 390, 35200, 1},
-      {"electorHeater", 1000, 1000, 1e9f, 300, 0, 1},       // at its target: draws, adds nothing
+      {"electorHeater", 1000, 1000, 1e9f, 300, 0, 1},  // at its target: draws, adds nothing
       {"electorHeater", 1300, 1299, 1e9f, 390, 39000, 1},
-      {"electorHeater", 1000, 1381, 1e9f, 300, 0, 1},           // still drawing below 0.9 x 1535
-      {"electorHeater", 1000, 1381.5f, 1e9f, 0, 0, 0},      // 0.9 x its melting point
+      {"electorHeater", 1000, 1381, 1e9f, 300, 0, 1},   // still drawing below 0.9 x 1535
+      {"electorHeater", 1000, 1381.5f, 1e9f, 0, 0, 0},  // 0.9 x its melting point
       {"advElectorHeater", 3000, 2429, 1e9f, 900, 90000, 1},
       {"advElectorHeater", 3000, 2430, 1e9f, 0, 0, 0},
       {"electorHeater", 0, 25, 1e9f, 0, 0, 0},

@@ -55,35 +55,203 @@ const std::vector<int> kSwitchBinds{BindId::Custom1, BindId::Custom2, BindId::On
 constexpr std::array<int, 2> kNoRange{-999999, 999999};
 
 const TypeCase kTypes[] = {
-    {"ironFurnace", 69, 10.3f, "steelLiquid", 1535, 1750, {{"steel", 8}}, 1, false, kSwitchBinds, -1, kNoRange, ""},
-    {"steelFurnace", 152, 13.5f, "steelLiquid", 1535, 1750, {{"steel", 1}}, 1, false, kSwitchBinds, -1, kNoRange, ""},
-    {"stoneFurnace", 88, 13.5f, "stoneLiquid", 1300, 940, {{"stone", 8}}, 1, false, kSwitchBinds, -1, kNoRange, ""},
-    {"grinder", 104, 10.3f, "steelLiquid", 1535, 1750, {{"fineSteel", 2}, {"steel", 1}, {"smallElectorEngine", 1}}, 1,
-     true, kSwitchBinds, -1, kNoRange, ""},
-    {"centrifuge", 105, 15.3f, "steelLiquid", 1535, 1750,
-     {{"fineSteel", 4}, {"circuitBoard", 2}, {"smallElectorEngine", 1}}, 1, true, kSwitchBinds, -1, kNoRange, ""},
-    {"electrolyser", 114, 7.85f, "steelLiquid", 1535, 1750,
-     {{"copper", 1}, {"coal", 1}, {"circuitBoard", 2}, {"fineSteel", 4}}, 1, true, kSwitchBinds, -1, kNoRange, ""},
-    {"transfer", 103, 10.3f, "steelLiquid", 1535, 1750, {{"steel", 1}, {"smallElectorEngine", 1}}, 1, true,
-     kSwitchBinds, -1, kNoRange, ""},
-    {"selector", 173, 10.3f, "steelLiquid", 1535, 1750, {{"transfer", 1}, {"advGoodsSensor", 1}}, 1, true,
-     kSwitchBinds, 0, {0, 1}, "detect direction"},
-    {"conveyor", 101, 10.3f, "steelLiquid", 1535, 1750, {{"steel", 10}, {"smallElectorEngine", 5}}, 10, false,
-     kSwitchBinds, 0, {0, 1}, "transport direction"},
-    {"conveyorCorner", 102, 10.3f, "steelLiquid", 1535, 1750, {{"steel", 10}, {"smallElectorEngine", 5}}, 10, false,
-     kSwitchBinds, 0, {0, 1}, "transport direction"},
-    {"pushCrane", 60, 5.3f, "steelLiquid", 1535, 1550, {{"steel", 5}, {"smallElectorEngine", 5}}, 5, false, {}, 0,
-     {0, 20}, "move value"},
-    {"crane", 28, 5.3f, "steelLiquid", 1535, 1550, {{"steel", 5}, {"smallElectorEngine", 5}}, 5, false, {}, 0,
-     {0, 20}, "push move value"},
-    {"advCrane", 163, 5.3f, "steelLiquid", 1535, 1550,
-     {{"crane", 1}, {"remoteSignalReceiver", 1}, {"circuitBoard", 1}}, 1, false, {}, 0, {0, 20}, "blocks count"},
+    {"ironFurnace",
+     69,
+     10.3f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"steel", 8}},
+     1,
+     false,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"steelFurnace",
+     152,
+     13.5f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"steel", 1}},
+     1,
+     false,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"stoneFurnace",
+     88,
+     13.5f,
+     "stoneLiquid",
+     1300,
+     940,
+     {{"stone", 8}},
+     1,
+     false,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"grinder",
+     104,
+     10.3f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"fineSteel", 2}, {"steel", 1}, {"smallElectorEngine", 1}},
+     1,
+     true,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"centrifuge",
+     105,
+     15.3f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"fineSteel", 4}, {"circuitBoard", 2}, {"smallElectorEngine", 1}},
+     1,
+     true,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"electrolyser",
+     114,
+     7.85f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"copper", 1}, {"coal", 1}, {"circuitBoard", 2}, {"fineSteel", 4}},
+     1,
+     true,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"transfer",
+     103,
+     10.3f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"steel", 1}, {"smallElectorEngine", 1}},
+     1,
+     true,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"selector",
+     173,
+     10.3f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"transfer", 1}, {"advGoodsSensor", 1}},
+     1,
+     true,
+     kSwitchBinds,
+     0,
+     {0, 1},
+     "detect direction"},
+    {"conveyor",
+     101,
+     10.3f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"steel", 10}, {"smallElectorEngine", 5}},
+     10,
+     false,
+     kSwitchBinds,
+     0,
+     {0, 1},
+     "transport direction"},
+    {"conveyorCorner",
+     102,
+     10.3f,
+     "steelLiquid",
+     1535,
+     1750,
+     {{"steel", 10}, {"smallElectorEngine", 5}},
+     10,
+     false,
+     kSwitchBinds,
+     0,
+     {0, 1},
+     "transport direction"},
+    {"pushCrane",
+     60,
+     5.3f,
+     "steelLiquid",
+     1535,
+     1550,
+     {{"steel", 5}, {"smallElectorEngine", 5}},
+     5,
+     false,
+     {},
+     0,
+     {0, 20},
+     "move value"},
+    {"crane",
+     28,
+     5.3f,
+     "steelLiquid",
+     1535,
+     1550,
+     {{"steel", 5}, {"smallElectorEngine", 5}},
+     5,
+     false,
+     {},
+     0,
+     {0, 20},
+     "push move value"},
+    {"advCrane",
+     163,
+     5.3f,
+     "steelLiquid",
+     1535,
+     1550,
+     {{"crane", 1}, {"remoteSignalReceiver", 1}, {"circuitBoard", 1}},
+     1,
+     false,
+     {},
+     0,
+     {0, 20},
+     "blocks count"},
     {"cargohold", 84, 7.85f, "steelLiquid", 1535, 1750, {{"steel", 1}}, 1, true, {}, -1, kNoRange, ""},
     {"woodCargohold", 85, 0.75f, nullptr, 3300, 530, {{"wood", 4}}, 4, true, {}, -1, kNoRange, ""},
-    {"itemDepositor", 179, 5.4f, "steelLiquid", 1535, 1550, {{"fineSteel", 2}, {"steel", 1}, {"smallElectorEngine", 1}},
-     1, true, kSwitchBinds, -1, kNoRange, ""},
-    {"itemExtractor", 178, 5.4f, "steelLiquid", 1535, 1550, {{"fineSteel", 2}, {"steel", 1}, {"smallElectorEngine", 1}},
-     1, true, kSwitchBinds, 0, {0, 2}, "direction"},
+    {"itemDepositor",
+     179,
+     5.4f,
+     "steelLiquid",
+     1535,
+     1550,
+     {{"fineSteel", 2}, {"steel", 1}, {"smallElectorEngine", 1}},
+     1,
+     true,
+     kSwitchBinds,
+     -1,
+     kNoRange,
+     ""},
+    {"itemExtractor",
+     178,
+     5.4f,
+     "steelLiquid",
+     1535,
+     1550,
+     {{"fineSteel", 2}, {"steel", 1}, {"smallElectorEngine", 1}},
+     1,
+     true,
+     kSwitchBinds,
+     0,
+     {0, 2},
+     "direction"},
 };
 
 TEST(IndustryCard, EachTypeStandsInItsIdSlotWithItsMatterRecipeBindingsAndSetting) {
@@ -131,9 +299,9 @@ TEST(IndustryCard, EachTypeStandsInItsIdSlotWithItsMatterRecipeBindingsAndSettin
 // Every switched machine: on at play start only when bound so, a tap toggles, a bound
 // button holds, a signal above 500 switches on.
 TEST(IndustrySwitching, TapsButtonsSignalsAndTheStartBinding) {
-  const char* names[] = {"ironFurnace", "steelFurnace", "stoneFurnace", "grinder",       "centrifuge",
-                         "electrolyser", "transfer",    "selector",     "conveyor",      "conveyorCorner",
-                         "itemDepositor"};
+  const char* names[] = {"ironFurnace", "steelFurnace",   "stoneFurnace", "grinder",
+                         "centrifuge",  "electrolyser",   "transfer",     "selector",
+                         "conveyor",    "conveyorCorner", "itemDepositor"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     IndustryGrid g;
@@ -165,7 +333,8 @@ TEST(IndustrySwitching, TapsButtonsSignalsAndTheStartBinding) {
 TEST(IndustrySwitching, ConveyorsAreMadeBoundToStartWithPlayAndTheExtractorIgnoresSignals) {
   IndustryGrid g;
   for (const char* name : {"conveyor", "conveyorCorner"})
-    EXPECT_EQ(dynamic_cast<const game::SolidBlock&>(g.proto(name)).getCurrentBindId(), BindId::OnAtStart) << name;
+    EXPECT_EQ(dynamic_cast<const game::SolidBlock&>(g.proto(name)).getCurrentBindId(), BindId::OnAtStart)
+        << name;
   auto* x = g.place<game::ItemExtractor>({3, 3}, "itemExtractor");
   g.startPlay();
   x->onReciverWe(1001.0f, 0, nullptr);
@@ -197,8 +366,8 @@ std::vector<std::string> collect(IndustryGrid& g, IPoint out, int limit = 2000) 
       products.emplace_back(g.nameAt(out));
       g.put(out, "air");
     }
-    if (dynamic_cast<game::RotaryProcessor*>(m) && dynamic_cast<game::RotaryProcessor*>(m)->targetBlockId < 0 &&
-        !products.empty())
+    if (dynamic_cast<game::RotaryProcessor*>(m) &&
+        dynamic_cast<game::RotaryProcessor*>(m)->targetBlockId < 0 && !products.empty())
       break;
   }
   return products;
@@ -209,9 +378,9 @@ TEST(Grinder, EachRawBlockGivesItsProductsOnTheRightSide) {
     const char* raw;
     const char* product;
     int count;
-  } cases[] = {{"copper", "copperPowder", 2},   {"sulfur", "sulfurPowder", 2},   {"steel", "ironPowder", 2},
-               {"stone", "dinas", 1},           {"ironOre", "coarseIronOre", 3}, {"coal", "coalPowder", 2},
-               {"lead", "leadPowder", 2},       {"copperOre", "coarseCopperOre", 3}};
+  } cases[] = {{"copper", "copperPowder", 2}, {"sulfur", "sulfurPowder", 2},      {"steel", "ironPowder", 2},
+               {"stone", "dinas", 1},         {"ironOre", "coarseIronOre", 3},    {"coal", "coalPowder", 2},
+               {"lead", "leadPowder", 2},     {"copperOre", "coarseCopperOre", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.raw);
     IndustryGrid g;
@@ -344,9 +513,15 @@ TEST(Centrifuge, DinasDrawsPickThePowder) {
     std::vector<float> draws;
     const char* product;
     int count;
-  } cases[] = {{{0.0f}, "uraniumPowder", 1},   {{0.019f}, "uraniumPowder", 1}, {{0.02f}, "dinas", 1},
-               {{0.05f, 0.7f}, "coalPowder", 2}, {{0.1f, 0.2f}, "copperPowder", 1}, {{0.15f, 0.5f}, "ironPowder", 2},
-               {{0.2f, 0.0f}, "sulfurPowder", 1}, {{0.25f, 0.99f}, "leadPowder", 2}, {{0.3f}, "dinas", 1},
+  } cases[] = {{{0.0f}, "uraniumPowder", 1},
+               {{0.019f}, "uraniumPowder", 1},
+               {{0.02f}, "dinas", 1},
+               {{0.05f, 0.7f}, "coalPowder", 2},
+               {{0.1f, 0.2f}, "copperPowder", 1},
+               {{0.15f, 0.5f}, "ironPowder", 2},
+               {{0.2f, 0.0f}, "sulfurPowder", 1},
+               {{0.25f, 0.99f}, "leadPowder", 2},
+               {{0.3f}, "dinas", 1},
                {{0.9f}, "dinas", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.product + std::string(" ") + std::to_string(c.draws[0]));
@@ -416,8 +591,8 @@ TEST(Electrolyser, ProductsGoToTheOnlyFreeNeighbourAndABatchTakesAHundredWorking
   g.put({5, 4}, "distilledWater");
   g.put({4, 5}, "steel");
   g.put({6, 5}, "copper");
-  g.tick(kMachine);            // takes the distilled water below
-  g.put({5, 4}, "stone");      // only the cell above is free now
+  g.tick(kMachine);        // takes the distilled water below
+  g.put({5, 4}, "stone");  // only the cell above is free now
   int made = 0, ticks = 1;
   while (e->targetBlockId >= 0 && ticks < 500) {
     g.tick(kMachine);
@@ -567,7 +742,7 @@ TEST(Furnaces, WhereEachFurnaceFindsItsFuel) {
     SCOPED_TRACE(c.furnace);
     IndustryGrid g;
     auto* f = g.place<game::IronFurnace>(kFurnace, c.furnace);
-    g.put({6, 5}, "wood");   // a solid fuel beside it: never swallowed
+    g.put({6, 5}, "wood");  // a solid fuel beside it: never swallowed
     g.put({5, 4}, "fire");
     g.put({15, 10}, "coal");
     g.put({18, 10}, "dieselGas");

@@ -80,18 +80,19 @@ TEST(FrameAnimation, TheDelayFollowsTheSpeed) {
     float speed, scale;
     int before, want;
   } cases[] = {
-      {500, 300, 7, 0},                        // faster than the scale: every frame
-      {-301, 300, 7, 0},                       // the size counts, not the sign
-      {300, 300, 7, 1},                        // at the scale: int(300 / 300)
+      {500, 300, 7, 0},   // faster than the scale: every frame
+      {-301, 300, 7, 0},  // the size counts, not the sign
+      {300, 300, 7, 1},   // at the scale: int(300 / 300)
       {150, 300, 7, 2},
       {-7, 300, 0, 42},
       {0.5f, 300, 7, FrameAnimation::kStill},  // practically still
       {0, 300, 7, FrameAnimation::kStill},
-      {1, 300, 7, 7},                          // exactly 1 keeps the delay
+      {1, 300, 7, 7},  // exactly 1 keeps the delay
       {-1, 300, 9, 9},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FrameAnimation::delayFromSpeed(c.speed, c.scale, c.before), c.want) << c.speed << " / " << c.scale;
+    EXPECT_EQ(FrameAnimation::delayFromSpeed(c.speed, c.scale, c.before), c.want)
+        << c.speed << " / " << c.scale;
 }
 
 TEST(FrameAnimation, PicturesAdvanceAfterTheWaitAndWrap) {
@@ -178,7 +179,8 @@ TEST(MachineGeometry, RelativeSidesTurnWithTheFacing) {
   // [facing][relative side] -> grid direction
   const int want[4][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}};
   for (int facing = 0; facing < 4; ++facing)
-    for (int side = 0; side < 4; ++side) EXPECT_EQ(MachineGeometry::toGridDir(side, facing), want[facing][side]);
+    for (int side = 0; side < 4; ++side)
+      EXPECT_EQ(MachineGeometry::toGridDir(side, facing), want[facing][side]);
   EXPECT_EQ(MachineGeometry::opposite(3), 1);
 }
 

@@ -25,14 +25,60 @@ using testing_support::PowerGrid;
 TEST(PowerTypes, EachTypeStandsInItsIdSlotWithItsConstantsAndRecipe) {
   PowerGrid g;
   const testing_support::TypeRow rows[] = {
-      {"battery", 19, {1, 1}, 0, 10.85f, 4.2f, 0, 1179, 964, false,
+      {"battery",
+       19,
+       {1, 1},
+       0,
+       10.85f,
+       4.2f,
+       0,
+       1179,
+       964,
+       false,
        {{{"steel", 1}, {"copper", 1}, {"sulphuricAcid", 1}, {"lead", 1}}, 1}},
-      {"machineBattery", 71, {1, 1}, 0, 10.85f, 4.2f, 0, 1179, 964, false, {{{"battery", 1}, {"circuitBoard", 1}}, 1}},
-      {"generator", 20, {4, 3}, 26, 7.1f, 3.2f, 300, 1535, 1400, false,
+      {"machineBattery",
+       71,
+       {1, 1},
+       0,
+       10.85f,
+       4.2f,
+       0,
+       1179,
+       964,
+       false,
+       {{{"battery", 1}, {"circuitBoard", 1}}, 1}},
+      {"generator",
+       20,
+       {4, 3},
+       26,
+       7.1f,
+       3.2f,
+       300,
+       1535,
+       1400,
+       false,
        {{{"winding", 4}, {"steel", 12}, {"copper", 4}}, 12}},
-      {"auxiliaryGenerator", 73, {3, 1}, 1, 3.5f, 7.2f, 0, 1535, 1750, false,
+      {"auxiliaryGenerator",
+       73,
+       {3, 1},
+       1,
+       3.5f,
+       7.2f,
+       0,
+       1535,
+       1750,
+       false,
        {{{"steel", 3}, {"winding", 1}, {"shaft", 3}}, 3}},
-      {"dieselGenerator", 74, {2, 2}, 5, 10.3f, 3.2f, 300, 1535, 1400, false,
+      {"dieselGenerator",
+       74,
+       {2, 2},
+       5,
+       10.3f,
+       3.2f,
+       300,
+       1535,
+       1400,
+       false,
        {{{"steel", 4}, {"fineSteel", 1}, {"shaft", 2}}, 4}},
       {"compressedAir", 151, {1, 1}, 0, 13.1f, 3.2f, 5000, 1535, 1750, false, {{{"steel", 1}}, 1}},
   };
@@ -62,9 +108,9 @@ TEST(Battery, AChargeIsStoredUpToTheCapacityAndTheRestReturned) {
   struct Case {
     float held, charge, left, after;
   } cases[] = {
-      {0, 300, 0, 300},  {2700, 300, 200, 2800}, {2800, 50, 50, 2800}, {2000, 800, 0, 2800},
-      {100, -50, 0, 100},  // a negative charge never pushes the store down
-      {0, -50, 0, 0},    {100, 0, 0, 100},
+      {0, 300, 0, 300},     {2700, 300, 200, 2800}, {2800, 50, 50, 2800},
+      {2000, 800, 0, 2800}, {100, -50, 0, 100},  // a negative charge never pushes the store down
+      {0, -50, 0, 0},       {100, 0, 0, 100},
   };
   for (const Case& c : cases) {
     r.battery->setStoreElectric(c.held);
@@ -78,8 +124,8 @@ TEST(Battery, ARequestGetsWhatTheBatteryHoldsUpToTheRequest) {
   struct Case {
     float held, require, granted, after;
   } cases[] = {
-      {0, 100, 0, 0}, {500, 100, 100, 400}, {30, 100, 30, 0}, {100, 100, 100, 0},
-      {100, -40, 0, 100},  // a negative request would charge the battery
+      {0, 100, 0, 0},     {500, 100, 100, 400}, {30, 100, 30, 0},
+      {100, 100, 100, 0}, {100, -40, 0, 100},  // a negative request would charge the battery
       {100, 0, 0, 100},
   };
   for (const Case& c : cases) {
@@ -218,8 +264,7 @@ TEST(Generator, PowerAtItsInputCellChargesAndAnyCellShowsTheLamp) {
     int lamp;
   } cases[] = {
       {{0, 1}, 10000, 90, 12},  // one put, 0.9 % of the power
-      {{0, 1}, -10000, 90, 12},
-      {{0, 1}, 30, 0.27f, 4},
+      {{0, 1}, -10000, 90, 12}, {{0, 1}, 30, 0.27f, 4},
       {{2, 1}, 10000, 0, 12},  // another cell: only the lamp
       {{3, 0}, 20, 0, 4},
   };
@@ -288,7 +333,8 @@ TEST(AuxiliaryGenerator, MovingBackwardsTurnsItBackwardsAndALostCellStopsIt) {
   r.g.sea.speed = 400;
   r.g.sea.forward = -1;
   r.tick();
-  for (int x = 0; x < 3; ++x) EXPECT_EQ(r.g.as<game::AuxiliaryGenerator>(AuxRig::at + IPoint{x, 0})->outPutDir, -1);
+  for (int x = 0; x < 3; ++x)
+    EXPECT_EQ(r.g.as<game::AuxiliaryGenerator>(AuxRig::at + IPoint{x, 0})->outPutDir, -1);
   EXPECT_GT(r.g.sea.forwardForce(), 0.0f);  // drag against the backward motion
   r.g.frame();
   EXPECT_EQ(r.g.spriteAt(AuxRig::at + IPoint{1, 0}), 1 + 21);  // pictures run backwards
@@ -340,7 +386,7 @@ TEST(DieselGenerator, OnAtStartRunsAtFullThrottleAndBurnsAFuelCellTakenInTheSame
   EXPECT_EQ(r.g.at(DieselGenRig::at + IPoint{-1, 0})->getName(), "air");
   EXPECT_EQ(r.gen->storeFuel, 2604.0f);  // taken by the first run, burnt from the second on
   EXPECT_EQ(r.g.sea.air, 1e6f - 700);
-  EXPECT_EQ(r.g.sea.charged, 0.0f);      // a tap-started output begins at rest
+  EXPECT_EQ(r.g.sea.charged, 0.0f);  // a tap-started output begins at rest
   r.g.tick(DieselGenRig::at);
   EXPECT_NEAR(r.g.sea.charged, (660 + 814) * 0.009f, 1e-3f);
   EXPECT_LT(r.gen->storeFuel, 2604.0f);

@@ -200,11 +200,15 @@ TEST(PropellerBlock, ThumbnailsShowTheHubGreyAndTheBladesClear) {
     bool broken;
     glm::vec4 colour;
   } cases[] = {
-      {"propeller", 1, 0, false, grey},      {"propeller", 0, 2, false, grey},
-      {"propeller", 2, 3, false, clear},     {"propeller", 1, 2, true, clear},
-      {"smallPropeller", 0, 1, false, grey}, {"smallPropeller", 2, 2, false, grey},  // the propeller's row
+      {"propeller", 1, 0, false, grey},
+      {"propeller", 0, 2, false, grey},
+      {"propeller", 2, 3, false, clear},
+      {"propeller", 1, 2, true, clear},
+      {"smallPropeller", 0, 1, false, grey},
+      {"smallPropeller", 2, 2, false, grey},  // the propeller's row
       {"smallPropeller", 2, 0, false, clear},
-      {"sidePropeller", 1, 2, false, grey},  {"sidePropeller", 0, 0, false, {0.5f, 0.5f, 0.5f, 1}},
+      {"sidePropeller", 1, 2, false, grey},
+      {"sidePropeller", 0, 0, false, {0.5f, 0.5f, 0.5f, 1}},
   };
   for (const Case& c : cases) {
     game::Block::JsonWriter record;
@@ -257,8 +261,12 @@ TEST(SidePropeller, EveryCellAnimatesAtARateFromThePower) {
   struct Case {
     float me;
     int delay;
-  } cases[] = {{500, 0}, {-301, 0}, {150, 2}, {-7, 42}, {0, game::FrameAnimation::kStill},
-      {1e-9f, game::FrameAnimation::kStill}};  // no overflow of the frame count
+  } cases[] = {{500, 0},
+               {-301, 0},
+               {150, 2},
+               {-7, 42},
+               {0, game::FrameAnimation::kStill},
+               {1e-9f, game::FrameAnimation::kStill}};  // no overflow of the frame count
   for (const Case& c : cases) {
     r.put(c.me);
     EXPECT_EQ(r.g.as<SidePropeller>({12, 12})->animation.updataFrameDelayPerUnit, c.delay) << c.me;

@@ -43,9 +43,10 @@ struct DemandCase {
 };
 
 TEST(Pump, AsksForPowerOnlyAgainstAHeadAbove500) {
-  for (const DemandCase c : {DemandCase{500.0f, 0.0f, 0.0f, true}, DemandCase{500.5f, 0.0f, 10.01f, false},
-                             DemandCase{500.5f, 1e9f, 10.01f, true}, DemandCase{1000.0f, 17.99f, 20.0f, false},
-                             DemandCase{1000.0f, 18.01f, 20.0f, true}, DemandCase{-300.0f, 0.0f, 0.0f, true}}) {
+  for (const DemandCase c :
+       {DemandCase{500.0f, 0.0f, 0.0f, true}, DemandCase{500.5f, 0.0f, 10.01f, false},
+        DemandCase{500.5f, 1e9f, 10.01f, true}, DemandCase{1000.0f, 17.99f, 20.0f, false},
+        DemandCase{1000.0f, 18.01f, 20.0f, true}, DemandCase{-300.0f, 0.0f, 0.0f, true}}) {
     PumpRig r("pump", 100.0f + c.head);
     r.g.sea.electric = c.pool;
     r.g.tick(kPump);
@@ -68,7 +69,8 @@ TEST(Pump, PressesIntoAFluidUntilItHoldsFifty) {
 
   PumpRig full;
   auto* crowded = dynamic_cast<game::LiquidBlock*>(full.g.put(kAbove, "water"));
-  for (int i = 0; i < 50; ++i) crowded->addCompressChild(full.g.engine.createBlockWithNotPlace(full.g.proto("water"), *crowded));
+  for (int i = 0; i < 50; ++i)
+    crowded->addCompressChild(full.g.engine.createBlockWithNotPlace(full.g.proto("water"), *crowded));
   crowded->press = 100.0f;  // no head, so no power needed
   full.g.tick(kPump);
   EXPECT_EQ(full.g.at(kBelow), full.water) << "refused: the source stays";
@@ -191,7 +193,8 @@ TEST(AdvPump, KeepsItsHeldBlockWhileTheTargetRefusesIt) {
   LineRig r;
   r.g.tick({5, 5});  // the second pump now holds the water
   auto* crowded = dynamic_cast<game::LiquidBlock*>(r.g.put({7, 5}, "water"));
-  for (int i = 0; i < 50; ++i) crowded->addCompressChild(r.g.engine.createBlockWithNotPlace(r.g.proto("water"), *crowded));
+  for (int i = 0; i < 50; ++i)
+    crowded->addCompressChild(r.g.engine.createBlockWithNotPlace(r.g.proto("water"), *crowded));
   r.g.tick({6, 5});
   EXPECT_EQ(r.pump(6).getStorageWater().get(), r.water);
 }

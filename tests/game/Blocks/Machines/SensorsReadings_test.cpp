@@ -31,11 +31,13 @@ struct SensorRig {
   SensorGrid g;
   std::vector<SignalProbe*> probes{4, nullptr};
   game::SignalLamp* lamp = nullptr;
-  SensorRig(const char* name, int dir, const std::function<void(SensorGrid&)>& scene, int setting = kChannel) {
+  SensorRig(const char* name, int dir, const std::function<void(SensorGrid&)>& scene,
+            int setting = kChannel) {
     g.put<game::SolidBlock>(kAt, name, dir)->setSettingValue(setting);
     if (scene) scene(g);
     for (int d = 0; d < 4; ++d)
-      if (!g.at(kAt.getDirPoint(d)) || g.at(kAt.getDirPoint(d))->blockId == 0) probes[d] = g.probe(kAt.getDirPoint(d));
+      if (!g.at(kAt.getDirPoint(d)) || g.at(kAt.getDirPoint(d))->blockId == 0)
+        probes[d] = g.probe(kAt.getDirPoint(d));
     lamp = g.put<game::SignalLamp>(kLamp, "signalLamp");
     lamp->setSettingValue(kChannel);
     g.startPlay();
@@ -74,17 +76,36 @@ TEST(SensorsReadings, EachSensorPushesItsReadingAndBroadcastsOneLess) {
     float broadcast;           // -12345: none
   };
   const Case cases[] = {
-      {"pressure of water at 100", "pressSensor",
-       [](SensorGrid& g) { g.put(kRight, "water")->press = 100; }, {100.1f, none, 100.1f, 100.1f}, 99.1f},
-      {"temperature 25", "temperatureSensor", [](SensorGrid& g) { g.put(kRight, "steel", 25); },
-       {25.1f, none, 25.1f, 25.1f}, 24.1f},
-      {"temperature -10", "temperatureSensor", [](SensorGrid& g) { g.put(kRight, "steel", -10); },
-       {-9.9f, none, -9.9f, -9.9f}, -10.9f},
+      {"pressure of water at 100",
+       "pressSensor",
+       [](SensorGrid& g) { g.put(kRight, "water")->press = 100; },
+       {100.1f, none, 100.1f, 100.1f},
+       99.1f},
+      {"temperature 25",
+       "temperatureSensor",
+       [](SensorGrid& g) { g.put(kRight, "steel", 25); },
+       {25.1f, none, 25.1f, 25.1f},
+       24.1f},
+      {"temperature -10",
+       "temperatureSensor",
+       [](SensorGrid& g) { g.put(kRight, "steel", -10); },
+       {-9.9f, none, -9.9f, -9.9f},
+       -10.9f},
       {"speed at rest", "speedometer", nullptr, {0.1f, 0.1f, 0.1f, 0.1f}, -0.9f},
-      {"speed 10", "speedometer", [](SensorGrid& g) { g.sea.speed = 10; }, {54.1f, 54.1f, 54.1f, 54.1f}, 53.1f},
-      {"height -15", "altimeter", [](SensorGrid& g) { g.sea.height = -15; }, {150.1f, 150.1f, 150.1f, 150.1f},
+      {"speed 10",
+       "speedometer",
+       [](SensorGrid& g) { g.sea.speed = 10; },
+       {54.1f, 54.1f, 54.1f, 54.1f},
+       53.1f},
+      {"height -15",
+       "altimeter",
+       [](SensorGrid& g) { g.sea.height = -15; },
+       {150.1f, 150.1f, 150.1f, 150.1f},
        149.1f},
-      {"height 2 above the sea", "altimeter", [](SensorGrid& g) { g.sea.height = 2; }, {20.1f, 20.1f, 20.1f, 20.1f},
+      {"height 2 above the sea",
+       "altimeter",
+       [](SensorGrid& g) { g.sea.height = 2; },
+       {20.1f, 20.1f, 20.1f, 20.1f},
        19.1f},
   };
   for (const Case& c : cases) {
@@ -154,9 +175,9 @@ TEST(SensorsReadings, GoodsSensorPhasesBySetting) {
     std::array<bool, 5> high;
   };
   const Case cases[] = {
-      {"air", {true, false, false, false, false}},         {"steel", {false, true, false, false, false}},
-      {"water", {false, false, true, false, false}},       {"waterMushy", {false, false, true, false, false}},
-      {"waterGas", {false, false, false, true, false}},    {"neutron", {false, false, false, false, true}},
+      {"air", {true, false, false, false, false}},      {"steel", {false, true, false, false, false}},
+      {"water", {false, false, true, false, false}},    {"waterMushy", {false, false, true, false, false}},
+      {"waterGas", {false, false, false, true, false}}, {"neutron", {false, false, false, false, true}},
   };
   for (const Case& c : cases)
     for (int setting = 0; setting < 5; ++setting) {
@@ -185,8 +206,10 @@ TEST(SensorsReadings, AdvancedGoodsSensorComparesItsFrontWithTheSetSide) {
     const char* left;
     bool high;
   };
-  const Case cases[] = {{0, "steel", "water", "water", true},  {1, "water", "steel", "water", true},
-                        {2, "water", "water", "steel", true},  {1, "steel", "water", "steel", false},
+  const Case cases[] = {{0, "steel", "water", "water", true},
+                        {1, "water", "steel", "water", true},
+                        {2, "water", "water", "steel", true},
+                        {1, "steel", "water", "steel", false},
                         {0, "copper", "steel", "steel", false}};
   for (const Case& c : cases) {
     SensorGrid g;

@@ -55,8 +55,8 @@ TEST(SensorsSignalSources, SwitchTogglesOnEveryPressAndReleaseAndOnATap) {
     float out;
     int sprite;
   };
-  const Step steps[] = {{"held", 1, 1001, 1},     {"still held", 2, 1001, 1}, {"released", 0, 301, 0},
-                        {"tapped", -1, 1001, 1},  {"left on", 2, 1001, 1},     {"tapped again", -1, 301, 0}};
+  const Step steps[] = {{"held", 1, 1001, 1},    {"still held", 2, 1001, 1}, {"released", 0, 301, 0},
+                        {"tapped", -1, 1001, 1}, {"left on", 2, 1001, 1},    {"tapped again", -1, 301, 0}};
   for (const Step& st : steps) {
     if (st.press == 1 || st.press == 0) s.g.pressButton(BindId::Up, st.press == 1);
     if (st.press == -1) s.g.at(kAt)->onWorldModeClick();
@@ -107,9 +107,12 @@ TEST(SensorsSignalSources, ConstantSourceOutputsItsSettingUntilALowSignalOrATap)
     int from;  // grid side of the putter, -1: a tap, -2: HUD press, -3: HUD release
     float out;
   };
-  const Step steps[] = {{"low on the left", 301, Dir::left, 0},  {"high on the output side", 700, Dir::right, 0},
-                        {"high from above", 700, Dir::up, 25.9f}, {"tap", 0, -1, 0},
-                        {"press", 0, -2, 25.9f},                  {"release", 0, -3, 25.9f},
+  const Step steps[] = {{"low on the left", 301, Dir::left, 0},
+                        {"high on the output side", 700, Dir::right, 0},
+                        {"high from above", 700, Dir::up, 25.9f},
+                        {"tap", 0, -1, 0},
+                        {"press", 0, -2, 25.9f},
+                        {"release", 0, -3, 25.9f},
                         {"exactly 500 from below", 500, Dir::down, 0}};
   for (const Step& st : steps) {
     if (st.from >= 0) gen->onReciverWe(st.value, st.from, up);
@@ -158,7 +161,8 @@ TEST(SensorsSignalSources, PredictorPushesTheAimValueAndBlinksBesideAShowingSona
   }
   EXPECT_FLOAT_EQ(r.g.as<game::Predictor>(PredictorRig::kPredictor)->getRomaoteMe(), 4512.99f);
   // A new picture every third tick: 0, 1, 2, 3 (ticks before the first keep the start one).
-  EXPECT_EQ((std::vector<int>{pictures[2], pictures[5], pictures[8], pictures[11]}), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ((std::vector<int>{pictures[2], pictures[5], pictures[8], pictures[11]}),
+            (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(pictures[3], 0);
   EXPECT_EQ(pictures[4], 0);
 }
@@ -170,8 +174,9 @@ TEST(SensorsSignalSources, PredictorWithoutSonarIconsOrPowerPushesNothingButDraw
     int iconMode;
     float electric;
   };
-  for (const Case c : {Case{"no sonar beside it", false, 2, 1000}, Case{"contact icons hidden", true, 0, 1000},
-                       Case{"too little electricity", true, 2, 0.5f}}) {
+  for (const Case c :
+       {Case{"no sonar beside it", false, 2, 1000}, Case{"contact icons hidden", true, 0, 1000},
+        Case{"too little electricity", true, 2, 0.5f}}) {
     PredictorRig r(c.sonar);
     r.g.sea.iconMode = c.iconMode;
     r.g.sea.electric = c.electric;
@@ -188,7 +193,8 @@ TEST(SensorsSignalSources, LampLightsFromItsChannelWhileTheWifiNextToASwitchIsFe
     bool channel100;
     bool lit;
   };
-  const Case cases[] = {{5, 5, false, true}, {6, 5, false, false}, {100, 100, false, false}, {100, 100, true, true}};
+  const Case cases[] = {
+      {5, 5, false, true}, {6, 5, false, false}, {100, 100, false, false}, {100, 100, true, true}};
   for (const Case c : cases) {
     SCOPED_TRACE(testing::Message() << "lamp " << c.lampChannel << " wifi " << c.wifiChannel);
     SensorGrid g;
@@ -219,7 +225,8 @@ TEST(SensorsSignalSources, LampTakesTheLastValueBeforeItsTick) {
     lamp->onReciverWe(last == 300.0f ? 1001.0f : 200.0f, Dir::left, nullptr);
     lamp->onReciverWe(last, Dir::left, nullptr);
     g.tick(kAt);
-    EXPECT_EQ(g.spriteAt(kAt), last > 500 ? game::SignalLamp::kSpriteOn : game::SignalLamp::kSpriteOff) << last;
+    EXPECT_EQ(g.spriteAt(kAt), last > 500 ? game::SignalLamp::kSpriteOn : game::SignalLamp::kSpriteOff)
+        << last;
   }
 }
 
@@ -280,8 +287,8 @@ TEST(SensorsSignalSources, DigitPlacesOutsideTheRangeAreClamped) {
     int digit;
   };
   // 87654320 is exact in a float.
-  const Case cases[] = {{87654320.0f, 1, 2}, {87654320.0f, 7, 8}, {87654320.0f, 12, 8}, {87654320.0f, -3, 0},
-                        {3e9f, 0, 7},        {1e30f, 9, 4}};  // saturated: 2147483647
+  const Case cases[] = {{87654320.0f, 1, 2},  {87654320.0f, 7, 8}, {87654320.0f, 12, 8},
+                        {87654320.0f, -3, 0}, {3e9f, 0, 7},        {1e30f, 9, 4}};  // saturated: 2147483647
   for (const Case c : cases) EXPECT_EQ(game::NumericalDisplay::digitOf(c.value, c.place), c.digit) << c.place;
 
   // A saved setting beyond the last place loads as the last place.

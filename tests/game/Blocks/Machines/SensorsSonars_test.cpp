@@ -197,7 +197,8 @@ TEST(SensorsSonars, MineralDetectorReportsTheEnrichmentOfTheAreaItIsIn) {
     float pushed;
     int picture;
   };
-  const Case cases[] = {{0.45f, 45, 3}, {1.2f, 120, 6}, {0, 0, 0}, {-0.5f, -50, 0}, {0.99f, 99, 6}, {0.15f, 15, 1}};
+  const Case cases[] = {{0.45f, 45, 3},  {1.2f, 120, 6}, {0, 0, 0},
+                        {-0.5f, -50, 0}, {0.99f, 99, 6}, {0.15f, 15, 1}};
   for (const Case c : cases) {
     SensorGrid g;
     g.put(kAt, "mineralDetector");

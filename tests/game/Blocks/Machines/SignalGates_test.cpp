@@ -92,7 +92,8 @@ TEST(SignalGates, RulesOverTheirInputs) {
     const std::optional<float> out = rig.tick();
     ASSERT_EQ(out.has_value(), c.out.has_value()) << c.gate;
     if (out) {
-      EXPECT_NEAR(*out, *c.out, 1e-4f * std::max(1.0f, std::fabs(*c.out))) << c.gate << " " << c.in1.value_or(0) << " " << c.in2.value_or(0);
+      EXPECT_NEAR(*out, *c.out, 1e-4f * std::max(1.0f, std::fabs(*c.out)))
+          << c.gate << " " << c.in1.value_or(0) << " " << c.in2.value_or(0);
     }
   }
 }

@@ -22,9 +22,10 @@ TEST(SignalInstruments, ThermometerShowsItsTemperature) {
     float temperature;
     int picture;
   };
-  const Case cases[] = {{50, 3}, {-20, 0}, {0, 0}, {14.3f, 1}, {99.9f, 6}, {100, 6}, {2000, 6},
-                        {std::numeric_limits<float>::quiet_NaN(), 0}};
-  for (const Case c : cases) EXPECT_EQ(game::Thermometer::pictureFor(c.temperature), c.picture) << c.temperature;
+  const Case cases[] = {{50, 3},    {-20, 0}, {0, 0},    {14.3f, 1},
+                        {99.9f, 6}, {100, 6}, {2000, 6}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+  for (const Case c : cases)
+    EXPECT_EQ(game::Thermometer::pictureFor(c.temperature), c.picture) << c.temperature;
   SignalGrid g;
   g.put({5, 5}, "thermometer")->setTemperature(50);
   g.tick({5, 5});

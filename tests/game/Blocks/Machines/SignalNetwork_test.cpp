@@ -127,8 +127,8 @@ TEST(SignalWifi, BroadcastAndLocalRelayDependOnThePutter) {
     const char* what;
     IPoint at;
     bool sendsWifi;
-    bool farWifiRelays;   // B pushes into its neighbours (reached by the broadcast)
-    bool ownNeighbours;   // A pushes into its own neighbours
+    bool farWifiRelays;  // B pushes into its neighbours (reached by the broadcast)
+    bool ownNeighbours;  // A pushes into its own neighbours
   };
   const Case cases[] = {
       {"adjacent ordinary block", {10, 11}, false, true, false},
@@ -211,9 +211,9 @@ TEST(SignalRemote, TransmitterSendsAheadIntoTheHullOnly) {
     bool reaches;
   };
   const Case cases[] = {
-      {0, 1, {10, 11}, 0, true}, {1, 3, {13, 10}, 5, true}, {2, 4, {10, 6}, 0, true},
-      {3, 20, {-10, 10}, 0, false},  // beyond the grid edge
-      {1, 2, {12, 10}, 3, false},    // sea outside the hull
+      {0, 1, {10, 11}, 0, true},  {1, 3, {13, 10}, 5, true},
+      {2, 4, {10, 6}, 0, true},   {3, 20, {-10, 10}, 0, false},  // beyond the grid edge
+      {1, 2, {12, 10}, 3, false},                                // sea outside the hull
   };
   for (const Case& c : cases) {
     SignalGrid g;
@@ -314,7 +314,8 @@ TEST(SignalNesting, FilledCableBlocksSpreadTheShortestPathValueWithoutNesting) {
   ASSERT_EQ(far->signals.size(), 2u) << "once from each neighbouring cable";
   EXPECT_FLOAT_EQ(far->signals[0], afterHops(1001.0f, 2 * n - 3));
   EXPECT_EQ(far->deepest, 1) << "the block spreads as one wave";
-  EXPECT_EQ(feeder->signals, std::vector<float>{afterHops(1001.0f, 3)}) << "only from (0,1), not its own entry cable";
+  EXPECT_EQ(feeder->signals, std::vector<float>{afterHops(1001.0f, 3)})
+      << "only from (0,1), not its own entry cable";
 
   // A held value that is not smaller blocks the wave there, as a refusing relay does.
   for (int x = 0; x < n; ++x)

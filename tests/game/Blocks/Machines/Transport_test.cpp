@@ -21,8 +21,11 @@ struct SignalSource : game::SolidBlock {
     static game::BlockType t{.blockName = "signalSource"};
     return t;
   }
-  SignalSource(int id, game::BlocksEngine* p, game::CellObjectId o) : SolidBlock(id, p, o) { initBlock(row()); }
-  game::BlockPtr clone(game::BlocksEngine* parent, game::IBlockRegistry&, game::CellObjectId obj) const override {
+  SignalSource(int id, game::BlocksEngine* p, game::CellObjectId o) : SolidBlock(id, p, o) {
+    initBlock(row());
+  }
+  game::BlockPtr clone(game::BlocksEngine* parent, game::IBlockRegistry&,
+                       game::CellObjectId obj) const override {
     return std::make_shared<SignalSource>(blockId, parent, obj);
   }
   void update(game::BlocksEngine&) override {}
@@ -246,7 +249,8 @@ TEST(Crane, AColumnFollowedByABorderOrASolidBeyondItsCountWaits) {
     int setting;
     int solids;
     const char* after;
-  } cases[] = {{"crane", 3, 1, "border"}, {"advCrane", 3, 2, "border"},
+  } cases[] = {{"crane", 3, 1, "border"},
+               {"advCrane", 3, 2, "border"},
                // The column is counted up to the list's ten cells: an eleventh solid blocks it.
                {"crane", 20, 12, "air"}};
   for (const Case& c : cases) {
@@ -346,7 +350,8 @@ TEST(Cranes, SignalsFromTheFrontNeighbourAreIgnored) {
   struct Case {
     IPoint putter;
     bool heard;
-  } cases[] = {{{4, 5}, false}, {{4, 6}, false}, {{4, 4}, false}, {{2, 5}, true}, {{3, 6}, true}, {{6, 5}, true}};
+  } cases[] = {{{4, 5}, false}, {{4, 6}, false}, {{4, 4}, false},
+               {{2, 5}, true},  {{3, 6}, true},  {{6, 5}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.putter.toString());
     IndustryGrid g;

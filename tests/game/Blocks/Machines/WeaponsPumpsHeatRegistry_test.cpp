@@ -68,7 +68,8 @@ TEST(WeaponPumpHeatSlots, EveryTypeIsRegisteredInItsSlot) {
     const game::BlockPtr placed = b->clone(nullptr, *g.registry, {});  // prototypes carry no links
     const Block* molten = dynamic_cast<const game::SolidBlock&>(*placed).getLiquidBlockStatic();
     EXPECT_EQ(molten ? molten->getName() : std::string(), c.molten) << c.name;
-    EXPECT_GT(b->getSprites()->count(), b->getSyntIconSpriteIndex()) << c.name << ": the sheet holds its icon";
+    EXPECT_GT(b->getSprites()->count(), b->getSyntIconSpriteIndex())
+        << c.name << ": the sheet holds its icon";
   }
 }
 

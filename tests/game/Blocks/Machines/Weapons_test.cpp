@@ -16,9 +16,9 @@ using game::IPoint;
 using testing_support::ShipGrid;
 
 struct Stage {
-  int handOut;     // n-th piece handed out
-  int sprite;      // frame now shown by the origin cell
-  float density;   // of the origin, then of the other cells
+  int handOut;    // n-th piece handed out
+  int sprite;     // frame now shown by the origin cell
+  float density;  // of the origin, then of the other cells
   float others;
 };
 
@@ -281,7 +281,8 @@ TEST(TurretCore, ASignalSetsTheAimValueReadFromAnyCell) {
   r.start();
   r.g.at(CoreRig::kCore + IPoint{2, 1})->onReciverWe(4530.7f, 3, nullptr);
   EXPECT_FLOAT_EQ(r.core->predictorData, 4530.0f);
-  EXPECT_FLOAT_EQ(dynamic_cast<game::TurretCore*>(r.g.at(CoreRig::kCore + IPoint{0, 2}))->getPredictorData(), 4530.0f);
+  EXPECT_FLOAT_EQ(dynamic_cast<game::TurretCore*>(r.g.at(CoreRig::kCore + IPoint{0, 2}))->getPredictorData(),
+                  4530.0f);
   r.g.at(CoreRig::kCore)->onReciverWe(-250.0f, 3, nullptr);
   EXPECT_FLOAT_EQ(r.core->getPredictorData(), -250.0f);
 }

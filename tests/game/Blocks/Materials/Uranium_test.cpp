@@ -153,7 +153,8 @@ TEST_F(UraniumTest, HeatOfAnEmissionByPhase) {
                  Case{"uraniumLiquid", 2000, true, false, 160000 + 500 * 2000},
                  Case{"uraniumGas", 4000, true, false, 160000 + 2000 * 4000},
                  Case{"uranium", 300, true, true, 160000 + 500 * 300}}) {
-    SCOPED_TRACE(std::string(k.type) + (k.excited ? " excited" : "") + (k.spontaneousRule ? " spontaneous" : ""));
+    SCOPED_TRACE(std::string(k.type) + (k.excited ? " excited" : "") +
+                 (k.spontaneousRule ? " spontaneous" : ""));
     g.fillAir();
     Block* u = g.put(c, k.type, k.t);
     if (k.excited) {
@@ -225,7 +226,8 @@ TEST_F(UraniumTest, AReflectorTurnsNeutronsBack) {
     g.tick(at);
     EXPECT_EQ(g.nameAt(at), "neutronReflector");
     EXPECT_FLOAT_EQ(reflector->heatQuantity, q);
-    for (int d : {Dir::up, Dir::right, Dir::down}) EXPECT_EQ(g.nameAt(at.getDirPoint(d)), "air") << "side " << d;
+    for (int d : {Dir::up, Dir::right, Dir::down})
+      EXPECT_EQ(g.nameAt(at.getDirPoint(d)), "air") << "side " << d;
   }
 }
 
@@ -241,7 +243,7 @@ TEST_F(UraniumTest, ANeutronComingOffAReflectorExcitesUranium) {
   g.random.values = {0.5f, 0.9f};  // turned back: left
   g.tick(from);
   EXPECT_EQ(n->moveDir, Dir::left);
-  g.tick(from);  // rests after a move
+  g.tick(from);              // rests after a move
   g.random.values = {0.5f};  // enters the uranium (0.9)
   g.tick(from);
   ASSERT_EQ(u->particleBlockLayer(), n);

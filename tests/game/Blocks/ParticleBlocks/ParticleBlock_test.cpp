@@ -146,7 +146,8 @@ TEST(NeutronHosted, PassesIntoTheNextCellAndTakesItsState) {
   Block* host = g.put({5, 5}, g.registry.steel());
   Block* next = g.put({5, 6}, g.registry.water());
   next->setTemperature(90);
-  auto n = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
+  auto n =
+      std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
   n->setMoveDir(Dir::up);
   host->particleMoveIn(n, true);
   g.draws({0.2f});
@@ -162,7 +163,8 @@ TEST(NeutronHosted, DisappearsHeadingIntoABorder) {
   Block* host = g.put({5, 5}, g.registry.steel());
   g.put({5, 4}, g.registry.border());
   const size_t objects = g.cells.liveCount();
-  auto n = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
+  auto n =
+      std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
   n->setMoveDir(Dir::down);
   host->particleMoveIn(n, true);
   g.tick({5, 5});
@@ -174,8 +176,10 @@ TEST(NeutronHosted, DisappearsHeadingIntoABorder) {
 TEST(NeutronHosted, ASecondParticleReplacesTheFirstWhichIsRetired) {
   SmallGrid g;
   Block* host = g.put({5, 5}, g.registry.steel());
-  auto first = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
-  auto second = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
+  auto first =
+      std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
+  auto second =
+      std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
   host->particleMoveIn(first, true);
   host->particleMoveIn(second, true);
   EXPECT_EQ(host->particleBlockLayer(), second.get());
@@ -190,7 +194,8 @@ TEST(NeutronHosted, RemovedWithItsHostAndFreed) {
     Block* host = g.put({5, 5}, g.registry.steel());
     std::weak_ptr<ParticleBlock> watch;
     {
-      auto n = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
+      auto n = std::static_pointer_cast<ParticleBlock>(
+          g.engine.createBlockWithNotPlace(g.registry.neutron(), *host));
       host->particleMoveIn(n, true);
       watch = n;
     }
@@ -209,8 +214,10 @@ TEST(NeutronHosted, EachHostItsOwnAndFreedWithAGridDiscarded) {
     SmallGrid g;
     Block* a = g.put({3, 5}, g.registry.steel());
     Block* b = g.put({7, 5}, g.registry.steel());
-    auto na = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *a));
-    auto nb = std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *b));
+    auto na =
+        std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *a));
+    auto nb =
+        std::static_pointer_cast<ParticleBlock>(g.engine.createBlockWithNotPlace(g.registry.neutron(), *b));
     a->particleMoveIn(na, true);
     b->particleMoveIn(nb, true);
     EXPECT_EQ(a->particleBlockLayer(), na.get());
@@ -262,7 +269,7 @@ TEST(PhaseSoak, NothingLeaksInALongRun) {
     for (int x = 0; x < 24; ++x)
       for (int y = 0; y < 24; ++y) {
         const bool edge = x == 0 || y == 0 || x == 23 || y == 23;
-        const Block& proto = edge                       ? g.registry.border()
+        const Block& proto = edge                        ? g.registry.border()
                              : (x * 7 + y * 3) % 11 == 0 ? g.registry.steel()
                              : y < 8                     ? g.registry.water()
                                                          : g.registry.air();

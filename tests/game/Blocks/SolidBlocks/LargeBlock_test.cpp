@@ -33,7 +33,7 @@ TEST(RotationBlock, PlacementFacesTheWayThePlayerLastTurnedOne) {
   RotationBlock::lastPlaceDir = -10;
   SolidGrid g;
   auto* first = dynamic_cast<RotationBlock*>(place(g, kPump, {5, 5}));
-  EXPECT_EQ(first->getDir(), 0);  // no turn since start: up
+  EXPECT_EQ(first->getDir(), 0);                             // no turn since start: up
   for (int i = 0; i < 3; ++i) first->onRotateButtonClick();  // up -> right -> down -> left
   EXPECT_EQ(first->getDir(), 3);
   EXPECT_EQ(g.cells.find(first->getBlockObject())->rotation, 3);

@@ -24,8 +24,10 @@ void buildWall(SolidGrid& g, const IRect& r) {
 
 void tick(SolidGrid& g, const IRect& r, game::GridWorker* worker) {
   g.engine.updata(r);
-  if (worker) worker->runThreadPass(r);
-  else g.engine.threadUpdata(r);
+  if (worker)
+    worker->runThreadPass(r);
+  else
+    g.engine.threadUpdata(r);
 }
 
 TEST(SolidPressThread, HandOffGivesTheSameWallAsOneThread) {

@@ -143,8 +143,8 @@ struct Large : Base {
   int initFinished = 0;
 };
 
-using Propeller = Large<game::LargeBlock, 3, 5>;            // id 9
-using SteamEngine = Large<game::LargeFlipBlock, 3, 3, 10>;  // id 67
+using Propeller = Large<game::LargeBlock, 3, 5>;              // id 9
+using SteamEngine = Large<game::LargeFlipBlock, 3, 3, 10>;    // id 67
 using ElectorEngine = Large<game::LargeFlipBlock, 5, 3, 16>;  // id 21
 
 // The kit grid with the solid steel and every test type registered.

@@ -111,7 +111,8 @@ TEST_F(ExceptionHandlerTest, LogStreamKindsAndStacksReachTheRecord) {
     const char* record;  // what must appear; null: no record
   } cases[] = {
       {engine::LogKind::Assert, "rule broken", "at Hull::check\nat Hull::update",
-       "[type]:Assert\r\n[exception message]:rule broken\r\n[stack trace]:at Hull::check\nat Hull::update\r\n"},
+       "[type]:Assert\r\n[exception message]:rule broken\r\n[stack trace]:at Hull::check\nat "
+       "Hull::update\r\n"},
       {engine::LogKind::Exception, "custom text, no prefix", "at Pump::updata",
        "[type]:Exception\r\n[exception message]:custom text, no prefix\r\n[stack trace]:at Pump::updata\r\n"},
       {engine::LogKind::Error, "exception in disguise", "at here",

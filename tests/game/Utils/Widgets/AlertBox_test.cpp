@@ -1,11 +1,12 @@
 // The alert panel: its button layout and label texts per language, its actions, and how a
 // Chinese message draws.
+#include "game/Utils/AlertBox.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
-#include "game/Utils/AlertBox.h"
 #include "tests/game/Utils/Widgets/WidgetFixture.h"
 
 using game::AlertBox;
@@ -66,14 +67,16 @@ TEST_F(AlertBoxTest, EachButtonRunsOnlyItsOwnActionAndCloses) {
   ASSERT_NE(a, nullptr);
   int confirmed = 0, cancelled = 0;
   step();
-  a->Show("delete?", [&] { ++confirmed; }, "确定", [&] { ++cancelled; }, "取消");
+  a->Show(
+      "delete?", [&] { ++confirmed; }, "确定", [&] { ++cancelled; }, "取消");
   step();
   ui.click(centre(a->cancelButton->gameObject()));
   EXPECT_EQ(confirmed, 0);
   EXPECT_EQ(cancelled, 1);
   EXPECT_FALSE(a->isShown());
 
-  a->Show("again?", [&] { ++confirmed; }, "确定", [&] { ++cancelled; }, "取消");
+  a->Show(
+      "again?", [&] { ++confirmed; }, "确定", [&] { ++cancelled; }, "取消");
   step();
   ui.click(centre(a->confirmButton->gameObject()));
   EXPECT_EQ(confirmed, 1);
@@ -86,7 +89,8 @@ TEST_F(AlertBoxTest, ASecondShowReplacesTheActionsAndAMissingActionStillCloses) 
   ASSERT_NE(a, nullptr);
   int first = 0;
   step();
-  a->Show("one", [&] { ++first; }, "OK");
+  a->Show(
+      "one", [&] { ++first; }, "OK");
   a->Show("two", {}, "OK");
   step();
   ui.click(centre(a->confirmButton->gameObject()));
@@ -114,8 +118,8 @@ TEST_F(AlertBoxTest, NotImplementedSpeaksThePlayersLanguage) {
 TEST(AlertBoxRender, AChineseMessageDrawsOnThePanel) {
   widget_test::registerOnce();
   constexpr int kW = 640, kH = 360;
-  auto window = engine::Window::open({.title = "alert", .width = kW, .height = kH, .visible = false,
-                                      .resizable = false, .vsync = false});
+  auto window = engine::Window::open(
+      {.title = "alert", .width = kW, .height = kH, .visible = false, .resizable = false, .vsync = false});
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context can be created here";
   const int savedLang = game::GameSetting::lang;
   {
@@ -134,7 +138,8 @@ TEST(AlertBoxRender, AChineseMessageDrawsOnThePanel) {
     rt.runFrame(1.0f / 60.0f);
     auto shot = render->takeCapture();
     ASSERT_TRUE(shot);
-    engine::Rect msgArea = dynamic_cast<engine::ui::RectTransform*>(a->msg->gameObject()->transform())->worldRect();
+    engine::Rect msgArea =
+        dynamic_cast<engine::ui::RectTransform*>(a->msg->gameObject()->transform())->worldRect();
     int light = 0;
     for (int y = static_cast<int>(msgArea.y); y < static_cast<int>(msgArea.y + msgArea.height); ++y)
       for (int x = static_cast<int>(msgArea.x); x < static_cast<int>(msgArea.x + msgArea.width); ++x) {

@@ -1,7 +1,8 @@
 // The yes/no box: one action per answer, and a question asked from inside an answer stays up.
+#include "game/Utils/IConfigBox.h"
+
 #include <gtest/gtest.h>
 
-#include "game/Utils/IConfigBox.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Utils/Widgets/WidgetFixture.h"
 
@@ -23,7 +24,8 @@ TEST_F(IConfigBoxTest, EachAnswerRunsItsActionAndHides) {
   EXPECT_FALSE(b->isShown());
   int yes = 0, no = 0;
   step();
-  b->show("Delete the ship?", [&] { ++yes; }, [&] { ++no; });
+  b->show(
+      "Delete the ship?", [&] { ++yes; }, [&] { ++no; });
   EXPECT_EQ(b->nameText->text(), "Delete the ship?");
   step();
   ui.click(centre(b->yesButton->gameObject()));
@@ -32,7 +34,8 @@ TEST_F(IConfigBoxTest, EachAnswerRunsItsActionAndHides) {
   EXPECT_FALSE(b->isShown());
   EXPECT_FALSE(b->yesCall);
 
-  b->show("Reset?", [&] { ++yes; }, [&] { ++no; });
+  b->show(
+      "Reset?", [&] { ++yes; }, [&] { ++no; });
   step();
   ui.click(centre(b->noButton->gameObject()));
   EXPECT_EQ(yes, 1);

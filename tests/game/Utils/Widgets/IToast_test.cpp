@@ -1,7 +1,8 @@
 // The toast strip: timed toasts hide at the right frame step, untimed ones wait for hide.
+#include "game/Utils/IToast.h"
+
 #include <gtest/gtest.h>
 
-#include "game/Utils/IToast.h"
 #include "tests/game/Utils/Widgets/WidgetFixture.h"
 
 using game::Vornak::IToast;

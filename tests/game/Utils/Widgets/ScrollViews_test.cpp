@@ -46,7 +46,8 @@ TEST_F(ScrollViewTest, ListContentGrowsByRowsIncludingFractionalOnes) {
     auto* view = g->getComponent<IScrollView>();
     view->perRowCellCount = c.perRow;
     for (int i = 0; i < c.cells; ++i) view->addCell(build("Prefabs/UI/ListCell")->transform());
-    EXPECT_FLOAT_EQ(view->contentRectTransform->sizeDelta().y, c.height) << c.perRow << " per row, " << c.cells;
+    EXPECT_FLOAT_EQ(view->contentRectTransform->sizeDelta().y, c.height)
+        << c.perRow << " per row, " << c.cells;
     EXPECT_EQ(view->contentTransform->gameObject()->childCount(), c.cells);
   }
 }
@@ -80,7 +81,8 @@ TEST_F(ScrollViewTest, GridCellsSitOnTheirPitchAndTheContentCountsRows) {
     EXPECT_FLOAT_EQ(view->rectTransform->sizeDelta().y, c.height) << c.items << " items";
     EXPECT_FLOAT_EQ(view->rectTransform->sizeDelta().x, view->rectTransformWith);
     for (int i = 0; i < 9; ++i)
-      EXPECT_EQ(view->cellsArray[i]->cellObject->activeSelf(), i < c.items) << "cell " << i << ", " << c.items << " items";
+      EXPECT_EQ(view->cellsArray[i]->cellObject->activeSelf(), i < c.items)
+          << "cell " << i << ", " << c.items << " items";
   }
 }
 

@@ -3,12 +3,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Utils/IFps.h"
 #include "game/Utils/IMultValueButton.h"
 #include "game/Utils/IProgressbar.h"
 #include "game/Utils/ISettingButton.h"
 #include "game/Utils/ISwitchImageTextButton.h"
 #include "game/Utils/IUtils.h"
-#include "game/Utils/IFps.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Utils/Widgets/WidgetFixture.h"
 
@@ -54,7 +54,7 @@ TEST_F(SmallWidgetTest, ProgressbarWidthAndLabel) {
     float width;
   };
   const Case cases[] = {
-      {7.6f, 10, "8/10", 152}, {12, 10, "12/10", 200}, {3, 0, "3/0", 0}, {0, 0, "0/0", 0},
+      {7.6f, 10, "8/10", 152}, {12, 10, "12/10", 200},      {3, 0, "3/0", 0},       {0, 0, "0/0", 0},
       {-0.2f, -1, "0%", 0},    {0.999f, -1, "99%", 199.8f}, {0.5f, -1, "50%", 100},
   };
   for (const Case& c : cases) {
@@ -135,7 +135,8 @@ TEST_F(SmallWidgetTest, ResetImageSizePicksTheSideByShape) {
     int w, h;
     glm::vec2 size;
   };
-  for (Case c : {Case{300, 200, {150, 100}}, Case{301, 200, {200, 200.0f * 200 / 301}}, Case{100, 200, {50, 100}}}) {
+  for (Case c :
+       {Case{300, 200, {150, 100}}, Case{301, 200, {200, 200.0f * 200 / 301}}, Case{100, 200, {50, 100}}}) {
     auto* g = engine::GameObject::create("picture", ui.canvasObject);
     auto* image = g->addComponent<engine::ui::Image>();
     image->setSprite(engine::Sprite::whole(std::make_shared<engine::Texture2D>(c.w, c.h)));

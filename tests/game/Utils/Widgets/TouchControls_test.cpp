@@ -87,8 +87,8 @@ TEST_F(TouchTest, ArrowStickValueTable) {
     bool held;
   };
   const Case cases[] = {
-      {true, false, true, false, -0.5f, 0.5f, true},  {false, false, false, false, 0, 0, false},
-      {false, true, false, true, 0.5f, -0.5f, true},  {true, true, false, false, 0, 0, true},
+      {true, false, true, false, -0.5f, 0.5f, true}, {false, false, false, false, 0, 0, false},
+      {false, true, false, true, 0.5f, -0.5f, true}, {true, true, false, false, 0, 0, true},
       {false, false, true, true, 0, 0, true},
   };
   for (const Case& c : cases) {
@@ -188,7 +188,10 @@ TEST_F(ZoomBarTest, BuilderDragFollowsThePointerWithinTheBoundsAndSwitchesToView
 TEST_F(ZoomBarTest, ADragStartedOffTheBarNeverCapturesIt) {
   World::GameMode = World::GameMode_Builder;
   const glm::vec2 off = centre(bar->gameObject()) + glm::vec2(500, 0);
-  ui.mouse({{off, false}, {off, true}, {centre(bar->gameObject()), true}, {centre(bar->gameObject()) + glm::vec2(0, 300), true}});
+  ui.mouse({{off, false},
+            {off, true},
+            {centre(bar->gameObject()), true},
+            {centre(bar->gameObject()) + glm::vec2(0, 300), true}});
   EXPECT_FALSE(bar->IsDragging());
   EXPECT_EQ(cam2D->orthographicSize, 5.0f);
 }
@@ -254,7 +257,8 @@ TEST_F(TouchTest, WheelZoomStaysWithinItsBounds) {
   step();
   ASSERT_EQ(move->mainCamera.get(), cam);
   auto wheel = [&](float axis, int frames) {
-    ui.rt.runFrames(frames, 1.0f / 60.0f, [&](int, engine::Input& in) { in.setAxis("Mouse ScrollWheel", axis); });
+    ui.rt.runFrames(frames, 1.0f / 60.0f,
+                    [&](int, engine::Input& in) { in.setAxis("Mouse ScrollWheel", axis); });
   };
   wheel(0.1f, 1);
   EXPECT_NEAR(cam->orthographicSize, 4.9f, 1e-5);
