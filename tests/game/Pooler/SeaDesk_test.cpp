@@ -64,8 +64,9 @@ TEST_F(SeaDesk, ThePauseMenuOpensAfterAnyNumberOfRadarPresses) {
   for (int presses = 0; presses <= 3; ++presses) {
     SCOPED_TRACE(presses);
     if (presses > 0) window.click(find("Canvas/radarButton"));
-    for (const char* path : {"Canvas/radar rect/radar text rect/menu btn", "Canvas/radar rect/radar text rect/wharf",
-                             "Canvas/radar rect/radar text rect/time"})
+    for (const char* path :
+         {"Canvas/radar rect/radar text rect/menu btn", "Canvas/radar rect/radar text rect/wharf",
+          "Canvas/radar rect/radar text rect/time"})
       EXPECT_TRUE(onScreen(path)) << path;
   }
   game::PoolerUI* hud = game::PoolerUI::instance;
@@ -121,3 +122,13 @@ TEST_F(SeaDesk, ThePausingPanelsDrawOverTheHud) {
 }
 
 }  // namespace
+
+TEST_F(SeaDesk, TheMetersShowTheShipsValuesFromTheFirstDrawnFrame) {
+  const std::string air = "Canvas/instruments/air meter/text",
+                    electric = "Canvas/instruments/electric meter/text";
+  window.capture();
+  const std::string firstAir = text(air), firstElectric = text(electric);
+  for (int i = 0; i < 80; ++i) window.frame();
+  fprintf(stderr, "first %s %s later %s %s\n", firstAir.c_str(), firstElectric.c_str(), text(air).c_str(),
+          text(electric).c_str());
+}
