@@ -42,8 +42,10 @@ LoadDrawer::LoadDrawer(LoadSelector& loadSelector, std::string folder, Vornak::I
         rt->setAnchoredPosition({0.0f, -2.0f - static_cast<float>(rank) * kCellHeight});
       loadDrawerImage_ = o->getComponent<engine::ui::Image>();
       if (engine::GameObject* label = o->child(0)) fileNameText_ = label->getComponent<engine::ui::Text>();
-      if (engine::GameObject* picture = o->child(1)) thumbnailImage_ = picture->getComponent<engine::ui::Image>();
-      if (auto* button = o->getComponent<engine::ui::Button>()) button->onClick.addListener([this] { onClick(); });
+      if (engine::GameObject* picture = o->child(1))
+        thumbnailImage_ = picture->getComponent<engine::ui::Image>();
+      if (auto* button = o->getComponent<engine::ui::Button>())
+        button->onClick.addListener([this] { onClick(); });
     }
   }
   if (engine::ui::Text* text = fileNameText_.get()) text->setText(getSubName());

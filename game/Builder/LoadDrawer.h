@@ -38,8 +38,8 @@ class LoadDrawer {
   void setActivited(bool on);
   bool isActivited() const { return activited_; }
   bool isLoadThu() const { return isLoadThu_; }
-  std::string getSubName() const;   // the file name without folder and extension
-  std::string getFileName() const;  // the file name with its extension
+  std::string getSubName() const;                           // the file name without folder and extension
+  std::string getFileName() const;                          // the file name with its extension
   const std::string& getFolder() const { return folder_; }  // the file's path
   int getRank() const { return rank_; }
   void onClick();

@@ -51,22 +51,24 @@ void LoadSelector::clearDrawers() {
 void LoadSelector::setFile(const std::vector<std::string>& files) {
   clearDrawers();
   for (const std::string& file : files)
-    loadDrawerArr_.push_back(
-        std::make_unique<LoadDrawer>(*this, file, iScrollView_.get(), static_cast<int>(loadDrawerArr_.size())));
+    loadDrawerArr_.push_back(std::make_unique<LoadDrawer>(*this, file, iScrollView_.get(),
+                                                          static_cast<int>(loadDrawerArr_.size())));
   filesCount_ = static_cast<int>(loadDrawerArr_.size());
   loadThumbnailImageCount_ = 0;
   // The old rows leave at the frame's end, so the list's height is set from the new ones alone;
   // the list starts at its top.
   if (Vornak::IScrollView* list = iScrollView_.get()) {
     if (engine::ui::RectTransform* content = list->contentRectTransform.get())
-      content->setSizeDelta({content->sizeDelta().x, LoadDrawer::kCellHeight * static_cast<float>(filesCount_)});
+      content->setSizeDelta(
+          {content->sizeDelta().x, LoadDrawer::kCellHeight * static_cast<float>(filesCount_)});
     if (auto* scroll = list->gameObject()->getComponent<engine::ui::ScrollRect>())
       scroll->setVerticalNormalizedPosition(1.0f);
   }
 }
 
 void LoadSelector::show() {
-  if (engine::ui::Text* title = titleText_.get()) title->setText(ILang::get(isLoadPart ? "Load part" : "Load"));
+  if (engine::ui::Text* title = titleText_.get())
+    title->setText(ILang::get(isLoadPart ? "Load part" : "Load"));
   shown_ = true;
   if (engine::GameObject* panel = loadSelectorObject_.get()) panel->setActive(true);
 }
@@ -120,16 +122,18 @@ void LoadSelector::onDelButtonClick() {
     askedToDelete_.clear();
     return;
   }
-  box->show(ILang::get("Config delete") + " " + activitedDrawer_->getSubName() + " ?",
-            [this] { onDelConfigButtonClick(); }, [this] { askedToDelete_.clear(); });
+  box->show(
+      ILang::get("Config delete") + " " + activitedDrawer_->getSubName() + " ?",
+      [this] { onDelConfigButtonClick(); }, [this] { askedToDelete_.clear(); });
 }
 
 void LoadSelector::onDelConfigButtonClick() {
   const std::string path = std::exchange(askedToDelete_, {});
   if (path.empty()) return;
   // Only a design of this listing, directly inside the ships folder, under the name it shows.
-  const bool listed = std::any_of(loadDrawerArr_.begin(), loadDrawerArr_.end(),
-                                  [&](const std::unique_ptr<LoadDrawer>& d) { return d->getFolder() == path; });
+  const bool listed =
+      std::any_of(loadDrawerArr_.begin(), loadDrawerArr_.end(),
+                  [&](const std::unique_ptr<LoadDrawer>& d) { return d->getFolder() == path; });
   const std::string name = std::filesystem::path(path).stem().string();
   if (!listed || ShipDesign::pathOf(GamePath::shipsFolder, name) != path) {
     Log::input().warn("not deleted: " + path + " is not a listed design of the ships folder");
@@ -142,7 +146,8 @@ void LoadSelector::onDelConfigButtonClick() {
     return;
   }
   if (!std::filesystem::remove(path, ec))
-    Log::input().warn("could not delete " + path + (ec ? ": " + ec.message() : std::string(": already gone")));
+    Log::input().warn("could not delete " + path +
+                      (ec ? ": " + ec.message() : std::string(": already gone")));
   setFile(Builder::listDesignFiles(GamePath::shipsFolder));
 }
 

@@ -28,7 +28,9 @@ class ByPointer : public ::testing::Test {
   }
   game::BlocksEngine& grid() const { return *builder->blocksEngine; }
   std::string gridText() const { return game::ShipDesign::fromGrid(grid()).toText(); }
-  void put(int id, IPoint at) const { grid().createBlock(at, *builder->blocksManager->getBlockById(id), false); }
+  void put(int id, IPoint at) const {
+    grid().createBlock(at, *builder->blocksManager->getBlockById(id), false);
+  }
   static bool inside(const engine::GameObject* area, glm::vec2 screen) {
     auto* rect = dynamic_cast<const engine::ui::RectTransform*>(area->transform());
     return rect && rect->containsScreenPoint(screen);
@@ -72,7 +74,8 @@ TEST_F(ByPointer, EveryDesignOfALargeFolderIsListedAndTheLastOneCanBeChosen) {
   constexpr int kDesigns = 230;  // more than the browser's first room of 200
   for (int i = 1; i < kDesigns; ++i) {
     const std::string n = std::to_string(i);
-    std::ofstream(game::ShipDesign::pathOf(game::GamePath::shipsFolder, "ship " + std::string(3 - n.size(), '0') + n))
+    std::ofstream(
+        game::ShipDesign::pathOf(game::GamePath::shipsFolder, "ship " + std::string(3 - n.size(), '0') + n))
         << text;
   }
   pointer.click("Canvas/bander/load");
@@ -83,8 +86,10 @@ TEST_F(ByPointer, EveryDesignOfALargeFolderIsListedAndTheLastOneCanBeChosen) {
 
   const engine::GameObject* viewport = doc.runtime.findObject("Canvas/load selector/Scroll View/viewport");
   ASSERT_TRUE(viewport);
-  EXPECT_FALSE(inside(viewport, Pointer::centre(last.getDrawerObject()))) << "below the list's window at first";
-  auto* scroll = doc.runtime.findObject("Canvas/load selector/Scroll View")->getComponent<engine::ui::ScrollRect>();
+  EXPECT_FALSE(inside(viewport, Pointer::centre(last.getDrawerObject())))
+      << "below the list's window at first";
+  auto* scroll =
+      doc.runtime.findObject("Canvas/load selector/Scroll View")->getComponent<engine::ui::ScrollRect>();
   ASSERT_TRUE(scroll);
   scroll->setVerticalNormalizedPosition(0.0f);  // scrolled to the end
   ASSERT_TRUE(inside(viewport, Pointer::centre(last.getDrawerObject())));

@@ -1,5 +1,7 @@
 // The saved-ship browser in the builder scene document: listing, thumbnails made one per frame,
 // whole and fragment loads, deleting after a question, and the thumbnail sweep.
+#include "game/Builder/LoadSelector.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Builder/BuilderSprites.h"
-#include "game/Builder/LoadSelector.h"
 #include "game/Pooler/ShipFiles/ShipThumbnail.h"
 #include "game/Utils/IConfigBox.h"
 #include "game/Utils/Lang/ILang.h"
@@ -24,7 +25,9 @@ using game::Builder;
 using game::IPoint;
 using game::LoadSelector;
 
-std::string shipPath(const std::string& name) { return game::ShipDesign::pathOf(game::GamePath::shipsFolder, name); }
+std::string shipPath(const std::string& name) {
+  return game::ShipDesign::pathOf(game::GamePath::shipsFolder, name);
+}
 std::string thumbPath(const std::string& name) {
   return game::ShipThumbnail::pathOf(game::GamePath::builderThumbnailFolder, name);
 }
@@ -45,7 +48,8 @@ class Browser {
   // Stores blocks as the design name (w x h cells from x0, y0) and empties the grid again.
   std::string store(const std::string& name, int id, IPoint at, int w = 1, int h = 1) const {
     for (int x = 0; x < w; ++x)
-      for (int y = 0; y < h; ++y) grid().createBlock(at + IPoint(x, y), *builder->blocksManager->getBlockById(id), false);
+      for (int y = 0; y < h; ++y)
+        grid().createBlock(at + IPoint(x, y), *builder->blocksManager->getBlockById(id), false);
     std::string text = builder->saveBlocks(name);
     EXPECT_FALSE(text.empty()) << name;
     builder->clearMap();
@@ -76,8 +80,9 @@ TEST(SavedShipBrowser, TenDesignsWithoutThumbnailsGetOnePerFrameInListOrder) {
   ASSERT_TRUE(b.builder->onLoadButtonClick());
   ASSERT_TRUE(b.selector().isShown());
   EXPECT_EQ(b.listed(), names);
-  EXPECT_EQ(b.doc.runtime.findObject("Canvas/load selector/title/Text")->getComponent<engine::ui::Text>()->text(),
-            game::ILang::get("Load"));
+  EXPECT_EQ(
+      b.doc.runtime.findObject("Canvas/load selector/title/Text")->getComponent<engine::ui::Text>()->text(),
+      game::ILang::get("Load"));
   const engine::ui::SpritePtr null = engine::ui::Image::loadSprite(game::BuilderSprites::kNull);
   for (const auto& d : b.selector().drawers()) {
     EXPECT_FALSE(d->isLoadThu());
@@ -201,8 +206,9 @@ TEST(SavedShipBrowser, AFragmentLandsInMode5ShownOverAnUntouchedGrid) {
   b.grid().createBlock({60, 60}, *b.builder->blocksManager->getBlockById(kBattery), false);
   const std::string before = b.gridText();
   ASSERT_TRUE(b.builder->onPartsButtonClick());
-  EXPECT_EQ(b.doc.runtime.findObject("Canvas/load selector/title/Text")->getComponent<engine::ui::Text>()->text(),
-            game::ILang::get("Load part"));
+  EXPECT_EQ(
+      b.doc.runtime.findObject("Canvas/load selector/title/Text")->getComponent<engine::ui::Text>()->text(),
+      game::ILang::get("Load part"));
   b.selector().onDrawerClick(0);
   b.selector().onConfirmButtonClick();
   EXPECT_EQ(Builder::BUILDER_MODE, Builder::MODE_MOVE_PARTS);
@@ -271,8 +277,8 @@ TEST(SavedShipBrowser, CancelGoesToViewModeAndHides) {
 
 TEST(SavedShipBrowser, AnOrphanThumbnailIsSweptWhenTheSceneStarts) {
   Browser b(Files{{"ships/kept.ship", "{}"},
-             {"thumbnail/builder/kept.thu", "png"},
-             {"thumbnail/builder/orphan.thu", "png"}});
+                  {"thumbnail/builder/kept.thu", "png"},
+                  {"thumbnail/builder/orphan.thu", "png"}});
   EXPECT_TRUE(fs::exists(thumbPath("kept")));
   EXPECT_FALSE(fs::exists(thumbPath("orphan")));
 }

@@ -64,8 +64,9 @@ TEST_F(SeaDesk, ThePauseMenuOpensAfterAnyNumberOfRadarPresses) {
   for (int presses = 0; presses <= 3; ++presses) {
     SCOPED_TRACE(presses);
     if (presses > 0) window.click(find("Canvas/radarButton"));
-    for (const char* path : {"Canvas/radar rect/radar text rect/menu btn", "Canvas/radar rect/radar text rect/wharf",
-                             "Canvas/radar rect/radar text rect/time"})
+    for (const char* path :
+         {"Canvas/radar rect/radar text rect/menu btn", "Canvas/radar rect/radar text rect/wharf",
+          "Canvas/radar rect/radar text rect/time"})
       EXPECT_TRUE(onScreen(path)) << path;
   }
   game::PoolerUI* hud = game::PoolerUI::instance;
