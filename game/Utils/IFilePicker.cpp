@@ -27,7 +27,8 @@ constexpr glm::vec4 kSelected{0.45f, 0.75f, 1.0f, 1.0f};
 constexpr size_t kMaxScanned = 20 * static_cast<size_t>(IFilePicker::kMaxEntries);
 
 std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
@@ -164,7 +165,9 @@ void IFilePicker::list() {
   selected_.assign(files_.size(), false);
 }
 
-std::string IFilePicker::fullPath(const std::string& name) const { return (fs::path(folder_) / name).string(); }
+std::string IFilePicker::fullPath(const std::string& name) const {
+  return (fs::path(folder_) / name).string();
+}
 
 std::vector<std::string> IFilePicker::selectedPaths() const {
   std::vector<std::string> paths;
@@ -271,9 +274,10 @@ void IFilePicker::rebuildCells() {
       if (engine::ui::Text* label = cell->getComponentInChildren<engine::ui::Text>())
         label->setText(folders && names[i] != ".." ? names[i] + "/" : names[i]);
       if (auto* button = cell->getComponent<engine::ui::Button>())
-        button->onClick.addListener([self = engine::Handle<IFilePicker>(this), folders, index = static_cast<int>(i)] {
-          if (IFilePicker* p = self.get()) folders ? p->onFolderClick(index) : p->onFileClick(index);
-        });
+        button->onClick.addListener(
+            [self = engine::Handle<IFilePicker>(this), folders, index = static_cast<int>(i)] {
+              if (IFilePicker* p = self.get()) folders ? p->onFolderClick(index) : p->onFileClick(index);
+            });
     }
     content->setSizeDelta({content->sizeDelta().x, static_cast<float>(names.size()) * kCellHeight});
     content->setAnchoredPosition({content->anchoredPosition().x, 0.0f});
@@ -289,7 +293,8 @@ void IFilePicker::refreshCells() {
       engine::GameObject* cell = cells[i].get();
       if (!cell) continue;
       const bool selected = list == 1 && i < selected_.size() && selected_[i];
-      if (auto* image = cell->getComponent<engine::ui::Image>()) image->setColor(selected ? kSelected : kNormal);
+      if (auto* image = cell->getComponent<engine::ui::Image>())
+        image->setColor(selected ? kSelected : kNormal);
       if (engine::GameObject* focus = cell->find("focus"))
         focus->setActive(cursorList_ == list && cursorIndex_ == static_cast<int>(i));
     }

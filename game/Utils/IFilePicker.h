@@ -62,7 +62,9 @@ class IFilePicker : public engine::Component {
   bool isShown() const;
   // The listing on display.
   const std::string& folder() const { return folder_; }
-  const std::vector<std::string>& folderNames() const { return folders_; }  // ".." first when there is a parent
+  const std::vector<std::string>& folderNames() const {
+    return folders_;
+  }  // ".." first when there is a parent
   const std::vector<std::string>& fileNames() const { return files_; }
   std::vector<std::string> selectedPaths() const;
   int cursorList() const { return cursorList_; }  // 0 folders, 1 files

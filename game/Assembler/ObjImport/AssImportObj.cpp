@@ -2,8 +2,8 @@
 
 #include <tiny_obj_loader.h>
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -46,7 +46,8 @@ class NoMaterials : public tinyobj::MaterialReader {
 
 void refuse(const std::string& path, const std::string& why) {
   engine::Log::warning("OBJ import of " + path + " refused: " + why);
-  if (Vornak::IToast* toast = Vornak::IToast::instance.get()) toast->show(AssImportObj::kRefusedToastKey, 120);
+  if (Vornak::IToast* toast = Vornak::IToast::instance.get())
+    toast->show(AssImportObj::kRefusedToastKey, 120);
 }
 
 bool isObj(const std::string& path) {
@@ -104,7 +105,8 @@ std::shared_ptr<engine::Mesh> shapeMesh(const tinyobj::attrib_t& attrib, const t
         ++dropped;
         continue;
       }
-      triangles.insert(triangles.end(), {static_cast<uint32_t>(a), static_cast<uint32_t>(c), static_cast<uint32_t>(b)});
+      triangles.insert(triangles.end(),
+                       {static_cast<uint32_t>(a), static_cast<uint32_t>(c), static_cast<uint32_t>(b)});
     }
     if (positions.size() > static_cast<size_t>(MeshSerializerByCsv::kMaxVertices) ||
         triangles.size() > static_cast<size_t>(MeshSerializerByCsv::kMaxIndices)) {
@@ -160,9 +162,10 @@ void AssImportObj::OnClick() {
       .folder = startFolder(),
       .filter = {.name = kFilterName, .extensions = {".obj", ".png"}},
       .multiple = true,
-      .onSuccess = [self = engine::Handle<AssImportObj>(this)](const std::vector<std::string>& paths) {
-        if (AssImportObj* importer = self.get()) importer->OnPickSuccess(paths);
-      },
+      .onSuccess =
+          [self = engine::Handle<AssImportObj>(this)](const std::vector<std::string>& paths) {
+            if (AssImportObj* importer = self.get()) importer->OnPickSuccess(paths);
+          },
       .onCancel = {},
   };
   if (!Vornak::IFilePicker::open(canvas ? canvas->gameObject() : gameObject(), std::move(request)))
@@ -206,7 +209,8 @@ engine::GameObject* AssImportObj::readObjModel(const std::string& path, std::str
   std::string warnings, errors;
   NoMaterials noMaterials;
   // Faces are split here, not by the reader: its ear clipping takes cubic time on large faces.
-  if (!tinyobj::LoadObj(&attrib, &shapes, &materials, &warnings, &errors, &text, &noMaterials, false, false)) {
+  if (!tinyobj::LoadObj(&attrib, &shapes, &materials, &warnings, &errors, &text, &noMaterials, false,
+                        false)) {
     why = "not a readable OBJ model: " + errors;
     return nullptr;
   }

@@ -28,7 +28,7 @@ class AssImportObj : public engine::Component {
   static engine::Handle<AssImportObj> instance;
 
   static constexpr uintmax_t kMaxObjBytes = 32u << 20;  // one OBJ file
-  static constexpr int kMaxMeshes = 256;                 // meshes (parts) of one model
+  static constexpr int kMaxMeshes = 256;                // meshes (parts) of one model
   static constexpr const char* kFilterName = "Obj File";
   static constexpr const char* kTitle = "Load Obj";
   static constexpr const char* kConfirm = "Load";

@@ -1,10 +1,9 @@
 // One child of an imported model as the import reads it: its mesh key and local pose.
 #pragma once
-#include <optional>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <string>
 
 namespace game {
 

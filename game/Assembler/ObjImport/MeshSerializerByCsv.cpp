@@ -135,7 +135,8 @@ std::vector<glm::vec3> MeshSerializerByCsv::ParseVector3Array(std::string_view l
       if (n < 3) parts[n] = p;
       ++n;
     });
-    out.push_back(n == 3 ? glm::vec3(readFloat(parts[0]), readFloat(parts[1]), readFloat(parts[2])) : glm::vec3(0.0f));
+    out.push_back(n == 3 ? glm::vec3(readFloat(parts[0]), readFloat(parts[1]), readFloat(parts[2]))
+                         : glm::vec3(0.0f));
   });
   return out;
 }
@@ -149,7 +150,8 @@ std::vector<int> MeshSerializerByCsv::ParseIntArray(std::string_view list) {
 
 std::optional<std::string> MeshSerializerByCsv::whyRefused(std::string_view text) {
   if (text.size() > kMaxTextBytes)
-    return "the mesh text has " + std::to_string(text.size()) + " bytes, more than " + std::to_string(kMaxTextBytes);
+    return "the mesh text has " + std::to_string(text.size()) + " bytes, more than " +
+           std::to_string(kMaxTextBytes);
   const Lines lines = readLines(text);
   for (auto list : {lines.vertices, lines.normals})
     if (list && entries(*list, ';') > static_cast<size_t>(kMaxVertices))
@@ -168,7 +170,8 @@ std::optional<std::string> MeshSerializerByCsv::whyRefused(const engine::Mesh& m
   size_t indices = 0;
   for (int s = 0; s < mesh.subMeshCount(); ++s) indices += mesh.triangles(s).size();
   if (indices > static_cast<size_t>(kMaxIndices))
-    return "the mesh has " + std::to_string(indices) + " triangle indices, more than " + std::to_string(kMaxIndices);
+    return "the mesh has " + std::to_string(indices) + " triangle indices, more than " +
+           std::to_string(kMaxIndices);
   return std::nullopt;
 }
 

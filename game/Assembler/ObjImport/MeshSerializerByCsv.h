@@ -9,13 +9,12 @@
 // refused, so a crafted file can neither exhaust memory nor stall the game.
 #pragma once
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 class Mesh;
@@ -47,7 +46,9 @@ class MeshSerializerByCsv {
 // The mesh codec as the part model names it.
 class MeshSerializer {
  public:
-  static std::string MeshToString(const engine::Mesh* mesh) { return MeshSerializerByCsv::MeshToString(mesh); }
+  static std::string MeshToString(const engine::Mesh* mesh) {
+    return MeshSerializerByCsv::MeshToString(mesh);
+  }
   static std::shared_ptr<engine::Mesh> StringToMesh(std::string_view text) {
     return MeshSerializerByCsv::StringToMesh(text);
   }

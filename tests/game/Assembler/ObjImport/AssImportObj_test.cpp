@@ -10,11 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/Assembler/ObjImport/MeshSerializerByCsv.h"
 #include "game/Dparts/GroupDpart.h"
-#include "game/Utils/Lang/ILang.h"
 #include "game/GamePath.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Utils/IFilePicker.h"
 #include "game/Utils/IToast.h"
+#include "game/Utils/Lang/ILang.h"
 #include "tests/game/Assembler/ObjImport/ObjImportKit.h"
 #include "tests/game/Dparts/DpartTestSupport.h"
 #include "tests/game/Utils/Widgets/WidgetFixture.h"
@@ -133,7 +133,8 @@ TEST(AssImportObj, EachObjectOfTheFileIsOnePartAndFacesAreSplitIntoTriangles) {
   EXPECT_EQ(ImportScene::meshOf(*group->getChild(1))->triangles().size(), (2u + 3u) * 3);
   // x is mirrored into the game's left-handed space.
   EXPECT_EQ(ImportScene::meshOf(*group->getChild(0))->vertices()[1], glm::vec3(-1, 0, 0));
-  EXPECT_EQ(ImportStringDict::keys(), (std::vector<std::string>{group->getChild(0)->meshPoint, group->getChild(1)->meshPoint}));
+  EXPECT_EQ(ImportStringDict::keys(),
+            (std::vector<std::string>{group->getChild(0)->meshPoint, group->getChild(1)->meshPoint}));
 }
 
 TEST(AssImportObj, RefusedFilesMakeNothing) {
@@ -148,7 +149,8 @@ TEST(AssImportObj, RefusedFilesMakeNothing) {
   const int vertices = game::MeshSerializerByCsv::kMaxVertices + 3;
   for (int i = 0; i < vertices; ++i) manyVertices += "v " + std::to_string(i) + " 0 0\n";
   for (int i = 1; i + 2 <= vertices; i += 3)
-    manyVertices += "f " + std::to_string(i) + " " + std::to_string(i + 1) + " " + std::to_string(i + 2) + "\n";
+    manyVertices +=
+        "f " + std::to_string(i) + " " + std::to_string(i + 1) + " " + std::to_string(i + 2) + "\n";
   const std::string large = (s.files.path() / "large.obj").string();
   writeFile(large, "v 0 0 0\n");
   std::filesystem::resize_file(large, AssImportObj::kMaxObjBytes + 1);
@@ -259,7 +261,8 @@ TEST_F(ImportButtonTest, AClickOpensThePickerAndThePickedModelIsImported) {
   EXPECT_EQ(picker->folder(), std::filesystem::path(AssImportObj::startFolder()).lexically_normal().string());
 
   picker->openFolder(std::string(testing_support::fixturesDir()) + "/obj");
-  ASSERT_EQ(picker->fileNames(), std::vector<std::string>{"empty_mat.obj"}) << "the licence text is not listed";
+  ASSERT_EQ(picker->fileNames(), std::vector<std::string>{"empty_mat.obj"})
+      << "the licence text is not listed";
   step();
   ui.click(centre(picker->fileList->gameObject()->find("viewport/content")->child(0)));
   ui.click(centre(picker->confirmButton->gameObject()));

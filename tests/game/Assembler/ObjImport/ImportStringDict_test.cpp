@@ -33,7 +33,8 @@ TEST(ImportStringDict, ATextIsStoredOnceUnderItsKeyInFirstInsertionOrder) {
 
   // A mesh is stored as its text; the part model finds it as a mesh again.
   auto mesh = game::MeshSerializer::StringToMesh(kTriangleText);
-  EXPECT_EQ(ImportStringDict::PutGameObjectMesh(*mesh), game::ISecretLoad::StringMD5(game::MeshSerializer::MeshToString(mesh.get())));
+  EXPECT_EQ(ImportStringDict::PutGameObjectMesh(*mesh),
+            game::ISecretLoad::StringMD5(game::MeshSerializer::MeshToString(mesh.get())));
   auto found = game::DpartImportMeshes::find(key);
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->triangles(), (std::vector<uint32_t>{0, 2, 1}));
@@ -50,15 +51,14 @@ TEST(ImportStringDict, TheWriterTakesTheUsedKeysInDictionaryOrder) {
   ImportStringDict::PutGameObjectMesh("V:1.0000,1.0000,1.0000\nT:\n");  // not used
   Json writer = Json::object();
   ImportStringDict::serializeMesh(writer, {b, "unknown", a});
-  EXPECT_EQ(game::IUtils::toJsonText(writer),
-            "{\"import_mesh_dict\":{\"" + a + "\":" + Json(kTriangleText).dump() + ",\"" + b + "\":" +
-                Json(kOtherText).dump() + "}}");
+  EXPECT_EQ(game::IUtils::toJsonText(writer), "{\"import_mesh_dict\":{\"" + a +
+                                                  "\":" + Json(kTriangleText).dump() + ",\"" + b +
+                                                  "\":" + Json(kOtherText).dump() + "}}");
 }
 
 TEST(ImportStringDict, FilesAddOnlyMembersWhoseKeyIsTheirTextsKey) {
   const std::string key = triangleKey();
-  const std::string tooLarge =
-      "V:0\nT:" + std::string(game::MeshSerializerByCsv::kMaxIndices, ',') + "\n";
+  const std::string tooLarge = "V:0\nT:" + std::string(game::MeshSerializerByCsv::kMaxIndices, ',') + "\n";
   struct Case {
     const char* name;
     Json file;
@@ -72,11 +72,17 @@ TEST(ImportStringDict, FilesAddOnlyMembersWhoseKeyIsTheirTextsKey) {
       {"a member that is not an object", Json{{"import_mesh_dict", "x"}}, {}, 0, ""},
       {"not an object at all", Json::array(), {}, 0, ""},
       {"an empty name is passed over", Json{{"import_mesh_dict", Json{{"", kTriangleText}}}}, {}, 0, ""},
-      {"a key that is not the text's", Json{{"import_mesh_dict", Json{{key, kOtherText}}}}, {}, 1,
+      {"a key that is not the text's",
+       Json{{"import_mesh_dict", Json{{key, kOtherText}}}},
+       {},
+       1,
        "is not the key of its mesh text"},
       {"a value that is not text", Json{{"import_mesh_dict", Json{{key, 5}}}}, {}, 1, "holds no mesh text"},
-      {"a text past the limits", Json{{"import_mesh_dict", Json{{game::ISecretLoad::StringMD5(tooLarge), tooLarge}}}},
-       {}, 1, "left out: the mesh text lists"},
+      {"a text past the limits",
+       Json{{"import_mesh_dict", Json{{game::ISecretLoad::StringMD5(tooLarge), tooLarge}}}},
+       {},
+       1,
+       "left out: the mesh text lists"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

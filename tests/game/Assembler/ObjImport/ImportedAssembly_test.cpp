@@ -40,7 +40,8 @@ std::string importedAssembly() {
 std::vector<Dpart*> importedParts(engine::GameObject* root) {
   std::vector<Dpart*> parts;
   for (game::DpartParent* owner : root->getComponentsInChildren<game::DpartParent>(true))
-    if (Dpart* part = owner->getDpart(); part && part->getId() == game::IMPORT_DPART_ID) parts.push_back(part);
+    if (Dpart* part = owner->getDpart(); part && part->getId() == game::IMPORT_DPART_ID)
+      parts.push_back(part);
   return parts;
 }
 

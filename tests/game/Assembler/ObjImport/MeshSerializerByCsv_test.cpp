@@ -33,7 +33,8 @@ TEST(MeshSerializerByCsv, NumbersAreWrittenWithFourDecimalsAndOneZero) {
   mesh.setVertices({{-0.0f, 1.23456f, -2.5f}, {0.00004f, -0.00004f, 1e6f}});
   mesh.setNormals({{0, 0, -1}, {0, 1, 0}});
   EXPECT_EQ(MeshSerializer::MeshToString(&mesh),
-            "V:0.0000,1.2346,-2.5000;0.0000,0.0000,1000000.0000\nN:0.0000,0.0000,-1.0000;0.0000,1.0000,0.0000\nT:\n");
+            "V:0.0000,1.2346,-2.5000;0.0000,0.0000,1000000.0000\nN:0.0000,0.0000,-1.0000;0.0000,1.0000,0."
+            "0000\nT:\n");
 }
 
 struct ReadCase {
@@ -51,24 +52,69 @@ TEST(MeshSerializerByCsv, TextIsReadLineByLine) {
   const std::string fourVertices = "V:0,0,0;1,0,0;0,1,0;1,1,0\n";
   const ReadCase cases[] = {
       {"a short vector reads as zero and a triangle past the vertices is dropped",
-       "V:1,2,3;4,5\nT:0,1,2\n", {{1, 2, 3}, {0, 0, 0}}, 2, {}, false, IndexFormat::UInt16,
+       "V:1,2,3;4,5\nT:0,1,2\n",
+       {{1, 2, 3}, {0, 0, 0}},
+       2,
+       {},
+       false,
+       IndexFormat::UInt16,
        "Removed 3 out-of-range triangle indices during import."},
-      {"indices after the last whole triangle are ignored", fourVertices + "T:0,1,2,3\n", {}, 4, {0, 1, 2}, false,
-       IndexFormat::UInt16, ""},
-      {"normals of the wrong count are computed instead", "V:0,0,0;1,0,0;0,1,0\nN:0,0,1;0,0,1\n", {}, 3, {}, false,
-       IndexFormat::UInt16, ""},
-      {"normals of the right count are kept", "V:0,0,0;1,0,0;0,1,0\nN:0,0,1;0,0,1;0,0,1\nT:0,1,2", {}, 3, {0, 1, 2},
-       true, IndexFormat::UInt16, ""},
+      {"indices after the last whole triangle are ignored",
+       fourVertices + "T:0,1,2,3\n",
+       {},
+       4,
+       {0, 1, 2},
+       false,
+       IndexFormat::UInt16,
+       ""},
+      {"normals of the wrong count are computed instead",
+       "V:0,0,0;1,0,0;0,1,0\nN:0,0,1;0,0,1\n",
+       {},
+       3,
+       {},
+       false,
+       IndexFormat::UInt16,
+       ""},
+      {"normals of the right count are kept",
+       "V:0,0,0;1,0,0;0,1,0\nN:0,0,1;0,0,1;0,0,1\nT:0,1,2",
+       {},
+       3,
+       {0, 1, 2},
+       true,
+       IndexFormat::UInt16,
+       ""},
       {"an index above 65535 takes 32-bit indices",
-       "V:" + repeat("0,0,0", 70001, ';') + "\nT:0,1,70000\n", {}, 70001, {0, 1, 70000}, false,
-       IndexFormat::UInt32, ""},
-      {"a negative index drops its triangle", fourVertices + "T:0,1,2,-1,2,3\n", {}, 4, {0, 1, 2}, false,
-       IndexFormat::UInt16, "Removed 3 out-of-range"},
+       "V:" + repeat("0,0,0", 70001, ';') + "\nT:0,1,70000\n",
+       {},
+       70001,
+       {0, 1, 70000},
+       false,
+       IndexFormat::UInt32,
+       ""},
+      {"a negative index drops its triangle",
+       fourVertices + "T:0,1,2,-1,2,3\n",
+       {},
+       4,
+       {0, 1, 2},
+       false,
+       IndexFormat::UInt16,
+       "Removed 3 out-of-range"},
       {"CR and LF both end lines; a later line of a kind replaces an earlier one",
-       "V:9,9,9\r\nV:0,0,0;1,0,0;0,1,0\rT:0,1,2\r\n\r\n", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, 3, {0, 1, 2}, false,
-       IndexFormat::UInt16, ""},
-      {"other lines are ignored", "X:1,2,3\nV:0,0,0;1,0,0;0,1,0\nT:\nT:0,1,2", {}, 3, {0, 1, 2}, false,
-       IndexFormat::UInt16, ""},
+       "V:9,9,9\r\nV:0,0,0;1,0,0;0,1,0\rT:0,1,2\r\n\r\n",
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+       3,
+       {0, 1, 2},
+       false,
+       IndexFormat::UInt16,
+       ""},
+      {"other lines are ignored",
+       "X:1,2,3\nV:0,0,0;1,0,0;0,1,0\nT:\nT:0,1,2",
+       {},
+       3,
+       {0, 1, 2},
+       false,
+       IndexFormat::UInt16,
+       ""},
       {"the empty text is an empty mesh", "", {}, 0, {}, false, IndexFormat::UInt16, ""},
   };
   for (const ReadCase& c : cases) {
@@ -105,8 +151,10 @@ TEST(MeshSerializerByCsv, NumbersReadAsTheInvariantFormOrZero) {
       {"0x10,1 2,--1", {{0, 0, 0}}},
       {"1,5;2,5;3,5", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},  // a decimal comma is not read as one
   };
-  for (const Case& c : vectors) EXPECT_EQ(MeshSerializerByCsv::ParseVector3Array(c.list), c.vectors) << c.list;
-  EXPECT_EQ(MeshSerializerByCsv::ParseIntArray(" 7,+3,-2,x,1.5,99999999999,"), (std::vector<int>{7, 3, -2, 0, 0, 0, 0}));
+  for (const Case& c : vectors)
+    EXPECT_EQ(MeshSerializerByCsv::ParseVector3Array(c.list), c.vectors) << c.list;
+  EXPECT_EQ(MeshSerializerByCsv::ParseIntArray(" 7,+3,-2,x,1.5,99999999999,"),
+            (std::vector<int>{7, 3, -2, 0, 0, 0, 0}));
 }
 
 TEST(MeshSerializerByCsv, WrittenMeshesReadBackToTheSameText) {

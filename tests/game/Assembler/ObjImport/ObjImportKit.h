@@ -20,7 +20,9 @@ struct MeshDictionary {
 };
 
 // A cylinder written by another modelling program (tests/fixtures/obj/LICENSE.txt).
-inline std::string blenderCylinder() { return std::string(testing_support::fixturesDir()) + "/obj/empty_mat.obj"; }
+inline std::string blenderCylinder() {
+  return std::string(testing_support::fixturesDir()) + "/obj/empty_mat.obj";
+}
 
 inline void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

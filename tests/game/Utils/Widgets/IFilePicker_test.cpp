@@ -149,7 +149,8 @@ TEST_F(FilePickerTest, TheCursorRowIsScrolledIntoView) {
   ASSERT_EQ(p->cursorIndex(), 32);
   step();
   auto* row = dynamic_cast<engine::ui::RectTransform*>(cell(p->fileList.get(), 32)->transform());
-  auto* view = dynamic_cast<engine::ui::RectTransform*>(p->fileList->gameObject()->find("viewport")->transform());
+  auto* view =
+      dynamic_cast<engine::ui::RectTransform*>(p->fileList->gameObject()->find("viewport")->transform());
   const engine::Rect r = row->worldRect(), v = view->worldRect();
   EXPECT_GE(r.y, v.y - 0.5f);
   EXPECT_LE(r.y + r.height, v.y + v.height + 0.5f);
