@@ -26,7 +26,8 @@ std::string ILang::get(const std::string& keyword, const std::string& table) {
 }
 
 std::string ILang::modGet(const std::string& keyword, const std::string& modName) {
-  return get(keyword, modName + langType);
+  // The selected language, not the loaded one: they differ after a switch until the reload.
+  return get(keyword, modName + getSelectedLangName());
 }
 
 void ILang::loadLangData() {
