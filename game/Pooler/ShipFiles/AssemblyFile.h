@@ -3,6 +3,7 @@
 // "import_mesh_dict" (mesh key -> mesh text of every imported mesh a written part uses).
 // Palette files (groups, custom parts) are the same without the three editor values.
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
