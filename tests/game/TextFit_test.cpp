@@ -46,11 +46,13 @@ std::string faults(engine::ui::Text& text) {
   // The nearest button above the label bounds it too.
   const engine::ui::RectTransform* button = nullptr;
   for (engine::GameObject* o = text.gameObject(); o && !button; o = o->parent())
-    if (o->getComponent<engine::ui::Button>()) button = dynamic_cast<engine::ui::RectTransform*>(o->transform());
+    if (o->getComponent<engine::ui::Button>())
+      button = dynamic_cast<engine::ui::RectTransform*>(o->transform());
   const engine::Rect own = rect->rect();
   for (const engine::ui::LaidOutGlyph& g : layout.glyphs) {
     const glm::vec2 lo = text.layoutToLocal(g.min), hi = text.layoutToLocal(g.max);
-    if (lo.x < own.x - 1 || lo.y < own.y - 1 || hi.x > own.x + own.width + 1 || hi.y > own.y + own.height + 1) {
+    if (lo.x < own.x - 1 || lo.y < own.y - 1 || hi.x > own.x + own.width + 1 ||
+        hi.y > own.y + own.height + 1) {
       out += " outside its rect;";
       break;
     }
