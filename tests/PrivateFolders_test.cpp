@@ -1,7 +1,7 @@
 // A test run never reaches the player's data folder and leaves no file behind: this binary is
 // started again on folders that must stay empty, and its child writes where tests write.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
