@@ -22,9 +22,11 @@ void closeUpButtonColumn(engine::ui::RectTransform* panel,
     if (!buttons[i].second)
       ++hidden;
     else
-      rects[i]->setAnchoredPosition({rects[i]->anchoredPosition().x, top.y + step * static_cast<float>(placed++)});
+      rects[i]->setAnchoredPosition(
+          {rects[i]->anchoredPosition().x, top.y + step * static_cast<float>(placed++)});
   }
-  if (panel) panel->setSizeDelta(panel->sizeDelta() - glm::vec2(0, std::abs(step) * static_cast<float>(hidden)));
+  if (panel)
+    panel->setSizeDelta(panel->sizeDelta() - glm::vec2(0, std::abs(step) * static_cast<float>(hidden)));
 }
 
 }  // namespace game
