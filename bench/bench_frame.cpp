@@ -121,7 +121,7 @@ void BM_FrameSeaGridLayerDraw(benchmark::State& state) {
   GameFrame g;
   if (!openSea(state, g)) return;
   for (int i = 0; i < kWarmUpFrames; ++i) g.frame();
-  engine::GameObject* map = engine::GameObject::find("2D Builder Map");
+  engine::GameObject* map = g.runtime->findObject("2D Builder Map");
   auto* view = map ? map->getComponent<game::ShipGridView>() : nullptr;
   engine::Camera* camera = engine::Camera::main();
   if (!view || !view->layer() || !camera) {
