@@ -63,8 +63,12 @@ struct GameFrame {
   bool open() {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 0);
-    window = engine::Window::open(
-        {.title = "bench", .width = kWidth, .height = kHeight, .visible = false, .resizable = false, .vsync = false});
+    window = engine::Window::open({.title = "bench",
+                                   .width = kWidth,
+                                   .height = kHeight,
+                                   .visible = false,
+                                   .resizable = false,
+                                   .vsync = false});
     if (!window) return false;
     char pattern[] = "/tmp/bench-frame-XXXXXX";
     if (!mkdtemp(pattern)) return false;
@@ -94,7 +98,8 @@ void timeFrames(benchmark::State& state, GameFrame& g) {
   for (int i = 0; i < kWarmUpFrames; ++i) g.frame();
   g.clock->total = 0.0;
   for (auto _ : state) g.frame();
-  state.counters["update_cpu_ms"] = benchmark::Counter(g.clock->total * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["update_cpu_ms"] =
+      benchmark::Counter(g.clock->total * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 bool openSea(benchmark::State& state, GameFrame& g) {
