@@ -3,18 +3,21 @@
 // show their state, the block info line follows the selection, and the wheel scrolls by rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Builder/Builder.h"
 #include "game/Builder/BuilderMenu.h"
 #include "game/Builder/CardManager.h"
 #include "game/GameSetup.h"
+#include "game/Pooler/PoolerUI.h"
 #include "game/World.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
 #include "tests/support/DesktopPointer.h"
@@ -123,6 +126,42 @@ TEST_F(BuilderDesk, APressThatBeginsOnTheUiNeverReachesTheGrid) {
   builder->cardManager->setDrawerActivited(*steel, true);
   window.click(screenOf(target));
   EXPECT_TRUE(grid().getBlock(target.x, target.y));
+}
+
+TEST_F(BuilderDesk, TheFirstSeaFrameAfterALaunchShowsTheShipsMeters) {
+  game::BlocksEngine& g = grid();
+  auto put = [&](const char* name, IPoint at) {
+    const game::Block* type = builder->blocksManager->getBlockByName(name);
+    if (game::Block* b = type ? g.createBlock(at, *type, false) : nullptr) builder->onBlockCreate(*b, at);
+  };
+  // A 32 x 12 steel hull with four batteries, a radio and a screw driven by a motor.
+  const int x0 = 84, y0 = 94;
+  put("propeller", {x0 + 29, y0 + 3});
+  put("smallElectorEngine", {x0 + 17, y0 + 5});
+  for (int x = x0 + 20; x <= x0 + 28; ++x) put("shaft", {x, y0 + 5});
+  for (int x = x0 + 3; x <= x0 + 6; ++x) put("battery", {x, y0 + 1});
+  put("wireless", {x0 + 8, y0 + 1});
+  for (int x = x0; x < x0 + 32; ++x)
+    for (int y = y0; y < y0 + 12; ++y)
+      if ((x == x0 || y == y0 || x == x0 + 31 || y == y0 + 11) && !g.getBlock(x, y)) put("steel", {x, y});
+  const std::string air = "Canvas/instruments/air meter/text",
+                    electric = "Canvas/instruments/electric meter/text";
+  auto text = [&](const std::string& path) {
+    engine::GameObject* o = rt->findObject(path);
+    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return t ? t->text() : std::string("<none>");
+  };
+  // The release that launches also draws the sea scene's first frame.
+  window.press(at("Canvas/bander/run"));
+  window.release(at("Canvas/bander/run"));
+  ASSERT_EQ(rt->activeScene()->name(), "Pooler");
+  game::PoolerUI* hud = game::PoolerUI::instance;
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(text(electric), "11200/11200") << "four batteries, full";
+  // The hull's air cells hold the room; the tanks fill from the surface as the run goes on.
+  ASSERT_GT(hud->maxAir, 100000.0f);
+  EXPECT_EQ(text(air),
+            std::to_string(std::lround(hud->air)) + "/" + std::to_string(std::lround(hud->maxAir)));
 }
 
 }  // namespace
