@@ -12,6 +12,7 @@
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
+#include "game/Utils/ThreadLooper/ThreadLooper.h"
 #include "game/Utils/UiWidgetTypes.h"
 #include "game/World.h"
 
@@ -28,6 +29,7 @@ void registerGame(engine::Runtime&) {
   registerUiWidgetTypes();
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
+  engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
 void startGame(engine::Runtime&) {
@@ -35,6 +37,8 @@ void startGame(engine::Runtime&) {
   ExceptionHandler::install();
   GameSetting::init();
   ILang::loadLangData();
+  // Lives in the persistent scene from here on: hands work to the main thread, hosts requests.
+  ThreadLooper::create();
 }
 
 }  // namespace game
