@@ -87,7 +87,8 @@ bool Base64Helper::SetImageFromBase64(std::string_view text, engine::ui::Image* 
     return false;
   }
   texture->setFilterMode(engine::FilterMode::Point);
-  const engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  const engine::Rect whole{0.0f, 0.0f, static_cast<float>(texture->width()),
+                           static_cast<float>(texture->height())};
   image->setSprite(engine::Sprite::create(std::move(texture), whole, {0.0f, 0.0f}));
   IUtils::resetImageSize(image, maxSize);
   return true;
@@ -101,7 +102,8 @@ bool Base64Helper::SaveBase64StringToFile(std::string_view text, const std::stri
   text = withoutHeader(text);
   // Refused before decoding: the decoded size is at most three quarters of the text (line breaks
   // in it get an eighth of slack).
-  if (text.size() / 4 * 3 > maxBytes + maxBytes / 8 + 3) return fail("more than " + std::to_string(maxBytes) + " bytes");
+  if (text.size() / 4 * 3 > maxBytes + maxBytes / 8 + 3)
+    return fail("more than " + std::to_string(maxBytes) + " bytes");
   std::string why;
   std::optional<std::vector<uint8_t>> bytes = decode(text, &why);
   if (!bytes) return fail(why);

@@ -13,7 +13,8 @@
 namespace testing_support {
 
 const char* const ServiceStandIn::kCoverPng =
-    "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAFElEQVR4nGP4z8DwHwwZ/kNIGAcAlYQL9edHRsgAAAAASUVORK5CYII=";
+    "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAFElEQVR4nGP4z8DwHwwZ/"
+    "kNIGAcAlYQL9edHRsgAAAAASUVORK5CYII=";
 
 namespace {
 
@@ -34,17 +35,19 @@ std::map<std::string, Handler> accountReplies() {
        fixed({200, R"({"code":2,"data":{"token1":"standin-token1","user_id":"1001","user_code":"u-1001",)"
                    R"("nickname":"Tester","refresh_token":"standin-refresh"}})"})},
       {"/verify/token1/refresh",
-       fixed({200, R"({"code":1,"data":{"token1":"standin-token1-b","refresh_token":"standin-refresh-b"}})"})},
+       fixed(
+           {200, R"({"code":1,"data":{"token1":"standin-token1-b","refresh_token":"standin-refresh-b"}})"})},
       {"/coin/count", fixed({200, R"({"code":1,"data":{"coin":"42"}})"})},
   };
 }
 
 std::map<std::string, Handler> sharingReplies() {
-  const std::string ship = std::string(R"({"ID":7,"title":"Stand-in","user_id":"1001","nickname":"Tester",)") +
-                           R"("describe":"a canned ship","isAssembler":"0","bitmap":"data:image/png;base64,)" +
-                           ServiceStandIn::kCoverPng +
-                           R"(","sale":0,"version":"1","create_time":"2026-01-01","update_time":"2026-01-02",)"
-                           R"("download":3,"favour":1,"reply":0})";
+  const std::string ship =
+      std::string(R"({"ID":7,"title":"Stand-in","user_id":"1001","nickname":"Tester",)") +
+      R"("describe":"a canned ship","isAssembler":"0","bitmap":"data:image/png;base64,)" +
+      ServiceStandIn::kCoverPng +
+      R"(","sale":0,"version":"1","create_time":"2026-01-01","update_time":"2026-01-02",)"
+      R"("download":3,"favour":1,"reply":0})";
   // The "set" paths answer with the state they were asked for.
   Handler echoAction = [](const ServiceStandIn::Received& r) {
     return Reply{200, r.field("action") == "1" ? "1" : "0", "text/plain"};
@@ -177,7 +180,9 @@ ServiceStandIn::~ServiceStandIn() {
 
 std::string ServiceStandIn::host() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
 
-void ServiceStandIn::setReply(const std::string& path, Reply reply) { setHandler(path, fixed(std::move(reply))); }
+void ServiceStandIn::setReply(const std::string& path, Reply reply) {
+  setHandler(path, fixed(std::move(reply)));
+}
 
 void ServiceStandIn::setHandler(const std::string& path, Handler handler) {
   std::lock_guard<std::mutex> guard(state_->lock);

@@ -31,7 +31,8 @@ bool HttpJsonResponseBase::begin(const HttpResponse& response) {
 }
 
 void HttpJsonResponseBase::fail(const std::string& body, bool mapped) {
-  if (std::optional<ResponseEntity<std::string>> text = JsonUtils::unserialize<ResponseEntity<std::string>>(body)) {
+  if (std::optional<ResponseEntity<std::string>> text =
+          JsonUtils::unserialize<ResponseEntity<std::string>>(body)) {
     // A code above 0 whose data is not a T is no success.
     if (!mapped) code = text->code > 0 ? 0 : text->code;
     message = std::move(text->data);
@@ -43,7 +44,8 @@ void HttpJsonResponseBase::fail(const std::string& body, bool mapped) {
   if (json.is_object() && json.contains("data")) {
     message = IUtils::toJsonText(json["data"]);
     if (!mapped) {
-      if (auto c = json.find("code"); c != json.end() && c->is_number_integer()) code = std::min(0, c->get<int>());
+      if (auto c = json.find("code"); c != json.end() && c->is_number_integer())
+        code = std::min(0, c->get<int>());
     }
   } else {
     message = "json反序列错误:" + HttpLogText::forLog(body);

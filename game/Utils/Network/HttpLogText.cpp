@@ -45,8 +45,8 @@ bool secretValue(std::string_view text, size_t keyStart, size_t end, size_t& fro
     to = jsonValueEnd(text, i);
     return true;
   }
-  const bool pairStart = keyStart == 0 || text[keyStart - 1] == '&' || text[keyStart - 1] == '?' ||
-                         isSpace(text[keyStart - 1]);
+  const bool pairStart =
+      keyStart == 0 || text[keyStart - 1] == '&' || text[keyStart - 1] == '?' || isSpace(text[keyStart - 1]);
   if (!pairStart || end >= text.size() || text[end] != '=') return false;
   from = end + 1;
   to = text.find('&', from);

@@ -141,7 +141,9 @@ HttpNet::HttpNet() {
 
 HttpNet::~HttpNet() { curl_multi_cleanup(multiOf(multi_)); }
 
-void HttpNet::setTimeoutForTests(std::chrono::milliseconds timeout) { sTimeoutOverrideMs.store(timeout.count()); }
+void HttpNet::setTimeoutForTests(std::chrono::milliseconds timeout) {
+  sTimeoutOverrideMs.store(timeout.count());
+}
 
 std::string HttpNet::refusalOf(const std::string& url) {
   std::string scheme;

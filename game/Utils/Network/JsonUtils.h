@@ -13,13 +13,13 @@
 
 #include "game/Utils/IUtils.h"
 
-#define GAME_JSON_RECORD(Type, ...)                                                                    \
-  inline void to_json(::game::Json& nlohmann_json_j, const Type& nlohmann_json_t) {                    \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                           \
-  }                                                                                                    \
-  inline void from_json(const ::game::Json& nlohmann_json_j, Type& nlohmann_json_t) {                  \
-    const Type nlohmann_json_default_obj{};                                                            \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))            \
+#define GAME_JSON_RECORD(Type, ...)                                                         \
+  inline void to_json(::game::Json& nlohmann_json_j, const Type& nlohmann_json_t) {         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
+  }                                                                                         \
+  inline void from_json(const ::game::Json& nlohmann_json_j, Type& nlohmann_json_t) {       \
+    const Type nlohmann_json_default_obj{};                                                 \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
   }
 
 namespace game {

@@ -46,7 +46,9 @@ void ThreadLooper::autoRunMainThread(Runable runable) {
 
 bool ThreadLooper::isMainThread() { return sMainThreadId.load() == std::this_thread::get_id(); }
 
-void ThreadLooper::startFrameRoutine(engine::Routine routine) { engine::startRoutine(this, std::move(routine)); }
+void ThreadLooper::startFrameRoutine(engine::Routine routine) {
+  engine::startRoutine(this, std::move(routine));
+}
 
 void ThreadLooper::awake() {
   if (ThreadLooper* first = get(); first && first != this) {

@@ -33,8 +33,8 @@ TEST(Base64Helper, EncodesAndDecodesTheStandardPaddedAlphabet) {
   struct Case {
     std::string bytes, text;
   };
-  const std::vector<Case> cases = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe\x3f", "//4/"}};
+  const std::vector<Case> cases = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                                   {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe\x3f", "//4/"}};
   for (const Case& c : cases) {
     EXPECT_EQ(Base64Helper::encode(bytesOf(c.bytes)), c.text);
     EXPECT_EQ(Base64Helper::decode(c.text), bytesOf(c.bytes)) << c.text;
@@ -98,7 +98,8 @@ TEST(Base64Helper, ABadCoverLeavesTheImageAlone) {
 TEST(Base64Helper, SavingCreatesTheFolderAndReplacesTheFile) {
   TempDir dir(false);
   const std::filesystem::path file = dir.path() / "ships" / "new folder" / "Stand-in.ship";
-  ASSERT_TRUE(Base64Helper::SaveBase64StringToFile("data:application/octet-stream;base64,Zm9vYg==", file.string(), 100));
+  ASSERT_TRUE(Base64Helper::SaveBase64StringToFile(
+      "data:application/octet-stream;base64,Zm9vYg==", file.string(), 100));
   EXPECT_EQ(readFile(file), "foob");
   ASSERT_TRUE(Base64Helper::SaveBase64StringToFile("Zm9v", file.string(), 100));
   EXPECT_EQ(readFile(file), "foo");
@@ -110,9 +111,9 @@ TEST(Base64Helper, AFailedSaveKeepsTheOldFileWhole) {
     size_t limit;
   };
   const std::vector<Case> cases = {
-      {"Zm9v!!!!", 100},                       // not Base64
-      {"Zm9vYmFy", 5},                         // six bytes over a five-byte limit
-      {std::string(4000, 'A'), 100},           // refused before decoding
+      {"Zm9v!!!!", 100},              // not Base64
+      {"Zm9vYmFy", 5},                // six bytes over a five-byte limit
+      {std::string(4000, 'A'), 100},  // refused before decoding
   };
   TempDir dir(false);
   const std::filesystem::path file = dir.path() / "Kept.ship";

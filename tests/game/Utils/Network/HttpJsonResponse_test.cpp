@@ -27,9 +27,12 @@ TEST(HttpJsonResponse, EnvelopeFollowsStatusCodeAndShape) {
   };
   const std::vector<Case> cases = {
       {"code 1 with an object maps data", 200, R"({"code":1,"data":{"coin":"42","rank":3}})", 1, "42", ""},
-      {"missing fields keep their defaults", 200, R"({"code":2,"data":{"coin":"7","extra":true}})", 2, "7", ""},
-      {"code 0 with a text is its message", 200, R"({"code":0,"data":"no such user"})", 0, "", "no such user"},
-      {"a negative code keeps its text", 200, R"({"code":-2,"data":"token expired"})", -2, "", "token expired"},
+      {"missing fields keep their defaults", 200, R"({"code":2,"data":{"coin":"7","extra":true}})", 2, "7",
+       ""},
+      {"code 0 with a text is its message", 200, R"({"code":0,"data":"no such user"})", 0, "",
+       "no such user"},
+      {"a negative code keeps its text", 200, R"({"code":-2,"data":"token expired"})", -2, "",
+       "token expired"},
       {"code -3 with an object is a failure", 200, R"({"code":-3,"data":{"coin":"1"}})", -3, "",
        R"({"coin":"1"})"},
       {"code 1 whose data is no record fails", 200, R"({"code":1,"data":"odd"})", 0, "", "odd"},
@@ -39,7 +42,8 @@ TEST(HttpJsonResponse, EnvelopeFollowsStatusCodeAndShape) {
       {"status 500 is minus it with the body", 500, "HTTP/1.1 500 Internal Server Error oops", -500, "",
        "HTTP/1.1 500 Internal Server Error oops"},
       {"status 404", 404, "HTTP/1.1 404 Not Found", -404, "", "HTTP/1.1 404 Not Found"},
-      {"no reply is code 0 with the transport's text", 0, "Timeout was reached", 0, "", "Timeout was reached"},
+      {"no reply is code 0 with the transport's text", 0, "Timeout was reached", 0, "",
+       "Timeout was reached"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,7 +56,8 @@ TEST(HttpJsonResponse, EnvelopeFollowsStatusCodeAndShape) {
 }
 
 TEST(HttpJsonResponse, BodiesThatAreNotTheEnvelopeGiveAFailureResult) {
-  const std::vector<std::string> bodies = {"<html>gateway</html>", "", "[1,2]", R"({"code":"one"})", "{\"code\":1,"};
+  const std::vector<std::string> bodies = {"<html>gateway</html>", "", "[1,2]", R"({"code":"one"})",
+                                           "{\"code\":1,"};
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body);
     testing_support::LogCapture logs;

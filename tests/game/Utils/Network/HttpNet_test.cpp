@@ -80,8 +80,12 @@ TEST_F(HttpNetTest, EnvelopeOfEachStandInReply) {
       {"200 with code 1 and an object", Fault::None, 200, 1, "42", ""},
       {"200 with code 0 and a text", Fault::CodeZeroText, 200, 0, "", "stand-in failure"},
       {"200 with code -3 and an object", Fault::CodeMinus3Object, 200, -3, "", R"({"reason":"stand-in"})"},
-      {"500", Fault::ServerError, 500, -500, "", "HTTP/1.1 500 Internal Server Error" "stand-in server error"},
-      {"404", Fault::NotFound, 404, -404, "", "HTTP/1.1 404 Not Found" "stand-in: no such path"},
+      {"500", Fault::ServerError, 500, -500, "",
+       "HTTP/1.1 500 Internal Server Error"
+       "stand-in server error"},
+      {"404", Fault::NotFound, 404, -404, "",
+       "HTTP/1.1 404 Not Found"
+       "stand-in: no such path"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +212,8 @@ TEST_F(HttpNetTest, NoTokenValueReachesTheLog) {
   HttpJsonResponse<Coin> coins(post(HttpRequest(NetworkFactory::authHost() + "/coin/count")));
   EXPECT_EQ(coins.data.coin, "42");
   // A broken reply that carries a token in form style, and one with an error status.
-  services.account.setReply("/user/login", {200, "token1=standin-token1&refresh_token=standin-refresh", "text/plain"});
+  services.account.setReply("/user/login",
+                            {200, "token1=standin-token1&refresh_token=standin-refresh", "text/plain"});
   HttpJsonResponse<Coin> broken(post(login));
   services.account.setReply("/user/login", {500, R"({"token1":"standin-token1"})"});
   HttpJsonResponse<Coin> failed(post(login));
@@ -218,7 +223,8 @@ TEST_F(HttpNetTest, NoTokenValueReachesTheLog) {
   EXPECT_TRUE(logs.contains("发送post请求:", engine::LogLevel::Info));
   EXPECT_TRUE(logs.contains("json反序列错误:"));
   for (const auto& line : logs.lines())
-    for (const std::string& secret : secrets) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    for (const std::string& secret : secrets)
+      EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 }
 
 TEST_F(HttpNetTest, SharingRepliesAreLoggedCut) {

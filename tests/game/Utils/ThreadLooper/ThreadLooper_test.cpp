@@ -23,11 +23,13 @@ class LooperScenes {
  public:
   LooperScenes() : dir_(false) {
     std::filesystem::create_directories(dir_.path() / "Scenes");
-    std::ofstream(dir_.path() / "Scenes" / "Plain.json") << R"({ "name": "Plain", "objects": [ { "name": "a" } ] })";
+    std::ofstream(dir_.path() / "Scenes" / "Plain.json")
+        << R"({ "name": "Plain", "objects": [ { "name": "a" } ] })";
     std::ofstream(dir_.path() / "Scenes" / "WithLooper.json")
         << R"({ "name": "WithLooper", "objects": [ { "name": "late looper",
               "components": [ { "type": "ThreadLooper" } ] } ] })";
-    if (!engine::ComponentTypes::find("ThreadLooper")) engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
+    if (!engine::ComponentTypes::find("ThreadLooper"))
+      engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
     engine::platform::setResourcesPath(dir_.path());
     engine::Resources::clearCache();
   }
