@@ -2,6 +2,7 @@
 #include "game/Blocks/BlocksManager.h"
 
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "game/Blocks/Materials/MaterialRules.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"

@@ -1,6 +1,8 @@
 // ILang: built-in tables come from resources/Lang/<code>/<table>.txt, one JSON object each.
 #include "game/Utils/Lang/ILang.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "game/GameSetting.h"

@@ -5,6 +5,7 @@
 #include <climits>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "game/Blocks/BlocksEngine.h"

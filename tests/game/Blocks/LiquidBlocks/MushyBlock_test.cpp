@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/GasBlocks/GasBlock.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "game/Blocks/Machines/Drive/DrillCore.h"
@@ -94,6 +95,20 @@ TEST(Shaft, TheRotateButtonSwitchesBetweenItsTwoFacings) {
   game::RotationBlock::lastPlaceDir = 3;  // another block was last turned to face left
   EXPECT_EQ(g.place<Shaft>({12, 10}, "shaft")->getDir(), 1);
   game::RotationBlock::lastPlaceDir = -10;
+}
+
+// A put whose putter stands in the shaft's own cell has no side it came from, so no far side
+// to pass it to.
+TEST(Shaft, APutFromItsOwnCellGoesNowhere) {
+  for (int facing : {0, 1}) {
+    PowerGrid g;
+    auto* shaft = g.place<Shaft>({10, 10}, "shaft");
+    shaft->setDir(facing);
+    std::vector<MeProbe*> around;
+    for (int d = 0; d < 4; ++d) around.push_back(g.probe(IPoint{10, 10}.getDirPoint(d)));
+    g.engine.putMe(shaft, {10, 10}, 1000);
+    for (MeProbe* p : around) EXPECT_TRUE(p->received.empty()) << facing;
+  }
 }
 
 TEST(Shaft, AShaftLeavingTheGridPutsZeroIntoItsFourNeighbours) {

@@ -2,6 +2,8 @@
 // burning points of the fuel gases, charring, the coal list and the heat conversions.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/Materials/BurningFluids.h"
 #include "game/Blocks/Materials/Fire.h"
 #include "game/Blocks/Materials/Wood.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/LogCapture.h"
 #include "tests/support/MaterialGridKit.h"
 #include "tests/support/TempDir.h"
