@@ -5,6 +5,7 @@
 #include "engine/EngineComponentTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
@@ -28,6 +29,7 @@ void registerGame(engine::Runtime&) {
   registerUiWidgetTypes();
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
+  registerObjImport();
 }
 
 void startGame(engine::Runtime&) {

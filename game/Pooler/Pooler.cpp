@@ -12,6 +12,7 @@
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/GridWorker.h"
+#include "game/Builder/Builder.h"
 #include "game/Dparts/DpartParent.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/GamePath.h"
@@ -114,6 +115,10 @@ void Pooler::awake() {
     if (engine::GameObject* light = engine::Runtime::current().findObject("Directional Light Water"))
       light->transform()->setLocalEulerAngles({21.5f, 27.34f, -57.5f});
   }
+  // The advanced terrain sonar starts closed, its shader switch too: marked open, then closed.
+  m_Open_TerrainAdvSonar = 1;
+  setAdvTerrainSonarOpen(false);
+  collectedScientific = 0;
 }
 
 void Pooler::start() {
@@ -140,7 +145,10 @@ void Pooler::start() {
 void Pooler::backToBuilder(const std::string& reason) {
   Log::input().warn("sea scene: " + reason + "; back to the builder");
   stopUpdataThread();
-  if (const auto& back = run().onBackToBuilder) return back(kShipLoadFailKey);
+  Vornak::IToast::showInNextScene(kShipLoadFailKey, 100);
+  if (exitScene(Builder::curScenceName)) return;
+  // No builder to go to: the toast stays here.
+  Vornak::IToast::cancelNextScene();
   if (Vornak::IToast* toast = Vornak::IToast::instance.get()) toast->show(kShipLoadFailKey, 100);
 }
 
@@ -209,12 +217,6 @@ void Pooler::loadDpartsMap() {
       if (ShipFileResult<AssemblyFile> def = AssemblyFile::parse(*fallback))
         parts.dparts = std::move(def.value->dparts);
   }
-  const size_t before = parts.dparts.size();
-  std::erase_if(parts.dparts,
-                [](const engine::Json& r) { return IUtils::getJsonValue2Int(r, "id", 0) == -2; });
-  if (parts.dparts.size() != before || !parts.importMeshDict.empty())
-    Log::input().info("imported-mesh parts: not in this build yet, skipped");
-
   engine::GameObject* root = dpartsEngine->getDpartParentObject();
   if (!root) {
     Log::input().warn("no \"3D DParts Map\" in the sea scene: the parts are not built");

@@ -64,6 +64,7 @@ class Pooler : public engine::Component, public PoolerServices {
   static std::vector<int> mainStationRemaindeCargoCounts;
 
   static engine::Handle<Pooler> instance;
+  // The toast of a set-up that cannot build the ship, shown by the builder it goes back to.
   static constexpr const char* kShipLoadFailKey = "ship load fail";
 
   // This run's state: the current run's part for the controller (one run at a time).

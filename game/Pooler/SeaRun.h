@@ -90,9 +90,6 @@ struct PoolerRun {
   // The worker's run flag: whoever clears it ends the worker (see Pooler.h).
   std::atomic<bool> isRunThread{false};
 
-  // Where a set-up that cannot build the ship goes: back to the builder with the toast key.
-  // Unset: a log line and the toast, and the scene stays empty.
-  std::function<void(const std::string& toastKey)> onBackToBuilder;
   CareerSave careerSave;
   // The game-over panel; unset: a log line.
   std::function<void(const RunSummary&)> showGameOver;
@@ -122,12 +119,12 @@ struct MainSubmarineRun {
   glm::vec3 weightCenter{0, 0, 0};
   engine::Bounds bounds;  // of the part assembly, in the body's space
   float fireAngle = 0;
-  float tonnage = 0;                         // dry hull cells lost (negative) x 30
-  ForceBlocks forwardForceBlocks;            // propeller-type cells, summed by getForce
-  ForceBlocks sideForceBlocks;               // side propellers, summed by getSideForce
-  float sideForce = 0;                       // summed side thrust x forceRatio
+  float tonnage = 0;                                        // dry hull cells lost (negative) x 30
+  ForceBlocks forwardForceBlocks;                           // propeller-type cells, summed by getForce
+  ForceBlocks sideForceBlocks;                              // side propellers, summed by getSideForce
+  float sideForce = 0;                                      // summed side thrust x forceRatio
   float rudderTorque = 0, pitchTorque = 0, rollTorque = 0;  // steering inputs, -1..1
-  float maxDeep = 0;                         // deepest deep of the run
+  float maxDeep = 0;                                        // deepest deep of the run
   float baseResistance = 0;
   int lastDestroyAttempts = 0;  // attempts the last destroy2DShip made
   // What a torpedo launch hands the 3D torpedo; unset: a log line.
@@ -143,9 +140,9 @@ struct PropellerRSRun {
 // The 2D sea line (WaterBackGround::run()).
 struct WaterBackGroundRun {
   engine::Handle<engine::Transform> transform_;
-  float waterLevelY = 0;                 // height of the sea line in the 2D view
-  float a2DTop = 5, a2DBottom = -5;      // world heights of the hull's top and bottom block
-  float a3DTop = 5, a3DBottom = -5;      // top and bottom of the part assembly's bounds
+  float waterLevelY = 0;             // height of the sea line in the 2D view
+  float a2DTop = 5, a2DBottom = -5;  // world heights of the hull's top and bottom block
+  float a3DTop = 5, a3DBottom = -5;  // top and bottom of the part assembly's bounds
 };
 
 // The buoyancy's waterline and waves (Buoyancy::run()).
