@@ -13,6 +13,7 @@
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
+#include "game/Utils/ThreadLooper/ThreadLooper.h"
 #include "game/Utils/UiWidgetTypes.h"
 #include "game/World.h"
 
@@ -30,6 +31,7 @@ void registerGame(engine::Runtime&) {
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
   registerObjImport();
+  engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
 void startGame(engine::Runtime&) {
@@ -37,6 +39,8 @@ void startGame(engine::Runtime&) {
   ExceptionHandler::install();
   GameSetting::init();
   ILang::loadLangData();
+  // Lives in the persistent scene from here on: hands work to the main thread, hosts requests.
+  ThreadLooper::create();
 }
 
 }  // namespace game
