@@ -48,16 +48,16 @@ TEST(Buoyancy, FloodedCellsPullTheHullDownAtEveryFloatPoint) {
   } cases[] = {{0, 0}, {-30, -1350}, {-300, -13500}, {90, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tonnage);
-    Statics restore;
+    OwnRun run;
     engine::Runtime rt;
     engine::PhysicsWorld::install(rt);
     engine::GameObject* boat = engine::GameObject::create("3D MainSubmarine");
     auto* rb = boat->addComponent<engine::Rigidbody>();
     rb->setMass(1000);
     auto* buoyancy = boat->addComponent<Buoyancy>();
-    Buoyancy::offsetY = -0.5f;  // the waterline 0.5 above the bottom: the hull rests at y = 0
-    MainSubmarine::bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
-    MainSubmarine::tonnage = c.tonnage;
+    Buoyancy::run().offsetY = -0.5f;  // the waterline 0.5 above the bottom: the hull rests at y = 0
+    MainSubmarine::run().bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
+    MainSubmarine::run().tonnage = c.tonnage;
     rt.runFrames(1, engine::Time::fixedDeltaTime());
     EXPECT_FLOAT_EQ(buoyancy->tonnage, c.term);
     EXPECT_NEAR(rb->velocity().y, 4 * c.term / 1000 * engine::Time::fixedDeltaTime(), 1e-4f);
