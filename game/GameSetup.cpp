@@ -5,6 +5,7 @@
 #include "engine/EngineComponentTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Assembler/AssemblerComponentTypes.h"
 #include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
@@ -31,6 +32,7 @@ void registerGame(engine::Runtime&) {
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
   registerObjImport();
+  registerAssemblerComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
