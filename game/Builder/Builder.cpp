@@ -336,14 +336,12 @@ bool Builder::loadBlocks(const std::string& name) {
     }
     Block* prototype = blocksManager->getBlockById(record.id);
     if (!prototype || !isAtMap(record.coor)) continue;
-    ShipDesign one;
-    one.records.push_back(record);
-    one.placeInto(*blocksEngine);
-    if (Block* placed = blocksEngine->getBlock(record.coor)) {
+    if (Block* placed = BlockSaveRecord::load(*blocksEngine, record.data)) {
       placed->openHeatMapMode(false);
       blocksManager->addConsumeCargoCount(*placed, 1);
     }
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (droppedLocked) toast("Ununlocked blocks in the save have been automatically deleted", 100);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return true;
@@ -359,7 +357,8 @@ void Builder::loadBuilderMap(const std::string& name) {
 
 void Builder::onSaveButtonClick() {
   subName = designName(nameFieldText());
-  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName)))
+  std::error_code ec;
+  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName), ec))
     return onSaveConfigButtonClick();
   if (Vornak::IConfigBox* box = Vornak::IConfigBox::instance.get())
     return box->show(ILang::get("The save has already existed, is it covered?"),
@@ -382,9 +381,11 @@ bool Builder::listLoadFiles(const std::string& folder, const std::string& suffix
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return true;
   toast("Loading", 0);
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::filesystem::path& path = entry.path();
-    if (entry.is_regular_file(ec) && path.extension() == suffix) loadListing.push_back(path.stem().string());
+  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && path.extension() == suffix) loadListing.push_back(path.stem().string());
   }
   std::sort(loadListing.begin(), loadListing.end());
   if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
@@ -478,6 +479,7 @@ int Builder::drawPartsToMap() {
     blocksManager->addConsumeCargoCount(*block, 1);
     ++placed;
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return placed;
 }
@@ -498,7 +500,8 @@ void Builder::loadDparts(const std::string& dpartName) {
   if (parent)
     for (int i = parent->childCount() - 1; i >= 0; --i) engine::destroy(parent->child(i));
   const std::string path = AssemblyFile::pathOf(GamePath::dpartFolder, dpartName);
-  if (!std::filesystem::exists(path)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
     log().info(path + " is Not Exists");
     return;
   }
