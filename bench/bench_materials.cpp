@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "game/Blocks/BlocksEngine.h"
 #include "tests/support/MaterialGridKit.h"

@@ -3,6 +3,8 @@
 // the cost of one value fed into a closed ring of transmitters, which the nesting limit cuts.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/Machines/Signal/Cable.h"
 #include "game/Blocks/Machines/Signal/RemoteSignalTransmitter.h"
 #include "game/Blocks/Machines/Signal/SignalNet.h"

@@ -2,6 +2,7 @@
 #include "game/GameSetting.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <system_error>
 

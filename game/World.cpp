@@ -13,21 +13,8 @@
 
 namespace game {
 
-IPoint World::mapSize{200, 200};
-std::string World::mapName = "unname";
-std::string World::dpartName = "unname";
-std::string World::nextSceneName;
-int World::GameMode = 0;
-int World::GameMode_Builder = 0;
-int World::GameMode_Freedom = 1;
-int World::GameMode_Assembler = 2;
-int World::activeCamera = 0;
-std::atomic<bool> World::stopUpdata{false};
 engine::Handle<engine::GameObject> World::dpartParentObject;
 engine::Handle<World> World::instance;
-
-std::function<void(int)> World::poolerChangeMode;
-std::function<void(int)> World::builderChangeMode;
 
 World::World() = default;
 World::~World() = default;
@@ -48,14 +35,6 @@ void World::awake() {
       std::make_unique<BlocksEngine>(BlocksEngineSetup{.mapSize = mapSize, .registry = blocksManager});
   dpartParentObject = engine::Runtime::current().findObject("3D DParts Map");
   GameMode = gameMode;
-}
-
-void World::changeMode(int mode) {
-  if (GameMode == GameMode_Freedom) {
-    if (poolerChangeMode) poolerChangeMode(mode);
-  } else if (GameMode == GameMode_Builder) {
-    if (builderChangeMode) builderChangeMode(mode);
-  }
 }
 
 void World::onApplicationQuit() { Log::input().info("Stop Thread"); }

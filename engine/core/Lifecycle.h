@@ -5,8 +5,8 @@
 //                   inside an AwakeBatch (template instantiation) wake together at the batch end,
 //                   parents first, so references between them are already set.
 //  onEnable         right after awake, and whenever the component or its object becomes active.
-//  start            once, before the component's first fixedUpdate or update, on the frame after
-//                   it became enabled or at the next start pass of the same frame.
+//  start            once, before the component's first fixedUpdate, update or drawing: at the next
+//                   start pass (the frame's first, the one after physics, or the one before render).
 //  fixedUpdate      every physics step (Time::fixedDeltaTime, 0.02 s); zero or more per frame.
 //  update           once a frame.
 //  lateUpdate       once a frame, after every update and after routines.
@@ -18,7 +18,7 @@
 // Frame order (Runtime::runFrame):
 //   input (then systems' afterInput: UI events) -> start pass -> physics steps [fixedUpdate, system physics
 //   step, contact and trigger callbacks] * n -> start pass -> update -> routines -> lateUpdate -> deferred
-//   destroys -> render (cameras by depth, then canvases) -> present
+//   calls -> deferred destroys -> start pass -> render (cameras by depth, then canvases) -> present
 #pragma once
 
 namespace engine {

@@ -428,6 +428,9 @@ void Runtime::runFrame(float dt) {
   }
   flushDestroys();
   compactLive();
+  // What the frame made (a scene loaded at its end, an object spawned in update) starts before
+  // it is first drawn, so no frame shows a scene that has not been set up.
+  startPass();
 
   forEachSystem([](System& s) { s.render(); });
   forEachSystem([](System& s) { s.endFrame(); });

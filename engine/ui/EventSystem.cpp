@@ -140,8 +140,13 @@ void EventSystem::process(const Input& input, float now) {
       ++it;
     }
   }
-  if (touches.empty()) {
-    PointerEventData& m = pointers_[PointerEventData::kMouse];
+  PointerEventData& m = pointers_[PointerEventData::kMouse];
+  if (!touches.empty()) {
+    // The touches send the events (on the desktop the left button is touch 0), but what is under
+    // the mouse is still this frame's: a press that moved onto a button in the same frame is
+    // over the UI.
+    locate(m, input.mousePos());
+  } else {
     processPointer(m, input.mousePos(), input.mouseDown(0), input.mouseUp(0), now);
     if (input.scroll() != glm::vec2(0.0f)) {
       m.scrollDelta = input.scroll();
@@ -162,16 +167,19 @@ void EventSystem::process(const Input& input, float now) {
 
 void EventSystem::processPointer(PointerEventData& p, glm::vec2 position, bool pressedNow, bool releasedNow,
                                  float now) {
+  locate(p, position);
+  enterExit(p, p.hit.get());
+  if (pressedNow && !p.pressed) press(p, now);
+  if (p.pressed && !releasedNow) drag(p);
+  if (releasedNow && p.pressed) release(p);
+}
+
+void EventSystem::locate(PointerEventData& p, glm::vec2 position) {
   p.delta = p.seen ? position - p.position : glm::vec2(0.0f);
   p.position = position;
   p.seen = true;
   Graphic* g = raycast(position);
   p.hit = g ? g->gameObject() : nullptr;
-
-  enterExit(p, p.hit.get());
-  if (pressedNow && !p.pressed) press(p, now);
-  if (p.pressed && !releasedNow) drag(p);
-  if (releasedNow && p.pressed) release(p);
 }
 
 void EventSystem::press(PointerEventData& p, float now) {

@@ -34,7 +34,8 @@ class EventSystem {
   // The current runtime's event system, or null when it has no UI.
   static EventSystem* current();
   // True when the pointer (the mouse by default, else a touch's finger id) is over a raycast
-  // target of any canvas. False when there is no UI.
+  // target of any canvas at this frame's position, also while touches drive the events. False
+  // when there is no UI.
   static bool isPointerOverUi(int pointerId = PointerEventData::kMouse);
   bool isPointerOverGameObject(int pointerId = PointerEventData::kMouse) const;
 
@@ -67,6 +68,8 @@ class EventSystem {
 
  private:
   void processPointer(PointerEventData& p, glm::vec2 position, bool pressedNow, bool releasedNow, float now);
+  // Position, delta and what is under the pointer, this frame.
+  void locate(PointerEventData& p, glm::vec2 position);
   void press(PointerEventData& p, float now);
   void release(PointerEventData& p);
   void drag(PointerEventData& p);

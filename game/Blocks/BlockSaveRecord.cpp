@@ -1,6 +1,8 @@
 // Writing and placing block save records.
 #include "game/Blocks/BlockSaveRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Utils/IUtils.h"

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <nlohmann/json.hpp>
 
+#include "game/Blocks/Materials/MaterialRules.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/Career/ISecretLoad.h"
@@ -44,6 +46,7 @@ void BlocksManager::reset() {
 BlocksManager::BlocksManager(std::span<const BlockIdRow> table)
     : table_(table), blocksArr_(MAX_BLOCK_ID), unlockArr_(MAX_BLOCK_ID, false) {
   instance = this;
+  material::forgetMissingLinks();
   // Types construct in table order; a row whose class does not exist yet keeps its id empty.
   for (const BlockIdRow& row : table_) {
     const int id = idStack_++;
@@ -127,7 +130,8 @@ Block* BlocksManager::getBlockById(int id) const {
 Block* BlocksManager::getBlockByName(std::string_view name) const {
   if (!isRegisterEnd_ || name == "null") return nullptr;
   if (Block* b = findBlockByName(name)) return b;
-  Log::input().warn("[Warning]can't find " + std::string(name));
+  // An ordinary miss (mods, old files): a plain line, not an error for the crash file.
+  Log::input().info("[Warning]can't find " + std::string(name));
   return nullptr;
 }
 

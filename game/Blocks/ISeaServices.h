@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/Utils/IPoint.h"
-#include "game/World.h"
+#include "game/WorldValues.h"
 
 namespace engine {
 class AudioClip;
@@ -24,7 +24,7 @@ class ISeaServices {
   virtual ~ISeaServices() = default;
 
   // The sea scene is running (blocks leaving the grid then get onWorldModeDestroy).
-  virtual bool isFreedomMode() const { return World::GameMode == World::GameMode_Freedom; }
+  virtual bool isFreedomMode() const { return WorldValues::GameMode == WorldValues::GameMode_Freedom; }
 
   // 0 off, 1 temperature colours, 2 pressure colours.
   virtual int heatMapMode() const { return 0; }

@@ -22,6 +22,7 @@
 #include "game/Builder/BuilderSetting.h"
 #include "game/Builder/BuilderSprites.h"
 #include "game/Builder/CardManager.h"
+#include "game/Builder/LoadSelector.h"
 #include "game/Builder/RotateSelector.h"
 #include "game/Builder/SVSelector.h"
 #include "game/Dparts/Dpart.h"
@@ -38,6 +39,7 @@
 #include "game/Utils/IConfigBox.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/IUtils.h"
+#include "game/Utils/IZoomBar.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/Log.h"
 #include "game/World.h"
@@ -123,6 +125,7 @@ void Builder::awake() {
   blocksEngine = world->blocksEngine.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   World::builderChangeMode = [](int mode) { changeMode(mode); };
+  Vornak::IZoomBar::hooks.builderIsLoadParts = [] { return isLoadParts; };
 
   modeText = findText("Canvas/mode");
   coverText = findText("Canvas/cover text");
@@ -141,12 +144,16 @@ void Builder::awake() {
   wire("Canvas/bander/load", [this] { onLoadButtonClick(); });
   wire("Canvas/bander/parts", [this] { onPartsButtonClick(); });
   wire("Canvas/bander/dparts", [this] { onDpartsButtonClick(); });
-  // The saved-ship browser and the assembly load dialog are not in this build yet.
-  for (const char* path :
-       {"Canvas/bander/load", "Canvas/bander/parts", "Canvas/bander/dparts", "Canvas/bander/dpart-view"})
-    hide(path);
+  // The assembly load dialog is not in this build yet.
+  for (const char* path : {"Canvas/bander/dparts", "Canvas/bander/dpart-view"}) hide(path);
   cardManager = std::make_unique<CardManager>(*blocksManager);
   engine::Runtime& rt = engine::Runtime::current();
+  loadSelector = std::make_unique<LoadSelector>(*this, rt.findObject("Canvas/load selector"));
+  // The scene's zoom bar zooms the grid's camera.
+  if (engine::GameObject* bar = rt.findObject("Canvas/zoom bar"))
+    if (auto* zoom = bar->getComponent<Vornak::IZoomBar>(); zoom && !zoom->camera2D)
+      if (engine::GameObject* camera = rt.findObject("Main Camera"))
+        zoom->camera2D = camera->getComponent<engine::Camera>();
   rotateSelector = std::make_unique<RotateSelector>(*this, rt.findObject("Canvas/rotate"));
   bindSelector = std::make_unique<BindSelector>(*this, rt.findObject("Canvas/bind"));
   sVSelector = std::make_unique<SVSelector>(*this, rt.findObject("Canvas/SV selector"));
@@ -177,8 +184,13 @@ ShipGridView::TypeLook Builder::gridLook() {
   return look;
 }
 
+void Builder::update() {
+  if (loadSelector) loadSelector->updata();
+}
+
 void Builder::onDestroy() {
   World::builderChangeMode = {};
+  Vornak::IZoomBar::hooks.builderIsLoadParts = nullptr;
   if (instance.get() == this) instance = {};
 }
 
@@ -325,6 +337,7 @@ bool Builder::loadBlocks(const std::string& name) {
   ShipFileResult<ShipDesign> design = ShipDesign::load(GamePath::shipsFolder, name);
   if (!design) {
     log().warn("design not loaded: " + design.message);
+    showLoadFailure(name, design.status);
     return false;
   }
   clearMap();
@@ -348,11 +361,24 @@ bool Builder::loadBlocks(const std::string& name) {
 }
 
 void Builder::loadBuilderMap(const std::string& name) {
+  toast("Loading", 0);
+  const bool loaded = loadBlocks(name);
+  if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
+  // A design that could not be read leaves the name too, so a save cannot write over it.
+  if (!loaded) return;
   subName = World::mapName = name;
   setNameFieldText(name);
-  toast("Loading", 0);
-  loadBlocks(name);
-  if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
+}
+
+void Builder::showLoadFailure(const std::string& name, ShipFileStatus status) const {
+  std::string why;
+  switch (status) {
+    case ShipFileStatus::Missing: why = ILang::get("Design not found"); break;
+    case ShipFileStatus::NotJson:
+    case ShipFileStatus::BadLayout: why = ILang::get("Design is damaged"); break;
+    default: why = ILang::get("Design could not be read"); break;
+  }
+  toastWithoutILang(why + ": " + name, 100);
 }
 
 void Builder::onSaveButtonClick() {
@@ -375,26 +401,64 @@ void Builder::onSaveConfigButtonClick() {
   toast("Saved", 100);
 }
 
-bool Builder::listLoadFiles(const std::string& folder, const std::string& suffix) {
-  if (isLoadParts) return false;
+namespace {
+// The files "*<suffix>" directly inside folder, by name.
+std::vector<std::string> filesOf(const std::string& folder, const std::string& suffix) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return files;
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    std::error_code fileEc;
+    if (path.extension() == suffix && it->is_regular_file(fileEc))
+      files.push_back(folder + path.filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+}  // namespace
+
+std::vector<std::string> Builder::listDesignFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  for (std::string& file : filesOf(folder, ShipDesign::kSuffix)) {
+    if (ShipDesign::pathOf(folder, std::filesystem::path(file).stem().string()) != file) {
+      log().warn("left out of the list: " + file + " (its name reads as another file)");
+      continue;
+    }
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+std::optional<std::vector<std::string>> Builder::listLoadFiles(const std::string& folder,
+                                                               const std::string& suffix) {
+  if (isLoadParts) return std::nullopt;
   loadListing.clear();
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return true;
+  if (!std::filesystem::is_directory(folder, ec)) return std::vector<std::string>{};
   toast("Loading", 0);
-  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    const std::filesystem::path& path = it->path();
-    std::error_code typeError;
-    if (it->is_regular_file(typeError) && path.extension() == suffix) loadListing.push_back(path.stem().string());
-  }
-  std::sort(loadListing.begin(), loadListing.end());
+  std::vector<std::string> files =
+      suffix == ShipDesign::kSuffix ? listDesignFiles(folder) : filesOf(folder, suffix);
+  for (const std::string& file : files) loadListing.push_back(std::filesystem::path(file).stem().string());
   if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
+  return files;
+}
+
+bool Builder::openLoadSelector(bool isLoadPart) {
+  std::optional<std::vector<std::string>> files = listLoadFiles(GamePath::shipsFolder, ShipDesign::kSuffix);
+  if (!files) return false;
+  if (loadSelector) {
+    loadSelector->isLoadPart = isLoadPart;
+    loadSelector->setFile(*files);
+    loadSelector->show();
+  }
   return true;
 }
 
-bool Builder::onLoadButtonClick() { return listLoadFiles(GamePath::shipsFolder, ShipDesign::kSuffix); }
-bool Builder::onPartsButtonClick() { return listLoadFiles(GamePath::shipsFolder, ShipDesign::kSuffix); }
-bool Builder::onDpartsButtonClick() { return listLoadFiles(GamePath::dpartFolder, ".ass"); }
+bool Builder::onLoadButtonClick() { return openLoadSelector(false); }
+bool Builder::onPartsButtonClick() { return openLoadSelector(true); }
+bool Builder::onDpartsButtonClick() { return listLoadFiles(GamePath::dpartFolder, ".ass").has_value(); }
 
 // ---- ship fragment ----------------------------------------------------------------------
 
@@ -403,6 +467,7 @@ bool Builder::loadParts(const std::string& name) {
   ShipFileResult<ShipDesign> design = ShipDesign::load(GamePath::shipsFolder, name);
   if (!design) {
     log().warn("fragment not loaded: " + design.message);
+    showLoadFailure(name, design.status);
     return false;
   }
   // One record per cell, the last one of a cell winning as in a whole load.

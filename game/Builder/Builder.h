@@ -28,6 +28,7 @@ class BuilderPartsSelector;
 class BuilderSetting;
 class BlocksManager;
 class CardManager;
+class LoadSelector;
 class RotateSelector;
 class SVSelector;
 class DpartsEngine;
@@ -63,6 +64,7 @@ class Builder : public engine::Component, public IBuilderServices {
   DpartsManager* dpartsManager = nullptr;
   std::unique_ptr<DpartsEngine> dpartsEngine;
   std::unique_ptr<CardManager> cardManager;
+  std::unique_ptr<LoadSelector> loadSelector;  // the saved-ship browser
   std::unique_ptr<RotateSelector> rotateSelector;
   std::unique_ptr<BindSelector> bindSelector;
   std::unique_ptr<SVSelector> sVSelector;
@@ -79,6 +81,7 @@ class Builder : public engine::Component, public IBuilderServices {
   Builder();
   ~Builder() override;
   void awake() override;
+  void update() override;
   void onDestroy() override;
 
   // ---- modes and selection ----
@@ -122,8 +125,10 @@ class Builder : public engine::Component, public IBuilderServices {
   // when it could not be written.
   std::string saveBlocks(const std::string& fileName);
   std::string saveBlocks(const std::string& folder, const std::string& fileName);
-  // Replaces the grid with the stored design; false (grid untouched) when it cannot be read.
+  // Replaces the grid with the stored design; false (grid untouched, the reason shown) when it
+  // cannot be read.
   bool loadBlocks(const std::string& name);
+  // Loads the design whole and takes its name; a design that cannot be read changes nothing.
   void loadBuilderMap(const std::string& name);
   // Save button: asks before replacing an existing design.
   void onSaveButtonClick();
@@ -132,12 +137,16 @@ class Builder : public engine::Component, public IBuilderServices {
   void loadDparts(const std::string& dpartName);
 
   // The top bar's load, fragment and assembly buttons: each does nothing while a fragment is
-  // shown; otherwise it lists the designs (or assemblies) its dialog offers into loadListing.
-  // False when it did nothing.
+  // shown; otherwise it lists the designs (or assemblies) its dialog offers into loadListing,
+  // and the first two open the saved-ship browser on them, whole or as a fragment. False when
+  // it did nothing.
   bool onLoadButtonClick();
   bool onPartsButtonClick();
   bool onDpartsButtonClick();
-  std::vector<std::string> loadListing;
+  std::vector<std::string> loadListing;  // names without folder and extension
+  // The design files directly inside the folder, by name. Names that would read another file
+  // (the file-name rule changes them) are left out with a log line.
+  static std::vector<std::string> listDesignFiles(const std::string& folder);
 
   // ---- ship fragment ----
   // Shows the stored design over the grid as a fragment that mode 5 drags by whole cells; its
@@ -169,7 +178,10 @@ class Builder : public engine::Component, public IBuilderServices {
   void toastWithoutILang(const std::string& text, int frames) const;
   void copyLastAssembly() const;
   void drawParts(const std::string& name);
-  bool listLoadFiles(const std::string& folder, const std::string& suffix);
+  // The files listed, or nullopt while a fragment is shown.
+  std::optional<std::vector<std::string>> listLoadFiles(const std::string& folder, const std::string& suffix);
+  bool openLoadSelector(bool isLoadPart);
+  void showLoadFailure(const std::string& name, ShipFileStatus status) const;
 
   std::weak_ptr<Block> selectBlock_;
   std::vector<ShipDesignRecord> parts_;

@@ -35,11 +35,13 @@ BuilderPointer BuilderInput::readPointer() {
   p.primaryDown = engine::Input::getMouseButtonDown(0);
   p.primaryHeld = engine::Input::getMouseButton(0);
   p.primaryUp = engine::Input::getMouseButtonUp(0);
+  p.secondaryDown = engine::Input::getMouseButtonDown(1);
   p.secondaryHeld = engine::Input::getMouseButton(1);
   p.touchCount = engine::Input::touchCount();
   p.screen = engine::Input::mousePosition();
+  p.overUi = engine::ui::EventSystem::isPointerOverUi();
   engine::Camera* camera = engine::Camera::main();
-  if (!camera || engine::ui::EventSystem::isPointerOverUi()) return p;
+  if (!camera || p.overUi) return p;
   // The click plane is the grid's own plane z = 0, as wide as the grid.
   const engine::Ray ray = camera->screenPointToRay(p.screen);
   if (std::abs(ray.direction.z) < 1e-6f) return p;
@@ -50,7 +52,14 @@ BuilderPointer BuilderInput::readPointer() {
   return p;
 }
 
-void BuilderInput::apply(Builder& builder, const BuilderPointer& p) {
+void BuilderInput::apply(Builder& builder, const BuilderPointer& frame) {
+  if (frame.primaryDown) primaryFromUi_ = frame.overUi;
+  if (frame.secondaryDown) secondaryFromUi_ = frame.overUi;
+  BuilderPointer p = frame;
+  if (primaryFromUi_) p.primaryDown = p.primaryHeld = p.primaryUp = false;
+  if (secondaryFromUi_) p.secondaryDown = p.secondaryHeld = false;
+  if (frame.primaryUp || !frame.primaryHeld) primaryFromUi_ = false;
+  if (!frame.secondaryHeld) secondaryFromUi_ = false;
   if (!p.cell || !builder.blocksEngine || !builder.isAtMap(*p.cell)) return;
   if (p.touchCount == 2) return pan(p);
   const IPoint cell = *p.cell;

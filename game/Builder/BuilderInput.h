@@ -22,9 +22,11 @@ class Builder;
 // One frame of pointer input, already turned into a cell.
 struct BuilderPointer {
   std::optional<IPoint> cell;  // none: the ray missed the click plane or the pointer is over the UI
+  bool overUi = false;
   bool primaryDown = false;
   bool primaryHeld = false;
   bool primaryUp = false;
+  bool secondaryDown = false;
   bool secondaryHeld = false;
   int touchCount = 0;
   glm::vec2 screen{0.0f};
@@ -45,10 +47,13 @@ class BuilderInput : public engine::Component {
 
   // The frame's pointer from the input system and the main camera.
   static BuilderPointer readPointer();
-  // Applies one frame to the builder.
+  // Applies one frame to the builder. A press that began over the UI (a palette click, a drag
+  // out of a list) is the UI's until it is let go: it never places, deletes or selects.
   void apply(Builder& builder, const BuilderPointer& p);
 
  private:
+  bool primaryFromUi_ = false, secondaryFromUi_ = false;
+
   void pan(const BuilderPointer& p);
   void place(Builder& builder, IPoint cell, const BuilderPointer& p);
   void moveParts(Builder& builder, IPoint cell, const BuilderPointer& p);

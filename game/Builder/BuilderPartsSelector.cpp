@@ -3,22 +3,15 @@
 
 #include <functional>
 
-#include "engine/ui/Button.h"
 #include "game/Builder/Builder.h"
+#include "game/Builder/PanelButtons.h"
 
 namespace game {
 
-namespace {
-void listen(engine::GameObject* panel, int child, std::function<void()> fn) {
-  engine::GameObject* o = panel && child < panel->childCount() ? panel->child(child) : nullptr;
-  if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener(std::move(fn));
-}
-}  // namespace
-
 BuilderPartsSelector::BuilderPartsSelector(Builder& builder, engine::GameObject* objectTrans)
     : builder_(builder), object_(objectTrans) {
-  listen(objectTrans, 0, [this] { onConfirmButtonClick(); });
-  listen(objectTrans, 1, [this] { onCancelButtonClick(); });
+  listenChild(objectTrans, 0, [this] { onConfirmButtonClick(); });
+  listenChild(objectTrans, 1, [this] { onCancelButtonClick(); });
   show(false);
 }
 

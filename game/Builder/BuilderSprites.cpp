@@ -49,6 +49,7 @@ constexpr glm::vec4 kLight{0.92f, 0.96f, 1.0f, 1.0f};
 std::vector<SpriteDef> defs() {
   const auto panel = [](glm::vec2 p) { return box(p, {3.9f, 0.92f}, 0.25f); };
   const auto cell = [](glm::vec2 p) { return box(p, {0.9f, 0.9f}, 0.2f); };
+  const auto wide = [](glm::vec2 p) { return box(p, {7.9f, 0.92f}, 0.25f); };
   auto icon = [](const char* path, glm::vec4 colour, Shape shape) {
     return SpriteDef{path, 48, 48, std::move(shape), colour, kLight, 0.1f};
   };
@@ -65,6 +66,22 @@ std::vector<SpriteDef> defs() {
        kPanelOn, kAmber, 0.1f},
       {"builder/drawer-unselected", 128, 32, panel, kPanel, kEdge, 0.06f},
       {"builder/drawer-selected", 128, 32, panel, kPanelOn, kAmber, 0.12f},
+      // The saved-ship browser: a wide row per design and the picture of a design without one.
+      {"builder/load-unselected", 256, 32, wide, kPanel, kEdge, 0.06f},
+      {"builder/load-selected", 256, 32, wide, kPanelOn, kAmber, 0.12f},
+      {BuilderSprites::kNull,
+       48,
+       32,
+       [](glm::vec2 p) {
+         const float frame = std::abs(box(p, {1.3f, 0.82f}, 0.15f)) - 0.05f;
+         float blocks = box(p - glm::vec2(-0.45f, -0.2f), {0.18f, 0.18f}, 0.03f);
+         blocks = unite(blocks, box(p - glm::vec2(0.0f, -0.2f), {0.18f, 0.18f}, 0.03f));
+         blocks = unite(blocks, box(p - glm::vec2(0.45f, -0.2f), {0.18f, 0.18f}, 0.03f));
+         return unite(frame, unite(blocks, box(p - glm::vec2(0.0f, 0.25f), {0.18f, 0.18f}, 0.03f)));
+       },
+       {0.3f, 0.4f, 0.5f, 0.8f},
+       {0.3f, 0.4f, 0.5f, 0.8f},
+       0.0f},
       {BuilderSprites::kSwatch, 32, 32, cell, {1, 1, 1, 1}, {0.55f, 0.55f, 0.55f, 1}, 0.12f},
       // The card icons, one shape and colour per category.
       icon("Blocks/steel", {0.62f, 0.66f, 0.7f, 1},

@@ -2,7 +2,7 @@
 // layer and its science value. Saved inside the holder's block record ("a", "l").
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace game {

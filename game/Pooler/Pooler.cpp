@@ -12,6 +12,7 @@
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/GridWorker.h"
+#include "game/Builder/Builder.h"
 #include "game/Dparts/DpartParent.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/GamePath.h"
@@ -65,7 +66,6 @@ int Pooler::underwaterCount = 0;
 float Pooler::baseDrag = 0;
 float Pooler::stayTemperture = 25;
 std::atomic<bool> Pooler::isRunThread{false};
-std::function<void(const std::string&)> Pooler::onBackToBuilder;
 
 namespace {
 
@@ -144,8 +144,9 @@ void Pooler::awake() {
     if (engine::GameObject* light = engine::Runtime::current().findObject("Directional Light Water"))
       light->transform()->setLocalEulerAngles({21.5f, 27.34f, -57.5f});
   }
-  // The advanced terrain sonar starts closed.
-  m_Open_TerrainAdvSonar = 0;
+  // The advanced terrain sonar starts closed, its shader switch too: marked open, then closed.
+  m_Open_TerrainAdvSonar = 1;
+  setAdvTerrainSonarOpen(false);
   collectedScientific = 0;
 }
 
@@ -196,7 +197,10 @@ void Pooler::start() {
 void Pooler::backToBuilder(const std::string& reason) {
   Log::input().warn("sea scene: " + reason + "; back to the builder");
   stopUpdataThread();
-  if (onBackToBuilder) return onBackToBuilder(kShipLoadFailKey);
+  Vornak::IToast::showInNextScene(kShipLoadFailKey, 100);
+  if (exitScene(Builder::curScenceName)) return;
+  // No builder to go to: the toast stays here.
+  Vornak::IToast::cancelNextScene();
   if (Vornak::IToast* toast = Vornak::IToast::instance.get()) toast->show(kShipLoadFailKey, 100);
 }
 

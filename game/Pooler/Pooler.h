@@ -89,9 +89,7 @@ class Pooler : public engine::Component, public PoolerServices {
   static float stayTemperture;
   static std::atomic<bool> isRunThread;
 
-  // Where a set-up that cannot build the ship goes: back to the builder with the toast key.
-  // Unset: a log line and the toast, and the scene stays empty.
-  static std::function<void(const std::string& toastKey)> onBackToBuilder;
+  // The toast of a set-up that cannot build the ship, shown by the builder it goes back to.
   static constexpr const char* kShipLoadFailKey = "ship load fail";
 
   // ---- per scene ----

@@ -16,7 +16,8 @@ void IProgressbar::show(float fraction) {
 }
 
 void IProgressbar::setValue01(float value) {
-  const float v = std::clamp(value, 0.0f, 1.0f);
+  // NaN passes any clamp, and int(NaN * 100) is undefined: it shows an empty bar.
+  const float v = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
   show(v);
   if (auto* t = text.get()) t->setText(std::to_string(static_cast<int>(v * 100.0f)) + "%");
 }

@@ -1,11 +1,14 @@
 #include "game/Utils/IToast.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/Utils/Lang/ILang.h"
 
 namespace game::Vornak {
 
 engine::Handle<IToast> IToast::instance;
+std::optional<IToast::Pending> IToast::nextScene_;
 
 void IToast::awake() {
   instance = this;
@@ -13,7 +16,13 @@ void IToast::awake() {
   hide();
   timeStack = 0;
   setEnabled(update_);
+  if (std::optional<Pending> pending = std::exchange(nextScene_, std::nullopt))
+    show(pending->key, pending->time);
 }
+
+void IToast::showInNextScene(const std::string& str, int time) { nextScene_ = Pending{str, time}; }
+
+void IToast::cancelNextScene() { nextScene_.reset(); }
 
 void IToast::present(const std::string& text, int time) {
   engine::ui::Text* label = toastText.get();

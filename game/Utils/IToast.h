@@ -1,5 +1,6 @@
 // IToast: the scene's one-line message strip, shown until hidden or for a number of frames.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,9 @@ class IToast : public engine::Component {
   void show(const std::string& str, int time);
   void showWithoutILang(const std::string& str);
   void showWithoutILang(const std::string& str, int time);
+  // A message that outlives a scene change: the next toast created (the next scene's) shows it.
+  static void showInNextScene(const std::string& str, int time);
+  static void cancelNextScene();
   // Ignored while a timed toast counts down.
   void hide();
   bool isShown() const;
@@ -31,6 +35,12 @@ class IToast : public engine::Component {
 
  private:
   void present(const std::string& text, int time);
+
+  struct Pending {
+    std::string key;
+    int time = 0;
+  };
+  static std::optional<Pending> nextScene_;
 };
 
 }  // namespace game::Vornak

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -30,7 +31,8 @@ std::string numberText(double d) {
   return shortestText(d);
 }
 
-// Whole text as a number, an optional leading "+" allowed.
+// Whole text as a number, an optional leading "+" allowed. "nan", "inf" and "infinity" are
+// unreadable like any other word: no file may put a non-finite value into the game.
 template <class T>
 std::optional<T> parseNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -38,6 +40,8 @@ std::optional<T> parseNumber(std::string_view text) {
   T value{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,7 +16,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/platform/JsonRead.h"
 #include "game/Utils/IPoint.h"
-#include "game/World.h"
+#include "game/WorldValues.h"
 
 namespace engine {
 namespace ui {
@@ -222,8 +222,8 @@ class IUtils {
 template <class BlockPoint>
 IPoint IUtils::getCenterOfBlocks(BlockPoint&& blockPoint) {
   long long sx = 0, sy = 0, n = 0;
-  for (int x = 0; x < World::mapSize.x; ++x)
-    for (int y = 0; y < World::mapSize.y; ++y)
+  for (int x = 0; x < WorldValues::mapSize.x; ++x)
+    for (int y = 0; y < WorldValues::mapSize.y; ++y)
       if (std::optional<IPoint> p = blockPoint(x, y)) {
         sx += p->x;
         sy += p->y;

@@ -1,5 +1,7 @@
 // IUtils, the helpers that need the block registry: block fields of save records and the
 // ingredient text of recipes.
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/SyntInfo.h"

@@ -37,8 +37,11 @@ float IUtils::AngleSigned(const glm::vec2& from, const glm::vec2& to) {
 bool IUtils::approximatelyEquel(float a, float b, float range) { return std::fabs(a - b) < range; }
 
 int IUtils::getQuadrant(float angle) {
+  // Folded into [0, 360], not [0, 360): a positive whole turn is 360, in the fourth quadrant.
+  const float turn = angle;
   angle = std::fmod(angle, 360.0f);
   if (angle < 0.0f) angle += 360.0f;
+  if (angle == 0.0f && turn > 0.0f) angle = 360.0f;
   if (angle <= 90.0f) return 1;
   if (angle <= 180.0f) return 2;
   if (angle <= 270.0f) return 3;

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Log/Log.h"
@@ -27,6 +29,24 @@ std::string fixed(float v, int decimals) {
   std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
   return buf;
 }
+
+const char* yesNo(bool b) { return b ? "True" : "False"; }
+
+// A UI object under parent placed by its bottom-left corner (anchors and pivot alike).
+engine::ui::RectTransform* uiChild(const char* name, engine::GameObject* parent, glm::vec2 anchor) {
+  engine::GameObject* o = engine::GameObject::create(name, parent);
+  engine::ui::RectTransform* rt = engine::ui::ensureRectTransform(o);
+  rt->setAnchors(anchor, anchor);
+  rt->setPivot(anchor);
+  return rt;
+}
+
+engine::ui::Image* plainImage(engine::ui::RectTransform* rt, glm::vec4 colour) {
+  auto* image = rt->gameObject()->addComponent<engine::ui::Image>();
+  image->setColor(colour);
+  image->setRaycastTarget(false);
+  return image;
+}
 }  // namespace
 
 void IZoomBar::awake() {
@@ -40,6 +60,8 @@ void IZoomBar::awake() {
   }
   instance = this;
   if (enableDebugLogs) Log::input().info("[IZoomBar] 初始化单例");
+  // Persisting moves the object's whole tree, so a bar inside a canvas stays with its scene.
+  if (gameObject()->parent()) return;
   engine::Handle<engine::GameObject> self(gameObject());
   engine::Runtime::current().defer([self] {
     if (engine::GameObject* g = self.get()) engine::Runtime::current().dontDestroyOnLoad(g);
@@ -48,6 +70,7 @@ void IZoomBar::awake() {
 
 void IZoomBar::onDestroy() {
   if (instance.get() == this) instance = nullptr;
+  if (engine::GameObject* o = overlay_.get()) engine::Runtime::current().destroy(o);
 }
 
 void IZoomBar::adoptCameras(const IZoomBar& other) {
@@ -97,6 +120,69 @@ void IZoomBar::update() {
     if (World::GameMode == World::GameMode_Builder && ask(hooks.builderIsLoadParts))
       World::changeMode(kBuilderModeMoveParts);
   }
+  if (enableGizmos || overlay_) drawDebugOverlay();
+}
+
+std::string IZoomBar::debugText() const {
+  std::string text = "IZoomBar 状态\n鼠标在区域内: " + std::string(yesNo(isMouseOver)) +
+                     "\n拖动中: " + yesNo(isDragging) + "\n当前模式: " + std::to_string(World::GameMode);
+  if (const engine::Camera* c = camera2D.get()) text += "\n正交大小: " + fixed(c->orthographicSize, 3);
+  if (const engine::Camera* c = camera3D.get()) text += "\nFOV: " + fixed(c->fieldOfView, 1);
+  if (const engine::Transform* t = camera3DTrans.get()) text += "\n相机Z: " + fixed(t->localPosition().z, 3);
+  return text;
+}
+
+// The bar's area as a tinted box with a green outline and a state panel at the canvas's top
+// left, both on the bar's canvas and never in the pointer's way.
+void IZoomBar::drawDebugOverlay() {
+  if (!enableGizmos) {
+    if (engine::GameObject* o = overlay_.get(); o && o->activeSelf()) o->setActive(false);
+    return;
+  }
+  if (!overlay_) {
+    auto* canvas = gameObject()->getComponentInParent<engine::ui::Canvas>(true);
+    if (!canvas) return;
+    engine::ui::RectTransform* root = uiChild("IZoomBar debug", canvas->gameObject(), {0, 0});
+    root->stretchToParent();
+    overlay_ = root->gameObject();
+    engine::ui::RectTransform* box = uiChild("area", overlay_.get(), {0, 0});
+    plainImage(box, gizmoColor);
+    overlayBox_ = box->gameObject();
+    constexpr glm::vec4 kOutline{0, 1, 0, 1};
+    constexpr float kLine = 2.0f;
+    for (glm::vec2 side : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+      // (0, y): a vertical edge at x = y; (1, y): a horizontal edge at y.
+      engine::ui::RectTransform* edge = uiChild("edge", overlayBox_.get(), {0, 0});
+      const bool vertical = side.x == 0;
+      edge->setAnchors(vertical ? glm::vec2(side.y, 0) : glm::vec2(0, side.y),
+                       vertical ? glm::vec2(side.y, 1) : glm::vec2(1, side.y));
+      edge->setPivot({0.5f, 0.5f});
+      edge->setAnchoredPosition({0, 0});
+      edge->setSizeDelta(vertical ? glm::vec2(kLine, 0) : glm::vec2(0, kLine));
+      plainImage(edge, kOutline);
+    }
+    engine::ui::RectTransform* panel = uiChild("state", overlay_.get(), {0, 1});
+    panel->setAnchoredPosition({10, -10});
+    panel->setSizeDelta({300, 200});
+    plainImage(panel, {0, 0, 0, 0.6f});
+    engine::ui::RectTransform* label = uiChild("Text", panel->gameObject(), {0, 0});
+    label->stretchToParent();
+    label->setOffsets({8, 8}, {-8, -8});
+    auto* text = label->gameObject()->addComponent<engine::ui::Text>();
+    text->setFontSize(14);
+    text->setAlignment(engine::ui::TextAnchor::UpperLeft);
+    text->setRaycastTarget(false);
+    overlayText_ = text;
+  }
+  engine::GameObject* overlay = overlay_.get();
+  if (!overlay->activeSelf()) overlay->setActive(true);
+  if (auto* box =
+          dynamic_cast<engine::ui::RectTransform*>(overlayBox_ ? overlayBox_->transform() : nullptr)) {
+    box->setAnchoredPosition({rect.x, rect.y});
+    box->setSizeDelta({rect.z, rect.w});
+    if (auto* image = box->gameObject()->getComponent<engine::ui::Image>()) image->setColor(gizmoColor);
+  }
+  if (engine::ui::Text* text = overlayText_.get()) text->setText(debugText());
 }
 
 void IZoomBar::HandleDragInput(glm::vec3 currentMousePos) {

@@ -1,15 +1,18 @@
 // IZoomBar: a vertical drag strip that zooms the 2D camera (orthographic size, following the
 // drag) or the 3D camera (field of view in aim mode, else distance, as a rate), and while the
-// pointer is over it puts the editor's tool back to its default. One bar lives for the process;
-// a bar of a later scene hands its cameras to it and is discarded.
+// pointer is over it puts the editor's tool back to its default. A bar that is a scene root lives
+// for the process and a bar of a later scene hands its cameras to it and is discarded; a bar
+// inside a canvas goes with its canvas's scene, and the next scene's bar takes its place.
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 
 namespace game::Vornak {
 
@@ -57,6 +60,11 @@ class IZoomBar : public engine::Component {
   void camera2DMethod(float dy);
   void camera3DMethod(float dy);
 
+  // The debug overlay's state lines, as drawn while enableGizmos is set.
+  std::string debugText() const;
+  // The overlay's root object (a child of the bar's canvas), or null before it was first drawn.
+  engine::GameObject* debugOverlay() const { return overlay_.get(); }
+
   void awake() override;
   void start() override;
   void update() override;
@@ -64,6 +72,11 @@ class IZoomBar : public engine::Component {
 
  private:
   void adoptCameras(const IZoomBar& other);
+  void drawDebugOverlay();
+
+  engine::Handle<engine::GameObject> overlay_;
+  engine::Handle<engine::GameObject> overlayBox_;
+  engine::Handle<engine::ui::Text> overlayText_;
 };
 
 }  // namespace game::Vornak

@@ -1,6 +1,7 @@
 #include "game/Utils/ScientificView.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "game/Pooler/Career/ISecretLoad.h"
 

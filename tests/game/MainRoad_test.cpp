@@ -122,48 +122,7 @@ TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWh
 
 // ---- the same road from the builder, by pointer input ------------------------------------
 
-// Scripted mouse input on the running scenes: UI objects by their rectangles, grid cells
-// through the builder's camera.
-class Pointer {
- public:
-  explicit Pointer(engine::Runtime& rt) : rt_(rt) {}
-  void frame(glm::vec2 at, bool down) {
-    rt_.runFrames(1, 0.02f, [&](int, engine::Input& in) {
-      in.setMousePosition(at);
-      in.setMouseButton(0, down);
-    });
-  }
-  void click(glm::vec2 at) {
-    frame(at, false);
-    frame(at, true);
-    frame(at, false);
-  }
-  void click(const engine::GameObject* ui) { click(centre(ui)); }
-  void click(const char* path) {
-    const engine::GameObject* o = rt_.findObject(path);
-    ASSERT_TRUE(o) << path;
-    click(o);
-  }
-  // Holds the button down over each cell in turn, then lets go over the last.
-  void drag(const std::vector<IPoint>& cells) {
-    frame(screenOf(cells.front()), false);
-    for (IPoint c : cells) frame(screenOf(c), true);
-    frame(screenOf(cells.back()), false);
-  }
-  void tap(IPoint cell) { drag({cell}); }
-  static glm::vec2 centre(const engine::GameObject* ui) {
-    auto* rect = dynamic_cast<const engine::ui::RectTransform*>(ui->transform());
-    return rect ? rect->localToScreen(rect->rect().center()) : glm::vec2(-1);
-  }
-  static glm::vec2 screenOf(IPoint cell) {
-    const glm::vec3 world((cell.x - game::World::mapSize.x / 2) * game::BlocksEngine::kCellSize,
-                          (cell.y - game::World::mapSize.y / 2) * game::BlocksEngine::kCellSize, 0.0f);
-    return glm::vec2(engine::Camera::main()->worldToScreenPoint(world));
-  }
-
- private:
-  engine::Runtime& rt_;
-};
+using builder_test::Pointer;
 
 // Taps the block's card, then its entry in the card's list.
 void choose(Pointer& pointer, const char* name) {

@@ -1,5 +1,5 @@
 // Loads the builder and places the main road's ship through the builder's own placing calls, the
-// engine selected so its panels show.
+// engine selected so its panels show; or opens the saved-ship browser.
 #include "BuilderScenes.h"
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "game/Blocks/BlocksManager.h"
 #include "game/Builder/Builder.h"
 #include "game/Builder/CardManager.h"
+#include "game/Builder/LoadSelector.h"
 #include "game/Utils/IPoint.h"
 
 namespace snapshot {
@@ -43,8 +44,21 @@ void shipScene(engine::Runtime& runtime) {
   if (engine) builder->setSelectBlock(engine);
 }
 
+// The saved-ship browser over the data folder's designs, the second one highlighted; the
+// thumbnails it lacks are made over the first frames.
+void loadScene(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Builder")) return;
+  game::Builder* builder = game::Builder::instance.get();
+  if (!builder || !builder->loadSelector) return;
+  builder->onLoadButtonClick();
+  builder->loadSelector->onDrawerClick(1);
+}
+
 }  // namespace
 
-void registerBuilderScenes() { engine::SceneBuilders::add("Builder/ship", shipScene); }
+void registerBuilderScenes() {
+  engine::SceneBuilders::add("Builder/ship", shipScene);
+  engine::SceneBuilders::add("Builder/load", loadScene);
+}
 
 }  // namespace snapshot

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,9 @@
 // Boiling rules: flowing, liquefying, emitting gas children and the end of boiling.
 #include "game/Blocks/LiquidBlocks/MushyBlock.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/FluidBlocks/FluidRules.h"
 #include "game/Blocks/GasBlocks/GasBlock.h"
@@ -145,8 +148,12 @@ Block::JsonWriter& MushyBlock::onWorldModeSave(JsonWriter& writer) {
 
 void MushyBlock::onWorldModeLoad(const JsonData& blockData, IPoint at) {
   Block::onWorldModeLoad(blockData, at);
-  gasChildCount = static_cast<int16_t>(IUtils::getJsonValue2Int(blockData, "gasChildCount"));
-  totalGasChildCount = static_cast<int16_t>(IUtils::getJsonValue2Int(blockData, "totalGasChildCount"));
+  // A file's counts are held to what boiling can make: at least one portion in all and no more
+  // left than that, so every share stays a positive part of the cell.
+  const int total = std::clamp(IUtils::getJsonValue2Int(blockData, "totalGasChildCount"), 1, INT16_MAX);
+  totalGasChildCount = static_cast<int16_t>(total);
+  gasChildCount =
+      static_cast<int16_t>(std::clamp(IUtils::getJsonValue2Int(blockData, "gasChildCount"), 0, total));
   boilingPoint = IUtils::getJsonValue2Float(blockData, "boilingPoint");
   gasLink.setId(fluid::readLinkId(blockData, "gasBlockStatic"));
   liquidLink.setId(fluid::readLinkId(blockData, "liquidBlock"));

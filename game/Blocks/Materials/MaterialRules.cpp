@@ -12,15 +12,23 @@
 
 namespace game::material {
 
+namespace {
+std::mutex reportedMutex;
+std::set<std::string, std::less<>> reported;
+}  // namespace
+
 Block* link(IBlockRegistry& manager, std::string_view name) {
   if (name.empty() || name == "null" || !manager.isRegisterEnd()) return nullptr;
   if (Block* b = manager.findBlockByName(name)) return b;
-  static std::mutex mutex;
-  static std::set<std::string, std::less<>> reported;
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(reportedMutex);
   if (reported.insert(std::string(name)).second)
-    Log::input().warn("[Warning]can't find " + std::string(name));
+    Log::input().info("[Warning]can't find " + std::string(name));
   return nullptr;
+}
+
+void forgetMissingLinks() {
+  std::lock_guard lock(reportedMutex);
+  reported.clear();
 }
 
 std::vector<SyntInfo> syntInfo(const Block& block, IBlockRegistry& manager) {

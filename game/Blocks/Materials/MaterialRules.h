@@ -18,8 +18,10 @@ class IBlockRegistry;
 namespace material {
 
 // The prototype named `name`, null for "null", during registration or for a name no block
-// bears; each missing name is logged once per process, not on every clone.
+// bears; each missing name is logged once per registry, not on every clone.
 Block* link(IBlockRegistry& manager, std::string_view name);
+// A new registry may know the names the last one missed: they are reported again.
+void forgetMissingLinks();
 
 // The heat and mass constants, calorific value and thumbnail colour of a row.
 template <class Row>

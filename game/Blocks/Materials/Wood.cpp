@@ -24,7 +24,8 @@ void Wood::update(BlocksEngine& engine) {
   MaterialSolid::update(engine);
   if (m_isNeedDelete) return;  // melted or broken: the new block has the cell
   const bool ended = burnRule(engine);
-  if (!ended && !m_isNeedDelete && materialId() == kWoodId) carbonizationRule(engine);
+  // Only the wood block chars; its kin (the wooden cargo hold shares its matter) stay whole.
+  if (!ended && !m_isNeedDelete && blockId == kWoodId) carbonizationRule(engine);
 }
 
 bool Wood::burnRule(BlocksEngine& engine) {

@@ -4,6 +4,7 @@
 // Palette files (groups, custom parts) are the same without the three editor values.
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

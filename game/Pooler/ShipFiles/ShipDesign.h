@@ -3,6 +3,7 @@
 // Reading checks the whole text first and keeps only sound records; writing goes through the
 // grid's own block save records, so a design read and written again is byte-identical.
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/Utils/IPoint.h"
 #include "game/Utils/IRect.h"
 #include "game/Utils/IUtils.h"
+#include "game/WorldValues.h"
 
 namespace game {
 
@@ -44,11 +46,11 @@ class ShipDesign {
 
   // ---- reading ----
   // mapSize: the grid the records must fit in (cells 0 .. mapSize - 1).
-  static ShipFileResult<ShipDesign> parse(std::string_view text, IPoint mapSize = World::mapSize);
-  static ShipFileResult<ShipDesign> readFile(const std::string& path, IPoint mapSize = World::mapSize);
+  static ShipFileResult<ShipDesign> parse(std::string_view text, IPoint mapSize = WorldValues::mapSize);
+  static ShipFileResult<ShipDesign> readFile(const std::string& path, IPoint mapSize = WorldValues::mapSize);
   // folder + name + ".ship"; the name is cut to one file-name component.
   static ShipFileResult<ShipDesign> load(const std::string& folder, const std::string& name,
-                                         IPoint mapSize = World::mapSize);
+                                         IPoint mapSize = WorldValues::mapSize);
 
   // Places every record through BlockSaveRecord::load (an id no type holds is skipped there with
   // a log line); cells already holding a block are replaced. Returns the number placed. Callers

@@ -2,6 +2,7 @@
 #include "game/Pooler/ShipFiles/ShipFileText.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Utils/Log/Log.h"

@@ -1,6 +1,8 @@
 // ILang: built-in tables come from resources/Lang/<code>/<table>.txt, one JSON object each.
 #include "game/Utils/Lang/ILang.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "game/GameSetting.h"
@@ -24,7 +26,8 @@ std::string ILang::get(const std::string& keyword, const std::string& table) {
 }
 
 std::string ILang::modGet(const std::string& keyword, const std::string& modName) {
-  return get(keyword, modName + langType);
+  // The selected language, not the loaded one: they differ after a switch until the reload.
+  return get(keyword, modName + getSelectedLangName());
 }
 
 void ILang::loadLangData() {

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -80,36 +82,164 @@ void append(const std::string& fileName, const std::string& record) {
   ::close(fd);
 }
 
+// Every line of a record ends with CRLF, also the lines of a message or stack given with LF.
+std::string crlfLines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+// The stack of the caller, one frame a line.
+std::string callerStack() {
+  std::string text = engine::LogStream::stackText();
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 std::string currentScene() {
   if (std::this_thread::get_id() == mainThread) ExceptionHandler::rememberScene();
   std::lock_guard lock(sceneMutex);
   return sceneName;
 }
 
-void writeSignalText(int fd, const char* text) { writeAll(fd, text, std::strlen(text)); }
+// ---- fatal signals ----
+// The handler may interrupt anything, even the C library inside its time-zone lock, so it calls
+// only async-signal-safe functions: what can be known ahead (folder, scene, signal names, the
+// local time offset) is copied into plain buffers beforehand, and the record is formatted by
+// hand and written with write(2).
 
-void onFatalSignal(int sig) {
-  // Best effort: only plain buffers and system calls from here on.
+std::atomic<long> localOffsetSeconds{0};
+char signalNames[std::size(kFatalSignals)][64];
+
+void rememberLocalOffset() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char path[4200], stamp[64];
-  std::strftime(stamp, sizeof stamp, "%Y_%m_%d", &local);
-  std::snprintf(path, sizeof path, "%s%s.txt", signalLogFolder, stamp);
+  localOffsetSeconds.store(local.tm_gmtoff, std::memory_order_relaxed);
+}
+
+// Text built in a fixed buffer; what does not fit is cut.
+template <size_t N>
+struct SignalText {
+  char text[N];
+  size_t size = 0;
+  void add(const char* s) {
+    while (*s && size < sizeof text) text[size++] = *s++;
+  }
+  void number(long long v, int width = 1) {
+    char digits[24];
+    int n = 0;
+    const bool negative = v < 0;
+    unsigned long long u =
+        negative ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+      digits[n++] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u > 0 && n < 24);
+    while (n < width && n < 24) digits[n++] = '0';
+    if (negative) add("-");
+    while (n > 0 && size < sizeof text) text[size++] = digits[--n];
+  }
+};
+
+// The local calendar date and time of `seconds` since the epoch (already shifted to local time).
+struct CivilTime {
+  long long year;
+  int month, day, hour, minute, second;
+};
+
+CivilTime civilTime(long long seconds) {
+  long long days = seconds / 86400;
+  long long rest = seconds % 86400;
+  if (rest < 0) {
+    rest += 86400;
+    --days;
+  }
+  // Days to a proleptic Gregorian date (eras of 400 years starting on March 1st).
+  days += 719468;
+  const long long era = (days >= 0 ? days : days - 146096) / 146097;
+  const long long doe = days - era * 146097;
+  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long long mp = (5 * doy + 2) / 153;
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return {.year = yoe + era * 400 + (month <= 2),
+          .month = month,
+          .day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1),
+          .hour = static_cast<int>(rest / 3600),
+          .minute = static_cast<int>(rest / 60 % 60),
+          .second = static_cast<int>(rest % 60)};
+}
+
+template <size_t N>
+void addDate(SignalText<N>& t, const CivilTime& c, const char* separator) {
+  t.number(c.year, 4);
+  t.add(separator);
+  t.number(c.month, 2);
+  t.add(separator);
+  t.number(c.day, 2);
+}
+
+// Writes the symbol lines with CRLF endings, as the rest of the record: backtrace_symbols_fd
+// ends them with LF, so they pass through a pipe (which never blocks: a full one loses the rest).
+void writeStack(int fd, void* const* frames, int n) {
+  int ends[2];
+  if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
+    backtrace_symbols_fd(frames, n, fd);
+    return;
+  }
+  backtrace_symbols_fd(frames, n, ends[1]);
+  ::close(ends[1]);
+  char in[512], out[1024];
+  for (ssize_t got; (got = ::read(ends[0], in, sizeof in)) > 0;) {
+    size_t size = 0;
+    for (ssize_t i = 0; i < got; ++i) {
+      if (in[i] == '\n') out[size++] = '\r';
+      out[size++] = in[i];
+    }
+    writeAll(fd, out, size);
+  }
+  ::close(ends[0]);
+}
+
+void onFatalSignal(int sig) {
   if (signalLogFolder[0] != '\0') {
-    int fd = openForAppend(path);
+    const CivilTime now = civilTime(static_cast<long long>(std::time(nullptr)) +
+                                    localOffsetSeconds.load(std::memory_order_relaxed));
+    SignalText<sizeof signalLogFolder + 32> path;
+    path.add(signalLogFolder);
+    addDate(path, now, "_");
+    path.add(".txt");
+    path.text[std::min(path.size, sizeof path.text - 1)] = '\0';
+    int fd = openForAppend(path.text);
     if (fd >= 0) {
-      char head[1024];
-      std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S", &local);
-      std::snprintf(head, sizeof head,
-                    "\r\n============================\r\n[time]:%s\r\n[scene]:%s\r\n[type]:Exception\r\n"
-                    "[exception message]:fatal signal %d (%s)\r\n[stack trace]:",
-                    stamp, signalScene, sig, strsignal(sig));
-      writeSignalText(fd, head);
+      const char* name = "unknown signal";
+      for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+        if (kFatalSignals[i] == sig) name = signalNames[i];
+      SignalText<1024> head;
+      head.add("\r\n============================\r\n[time]:");
+      addDate(head, now, "/");
+      head.add(" ");
+      head.number(now.hour, 2);
+      head.add(":");
+      head.number(now.minute, 2);
+      head.add(":");
+      head.number(now.second, 2);
+      head.add("\r\n[scene]:");
+      head.add(signalScene);
+      head.add("\r\n[type]:Exception\r\n[exception message]:fatal signal ");
+      head.number(sig);
+      head.add(" (");
+      head.add(name);
+      head.add(")\r\n[stack trace]:");
+      writeAll(fd, head.text, head.size);
       void* frames[64];
-      int n = backtrace(frames, 64);
-      backtrace_symbols_fd(frames, n, fd);
-      writeSignalText(fd, "\r\n");
+      writeStack(fd, frames, backtrace(frames, 64));
+      writeAll(fd, "\r\n", 2);
       ::close(fd);
     }
   }
@@ -128,7 +258,7 @@ void onTerminate() {
       message = "uncaught exception of unknown type";
     }
   }
-  ExceptionHandler::Handler(message, ExceptionHandler::stackTraceText(), "Exception");
+  ExceptionHandler::Handler(message, callerStack(), "Exception");
   std::signal(SIGABRT, SIG_DFL);  // the abort below is recorded already
   std::abort();
 }
@@ -143,7 +273,7 @@ void hookLogStream() {
             kind != engine::LogKind::Exception)
           return;
         // Plain error lines come without a stack; the one of the logging call is the next best.
-        std::string own = stack.empty() ? ExceptionHandler::stackTraceText() : std::string();
+        std::string own = stack.empty() ? callerStack() : std::string();
         ExceptionHandler::Handler(message, stack.empty() ? own : stack, engine::logKindName(kind));
       });
 }
@@ -157,6 +287,11 @@ void ExceptionHandler::install() {
   rememberScene();
   hookLogStream();
   previousTerminate = std::set_terminate(onTerminate);
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+    std::snprintf(signalNames[i], sizeof signalNames[i], "%s", strsignal(kFatalSignals[i]));
+  // The first backtrace loads the unwinder, which allocates: done here, not in the handler.
+  void* frames[4];
+  backtrace(frames, 4);
   for (int sig : kFatalSignals) std::signal(sig, onFatalSignal);
 }
 
@@ -173,8 +308,8 @@ void ExceptionHandler::Handler(std::string_view message, std::string_view stackT
   if (kind != "Error" && kind != "Assert" && kind != "Exception") return;
   std::string record = "\r\n============================\r\n[time]:" + timeText("%Y/%m/%d %H:%M:%S") +
                        "\r\n[scene]:" + currentScene() + "\r\n[type]:" + std::string(kind) +
-                       "\r\n[exception message]:" + std::string(message) +
-                       "\r\n[stack trace]:" + std::string(stackTrace) + "\r\n";
+                       "\r\n[exception message]:" + crlfLines(message) +
+                       "\r\n[stack trace]:" + crlfLines(stackTrace) + "\r\n";
   append(timeText("%Y_%m_%d") + ".txt", record);
 }
 
@@ -184,25 +319,14 @@ void ExceptionHandler::writeLog(std::string_view message) {
   append(timeText("%Y_%m_%d") + "_msg.txt", record);
 }
 
-std::string ExceptionHandler::stackTraceText() {
-  void* frames[48];
-  int n = backtrace(frames, 48);
-  char** symbols = backtrace_symbols(frames, n);
-  std::string text;
-  for (int i = 1; symbols && i < n; ++i) {
-    if (!text.empty()) text += '\n';
-    text += symbols[i];
-  }
-  std::free(symbols);
-  return text;
-}
-
 void ExceptionHandler::rememberScene() {
   engine::Runtime* runtime = engine::Runtime::currentOrNull();
   engine::Scene* scene = runtime ? runtime->activeScene() : nullptr;
   std::string name = scene ? scene->name() : "";
+  rememberLocalOffset();
   std::lock_guard lock(sceneMutex);
-  std::snprintf(signalLogFolder, sizeof signalLogFolder, "%s", GamePath::logFolder.c_str());
+  if (GamePath::logFolder != signalLogFolder)
+    std::snprintf(signalLogFolder, sizeof signalLogFolder, "%s", GamePath::logFolder.c_str());
   if (name == sceneName) return;
   sceneName = std::move(name);
   std::snprintf(signalScene, sizeof signalScene, "%s", sceneName.c_str());

@@ -22,8 +22,6 @@ class ExceptionHandler : public engine::Component {
   static void Handler(std::string_view message, std::string_view stackTrace, std::string_view kind);
   // One record in the day's message file "logs/yyyy_MM_dd_msg.txt".
   static void writeLog(std::string_view message);
-  // Stack of the calling thread, one frame a line.
-  static std::string stackTraceText();
   // Caches the active scene's name for records written off the main thread.
   static void rememberScene();
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,6 +91,31 @@ TEST(LogStream, ASinkThatThrowsDoesNotCutTheCallbackOff) {
   EXPECT_EQ(heard, 2);
 }
 
-TEST(LogStream, StackTextNamesFrames) { EXPECT_FALSE(LogStream::stackText().empty()); }
+// The stack text below `depth` frames of this function.
+[[gnu::noinline]] std::string stackBelow(int depth) {
+  std::string text = depth == 0 ? LogStream::stackText() : stackBelow(depth - 1);
+  asm volatile("" ::: "memory");  // work after the call: no tail call folds the frames
+  return text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// One line a frame: each names its module and address, and every frame of our own shows as one
+// more line.
+TEST(LogStream, StackTextNamesFrames) {
+  const std::vector<std::string> shallow = lines(stackBelow(0));
+  const std::vector<std::string> deep = lines(stackBelow(4));
+  ASSERT_FALSE(shallow.empty());
+  EXPECT_EQ(deep.size(), shallow.size() + 4);
+  const std::regex frame(R"(\S.*\[0x[0-9a-f]+\])");
+  for (const std::string& line : deep) EXPECT_TRUE(std::regex_match(line, frame)) << line;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+  EXPECT_NE(deep.front().find(self + "("), std::string::npos) << deep.front();
+}
 
 }  // namespace

@@ -63,6 +63,29 @@ TEST(SceneManager, ALoadFromInsideAFrameHappensAtItsEnd) {
   EXPECT_NE(rt.findObject("Pier"), nullptr);
 }
 
+// Whether the loaded scene's object had started when the frame was drawn.
+struct StartProbe : System {
+  bool drawnStarted = false, drawn = false;
+  void render() override {
+    if (auto* pier = Runtime::current().findObject("Pier")) {
+      drawn = true;
+      const Counter* c = pier->getComponent<Counter>();
+      drawnStarted = c && c->started;
+    }
+  }
+};
+
+TEST(SceneManager, ASceneLoadedInsideAFrameHasStartedWhenThatFrameDraws) {
+  FixtureResources res;
+  Runtime rt;
+  auto* probe = rt.addSystem(std::make_unique<StartProbe>());
+  ASSERT_TRUE(SceneManager::get().loadScene("Harbour"));
+  rt.findObject("Dock")->addComponent<Switcher>();
+  rt.runFrame(0.02f);
+  ASSERT_TRUE(probe->drawn);
+  EXPECT_TRUE(probe->drawnStarted);
+}
+
 TEST(SceneManager, BackgroundLoadReportsProgressAndActivatesOnlyWhenAllowed) {
   FixtureResources res;
   Runtime rt;

@@ -14,7 +14,9 @@ class Counter : public engine::Component {
  public:
   int updates = 0;
   int awakes = 0;
+  bool started = false;
   void awake() override { ++awakes; }
+  void start() override { started = true; }
   void update() override { ++updates; }
 };
 

@@ -208,6 +208,25 @@ TEST(EventSystem, EachTouchIsItsOwnPointerAndTouchesOverrideTheMouse) {
   EXPECT_EQ(l, 2);
 }
 
+TEST(EventSystem, TheMouseIsOverUiWhereItIsThisFrameWhileTouch0DrivesTheEvents) {
+  UiWorld w;
+  button(w, "palette", {200, 200}, {200, 200});
+  w.mouse({{{800, 800}, false}});  // hovering over nothing
+  EXPECT_FALSE(EventSystem::isPointerOverUi());
+  // Moved onto the button and pressed within one frame: the desktop's mouse is touch 0 as well.
+  w.rt.runFrames(1, 1 / 60.f, [&](int, Input& in) {
+    in.setTouches({{.fingerId = 0, .position = {200, 200}, .phase = TouchPhase::Began}});
+    in.setMousePosition({200, 200});
+    in.setMouseButton(0, true);
+  });
+  EXPECT_TRUE(EventSystem::isPointerOverUi());
+  w.rt.runFrames(1, 1 / 60.f, [&](int, Input& in) {
+    in.setTouches({{.fingerId = 0, .position = {800, 800}, .phase = TouchPhase::Moved}});
+    in.setMousePosition({800, 800});
+  });
+  EXPECT_FALSE(EventSystem::isPointerOverUi());
+}
+
 TEST(EventSystem, AMaskHidesWhatLiesOutsideItFromThePointer) {
   UiWorld w;
   auto* view = w.box("view", {500, 500}, {200, 200});

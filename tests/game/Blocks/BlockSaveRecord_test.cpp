@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "game/Utils/IUtils.h"
 #include "tests/game/Blocks/SolidBlocks/SolidTestTypes.h"

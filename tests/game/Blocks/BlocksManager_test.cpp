@@ -5,6 +5,7 @@
 #include <climits>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "game/Blocks/BlocksEngine.h"
@@ -92,7 +93,9 @@ TEST_F(BlocksManagerTest, NullAndUnknownNames) {
   EXPECT_EQ(m.getBlockByName("null"), nullptr);
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(m.getBlockByName("unobtainium"), nullptr);
-  EXPECT_TRUE(log.contains("[Warning]can't find unobtainium"));
+  // A miss is an ordinary line: an error would become a record in the player's crash file.
+  EXPECT_TRUE(log.contains("[Warning]can't find unobtainium", engine::LogLevel::Info));
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
   EXPECT_EQ(m.getBlockByName("water"), nullptr);  // in the table, but no class yet
 }
 

@@ -1,6 +1,8 @@
 // A builder scene built in code: a temporary data folder, the scene roots the controller looks
 // up, a toast strip to read refusals from, and the statics put back afterwards.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -8,7 +10,10 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
@@ -54,13 +59,16 @@ inline void resetStatics() {
   game::GamePath::reset();
 }
 
-// The scene document "Builder" over a temporary data folder.
+// The scene document "Builder" over a temporary data folder; files: name -> text written under
+// the data folder before the scene loads.
 struct BuilderDocument {
-  explicit BuilderDocument(bool career = false) {
+  explicit BuilderDocument(bool career = false,
+                           const std::vector<std::pair<std::string, std::string>>& files = {}) {
     game::registerGame(runtime);
     game::GamePath::init();
     game::GameSetting::isCareer = career;
     game::BlocksManager::reset();
+    for (const auto& [name, text] : files) game::IUtils::write2txt(game::GamePath::SDPATH + name, text);
     loaded = engine::SceneManager::of(runtime).loadScene("builder");
   }
   ~BuilderDocument() {
@@ -70,6 +78,56 @@ struct BuilderDocument {
   testing_support::TempDir data;
   engine::Runtime runtime;
   bool loaded = false;
+};
+
+// Scripted mouse input on the running scenes: UI objects by their rectangles, grid cells
+// through the builder's camera.
+class Pointer {
+ public:
+  explicit Pointer(engine::Runtime& rt) : rt_(rt) {}
+  void frame(glm::vec2 at, bool down) {
+    rt_.runFrames(1, 0.02f, [&](int, engine::Input& in) {
+      in.setMousePosition(at);
+      in.setMouseButton(0, down);
+    });
+  }
+  void click(glm::vec2 at) {
+    frame(at, false);
+    frame(at, true);
+    frame(at, false);
+  }
+  void click(const engine::GameObject* ui) { click(centre(ui)); }
+  void click(const char* path) {
+    const engine::GameObject* o = rt_.findObject(path);
+    ASSERT_TRUE(o) << path;
+    click(o);
+  }
+  // Holds the button down over each cell in turn, then lets go over the last.
+  void drag(const std::vector<game::IPoint>& cells) {
+    frame(screenOf(cells.front()), false);
+    for (game::IPoint c : cells) frame(screenOf(c), true);
+    frame(screenOf(cells.back()), false);
+  }
+  void tap(game::IPoint cell) { drag({cell}); }
+  static glm::vec2 centre(const engine::GameObject* ui) {
+    auto* rect = dynamic_cast<const engine::ui::RectTransform*>(ui->transform());
+    return rect ? rect->localToScreen(rect->rect().center()) : glm::vec2(-1);
+  }
+  static glm::vec2 screenOf(game::IPoint cell) {
+    const glm::vec3 world((cell.x - game::World::mapSize.x / 2) * game::BlocksEngine::kCellSize,
+                          (cell.y - game::World::mapSize.y / 2) * game::BlocksEngine::kCellSize, 0.0f);
+    return glm::vec2(engine::Camera::main()->worldToScreenPoint(world));
+  }
+
+ private:
+  engine::Runtime& rt_;
+};
+
+// The headless screen at the builder canvas's reference size for pointer tests, put back after.
+struct ReferenceScreen {
+  ReferenceScreen() { engine::Screen::setHeadlessSize(960, 540); }
+  ~ReferenceScreen() { engine::Screen::setHeadlessSize(saved.x, saved.y); }
+  glm::ivec2 saved{engine::Screen::width(), engine::Screen::height()};
 };
 
 class BuilderScene {

@@ -174,9 +174,11 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
   EXPECT_EQ(Builder::coverText->text(), game::ILang::get("can not cover"));
   EXPECT_NE(game::CardManager::selectBlockStatic, nullptr);
   // Buttons whose screens are not built yet are hidden.
-  EXPECT_FALSE(runtime.findObject("Canvas/bander/load")->activeSelf());
-  EXPECT_TRUE(runtime.findObject("Canvas/bander/run")->activeSelf());
-  EXPECT_TRUE(runtime.findObject("Canvas/bander/menu")->activeSelf());
+  for (const char* shown : {"run", "menu", "load", "parts"})
+    EXPECT_TRUE(runtime.findObject((std::string("Canvas/bander/") + shown).c_str())->activeSelf()) << shown;
+  for (const char* hidden : {"dparts", "dpart-view"})
+    EXPECT_FALSE(runtime.findObject((std::string("Canvas/bander/") + hidden).c_str())->activeSelf())
+        << hidden;
   for (const char* hidden : {"Share", "Assembler", "Open wiki", "Back to menu"})
     EXPECT_FALSE(runtime.findObject((std::string("Canvas/menu/") + hidden).c_str())->activeSelf()) << hidden;
   runtime.runFrames(1, 0.02f);

@@ -207,7 +207,10 @@ TEST(PoolerServices, HeatColourRunsFromBlueWhenColdToOrangeWhenHot) {
 }
 
 TEST(PoolerServices, TheAdvancedTerrainSonarSetsItsShaderValueOnlyOnAChange) {
+  engine::Shader::setGlobalVector("_OpenSonar", {1, 0, 0, 0});  // left open by the last run
   SeaScene s(boxWith({}), pooler_test::onePartAssembly());
+  EXPECT_FALSE(s.pooler->isOpenAdvTerrainSonar());
+  EXPECT_FLOAT_EQ(engine::Shader::getGlobalVector("_OpenSonar").x, 0) << "a new scene starts closed";
   s.startUp();
   engine::Shader::setGlobalVector("_OpenSonar", {7, 0, 0, 0});
   s.pooler->setAdvTerrainSonarOpen(false);  // already closed

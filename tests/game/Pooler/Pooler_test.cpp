@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneManager.h"
+#include "game/Builder/Builder.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/GameSetup.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Utils/IToast.h"
+#include "game/Utils/Lang/ILang.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/BlockTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -206,22 +208,29 @@ struct FailCase {
   std::optional<std::string> ship;
 };
 
+// The set-up's first frame ends in the builder scene, whose toast says why.
+void expectBackInTheBuilder(engine::Runtime& runtime) {
+  ASSERT_NE(runtime.activeScene(), nullptr);
+  EXPECT_EQ(runtime.activeScene()->name(), game::Builder::curScenceName);
+  EXPECT_FALSE(Pooler::instance.get());
+  EXPECT_FALSE(Pooler::isRunThread);
+  game::Vornak::IToast* toast = game::Vornak::IToast::instance.get();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->isShown());
+  EXPECT_EQ(toast->toastText->text(), game::ILang::get(Pooler::kShipLoadFailKey));
+}
+
 TEST(Pooler, AHullThatCannotBeSailedGoesBackToTheBuilderWithAToast) {
   for (const FailCase& c :
        {FailCase{"no hull file", std::nullopt}, FailCase{"not a design", "{\"sw\":0,"},
         FailCase{"no hull cells", pooler_test::designText({}, {{5, 5}, {6, 5}})},
         FailCase{"unknown block types only", R"({"blocks":{"0":{"id":4321,"x":5,"y":5}},"count":1})"}}) {
     SCOPED_TRACE(c.name);
-    std::string toast;
-    Pooler::onBackToBuilder = [&](const std::string& key) { toast = key; };
     SeaScene s(c.ship);
-    s.startUp();
-    EXPECT_EQ(toast, Pooler::kShipLoadFailKey);
-    EXPECT_FALSE(s.pooler->isSetUp());
-    EXPECT_FALSE(s.pooler->isWorkerRunning());
-    EXPECT_FALSE(Pooler::isRunThread);
+    s.startUp();  // the scene and its controller are gone after this frame
+    expectBackInTheBuilder(s.runtime);
     s.runtime.runFrames(2, 0.1f);
-    EXPECT_EQ(s.pooler->ticksRun(), 0);
+    EXPECT_EQ(s.runtime.activeScene()->name(), game::Builder::curScenceName);
   }
 }
 
@@ -279,22 +288,20 @@ TEST(Pooler, ACareerEntryStartsAtTheStoredPoseAndALaunchAtTheSpawn) {
   }
 }
 
-TEST(Pooler, TheSceneDocumentBuildsTheSeaSceneAndAMissingHullShowsTheToast) {
+TEST(Pooler, TheSceneDocumentBuildsTheSeaSceneAndAMissingHullGoesBackToTheBuilder) {
   pooler_test::SceneDocumentData data;
   engine::Runtime rt;
   engine::PhysicsWorld::install(rt);
   SeaScene::registerOnce(rt);
   testing_support::LogCapture log;
   ASSERT_TRUE(engine::SceneManager::get().loadScene("pooler"));
-  rt.runFrames(2, 0.02f);
   for (const auto& line : log.lines())
     EXPECT_EQ(line.text.find("Scenes/Pooler.json"), std::string::npos) << line.text;
   ASSERT_TRUE(Pooler::instance.get());
   EXPECT_EQ(game::World::GameMode, game::World::GameMode_Freedom);
   EXPECT_TRUE(Pooler::modeText.get());
-  ASSERT_TRUE(game::Vornak::IToast::instance.get());
-  EXPECT_TRUE(game::Vornak::IToast::instance->isShown());
-  EXPECT_FALSE(Pooler::instance->isSetUp());
+  rt.runFrames(2, 0.02f);
+  expectBackInTheBuilder(rt);
   rt.quit();
 }
 

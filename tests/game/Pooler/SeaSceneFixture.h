@@ -103,7 +103,6 @@ class SeaScene {
   }
   ~SeaScene() {
     runtime.quit();
-    game::Pooler::onBackToBuilder = {};
     game::Pooler::IS_Form_StationCenter = false;
     game::World::stopUpdata = false;
     game::World::GameMode = 0;

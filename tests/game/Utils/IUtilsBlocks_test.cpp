@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/SyntInfo.h"
 #include "game/Utils/IUtils.h"
 #include "tests/support/BlockTestKit.h"

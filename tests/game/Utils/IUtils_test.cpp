@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/LogCapture.h"
 
 using namespace game;
@@ -128,6 +130,22 @@ TEST(SaveFieldEncoding, NumberTextIsStrict) {
   EXPECT_EQ(IUtils::parseInt(""), std::nullopt);
   EXPECT_EQ(IUtils::parseFloat("1E+20"), 1e20f);
   EXPECT_EQ(IUtils::parseFloat("1,5"), std::nullopt);
+}
+
+// Non-finite text is unreadable like any word, so no file can put NaN or infinity into a
+// position, rotation or temperature: floats fall back, vectors read as zero.
+TEST(SaveFieldEncoding, NonFiniteTextIsUnparsable) {
+  for (const char* text : {"nan", "NaN", "-nan", "inf", "+inf", "-inf", "infinity", "INFINITY", "nan(1)"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(IUtils::parseFloat(text), std::nullopt);
+    EXPECT_EQ(IUtils::getJsonValue2Float(Json{{"t", text}}, "t", 4.0f), 4.0f);
+  }
+  EXPECT_EQ(IUtils::vector3Parse("nan^1^inf"), glm::vec3(0));
+  EXPECT_EQ(IUtils::vector3Parse("1^-infinity^2"), glm::vec3(0));
+  EXPECT_EQ(IUtils::getJsonValue2Vector3(Json{{"v", "1^2^inf"}}, "v"), glm::vec3(0));
+  // A JSON number too large for a double reads as infinity; it does not get through either.
+  EXPECT_EQ(IUtils::getJsonValue2Float(parse(R"({"t":1e400})"), "t", 4.0f), 4.0f);
+  EXPECT_EQ(IUtils::parseFloat("-1.5E-3"), -1.5e-3f);
 }
 
 TEST(HexToColor, HtmlFormsAndWhiteOnError) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/GasBlocks/Air.h"
 #include "game/Blocks/LiquidBlocks/LiquidBlock.h"
 #include "tests/support/FluidGridKit.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/GasBlocks/GasBlock.h"
@@ -215,6 +216,39 @@ TEST_F(Boiling, SaveKeysInOrderAndLinksBack) {
   EXPECT_EQ(loaded->totalGasChildCount, 20);
   EXPECT_EQ(loaded->gasBlockStatic(), nullptr);
   EXPECT_EQ(loaded->liquidBlockStatic(), &g.registry.water());
+}
+
+// Counts from a file are held to what boiling makes: at least one portion in all, none below
+// zero or above the total, so a child never takes a negative or oversized share.
+TEST_F(Boiling, LoadedChildCountsAreHeldToTheirRange) {
+  struct Case {
+    int count, total;
+    int16_t wantCount, wantTotal;
+  };
+  const Case cases[] = {{7, 20, 7, 20}, {-3, 20, 0, 20}, {30, 20, 20, 20},
+                        {5, -4, 1, 1},  {5, 0, 1, 1},    {70000, 70000, 32767, 32767}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + "/" + std::to_string(c.total));
+    MushyBlock* m = boil(2000);
+    ASSERT_NE(m, nullptr);
+    Block::JsonWriter w = Block::JsonWriter::object();
+    m->onWorldModeSave(w);
+    w["gasChildCount"] = c.count;
+    w["totalGasChildCount"] = c.total;
+    m->onWorldModeLoad(w, kC);
+    EXPECT_EQ(m->gasChildCount, c.wantCount);
+    EXPECT_EQ(m->totalGasChildCount, c.wantTotal);
+    const float density = m->density;
+    keepHot();
+    g.tick(kC);
+    if (auto* child = g.at<GasBlock>({5, 6})) {
+      EXPECT_GT(child->density, 0.0f);
+      EXPECT_LE(child->density, density);
+      EXPECT_GE(child->calorific, 0.0f);
+      EXPECT_LE(child->calorific, 2000.0f);
+    }
+    g.engine.removeBlock({5, 6});
+  }
 }
 
 // Through the block save record: the base keys first, then the phase's, read back in place.

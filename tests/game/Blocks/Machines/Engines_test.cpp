@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "game/Blocks/GasBlocks/GasBlock.h"

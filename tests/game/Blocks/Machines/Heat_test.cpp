@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "game/Blocks/Machines/Heat/ControlRod.h"

@@ -2,6 +2,7 @@
 // recipe, setting, bindings, matter constants, save keys and sprite sheet.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <typeinfo>

@@ -3,6 +3,7 @@
 // displays and the alarm's blink cycle and sounds.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "game/Blocks/Machines/Sensors/Alarm.h"

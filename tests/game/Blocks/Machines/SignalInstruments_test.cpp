@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "game/Blocks/Machines/Signal/Instruments.h"
 #include "game/Blocks/Machines/Signal/Searchlight.h"

@@ -2,6 +2,8 @@
 // and the nesting limit that ends closed transmitter rings and huge cable blocks.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/Machines/Signal/Cable.h"
 #include "game/Blocks/Machines/Signal/RemoteSignalReceiver.h"
 #include "game/Blocks/Machines/Signal/RemoteSignalTransmitter.h"

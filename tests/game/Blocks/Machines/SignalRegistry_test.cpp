@@ -2,6 +2,7 @@
 // bindings and matter constants.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 #include "game/Blocks/IBlockRegistry.h"

@@ -2,6 +2,8 @@
 // burning points of the fuel gases, charring, the coal list and the heat conversions.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/Materials/BurningFluids.h"
 #include "game/Blocks/Materials/Fire.h"
 #include "game/Blocks/Materials/Wood.h"
@@ -136,17 +138,26 @@ TEST_F(Burning, FuelGasesBurnAboveTheirBurningPoint) {
   }
 }
 
-// Without air, wood at 450 does not burn; its 102nd update above 400 makes it charcoal.
-TEST_F(Burning, HotWoodWithoutAirCharsIntoCharcoal) {
-  g.sea.air = 0;
-  auto* wood = dynamic_cast<Wood*>(g.put({10, 10}, "wood", 450));
-  for (int k = 1; k <= 101; ++k) {
+// Without air, wood at 450 does not burn; its 102nd update above 400 makes it charcoal. The
+// wooden cargo hold shares wood's matter but is not wood: it never chars.
+TEST_F(Burning, OnlyHotWoodWithoutAirCharsIntoCharcoal) {
+  struct Case {
+    const char* block;
+    const char* after;
+  };
+  for (const Case c : {Case{"wood", "charcoal"}, Case{"woodCargohold", "woodCargohold"}}) {
+    SCOPED_TRACE(c.block);
+    g.sea.air = 0;
+    auto* wood = dynamic_cast<Wood*>(g.put({10, 10}, c.block, 450));
+    ASSERT_NE(wood, nullptr);
+    for (int k = 1; k <= 101; ++k) {
+      g.tick({10, 10});
+      ASSERT_EQ(g.nameAt({10, 10}), c.block) << k;
+      EXPECT_FALSE(wood->getIsBurning());
+    }
     g.tick({10, 10});
-    ASSERT_EQ(g.nameAt({10, 10}), "wood") << k;
-    EXPECT_FALSE(wood->getIsBurning());
+    EXPECT_EQ(g.nameAt({10, 10}), c.after);
   }
-  g.tick({10, 10});
-  EXPECT_EQ(g.nameAt({10, 10}), "charcoal");
 }
 
 TEST_F(Burning, TheCoalListHoldsCoalAndCharcoalPresentAtStart) {

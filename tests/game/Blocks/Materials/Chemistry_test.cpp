@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/Materials/Wood.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "tests/support/MaterialGridKit.h"

@@ -2,6 +2,8 @@
 // links, and the solids with rules of their own (dinas, silicon) follow them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/Materials/Dinas.h"
 #include "game/Blocks/Materials/MaterialSolid.h"
 #include "game/Blocks/Materials/MaterialTable.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/LogCapture.h"
 #include "tests/support/MaterialGridKit.h"
 #include "tests/support/TempDir.h"
@@ -65,14 +67,16 @@ TEST_F(MaterialFluids, PlacedFluidsResolveTheirLinks) {
   EXPECT_EQ(diesel->solidBlockStatic(), nullptr);
 }
 
-// "stoneMushy" names no block: stone liquid never boils, and the miss is logged once
-// however many cells are made.
+// "stoneMushy" names no block: stone liquid never boils, and the miss is logged once per
+// registry however many cells are made, as a plain line (an error would reach the crash file).
 TEST_F(MaterialFluids, AMissingBoilingLinkIsLoggedOnce) {
   testing_support::LogCapture log;
   for (int x = 2; x < 8; ++x) g.put({x, 5}, "stoneLiquid", 5000);
   int warnings = 0;
   for (const auto& l : log.lines()) warnings += l.text.find("stoneMushy") != std::string::npos;
-  EXPECT_LE(warnings, 1);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(log.contains("[Warning]can't find stoneMushy", engine::LogLevel::Info));
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
   auto* lava = dynamic_cast<LiquidBlock*>(g.at({4, 5}));
   EXPECT_EQ(lava->mushyBlockStatic(), nullptr);
   wall({4, 5}, {Dir::down, Dir::left, Dir::right});

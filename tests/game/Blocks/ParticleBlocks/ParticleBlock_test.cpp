@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/Blocks/ParticleBlocks/Neutron.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/support/FluidGridKit.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/DataFolder.h"
 #include "game/GameSetting.h"
 #include "tests/support/LogCapture.h"
@@ -62,6 +64,20 @@ TEST_F(ILangTest, LanguageComesFromTheSettingsAndSwitchingDropsModTables) {
   EXPECT_EQ(ILang::get("hull", "subsde"), "hull");
   EXPECT_EQ(ILang::getLangName(0), "ENG");
   EXPECT_EQ(ILang::getSelectedLangName(), "zh_CHS");
+}
+
+// A mod's table is looked up under the selected language at once, even before the reload that
+// a switch asks for.
+TEST_F(ILangTest, ModTextsFollowTheSelectedLanguage) {
+  IUtils::write2txt((data.path() / "config.data").string(), R"({"lang":1})");
+  IUtils::write2txt((res.path() / "de.txt").string(), R"({"hull":"Rumpf"})");
+  IUtils::write2txt((res.path() / "en.txt").string(), R"({"hull":"Hull"})");
+  ILang::loadLangFileFromExternal((res.path() / "de.txt").string(), "subsde");
+  ILang::loadLangFileFromExternal((res.path() / "en.txt").string(), "subsENG");
+  EXPECT_EQ(ILang::modGet("hull", "subs"), "Rumpf");
+  GameSetting::lang = 0;
+  EXPECT_EQ(ILang::modGet("hull", "subs"), "Hull");
+  EXPECT_EQ(ILang::modGet("keel", "subs"), "keel");
 }
 
 TEST_F(ILangTest, BadTableIsLoggedAndTheOthersLoad) {

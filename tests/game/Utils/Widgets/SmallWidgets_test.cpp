@@ -1,6 +1,8 @@
 // Buttons and small widgets: their state, texts and number formats; and the UI helpers of IUtils.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Utils/IFps.h"
@@ -54,8 +56,9 @@ TEST_F(SmallWidgetTest, ProgressbarWidthAndLabel) {
     float width;
   };
   const Case cases[] = {
-      {7.6f, 10, "8/10", 152}, {12, 10, "12/10", 200},      {3, 0, "3/0", 0},       {0, 0, "0/0", 0},
-      {-0.2f, -1, "0%", 0},    {0.999f, -1, "99%", 199.8f}, {0.5f, -1, "50%", 100},
+      {7.6f, 10, "8/10", 152},     {12, 10, "12/10", 200},      {3, 0, "3/0", 0},       {0, 0, "0/0", 0},
+      {-0.2f, -1, "0%", 0},        {0.999f, -1, "99%", 199.8f}, {0.5f, -1, "50%", 100}, {NAN, -1, "0%", 0},
+      {INFINITY, -1, "100%", 200}, {-INFINITY, -1, "0%", 0},
   };
   for (const Case& c : cases) {
     if (c.max < 0)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Pooler/Gui/IPressButton.h"
 #include "game/Utils/CameraMove.h"
 #include "game/Utils/IJoystick.h"
@@ -245,6 +248,54 @@ TEST_F(ZoomBarTest, ALaterBarHandsOverItsCamerasAndIsDiscarded) {
   EXPECT_EQ(IZoomBar::instance.get(), bar);
   EXPECT_EQ(bar->camera2D.get(), newCam);
   EXPECT_EQ(bar->CurrentOrthoSize(), 3.0f);
+}
+
+TEST_F(ZoomBarTest, TheDebugOverlayShowsTheBarsStateOnlyWhileGizmosAreOn) {
+  World::GameMode = World::GameMode_Builder;
+  step();
+  EXPECT_EQ(bar->debugOverlay(), nullptr) << "nothing is drawn while the overlay is off";
+  bar->enableGizmos = true;
+  bar->gizmoColor = {1, 0, 0, 0.5f};
+  cam3D->fieldOfView = 45;
+  step();
+  engine::GameObject* overlay = bar->debugOverlay();
+  ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+  auto* area = dynamic_cast<engine::ui::RectTransform*>(overlay->find("area")->transform());
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->rect().width, bar->rect.z);
+  EXPECT_EQ(area->rect().height, bar->rect.w);
+  EXPECT_EQ(area->worldRect().x, dynamic_cast<engine::ui::RectTransform*>(bar->transform())->worldRect().x);
+  EXPECT_EQ(area->gameObject()->getComponent<engine::ui::Image>()->color(), bar->gizmoColor);
+  auto* text = overlay->find("state/Text")->getComponent<engine::ui::Text>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(),
+            "IZoomBar 状态\n鼠标在区域内: False\n拖动中: False\n当前模式: 0\n正交大小: 5.000\nFOV: "
+            "45.0\n相机Z: 0.000");
+
+  drag(200, /*release=*/false);
+  EXPECT_NE(text->text().find("鼠标在区域内: True\n拖动中: True"), std::string::npos) << text->text();
+  EXPECT_NE(text->text().find("正交大小: 4.000"), std::string::npos) << text->text();
+  // The overlay is drawn over the canvas but never takes the pointer.
+  const engine::Rect panel =
+      dynamic_cast<engine::ui::RectTransform*>(overlay->find("state")->transform())->worldRect();
+  EXPECT_EQ(ui.events().raycast({panel.x + 20, panel.y + 20}), nullptr);
+
+  bar->enableGizmos = false;
+  step();
+  EXPECT_FALSE(overlay->activeSelf());
+}
+
+TEST_F(ZoomBarTest, OnlyABarAtASceneRootPersists) {
+  // The bar under the canvas stays in its scene with the canvas.
+  EXPECT_EQ(ui.canvasObject->scene(), ui.rt.activeScene());
+  engine::Runtime::current().destroy(bar->gameObject());
+  step();
+  engine::GameObject* root = engine::GameObject::create("root bar");
+  engine::ui::ensureRectTransform(root);
+  root->addComponent<IZoomBar>();
+  step();
+  EXPECT_EQ(IZoomBar::instance.get(), root->getComponent<IZoomBar>());
+  EXPECT_EQ(root->scene(), ui.rt.persistentScene());
 }
 
 TEST_F(TouchTest, WheelZoomStaysWithinItsBounds) {
