@@ -11,12 +11,17 @@
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Pooler/ShipMapLoader.h"
 #include "tests/support/SeaGrid.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using game::IPoint;
 using game::ShipDesign;
 using Grid = testing_support::SeaGrid<testing_support::FakeSea>;
+
+// The registry reads settings and career books: from a folder of the benchmark's own, made on
+// first use (a global would race the data folder's own statics).
+void useOwnDataFolder() { static const testing_support::TempDir data; }
 
 constexpr int kMapSide = 200;
 constexpr int kAreaSide = kMapSide - 2 * game::Builder::kAreaMargin + 1;  // 187
@@ -35,6 +40,7 @@ std::vector<int> singleCellTypes(const game::BlocksManager& registry) {
 // The builder's fullest design: every cell of the editable area, mostly hull plates with a
 // seeded mix of every other single-cell type, written by the game's own writer.
 std::string fullDesignText() {
+  useOwnDataFolder();
   Grid g({kMapSide, kMapSide});
   const std::vector<int> ids = singleCellTypes(*g.registry);
   const game::Block* steel = g.registry->getBlockByName("steel");
@@ -44,7 +50,8 @@ std::string fullDesignText() {
   const int from = game::Builder::kAreaMargin;
   for (int x = from; x < from + kAreaSide; ++x)
     for (int y = from; y < from + kAreaSide; ++y)
-      g.engine.createBlock({x, y}, hull(random) ? *steel : *g.registry->getBlockById(ids[pick(random)]), false);
+      g.engine.createBlock({x, y}, hull(random) ? *steel : *g.registry->getBlockById(ids[pick(random)]),
+                           false);
   return ShipDesign::fromGrid(g.engine).toText();
 }
 

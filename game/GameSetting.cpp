@@ -65,7 +65,9 @@ void GameSetting::load() {
     // Kept beside it under a fresh name, so a later save never replaces what could not be read.
     std::optional<std::filesystem::path> kept = engine::platform::keepAside(path());
     engine::Log::error("config.data is not a settings object (" +
-                       (read ? std::string("not an object") : text ? read.error : std::string("unreadable")) +
+                       (read   ? std::string("not an object")
+                        : text ? read.error
+                               : std::string("unreadable")) +
                        "); " + (kept ? "kept as " + kept->string() : std::string("left in place")) +
                        ", using the defaults");
     return;

@@ -18,6 +18,7 @@
 namespace engine::platform {
 namespace {
 std::function<bool(const std::filesystem::path&)> beforeRename;
+std::function<void(const std::filesystem::path&, std::string_view)> written;
 
 constexpr std::string_view kTmpSuffix = ".tmp";
 constexpr size_t kRandomLength = 6;  // mkstemp's "XXXXXX"
@@ -51,6 +52,10 @@ void setBeforeRenameHook(std::function<bool(const std::filesystem::path&)> hook)
   beforeRename = std::move(hook);
 }
 
+void setWrittenHook(std::function<void(const std::filesystem::path&, std::string_view)> hook) {
+  written = std::move(hook);
+}
+
 bool writeFileAtomically(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces) {
   std::string tmp;
   int fd = createTemporary(file, tmp);
@@ -80,6 +85,11 @@ bool writeFileAtomically(const std::filesystem::path& file, std::initializer_lis
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
+  }
+  if (written) {
+    std::string bytes;
+    for (std::string_view piece : pieces) bytes += piece;
+    written(file, bytes);
   }
   return true;
 }

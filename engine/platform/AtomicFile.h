@@ -28,6 +28,10 @@ int removeStaleTemporaries(const std::filesystem::path& folder);
 // existing file. The new path, or nullopt (logged) when the file could not be moved.
 std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file);
 
+// Test seam: hears every file once it is written whole and in place, with its bytes. Empty
+// removes it.
+void setWrittenHook(std::function<void(const std::filesystem::path& file, std::string_view bytes)> hook);
+
 // Test seam: runs after the temporary is written and before the rename. Returning false stops
 // there, as a crash would (the temporary stays, the file is untouched). Empty removes it.
 void setBeforeRenameHook(std::function<bool(const std::filesystem::path& temporary)> hook);

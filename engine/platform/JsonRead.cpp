@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -52,7 +51,8 @@ bool foldRepeats(Members& m, std::vector<char>& dropped, std::vector<uint32_t>& 
   if (keyedByPosition(m)) return false;
   order.resize(n);
   for (size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return m[a].first < m[b].first; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return m[a].first < m[b].first; });
   for (size_t a = 0; a < n;) {
     size_t b = a + 1;
     while (b < n && m[order[b]].first == m[order[a]].first) ++b;
@@ -76,11 +76,8 @@ class TreeBuilder {
   bool boolean(bool v) { return put(Json(v)); }
   bool number_integer(Json::number_integer_t v) { return put(Json(v)); }
   bool number_unsigned(Json::number_unsigned_t v) { return put(Json(v)); }
-  bool number_float(Json::number_float_t v, const string_t&) {
-    if (std::isfinite(v)) return put(Json(v));
-    ++unreadableNumbers;
-    return put(Json(nullptr));
-  }
+  // The lexer refuses a number beyond a double's range ("1e999"), so every value here is finite.
+  bool number_float(Json::number_float_t v, const string_t&) { return put(Json(v)); }
   bool string(string_t& v) { return put(Json(std::move(v))); }
   bool binary(Json::binary_t&) { return put(Json(nullptr)); }  // not produced by the JSON lexer
 
@@ -120,7 +117,6 @@ class TreeBuilder {
   std::optional<Json> root;
   std::string error;
   size_t errorAt = 0;
-  int unreadableNumbers = 0;
 
  private:
   // One open object or array. Frames stay allocated when closed, so their vectors' capacity
@@ -170,9 +166,10 @@ class TreeBuilder {
 }  // namespace
 JsonRead readJson(std::string_view text, const JsonLimits& limits) {
   JsonRead out;
-  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-  if (text.size() > limits.maxBytes) {
-    out.error = std::to_string(text.size()) + " bytes, more than the " + std::to_string(limits.maxBytes) +
+  // The lexer skips one leading byte-order mark itself; the limit does not count it.
+  const size_t bytes = text.size() - (text.starts_with(kBom) ? kBom.size() : 0);
+  if (bytes > limits.maxBytes) {
+    out.error = std::to_string(bytes) + " bytes, more than the " + std::to_string(limits.maxBytes) +
                 " this file may hold";
     return out;
   }
@@ -191,7 +188,6 @@ JsonRead readJson(std::string_view text, const JsonLimits& limits) {
     return out;
   }
   out.json = std::move(builder.root);
-  out.unreadableNumbers = builder.unreadableNumbers;
   return out;
 }
 

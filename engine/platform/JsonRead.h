@@ -24,15 +24,13 @@ struct JsonLimits {
 
 struct JsonRead {
   std::optional<Json> json;
-  std::string error;  // why there is no tree ("nested deeper than 100 levels at byte 812")
-  // Numbers too large for a double (1e999): read as null, which every field reader takes as
-  // unreadable. Counted here for the caller's log line.
-  int unreadableNumbers = 0;
+  std::string error;  // why there is no tree ("nested deeper than 100 levels")
   explicit operator bool() const { return json.has_value(); }
 };
 
-// Parses the whole text. A duplicated key keeps its first position and its last value. A leading
-// UTF-8 byte-order mark is skipped. Never throws.
+// Parses the whole text. A duplicated key keeps its first position and its last value. One
+// leading UTF-8 byte-order mark is skipped. Text that is not JSON (invalid UTF-8 included) and
+// numbers beyond a double's range ("1e999") refuse the whole text. Never throws.
 JsonRead readJson(std::string_view text, const JsonLimits& limits);
 
 // The first bytes of a value's compact text, for log lines about values of any size and depth

@@ -35,7 +35,8 @@ void KeyValueStore::load() {
   std::string reason;
   const uintmax_t size = std::filesystem::file_size(file_, ec);
   if (!ec && size > kLimits.maxBytes) {
-    reason = std::to_string(size) + " bytes, more than the " + std::to_string(kLimits.maxBytes) + " it may hold";
+    reason =
+        std::to_string(size) + " bytes, more than the " + std::to_string(kLimits.maxBytes) + " it may hold";
   } else {
     std::ifstream in(file_, std::ios::binary);
     std::ostringstream s;
@@ -50,7 +51,8 @@ void KeyValueStore::load() {
   // Keep the unreadable file for the player instead of overwriting it on the next save.
   std::optional<std::filesystem::path> aside = keepAside(file_);
   Log::error(file_.string() + ": not a key-value file (" + reason + "); " +
-             (aside ? "kept as " + aside->filename().string() : std::string("left in place")) + ", starting empty");
+             (aside ? "kept as " + aside->filename().string() : std::string("left in place")) +
+             ", starting empty");
 }
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {
@@ -71,7 +73,8 @@ float KeyValueStore::getFloat(std::string_view key, float fallback) const {
   auto it = values_.find(key);
   if (it == values_.end() || !it->is_number_float()) return fallback;
   const double v = it->get<double>();
-  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : fallback;
+  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v)
+                                                                               : fallback;
 }
 void KeyValueStore::setFloat(std::string_view key, float value) {
   // As a double: the JSON text then reads back as exactly the same float.
@@ -93,7 +96,8 @@ void KeyValueStore::deleteAll() { values_ = nlohmann::ordered_json::object(); }
 bool KeyValueStore::save() {
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  return writeFileAtomically(file_, values_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  return writeFileAtomically(file_,
+                             values_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace engine::platform

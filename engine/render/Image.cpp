@@ -83,7 +83,8 @@ std::optional<Image> loadImageFile(const std::filesystem::path& path, int channe
 bool writePngFile(const std::filesystem::path& path, const Image& image) {
   std::vector<uint8_t> png = encodePng(image);
   if (png.empty()) return false;
-  if (platform::writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
+  if (platform::writeFileAtomically(path,
+                                    std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
     return true;
   Log::error("cannot write the PNG '" + path.string() + "'");
   return false;

@@ -30,8 +30,8 @@ std::optional<std::string> readBytes(const std::string& path, uintmax_t maxBytes
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
   const uintmax_t size = fs::file_size(path, ec);
   if (!ec && size > maxBytes) {
-    engine::Log::error(path + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
-                       " any file of the game may hold; not read");
+    engine::Log::error(path + ": " + std::to_string(size) + " bytes, more than the " +
+                       std::to_string(maxBytes) + " any file of the game may hold; not read");
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);

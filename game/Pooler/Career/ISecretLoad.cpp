@@ -284,7 +284,8 @@ CargoRecord ISecretLoad::loadCargo(int stationId, int blockCount) {
   cargo.powerCount = IUtils::getJsonValue2Float(*j, "powerCount", 0.0f);
   int n = std::min(IUtils::getJsonValue2Int(*j, "cargosCount", 0), blockCount);
   std::vector<const Json*> counts = byPosition(*j, "cargos", n, "cargo file " + pathOf(name));
-  for (size_t i = 0; i < counts.size(); ++i) cargo.cargoCounts[i] = cargoCount(*counts[i], "cargo file " + pathOf(name));
+  for (size_t i = 0; i < counts.size(); ++i)
+    cargo.cargoCounts[i] = cargoCount(*counts[i], "cargo file " + pathOf(name));
   return cargo;
 }
 
@@ -437,7 +438,8 @@ std::vector<ShipEntry> ISecretLoad::loadWorldShipInfo(const std::optional<std::s
     std::optional<glm::vec3> pos = IUtils::getJsonValue2Vector3(*e, "pos");
     std::optional<glm::vec3> rot = IUtils::getJsonValue2Vector3(*e, "rot");
     if (!center || !pos || !rot) {
-      engine::Log::error("ships file: an entry lacks \"massCenter\", \"pos\" or \"rot\"; not created, kept as stored");
+      engine::Log::error(
+          "ships file: an entry lacks \"massCenter\", \"pos\" or \"rot\"; not created, kept as stored");
       unreadShipRecords.push_back(*e);
       continue;
     }

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Pooler/Career/ISecretLoad.h"
-#include "game/Utils/Log/Log.h"
 
 namespace game {
 
@@ -35,12 +34,10 @@ ShipFileResult<Json> ShipFileText::parseObject(std::string_view text, std::strin
                                                const engine::JsonLimits& limits) {
   engine::JsonRead read = engine::readJson(text, limits);
   if (!read)
-    return ShipFileResult<Json>::fail(ShipFileStatus::NotJson, std::string(what) + ": not JSON: " + read.error);
+    return ShipFileResult<Json>::fail(ShipFileStatus::NotJson,
+                                      std::string(what) + ": not JSON: " + read.error);
   if (!read.json->is_object())
     return ShipFileResult<Json>::fail(ShipFileStatus::BadLayout, std::string(what) + ": not a JSON object");
-  if (read.unreadableNumbers > 0)
-    Log::input().warn(std::string(what) + ": " + std::to_string(read.unreadableNumbers) +
-                      " numbers too large to read; those values read as missing");
   return ShipFileResult<Json>::ok(std::move(*read.json));
 }
 

@@ -40,9 +40,9 @@ void ILang::loadLangData() {
     std::string path = (engine::platform::resourcesPath() / (folder + file)).string();
     std::optional<std::string> text = IUtils::readFromTxt(path);
     engine::JsonRead read = text ? engine::readJson(*text, FileLimits::language) : engine::JsonRead{};
-    std::string fault = !text                      ? "resource missing"
-                        : !read                    ? "not a JSON object: " + read.error
-                        : !read.json->is_object()  ? "not a JSON object"
+    std::string fault = !text                        ? "resource missing"
+                        : !read                      ? "not a JSON object: " + read.error
+                        : !read.json->is_object()    ? "not a JSON object"
                         : jsonDataArr.contains(name) ? "table already loaded"
                                                      : "";
     if (!fault.empty()) {
