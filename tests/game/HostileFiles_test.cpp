@@ -65,7 +65,8 @@ std::vector<std::string> withMember(const std::string& sample, const std::string
 // A value of the tree (members and array items at any depth) by JSON pointer, for each key name
 // once (numbered records count as one name), so every kind of value is replaced but not every
 // record of a long list.
-void valuePaths(const Json& j, const std::string& at, std::set<std::string>& seen, std::vector<std::string>& out) {
+void valuePaths(const Json& j, const std::string& at, std::set<std::string>& seen,
+                std::vector<std::string>& out) {
   auto visit = [&](const std::string& key, const Json& value) {
     const bool numbered = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
     if (seen.insert(numbered ? "#" : key).second) out.push_back(at + "/" + key);
@@ -87,7 +88,8 @@ std::vector<Shape> shapesOf(const std::string& sample) {
       {"null", "null", false},
       {"deep arrays at the first key, a key after them",
        "{\"a\":" + nested(8000, "[", "]") + "," + sample.substr(1), true},
-      {"two byte-order marks (the text reader skips one, the JSON reader the other)", bom + bom + sample, false},
+      {"two byte-order marks (the text reader skips one, the JSON reader the other)", bom + bom + sample,
+       false},
       {"a UTF-16 byte-order mark", "\xFF\xFE" + sample, true},
       {"a byte-order mark", bom + sample, false},
       {"20 000 members", "", false},
@@ -95,7 +97,8 @@ std::vector<Shape> shapesOf(const std::string& sample) {
   std::string wide = "{";
   for (int i = 0; i < 20000; ++i) wide += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
   shapes.back().text = wide + sample.substr(1);
-  for (const std::string& text : withMember(sample, "\"deep\":" + nested(20000, "{\"o\":", "}").insert(100000, "1")))
+  for (const std::string& text :
+       withMember(sample, "\"deep\":" + nested(20000, "{\"o\":", "}").insert(100000, "1")))
     shapes.push_back({"20 000 nested objects in a member", text, true});
   for (const std::string& text : withMember(sample, "\"deep\":" + nested(100000, "[", "]")))
     shapes.push_back({"100 000 nested arrays in a member", text, true});
@@ -105,10 +108,10 @@ std::vector<Shape> shapesOf(const std::string& sample) {
     shapes.push_back({"a number beyond a double", text, true});
 
   // Wrong types and values out of range at every key of the file.
-  const Json replacements[] = {Json::array(), Json::object(), "x",         "",          true,
-                               nullptr,       -2147483648LL,  2147483648LL, 99999999999LL, 1e308,
-                               -1e308,        2.5,            "nan",       "inf",       "-inf",
-                               "1e999",       "-2147483648",  "\xEF\xBF\xBD"};
+  const Json replacements[] = {
+      Json::array(), Json::object(), "x",           "",      true,          nullptr,
+      -2147483648LL, 2147483648LL,   99999999999LL, 1e308,   -1e308,        2.5,
+      "nan",         "inf",          "-inf",        "1e999", "-2147483648", "\xEF\xBF\xBD"};
   const Json tree = Json::parse(sample);
   std::vector<std::string> paths;
   std::set<std::string> seen;
@@ -157,7 +160,8 @@ Loaded loadDesign(const std::string& text) {
     design.value->placeInto(g.engine);
     s = game::ShipDesign::fromGrid(g.engine).toText();
     design = game::ShipDesign::parse(s);
-    if (!design) return ADD_FAILURE() << "a saved design does not read back: " << design.message, Loaded{true};
+    if (!design)
+      return ADD_FAILURE() << "a saved design does not read back: " << design.message, Loaded{true};
   }
   EXPECT_EQ(saved[0], saved[1]) << "re-saving changed the design";
   return {true};
@@ -185,7 +189,8 @@ Loaded loadAssembly(const std::string& text) {
 // A deeply nested group, written as the assembler nests groups.
 std::string deepGroups(int depth) {
   std::string text;
-  for (int i = 0; i < depth; ++i) text += R"({"id":-1,"uid":)" + std::to_string(100 + i) + R"(,"count":1,"group":{"0":)";
+  for (int i = 0; i < depth; ++i)
+    text += R"({"id":-1,"uid":)" + std::to_string(100 + i) + R"(,"count":1,"group":{"0":)";
   text += R"({"id":0,"uid":1})";
   for (int i = 0; i < depth; ++i) text += "}}";
   return R"({"dparts":{"0":)" + text + R"(},"count":1})";
@@ -274,18 +279,21 @@ const Loader kLoaders[] = {
      loadKeyValues},
     {"career ships",
      [] {
-       return std::string(R"({"count":1,"ships":{"0":{"realName":"a","shipName":"s","assName":"a","pos":"1^2^3",)"
-                          R"("rot":"0^0^0","tonnage":1.0,"mass":2.0,"massCenter":"0^0^0","isDel":0}}})");
+       return std::string(
+           R"({"count":1,"ships":{"0":{"realName":"a","shipName":"s","assName":"a","pos":"1^2^3",)"
+           R"("rot":"0^0^0","tonnage":1.0,"mass":2.0,"massCenter":"0^0^0","isDel":0}}})");
      },
      careerLoad("ships_info", [] { game::ISecretLoad::loadWorldShipInfo(); })},
     {"career stations",
      [] {
-       return std::string(R"({"count":1,"spwanPos":"1^2^3","spwanRot":"0^0^0","stations":{"4":{"isDefaultExit":0,)"
-                          R"("id":4,"name":"home","pos":"0^0^0","rot":"0^0^0","componentsCount":1,"components":{"0":)"
-                          R"({"isDefaultExit":1,"componentId":2,"pos":"0^0^0","rot":"0^0^0"}}}}})");
+       return std::string(
+           R"({"count":1,"spwanPos":"1^2^3","spwanRot":"0^0^0","stations":{"4":{"isDefaultExit":0,)"
+           R"("id":4,"name":"home","pos":"0^0^0","rot":"0^0^0","componentsCount":1,"components":{"0":)"
+           R"({"isDefaultExit":1,"componentId":2,"pos":"0^0^0","rot":"0^0^0"}}}}})");
      },
      careerLoad("station_info", [] { game::ISecretLoad::loadStationsInfo(182); })},
-    {"career cargo", [] { return std::string(R"({"powerCount":5.0,"cargosCount":3,"cargos":{"0":1,"1":2,"2":3}})"); },
+    {"career cargo",
+     [] { return std::string(R"({"powerCount":5.0,"cargosCount":3,"cargos":{"0":1,"1":2,"2":3}})"); },
      careerLoad(game::ISecretLoad::StringMD5("cargo7"), [] { game::ISecretLoad::loadCargo(7, 182); })},
     {"career science",
      [] { return std::string(R"({"scientific_key":12.5,"diamonds_key":3.0,"Interference":1.0})"); },
@@ -336,7 +344,8 @@ TEST_P(HostileFiles, RefusedOrLoadedInPartNeverACrash) {
 INSTANTIATE_TEST_SUITE_P(Loaders, HostileFiles, testing::ValuesIn(kLoaders),
                          [](const testing::TestParamInfo<Loader>& info) {
                            std::string name = info.param.name;
-                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           std::erase_if(name,
+                                         [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                            return name;
                          });
 

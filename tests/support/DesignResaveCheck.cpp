@@ -31,7 +31,8 @@ std::string firstDifference(const std::string& a, const std::string& b) {
   const auto& x = ra.value->records;
   const auto& y = rb.value->records;
   for (size_t i = 0; i < std::min(x.size(), y.size()); ++i)
-    if (x[i].data != y[i].data) return game::IUtils::toJsonText(x[i].data) + " then " + game::IUtils::toJsonText(y[i].data);
+    if (x[i].data != y[i].data)
+      return game::IUtils::toJsonText(x[i].data) + " then " + game::IUtils::toJsonText(y[i].data);
   return std::to_string(x.size()) + " records then " + std::to_string(y.size());
 }
 

@@ -12,7 +12,8 @@ using engine::readJson;
 
 constexpr JsonLimits kLimits{.maxBytes = 1 << 20};
 
-std::string nested(int depth, const std::string& open, const std::string& close, const std::string& inner = "") {
+std::string nested(int depth, const std::string& open, const std::string& close,
+                   const std::string& inner = "") {
   std::string text;
   for (int i = 0; i < depth; ++i) text += open;
   text += inner;
@@ -60,7 +61,8 @@ TEST(JsonRead, ReadsUpToTheDepthLimitAndSkipsOneByteOrderMark) {
   engine::JsonRead bom = readJson("\xEF\xBB\xBF{\"a\":1}", {.maxBytes = 7});  // the mark is not counted
   ASSERT_TRUE(bom) << bom.error;
   EXPECT_EQ((*bom.json)["a"], 1);
-  engine::JsonRead commented = readJson("{\"a\":1 /* kept */, // note\n\"b\":2}", {.maxBytes = 100, .comments = true});
+  engine::JsonRead commented =
+      readJson("{\"a\":1 /* kept */, // note\n\"b\":2}", {.maxBytes = 100, .comments = true});
   ASSERT_TRUE(commented) << commented.error;
   EXPECT_EQ(commented.json->dump(), R"({"a":1,"b":2})");
 }
@@ -75,7 +77,11 @@ TEST(JsonRead, RepeatedKeysKeepTheFirstPlaceAndTheLastValue) {
   std::string wide = "{", wideExpected = "{";
   for (int i = 0; i < 40; ++i) {
     wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-    wideExpected += "\"k" + std::to_string(i) + "\":" + (i == 3 ? "99" : i == 7 ? "77" : std::to_string(i)) + ",";
+    wideExpected += "\"k" + std::to_string(i) + "\":" +
+                    (i == 3   ? "99"
+                     : i == 7 ? "77"
+                              : std::to_string(i)) +
+                    ",";
   }
   wide += R"("k7":70,"k3":99,"k7":77})";
   wideExpected.back() = '}';
