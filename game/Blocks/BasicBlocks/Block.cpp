@@ -29,8 +29,8 @@ std::string floatText(float v) {
   return std::string(buf, r.ptr);
 }
 
-BlockType& Block::untypedType() {
-  static BlockType t{.blockName = "null"};
+const BlockType& Block::untypedType() {
+  static const BlockType t{.blockName = "null"};
   return t;
 }
 
@@ -63,7 +63,14 @@ BlockPtr Block::selfRef() const {
   return ref.get() == this ? ref : nullptr;
 }
 
-void Block::initBlock(BlockType& type) {
+BlockPtr Block::makePrototype(const Block& first, IBlockRegistry& registry) {
+  // Every row but the untyped one is defined non-const (the id table's, a mod's or a test
+  // type's own), and this is the one place that writes one.
+  if (first.type_ != &untypedType()) first.describeType(const_cast<BlockType&>(*first.type_));
+  return first.clone(nullptr, registry, {});
+}
+
+void Block::initBlock(const BlockType& type) {
   type_ = &type;
   if (type.canStoreInTag >= 0) canStoreInTag = static_cast<int8_t>(type.canStoreInTag);
   createBlockObject();
@@ -76,22 +83,21 @@ std::string Block::getSelfTexturePath() const {
   return "blocks/" + getName();
 }
 
-void Block::createBlockObject() {
-  BlockType& type = *type_;
+void Block::describeType(BlockType& type) const {
   type.texturePath = getSelfTexturePath();
-  if (!grid || !type.sprites) {
-    // Prototypes load the sheet; placed blocks share it.
-    const bool mod = isMod();
-    const std::string file =
-        mod ? type.texturePath : (engine::platform::resourcesPath() / (type.texturePath + ".png")).string();
-    type.sprites =
-        std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, mod));
-  }
+  const bool mod = isMod();
+  const std::string file =
+      mod ? type.texturePath : (engine::platform::resourcesPath() / (type.texturePath + ".png")).string();
+  type.sprites =
+      std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, mod));
+}
+
+void Block::createBlockObject() {
   IBlockCellLayer* layer = cellLayer();
   if (!layer) return;
   if (!layer->isAlive(blockObject)) blockObject = layer->createCellObject();
   const bool heatView = sea().heatMapMode() > 0;
-  layer->setSprite(blockObject, type.sprites.get(), 0);
+  layer->setSprite(blockObject, type_->sprites.get(), 0);
   layer->setTint(blockObject, heatView ? glm::vec4{0, 0, 1, 1} : glm::vec4{1, 1, 1, 1});
   heatMapShown = heatView;
   layer->setHeatMapMaterial(blockObject, heatView);
