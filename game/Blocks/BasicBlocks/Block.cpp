@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/platform/DataFolder.h"
+#include "game/Blocks/BasicBlocks/StoreRule.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
@@ -233,23 +234,9 @@ void Block::clear(bool destroy) {
 
 // ---- air, tags, moving ------------------------------------------------------------------
 
-float Block::chargeAir(float charge) {
-  if (storeAir >= max_storeAir) return charge;
-  if (storeAir + charge <= max_storeAir) {
-    storeAir += charge;
-    return 0.0f;
-  }
-  const float excess = storeAir + charge - max_storeAir;
-  storeAir = max_storeAir;
-  return excess;
-}
+float Block::chargeAir(float charge) { return store::fill(storeAir, max_storeAir, charge); }
 
-float Block::requireAir(float require) {
-  if (storeAir <= 0) return 0.0f;
-  const float had = storeAir;
-  storeAir = std::max(storeAir - require, 0.0f);
-  return had > require ? require : had;
-}
+float Block::requireAir(float require) { return store::draw(storeAir, require); }
 
 void Block::inheritAir(float value) { storeAir = std::min(value, max_storeAir); }
 

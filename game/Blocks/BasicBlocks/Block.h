@@ -166,9 +166,10 @@ class Block : public PreBlockParticle {
   float getCanStoreAir() const { return max_storeAir; }
   float getStoreAir() const { return storeAir; }
   float getPenetrationRate() const { return penetrationRate; }
-  // Stores what fits and returns the excess (all of it when full or without capacity).
+  // Stores what fits and returns the excess (all of it when full or without capacity); only a
+  // positive charge is taken (StoreRule.h).
   float chargeAir(float charge);
-  // Gives min(stored, require) and keeps the rest.
+  // Gives min(stored, require) and keeps the rest; a request of 0 or less gets 0.
   float requireAir(float require);
   void inheritAir(float value);
   void inheritAir(const Block& old);
