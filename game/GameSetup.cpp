@@ -5,6 +5,7 @@
 #include "engine/EngineComponentTypes.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
@@ -12,6 +13,7 @@
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
+#include "game/Utils/ThreadLooper/ThreadLooper.h"
 #include "game/Utils/UiWidgetTypes.h"
 #include "game/World.h"
 
@@ -28,6 +30,8 @@ void registerGame(engine::Runtime&) {
   registerUiWidgetTypes();
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
+  registerObjImport();
+  engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
 void startGame(engine::Runtime&) {
@@ -35,6 +39,8 @@ void startGame(engine::Runtime&) {
   ExceptionHandler::install();
   GameSetting::init();
   ILang::loadLangData();
+  // Lives in the persistent scene from here on: hands work to the main thread, hosts requests.
+  ThreadLooper::create();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -69,18 +71,46 @@ bool Text::refresh() {
     return true;
   chars_ = parseRichText(text_, richText_);
   TextLayoutSettings s;
-  s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  const int asked = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  s.pixelSize = asked;
   s.box = box;
   s.alignment = alignment_;
   s.wrap = wrap_;
   s.bold = bold_;
   s.lineSpacing = lineSpacing_;
   layout_ = layoutText(*f, chars_, s);
+  if (wrap_ && box.x > 0.0f && box.y > 0.0f && !fits(layout_, box)) {
+    // The largest size down to half the asked one that fits; below that it is clipped.
+    int lo = std::max(1, asked / 2), hi = asked - 1, best = lo;
+    while (lo <= hi) {
+      s.pixelSize = (lo + hi) / 2;
+      if (fits(layoutText(*f, chars_, s), box)) {
+        best = s.pixelSize;
+        lo = s.pixelSize + 1;
+      } else {
+        hi = s.pixelSize - 1;
+      }
+    }
+    s.pixelSize = best;
+    layout_ = layoutText(*f, chars_, s);
+    if (!fits(layout_, box)) clip(layout_, box);
+  }
   laidOutBox_ = box;
   laidOutScale_ = scale;
   laidOutAtlas_ = f->atlas().sizeGeneration();  // after the layout: it may have grown the atlas
   dirty_ = false;
   return true;
+}
+
+bool Text::fits(const TextLayoutResult& layout, glm::vec2 box) {
+  return layout.size.x <= box.x + 0.5f && layout.size.y <= box.y + 0.5f;
+}
+
+void Text::clip(TextLayoutResult& layout, glm::vec2 box) {
+  // Box space: x from 0 to the width, y from 0 down to minus the height.
+  std::erase_if(layout.glyphs, [&](const LaidOutGlyph& g) {
+    return g.min.x < -1.0f || g.max.x > box.x + 1.0f || g.min.y < -box.y - 1.0f || g.max.y > 1.0f;
+  });
 }
 
 const TextLayoutResult& Text::layout() {

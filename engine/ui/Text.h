@@ -1,5 +1,5 @@
-// Text: a label drawn from a Font's glyph atlas, in its rect with alignment, word wrap, bold and
-// the rich-text subset of RichText.h. Glyphs are rasterised at the canvas's scale so they stay
+// Text: a label drawn from a Font's glyph atlas, in its rect with alignment, word wrap (shrunk to
+// fit), bold and the rich-text subset of RichText.h. Glyphs are rasterised at the canvas's scale so they stay
 // sharp; the layout is cached until the text, style, rect, scale or atlas size change.
 #pragma once
 #include <string>
@@ -22,7 +22,10 @@ class Text : public Graphic {
   void setFontSize(int size);
   TextAnchor alignment() const { return alignment_; }
   void setAlignment(TextAnchor a);
-  bool wrap() const { return wrap_; }  // false: lines run past the rect
+  // Wrapped text that does not fit its rect (a word wider than the rect, more lines than it
+  // holds) is drawn smaller, down to half its size, and clipped below that. false: one line per
+  // paragraph, running past the rect.
+  bool wrap() const { return wrap_; }
   void setWrap(bool wrap);
   bool bold() const { return bold_; }
   void setBold(bool bold);
@@ -48,6 +51,8 @@ class Text : public Graphic {
  private:
   void markChanged() { dirty_ = true; }
   bool refresh();
+  static bool fits(const TextLayoutResult& layout, glm::vec2 box);
+  static void clip(TextLayoutResult& layout, glm::vec2 box);
 
   std::string text_;
   mutable FontPtr font_;

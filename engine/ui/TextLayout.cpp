@@ -51,8 +51,11 @@ TextLayoutResult layoutText(Font& font, const std::vector<StyledChar>& chars, co
       lastBreak = kNone;
       continue;
     }
-    if (wrap && i > start && !isSpace(cp) && x + advance[i] > s.box.x + 0.01f) {
-      size_t brk = lastBreak != kNone && lastBreak > start ? lastBreak : i;
+    // A word with no break in it stays whole on its line (the text shrinks or clips instead);
+    // scripts without spaces have a break between any two characters.
+    if (wrap && i > start && !isSpace(cp) && x + advance[i] > s.box.x + 0.01f && lastBreak != kNone &&
+        lastBreak > start) {
+      const size_t brk = lastBreak;
       push(start, brk);
       start = brk;
       x = 0.0f;

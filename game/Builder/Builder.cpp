@@ -210,12 +210,14 @@ void Builder::setSelectBlock(Block* block) {
   if (!block) {
     selectBlock_.reset();
     if (selectBlockText) selectBlockText->setText("");
+    if (cardManager) cardManager->showInformation(nullptr);
     showPanels(false, false, false);
     return;
   }
   selectBlock_ = blocksEngine ? blocksEngine->getBlockRef(block->coor) : BlockPtr{};
   block->setBuilderModeHightLight(true);
   if (selectBlockText) selectBlockText->setText(ILang::get("current select") + ":" + block->getLangName());
+  if (cardManager) cardManager->showInformation(block);
   showPanels(block->isCanRotate(), block->isCanBind(), block->isCanSettingValue() != -1);
 }
 

@@ -268,12 +268,6 @@ void Pooler::loadDpartsMap() {
       if (ShipFileResult<AssemblyFile> def = AssemblyFile::parse(*fallback))
         parts.dparts = std::move(def.value->dparts);
   }
-  const size_t before = parts.dparts.size();
-  std::erase_if(parts.dparts,
-                [](const engine::Json& r) { return IUtils::getJsonValue2Int(r, "id", 0) == -2; });
-  if (parts.dparts.size() != before || !parts.importMeshDict.empty())
-    Log::input().info("imported-mesh parts: not in this build yet, skipped");
-
   engine::GameObject* root = dpartsEngine->getDpartParentObject();
   if (!root) {
     Log::input().warn("no \"3D DParts Map\" in the sea scene: the parts are not built");

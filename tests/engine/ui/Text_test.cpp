@@ -152,8 +152,43 @@ TEST(TextLayout, WrapsOnSpacesAndBetweenChineseCharacters) {
 
   s.wrap = true;
   s.box = {em * 2.5f, 200};
-  auto word = parseRichText("abcdefghijklmnop", false);  // a word longer than the line breaks anyway
-  EXPECT_GT(layoutText(*f, word, s).lines.size(), 1u);
+  auto word = parseRichText("abcdefghijklmnop", false);  // a word longer than the line stays whole
+  EXPECT_EQ(layoutText(*f, word, s).lines.size(), 1u);
+  auto words = parseRichText("Thermometer reads", false);  // the next word still wraps
+  EXPECT_EQ(lines(words, layoutText(*f, words, s)), (std::vector<std::string>{"Thermometer ", "reads"}));
+}
+
+TEST(Text, WhatDoesNotFitItsRectShrinksAndWhatStillDoesNotIsClipped) {
+  struct Case {
+    const char* text;
+    glm::vec2 rect;
+    bool shrinks;
+  } cases[] = {
+      {"Temperature sensor", {200, 60}, false},       // fits on one line as it is
+      {"Temperature sensor", {90, 60}, false},        // wraps at the space
+      {"Remote signal transmitter", {54, 37}, true},  // a word wider than the rect, too many lines
+      {"Refrigerator", {40, 30}, true},
+      {"Superheatedsteamturbinegenerator", {30, 14}, true},  // even half size overflows: clipped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui_test::UiWorld w({1280, 720});
+    auto* r = w.box("label", {400, 300}, c.rect);
+    auto* text = r->gameObject()->addComponent<Text>();
+    text->setFontSize(14);
+    text->setText(c.text);
+    const TextLayoutResult& layout = text->layout();
+    const glm::vec2 box = r->rect().size();
+    for (const TextLine& line : layout.lines)
+      if (line.begin > 0) EXPECT_EQ(c.text[line.begin - 1], ' ') << "no word split at " << line.begin;
+    for (const LaidOutGlyph& g : layout.glyphs) {
+      EXPECT_GE(g.min.x, -1.0f);
+      EXPECT_LE(g.max.x, box.x + 1.0f);
+      EXPECT_GE(g.min.y, -box.y - 1.0f);
+      EXPECT_LE(g.max.y, 1.0f);
+    }
+    EXPECT_EQ(layout.lineHeight < std::round(font()->metrics(14).lineHeight), c.shrinks);
+  }
 }
 
 TEST(TextLayout, AlignsLinesInTheBox) {

@@ -32,16 +32,39 @@ TEST(Buoyancy, EachFloatPointPushesNothingAtTheDraughtItsWeightOutOfTheWaterAndL
   const float g = -9.81f * 1000;
   struct Case {
     const char* name;
-    float s, tonnage, force;
+    float s, T, force;
   } cases[] = {
       {"at the design draught", 0.5f, 0, 0},
       {"out of the water", 0, 0, g},
       {"one draught deeper", 1.0f, 0, -g},
-      {"10 flooded cells at the draught", 0.5f, -300, -13500},
+      {"a flooding term at the draught", 0.5f, -13500, -13500},
+      {"a flooding term out of the water", 0, -1350, g - 1350},
   };
+  for (const Case& c : cases) EXPECT_NEAR(Buoyancy::pointForce(c.s, g, c.T), c.force, 0.01f) << c.name;
+}
+
+// The sea scene hands the lost hull cells as MainSubmarine::tonnage (30 a cell, negative when
+// flooded); at the design draught each of the four points then pulls with tonnage x 30 x 1.5,
+// and a hull that gained cells is never lifted by it. Read back as one step's change of speed.
+TEST(Buoyancy, FloodedCellsPullTheHullDownAtEveryFloatPoint) {
+  struct Case {
+    float tonnage, term;
+  } cases[] = {{0, 0}, {-30, -1350}, {-300, -13500}, {90, 0}};
   for (const Case& c : cases) {
-    const float T = std::min(c.tonnage * 30 * 1.5f, 0.0f);
-    EXPECT_NEAR(Buoyancy::pointForce(c.s, g, T), c.force, 0.01f) << c.name;
+    SCOPED_TRACE(c.tonnage);
+    Statics restore;
+    engine::Runtime rt;
+    engine::PhysicsWorld::install(rt);
+    engine::GameObject* boat = engine::GameObject::create("3D MainSubmarine");
+    auto* rb = boat->addComponent<engine::Rigidbody>();
+    rb->setMass(1000);
+    auto* buoyancy = boat->addComponent<Buoyancy>();
+    Buoyancy::offsetY = -0.5f;  // the waterline 0.5 above the bottom: the hull rests at y = 0
+    MainSubmarine::bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
+    MainSubmarine::tonnage = c.tonnage;
+    rt.runFrames(1, engine::Time::fixedDeltaTime());
+    EXPECT_FLOAT_EQ(buoyancy->tonnage, c.term);
+    EXPECT_NEAR(rb->velocity().y, 4 * c.term / 1000 * engine::Time::fixedDeltaTime(), 1e-4f);
   }
 }
 
