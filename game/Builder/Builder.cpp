@@ -172,7 +172,6 @@ void Builder::awake() {
   loadDparts(kLastShip);
   isLoadParts = false;
   World::activeCamera = 0;
-  Pooler::HeatMap_Mode = 0;
 }
 
 ShipGridView::TypeLook Builder::gridLook() {

@@ -6,6 +6,8 @@
 
 #include "game/Blocks/BasicBlocks/StoreRule.h"
 #include "game/Blocks/IBlockRegistry.h"
+#include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/Machines/Power/ElectricPool.h"
 #include "game/GameSetting.h"
 #include "game/Utils/IUtils.h"
 
@@ -18,14 +20,7 @@ Battery::Battery(int id, BlocksEngine* parentObject, CellObjectId blockObject, c
 Battery::~Battery() { unlist(); }
 
 void Battery::unlist() {
-  if (!listed_) return;
-  listed_ = false;
-  std::erase(battersArr, this);
-}
-
-void Battery::onRegister() {
-  for (Battery* b : battersArr) b->listed_ = false;
-  battersArr.clear();
+  if (pool_) pool_->unlist(*this);
 }
 
 std::vector<SyntInfo> Battery::getSyntInfo(IBlockRegistry& manager) const {
@@ -35,10 +30,7 @@ std::vector<SyntInfo> Battery::getSyntInfo(IBlockRegistry& manager) const {
 
 void Battery::onPoolerModeInitFinish() {
   SolidBlock::onPoolerModeInitFinish();
-  if (!listed_) {
-    listed_ = true;
-    battersArr.push_back(this);
-  }
+  if (ElectricPool* pool = sea().electricPool()) pool->list(*this);
   setStoreElectric(GameSetting::isCareer ? 0.0f : m_MaxElectric);
   sea().requestMaxElectricRecount();
 }
