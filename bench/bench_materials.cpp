@@ -1,5 +1,6 @@
 // The material rules at work on a full 200 x 200 ship: its hold boils over a hot keel while a
-// wood and coal bunker and a diesel tank burn. Timed per tick, and soaked for ten simulated
+// wood and coal bunker and a diesel tank burn. Timed per tick from the start, per tick in the
+// steady state (seeded draws, fuel refilled, after a warm-up), and soaked for ten simulated
 // minutes: the soak counters (live blocks, cell objects, heap) are sampled every simulated
 // minute; their spread after the first minute shows whether anything piles up.
 #include <benchmark/benchmark.h>
@@ -28,8 +29,16 @@ size_t heapInUse() {
   return m.uordblks + m.hblkhd;
 }
 
-std::unique_ptr<MaterialGrid> buildScene() {
-  auto g = std::make_unique<MaterialGrid>(game::IPoint{kSize, kSize});
+// The bunker (wood and coal) and the diesel tank: the fuel cells and their type.
+const char* fuelAt(int x, int y) {
+  if (y >= 2 && y < 24 && x >= 120 && x < 160) return "diesel";
+  if (y >= 60 && y < 80 && x >= 120 && x < 140) return "wood";
+  if (y >= 60 && y < 80 && x >= 140 && x < 160) return "coal";
+  return nullptr;
+}
+
+std::unique_ptr<MaterialGrid> buildScene(game::IRandomSource* draws = nullptr) {
+  auto g = std::make_unique<MaterialGrid>(game::IPoint{kSize, kSize}, draws);
   g->sea.air = 1e12f;
   for (int x = 0; x < kSize; ++x)
     for (int y = 0; y < kSize; ++y) {
@@ -39,12 +48,8 @@ std::unique_ptr<MaterialGrid> buildScene() {
       if (!edge && !hull) {
         if (y < 40 && x < 100)
           name = "water";  // the hold
-        else if (y < 24 && x >= 120 && x < 160)
-          name = "diesel";  // the tank
-        else if (y >= 60 && y < 80 && x >= 120 && x < 140)
-          name = "wood";
-        else if (y >= 60 && y < 80 && x >= 140 && x < 160)
-          name = "coal";
+        else if (const char* fuel = fuelAt(x, y))
+          name = fuel;
       }
       g->put({x, y}, name);
     }
@@ -71,6 +76,52 @@ void BM_TickBoilingAndFire(benchmark::State& state) {
   state.counters["bytes_per_cell"] = static_cast<double>(bytes) / (kSize * kSize);
 }
 BENCHMARK(BM_TickBoilingAndFire)->Unit(benchmark::kMillisecond);
+
+// The stokers' round: bunker and tank cells that burned down to air get fresh fuel, so the
+// fire never runs out.
+void refillFuel(MaterialGrid& g) {
+  for (int x = 120; x < 160; ++x)
+    for (int y = 2; y < 80; ++y)
+      if (const char* fuel = fuelAt(x, y); fuel && g.at({x, y})->isAir()) g.put({x, y}, fuel);
+}
+
+long countCells(const MaterialGrid& g, bool (*what)(const Block&)) {
+  long n = 0;
+  for (int x = 0; x < kSize; ++x)
+    for (int y = 0; y < kSize; ++y) n += what(*g.at({x, y}));
+  return n;
+}
+bool isBoiling(const Block& b) { return b.getPState() == game::PState::mushy; }
+bool isFire(const Block& b) { return b.isFire(); }
+
+// The same ship in its steady state, as a player meets it minutes into a run: seeded draws,
+// fuel refilled every ten simulated seconds, timed after 3000 ticks (two and a half minutes)
+// once heat has spread through the hull. The counters show it still boils and burns.
+void BM_HotTickBoilingAndFireSteady(benchmark::State& state) {
+  constexpr int kWarmUpTicks = 3000, kRefillEvery = 200;
+  game::SeededRandom draws(20261226u);
+  auto g = buildScene(&draws);
+  long tick = 0;
+  auto step = [&] {
+    if (++tick % kRefillEvery == 0) refillFuel(*g);
+    heatKeel(*g);
+    benchmark::DoNotOptimize(g->engine.updata(kFull));
+    g->engine.threadUpdata(kFull);
+  };
+  while (tick < kWarmUpTicks) step();
+  long fires = 0, boiling = 0, samples = 0;
+  for (auto _ : state) {
+    step();
+    if (tick % kRefillEvery == 1) {
+      state.PauseTiming();
+      fires += countCells(*g, isFire), boiling += countCells(*g, isBoiling), ++samples;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["fire_cells"] = samples ? static_cast<double>(fires) / samples : 0.0;
+  state.counters["boiling_cells"] = samples ? static_cast<double>(boiling) / samples : 0.0;
+}
+BENCHMARK(BM_HotTickBoilingAndFireSteady)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 void BM_BoilingAndFireSoak(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(0));

@@ -7,6 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
@@ -14,6 +15,7 @@
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
+#include "game/Utils/ThreadLooper/ThreadLooper.h"
 #include "game/Utils/UiWidgetTypes.h"
 #include "game/World.h"
 
@@ -30,6 +32,8 @@ void registerGame(engine::Runtime&) {
   registerUiWidgetTypes();
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
+  registerObjImport();
+  engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
 void startGame(engine::Runtime&) {
@@ -39,6 +43,8 @@ void startGame(engine::Runtime&) {
   ExceptionHandler::install();
   GameSetting::init();
   ILang::loadLangData();
+  // Lives in the persistent scene from here on: hands work to the main thread, hosts requests.
+  ThreadLooper::create();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // GameObject: a named node of the scene tree. It owns its components (the Transform first) and
 // its children; the Scene owns the roots. Hold Handle<GameObject> across frames, never a pointer.
 #pragma once
+#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ class GameObject final : public Object {
   GameObject* child(int index) const;
   int siblingIndex() const;
   void setSiblingIndex(int index);
-  void setAsLastSibling() { setSiblingIndex(childCount() - 1); }
+  void setAsLastSibling() { setSiblingIndex(INT_MAX); }  // clamped to the last place
   void setAsFirstSibling() { setSiblingIndex(0); }
   // Moves this object under `parent` (null: scene root). With worldPositionStays the world pose is
   // kept. Returns false, with an error, when refused (see Runtime::treeLocked).

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -11,74 +13,97 @@
 namespace engine {
 namespace {
 
-constexpr size_t kMaxSprites = 4096;  // the sprite table is one texture row wide
+constexpr int kAtlasWidth = 1024;
+constexpr int kAtlasMaxHeight = 16384;
+constexpr int kFirstAtlasHeight = 64;
+constexpr float kNoTexture = 0.0f, kPoint = 1.0f, kBilinear = 2.0f;
 
-// Cells come from gl_InstanceID, corners from gl_VertexID: no per-vertex buffer at all. A cell
-// that is hidden, or whose sprite lives in another pass's texture, collapses outside the clip
-// volume. Rotation turns the texture corners, so the quad stays on its cell.
+// One instance per cell of the drawn span: the cell comes from gl_InstanceID and the span's
+// origin, its data from the cell buffer, the corners from gl_VertexID. A hidden cell collapses
+// outside the clip volume. Rotation turns the texture corners, so the quad stays on its cell.
 const char* kVertex = R"(#version 330 core
-layout(location = 0) in uint aSprite;
-layout(location = 1) in uint aFlags;
-layout(location = 2) in vec4 aTint;
 uniform mat4 u_Model;
 uniform mat4 u_ViewProj;
 uniform vec2 u_CellSize;
 uniform int u_Width;
-uniform int u_Slot;
+uniform ivec2 u_Origin;
+uniform int u_SpanWidth;
 uniform int u_SpriteCount;
+uniform usamplerBuffer u_Cells;
 uniform sampler2D u_SpriteTable;
 out vec2 vUV;
 out vec4 vTint;
 flat out uint vHeat;
+flat out uint vFilter;
 const vec2 kCorner[4] = vec2[4](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 1));
 const int kQuad[6] = int[6](0, 1, 2, 0, 2, 3);
 void main() {
-  int sprite = int(aSprite);
-  bool visible = (aFlags & 4u) != 0u && sprite < u_SpriteCount;
-  vec4 uv = visible ? texelFetch(u_SpriteTable, ivec2(sprite, 0), 0) : vec4(0);
-  int slot = visible ? int(texelFetch(u_SpriteTable, ivec2(sprite, 1), 0).x) : -1;
-  if (slot != u_Slot) {
+  ivec2 cell = u_Origin + ivec2(gl_InstanceID % u_SpanWidth, gl_InstanceID / u_SpanWidth);
+  uvec2 data = texelFetch(u_Cells, cell.y * u_Width + cell.x).xy;
+  int sprite = int(data.x & 0xFFFFu);
+  uint flags = (data.x >> 16) & 0xFFu;
+  bool visible = (flags & 4u) != 0u && sprite < u_SpriteCount;
+  uint sampling = visible ? uint(texelFetch(u_SpriteTable, ivec2(sprite, 1), 0).x) : 0u;
+  if (sampling == 0u) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
     return;
   }
+  vec4 uv = texelFetch(u_SpriteTable, ivec2(sprite, 0), 0);
   int corner = kQuad[gl_VertexID];
-  int rot = int(aFlags & 3u);
+  int rot = int(flags & 3u);
   vec2 c = kCorner[corner];
   vec2 t = kCorner[(corner + 4 - rot) % 4];
-  vec2 cell = vec2(gl_InstanceID % u_Width, gl_InstanceID / u_Width);
-  gl_Position = u_ViewProj * (u_Model * vec4((cell + c) * u_CellSize, 0.0, 1.0));
+  gl_Position = u_ViewProj * (u_Model * vec4((vec2(cell) + c) * u_CellSize, 0.0, 1.0));
   vUV = mix(uv.xy, uv.zw, t);
-  vTint = aTint;
-  vHeat = (aFlags >> 3) & 1u;
+  vTint = vec4(uvec4(data.y, data.y >> 8, data.y >> 16, data.y >> 24) & 0xFFu) / 255.0;
+  vHeat = (flags >> 3) & 1u;
+  vFilter = sampling;
 }
 )";
 
+// The atlas is bound twice, through a point and a bilinear sampler: each sprite reads it the
+// way its own texture was filtered.
 const char* kFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vTint;
 flat in uint vHeat;
-uniform sampler2D u_Atlas;
+flat in uint vFilter;
+uniform sampler2D u_AtlasPoint;
+uniform sampler2D u_AtlasBilinear;
 out vec4 fragColor;
 void main() {
-  vec4 tex = texture(u_Atlas, vUV);
+  vec4 tex = vFilter == 2u ? texture(u_AtlasBilinear, vUV) : texture(u_AtlasPoint, vUV);
   vec4 c = vHeat != 0u ? vec4(vTint.rgb, tex.a * vTint.a) : tex * vTint;
   if (c.a < 0.004) discard;
   fragColor = c;
 }
 )";
 
+enum Unit { kAtlasPointUnit = 0, kTableUnit = 1, kAtlasBilinearUnit = 2, kCellsUnit = 3 };
+
+int wrapIndex(int i, int size, bool repeat) {
+  if (repeat) return ((i % size) + size) % size;
+  return std::clamp(i, 0, size - 1);
+}
+
 }  // namespace
 
 GridLayer::GridLayer()
     : shader_(Shader::fromSource(
           "GridLayer", kVertex, kFragment,
-          RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})) {}
+          RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})) {
+  atlas_.width = kAtlasWidth;
+  atlas_.height = kFirstAtlasHeight;
+  atlas_.pixels.assign(static_cast<size_t>(atlas_.width) * atlas_.height, Color32(0, 0, 0, 0));
+}
 
 GridLayer::~GridLayer() {
   if (context_ && context_ == glContextId()) {
     glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &instances_);
-    glDeleteTextures(1, &table_);
+    glDeleteBuffers(1, &cellBuffer_);
+    const unsigned textures[] = {cellTexture_, table_, atlasTexture_};
+    glDeleteTextures(3, textures);
+    glDeleteSamplers(2, samplers_);
   }
 }
 
@@ -90,31 +115,96 @@ void GridLayer::resize(int w, int h) {
   dirtyLo_ = dirtyHi_ = 0;
 }
 
+// ---- palette and atlas ----------------------------------------------------------------------
+
 void GridLayer::setSprites(std::vector<Sprite> sprites) {
-  if (sprites.size() > kMaxSprites) {
+  sprites_.clear();
+  uvRects_.clear();
+  filters_.clear();
+  atlas_ = Atlas{};
+  atlas_.width = kAtlasWidth;
+  atlas_.height = kFirstAtlasHeight;
+  atlas_.pixels.assign(static_cast<size_t>(atlas_.width) * atlas_.height, Color32(0, 0, 0, 0));
+  addSprites(sprites);
+  tableDirty_ = true;
+}
+
+int GridLayer::addSprites(std::span<const Sprite> sprites) {
+  const int first = static_cast<int>(sprites_.size());
+  size_t n = sprites.size();
+  if (sprites_.size() + n > kMaxSprites) {
     Log::error("a grid layer holds at most " + std::to_string(kMaxSprites) +
                " sprites; the rest are left out");
-    sprites.resize(kMaxSprites);
+    n = kMaxSprites - sprites_.size();
   }
-  sprites_ = std::move(sprites);
-  textures_.clear();
-  spriteTable_.assign(sprites_.size() * 8, 0.0f);
-  const size_t n = sprites_.size();
   for (size_t i = 0; i < n; ++i) {
-    const Sprite& s = sprites_[i];
-    glm::vec4 uv = s.uvRect();
-    float slot = -1.0f;  // a sprite without texture never draws
-    if (s.texture) {
-      auto it = std::find(textures_.begin(), textures_.end(), s.texture);
-      if (it == textures_.end()) it = textures_.insert(textures_.end(), s.texture);
-      slot = static_cast<float>(it - textures_.begin());
-    }
-    // Row 0 of the table texture holds uv rects, row 1 the texture slots.
-    for (int k = 0; k < 4; ++k) spriteTable_[i * 4 + k] = uv[k];
-    spriteTable_[(n + i) * 4] = slot;
+    glm::vec4 uv(0.0f), filter(kNoTexture);
+    pack(sprites[i], &uv.x, &filter.x);
+    sprites_.push_back(sprites[i]);
+    uvRects_.push_back(uv);
+    filters_.push_back(filter);
   }
-  spritesDirty_ = true;
+  tableDirty_ = true;
+  return first;
 }
+
+void GridLayer::pack(const Sprite& sprite, float* uv, float* filter) {
+  const Texture2D* source = sprite.texture.get();
+  if (!source || source->width() <= 0 || source->height() <= 0) return;  // never draws
+  const int sx = static_cast<int>(std::lround(sprite.rect.x));
+  const int sy = static_cast<int>(std::lround(sprite.rect.y));
+  const int w = static_cast<int>(std::lround(sprite.rect.width));
+  const int h = static_cast<int>(std::lround(sprite.rect.height));
+  Atlas& a = atlas_;
+  const int slotW = w + 2, slotH = h + 2;  // a texel of rim on every side
+  if (w <= 0 || h <= 0 || slotW > a.width) {
+    Log::error("a grid layer sprite must be 1 to " + std::to_string(a.width - 2) + " texels wide");
+    return;
+  }
+  if (a.shelfX + slotW > a.width) {
+    a.shelfY += a.shelfHeight;
+    a.shelfX = a.shelfHeight = 0;
+  }
+  if (a.shelfY + slotH > a.height) {
+    int grown = a.height;
+    while (a.shelfY + slotH > grown && grown < kAtlasMaxHeight) grown *= 2;
+    if (a.shelfY + slotH > grown) {
+      Log::error("a grid layer's atlas is full; a sprite is left out");
+      return;
+    }
+    // Rows are bottom first and the atlas grows upwards: what is packed keeps its texels.
+    a.pixels.resize(static_cast<size_t>(a.width) * grown, Color32(0, 0, 0, 0));
+    a.height = grown;
+    a.resized = true;
+  }
+  const int ax = a.shelfX, ay = a.shelfY;
+  a.shelfX += slotW;
+  a.shelfHeight = std::max(a.shelfHeight, slotH);
+  // The rim repeats what lies around the sprite in its texture (or wraps, or clamps, as the
+  // texture's wrap mode says), so bilinear reads at the sprite's edge see the same texels.
+  const bool repeat = source->wrapMode() == WrapMode::Repeat;
+  for (int ty = -1; ty <= h; ++ty) {
+    const int from = wrapIndex(sy + ty, source->height(), repeat);
+    for (int tx = -1; tx <= w; ++tx)
+      a.pixels[static_cast<size_t>(ay + 1 + ty) * a.width + ax + 1 + tx] =
+          source->getPixel(wrapIndex(sx + tx, source->width(), repeat), from);
+  }
+  if (a.dirtyY0 == a.dirtyY1) {
+    a.dirtyY0 = ay;
+    a.dirtyY1 = ay + slotH;
+  } else {
+    a.dirtyY0 = std::min(a.dirtyY0, ay);
+    a.dirtyY1 = std::max(a.dirtyY1, ay + slotH);
+  }
+  // Texel positions now; divided by the atlas size when the table is uploaded (it may grow).
+  uv[0] = static_cast<float>(ax + 1);
+  uv[1] = static_cast<float>(ay + 1);
+  uv[2] = static_cast<float>(ax + 1 + w);
+  uv[3] = static_cast<float>(ay + 1 + h);
+  *filter = source->filterMode() == FilterMode::Point ? kPoint : kBilinear;
+}
+
+// ---- cells ----------------------------------------------------------------------------------
 
 GridLayer::Cell* GridLayer::at(int x, int y) {
   return contains(x, y) ? &cells_[static_cast<size_t>(y) * width_ + x] : nullptr;
@@ -174,76 +264,154 @@ GridLayer::Cell GridLayer::cell(int x, int y) const {
   return contains(x, y) ? cells_[static_cast<size_t>(y) * width_ + x] : Cell{};
 }
 
+// ---- view -----------------------------------------------------------------------------------
+
+GridLayer::Span GridLayer::visibleCells(const glm::mat4& viewProjection) const {
+  const Span all{0, 0, width_, height_};
+  if (cellSize_.x <= 0.0f || cellSize_.y <= 0.0f) return all;
+  // The view's four corner rays, from the near to the far plane, meet the layer's plane (local
+  // z = 0) where they cross it; a ray that runs beside it or ends before it means the plane is
+  // seen edge-on or beyond the depth range, and the whole grid is drawn (the clipper sorts it).
+  const glm::mat4 toLocal = glm::inverse(viewProjection * transform()->localToWorldMatrix());
+  glm::vec2 lo(INFINITY), hi(-INFINITY);
+  for (int corner = 0; corner < 4; ++corner) {
+    const float x = corner & 1 ? 1.0f : -1.0f, y = corner & 2 ? 1.0f : -1.0f;
+    glm::vec4 n = toLocal * glm::vec4(x, y, -1.0f, 1.0f), f = toLocal * glm::vec4(x, y, 1.0f, 1.0f);
+    if (n.w == 0.0f || f.w == 0.0f) return all;
+    const glm::vec3 a = glm::vec3(n) / n.w, b = glm::vec3(f) / f.w;
+    if (std::fabs(b.z - a.z) < 1e-12f) return all;
+    const float t = a.z / (a.z - b.z);
+    if (!(t >= 0.0f && t <= 1.0f)) return all;
+    const glm::vec2 hit = glm::vec2(a) + t * (glm::vec2(b) - glm::vec2(a));
+    lo = glm::min(lo, hit);
+    hi = glm::max(hi, hit);
+  }
+  // A cell of margin on each side covers rounding at the view's edge.
+  auto clampTo = [](float v, int n) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(n))); };
+  Span s;
+  s.x0 = clampTo(std::floor(lo.x / cellSize_.x) - 1.0f, width_);
+  s.y0 = clampTo(std::floor(lo.y / cellSize_.y) - 1.0f, height_);
+  s.x1 = clampTo(std::floor(hi.x / cellSize_.x) + 2.0f, width_);
+  s.y1 = clampTo(std::floor(hi.y / cellSize_.y) + 2.0f, height_);
+  if (s.x1 <= s.x0 || s.y1 <= s.y0) return Span{};
+  return s;
+}
+
+// ---- GL -------------------------------------------------------------------------------------
+
 bool GridLayer::prepareGl() {
   if (!glContextId()) return false;
   if (context_ == glContextId()) return true;
   context_ = glContextId();
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &instances_);
-  glGenTextures(1, &table_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  const GLsizei stride = sizeof(Cell);
-  glEnableVertexAttribArray(0);
-  glVertexAttribIPointer(0, 1, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(Cell, sprite)));
-  glVertexAttribDivisor(0, 1);
-  glEnableVertexAttribArray(1);
-  glVertexAttribIPointer(1, 1, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offsetof(Cell, flags)));
-  glVertexAttribDivisor(1, 1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(Cell, tint)));
-  glVertexAttribDivisor(2, 1);
+  glGenVertexArrays(1, &vao_);  // no attributes: everything comes from textures
+  glGenBuffers(1, &cellBuffer_);
+  unsigned textures[3];
+  glGenTextures(3, textures);
+  cellTexture_ = textures[0];
+  table_ = textures[1];
+  atlasTexture_ = textures[2];
   glBindTexture(GL_TEXTURE_2D, table_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  resized_ = spritesDirty_ = true;
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenSamplers(2, samplers_);
+  for (int i = 0; i < 2; ++i) {
+    const GLint f = i == 0 ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, f);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, f);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  GLint maxTexels = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &maxTexels);
+  maxBufferCells_ = maxTexels;
+  resized_ = tableDirty_ = atlas_.resized = true;
   return true;
 }
 
 void GridLayer::upload() {
   if (!prepareGl()) return;
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBindBuffer(GL_TEXTURE_BUFFER, cellBuffer_);
   if (resized_) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells_.size() * sizeof(Cell)), cells_.data(),
+    if (cells_.size() > static_cast<size_t>(maxBufferCells_))
+      Log::error("a grid layer of " + std::to_string(cells_.size()) + " cells is more than this GL draws (" +
+                 std::to_string(maxBufferCells_) + "); the cells past it stay hidden");
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(cells_.size() * sizeof(Cell)), cells_.data(),
                  GL_DYNAMIC_DRAW);
+    glBindTexture(GL_TEXTURE_BUFFER, cellTexture_);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RG32UI, cellBuffer_);
     resized_ = false;
   } else if (dirtyHi_ > dirtyLo_) {
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(dirtyLo_ * sizeof(Cell)),
+    glBufferSubData(GL_TEXTURE_BUFFER, static_cast<GLintptr>(dirtyLo_ * sizeof(Cell)),
                     static_cast<GLsizeiptr>((dirtyHi_ - dirtyLo_) * sizeof(Cell)), &cells_[dirtyLo_]);
   }
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
   dirtyLo_ = dirtyHi_ = 0;
-  if (spritesDirty_ && !sprites_.empty()) {
+
+  Atlas& a = atlas_;
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  if (a.resized) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, a.width, a.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 a.pixels.data());
+    a.resized = false;
+    tableDirty_ = true;  // the uv rects are fractions of the atlas size
+  } else if (a.dirtyY1 > a.dirtyY0) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, a.dirtyY0, a.width, a.dirtyY1 - a.dirtyY0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &a.pixels[static_cast<size_t>(a.dirtyY0) * a.width]);
+  }
+  a.dirtyY0 = a.dirtyY1 = 0;
+
+  if (tableDirty_ && !sprites_.empty()) {
+    const size_t n = sprites_.size();
+    std::vector<glm::vec4> table(n * 2);
+    const glm::vec4 size(a.width, a.height, a.width, a.height);
+    for (size_t i = 0; i < n; ++i) {
+      table[i] = uvRects_[i] / size;
+      table[n + i] = filters_[i];
+    }
     glBindTexture(GL_TEXTURE_2D, table_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, static_cast<GLsizei>(sprites_.size()), 2, 0, GL_RGBA, GL_FLOAT,
-                 spriteTable_.data());
-    spritesDirty_ = false;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, static_cast<GLsizei>(n), 2, 0, GL_RGBA, GL_FLOAT,
+                 table.data());
+    tableDirty_ = false;
   }
 }
 
 void GridLayer::drawItem(int, const DrawContext& context) {
   if (cells_.empty() || sprites_.empty() || !shader_->use()) return;
   upload();
+  lastDrawn_ = visibleCells(context.viewProjection);
+  if (lastDrawn_.count() <= 0) return;
   const glm::mat4& model = transform()->localToWorldMatrix();
   gfx::applyRenderState(shader_->state(), gfx::isMirrored(model));
   gfx::setObjectMatrices(*shader_, model, context);
   glUniform2f(shader_->location("u_CellSize"), cellSize_.x, cellSize_.y);
   glUniform1i(shader_->location("u_Width"), width_);
+  glUniform2i(shader_->location("u_Origin"), lastDrawn_.x0, lastDrawn_.y0);
+  glUniform1i(shader_->location("u_SpanWidth"), lastDrawn_.x1 - lastDrawn_.x0);
   glUniform1i(shader_->location("u_SpriteCount"), static_cast<GLint>(sprites_.size()));
-  glUniform1i(shader_->location("u_SpriteTable"), 1);
-  glUniform1i(shader_->location("u_Atlas"), 0);
-  glActiveTexture(GL_TEXTURE1);
+  glUniform1i(shader_->location("u_AtlasPoint"), kAtlasPointUnit);
+  glUniform1i(shader_->location("u_AtlasBilinear"), kAtlasBilinearUnit);
+  glUniform1i(shader_->location("u_SpriteTable"), kTableUnit);
+  glUniform1i(shader_->location("u_Cells"), kCellsUnit);
+  glActiveTexture(GL_TEXTURE0 + kCellsUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, cellTexture_);
+  glActiveTexture(GL_TEXTURE0 + kTableUnit);
   glBindTexture(GL_TEXTURE_2D, table_);
-  glBindVertexArray(vao_);
-  const GLsizei count = static_cast<GLsizei>(cells_.size());
-  for (size_t slot = 0; slot < textures_.size(); ++slot) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_[slot]->glName());
-    glUniform1i(shader_->location("u_Slot"), static_cast<GLint>(slot));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
-    gfx::countDraw(context);
+  for (int unit : {kAtlasPointUnit, kAtlasBilinearUnit}) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glBindSampler(unit, samplers_[unit == kAtlasPointUnit ? 0 : 1]);
   }
+  glBindVertexArray(vao_);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, lastDrawn_.count());
+  gfx::countDraw(context);
+  // Other draws set their filtering on the texture: leave no sampler bound.
+  glBindSampler(kAtlasPointUnit, 0);
+  glBindSampler(kAtlasBilinearUnit, 0);
   glActiveTexture(GL_TEXTURE0);
 }
 

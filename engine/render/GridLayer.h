@@ -1,13 +1,15 @@
 // One renderer for a whole grid of cell sprites (the 2D block view): each cell has a sprite
 // index into the layer's palette, a tint, a quarter-turn rotation, a visibility flag and a
-// heat-map flag. The grid draws with instancing, one draw call per palette texture, and only
-// the cells changed since the last frame are uploaded.
+// heat-map flag. A frame draws only the cells inside the camera's view, in one instanced draw:
+// every palette sprite is copied into the layer's one atlas texture, and only the cells
+// changed since the last frame are uploaded.
 //
 // Cell (x, y) covers [x, x + 1) * cellSize by [y, y + 1) * cellSize in the object's local space,
 // cell (0, 0) at the bottom-left.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -19,7 +21,7 @@ namespace engine {
 
 class GridLayer : public Renderer {
  public:
-  // 8 bytes per cell, laid out as the instance buffer reads it.
+  // 8 bytes per cell, laid out as the shader reads it.
   struct Cell {
     uint16_t sprite = 0;
     uint8_t flags = 0;  // bits 0-1 quarter turns counter-clockwise, 2 visible, 3 heat map
@@ -27,6 +29,13 @@ class GridLayer : public Renderer {
     Color32 tint{255, 255, 255, 255};
   };
   static constexpr uint8_t kRotationMask = 3, kVisible = 4, kHeatMap = 8;
+  static constexpr size_t kMaxSprites = 4096;
+
+  // Cells drawn by the last frame: [x0, x1) by [y0, y1), empty when nothing was in view.
+  struct Span {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int count() const { return (x1 - x0) * (y1 - y0); }
+  };
 
   GridLayer();
   ~GridLayer() override;
@@ -40,10 +49,18 @@ class GridLayer : public Renderer {
   int queue() const { return queue_; }
   void setQueue(int queue) { queue_ = queue; }
 
-  // The palette cell sprite indexes refer to. Sprites may come from several textures; each
-  // texture costs one draw call.
+  // The palette cell sprite indexes refer to. Sprites may come from any number of textures:
+  // their pixels (and a one-texel rim of their surroundings, so filtering at the edges reads
+  // what it read in the source) are copied into the atlas when they join, and each keeps its
+  // texture's filter and wrap mode. A texture changed later must join again.
   void setSprites(std::vector<Sprite> sprites);
+  // Appends sprites (a whole block sheet at once, say) and returns the palette index of the
+  // first; those past kMaxSprites are left out with a log line.
+  int addSprites(std::span<const Sprite> sprites);
   const std::vector<Sprite>& sprites() const { return sprites_; }
+  // The atlas in texels (bottom row first), for tests and tools.
+  int atlasWidth() const { return atlas_.width; }
+  int atlasHeight() const { return atlas_.height; }
 
   // Cells outside the grid are ignored (setters) or read as a hidden default cell.
   void setCell(int x, int y, int sprite, Color32 tint, int quarterTurns = 0, bool visible = true);
@@ -56,16 +73,31 @@ class GridLayer : public Renderer {
   Cell cell(int x, int y) const;
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-  // Uploads the changed cells; drawItem calls it, benchmarks call it directly.
+  // The cells a camera with this view-projection sees, one cell of margin around them: the
+  // whole grid when the layer's plane is not seen face-on within the depth range.
+  Span visibleCells(const glm::mat4& viewProjection) const;
+  Span lastDrawn() const { return lastDrawn_; }
+
+  // Uploads the changed cells and sprites; drawItem calls it, benchmarks call it directly.
   void upload();
 
   int itemQueue(int) const override { return queue_; }
   void drawItem(int item, const DrawContext& context) override;
 
  private:
+  // Sprites packed in rows (shelves) of a fixed-width image that grows upwards.
+  struct Atlas {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;  // bottom row first
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    int dirtyY0 = 0, dirtyY1 = 0;  // rows changed since the last upload
+    bool resized = true;
+  };
   Cell* at(int x, int y);
   void touch(size_t index);
   void setFlag(int x, int y, uint8_t flag, bool on);
+  // Copies the sprite (and its rim) into the atlas; its table entry: uv rect and filter.
+  void pack(const Sprite& sprite, float* uv, float* filter);
   bool prepareGl();
 
   int width_ = 0, height_ = 0;
@@ -74,14 +106,19 @@ class GridLayer : public Renderer {
   std::vector<Cell> cells_;
   size_t dirtyLo_ = 0, dirtyHi_ = 0;  // changed cells [lo, hi) since the last upload
   bool resized_ = true;
+  Span lastDrawn_;
 
   std::vector<Sprite> sprites_;
-  std::vector<std::shared_ptr<Texture2D>> textures_;  // distinct textures of the palette
-  std::vector<float> spriteTable_;                    // per sprite: uv rect, then texture slot
-  bool spritesDirty_ = true;
+  // Per sprite: the uv rect in the atlas (row 0 of the table texture) and its filter, 0 none,
+  // 1 point, 2 bilinear (row 1).
+  std::vector<glm::vec4> uvRects_, filters_;
+  Atlas atlas_;
+  bool tableDirty_ = true;
 
   std::shared_ptr<Shader> shader_;
-  unsigned vao_ = 0, instances_ = 0, table_ = 0;
+  unsigned vao_ = 0, cellBuffer_ = 0, cellTexture_ = 0, table_ = 0, atlasTexture_ = 0;
+  unsigned samplers_[2] = {0, 0};  // point, bilinear: one texture, read both ways
+  int maxBufferCells_ = 0;
   uint64_t context_ = 0;
 };
 

@@ -87,7 +87,7 @@ class ScrollRect : public Component,
   float elasticity_ = 0.1f;
   bool inertia_ = true;
   float deceleration_ = 0.135f;
-  float sensitivity_ = 1.0f;
+  float sensitivity_ = 30.0f;  // canvas units per wheel notch: about a line
   glm::vec2 velocity_{0.0f};
   bool dragging_ = false;
   glm::vec2 pointerStart_{0.0f}, contentStart_{0.0f};

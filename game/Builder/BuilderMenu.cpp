@@ -2,11 +2,14 @@
 #include "game/Builder/BuilderMenu.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Builder/Builder.h"
 #include "game/Builder/BuilderSetting.h"
+#include "game/Utils/ButtonColumn.h"
 #include "game/Utils/Lang/ILang.h"
 
 namespace game {
@@ -24,9 +27,14 @@ BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans)
     listen(rectTrans, "Resume game", [this] { onResumeGameClick(); });
     listen(rectTrans, "Clear map", [this] { onClearMapClick(); });
     listen(rectTrans, "Setting", [this] { onSettingClick(); });
-    // Their screens (upload panel, assembler, wiki, main menu) are not in this build.
-    for (const char* name : {"Share", "Assembler", "Open wiki", "Back to menu"})
-      if (engine::GameObject* o = rectTrans->find(name)) o->setActive(false);
+    // Their screens (upload panel, assembler, wiki, main menu) are not in this build: the
+    // column closes up over them.
+    static constexpr std::pair<const char*, bool> kRows[] = {
+        {"Resume game", true}, {"Clear map", true}, {"Share", false},       {"Assembler", false},
+        {"Open wiki", false},  {"Setting", true},   {"Back to menu", false}};
+    std::vector<std::pair<engine::GameObject*, bool>> column;
+    for (const auto& [name, usable] : kRows) column.emplace_back(rectTrans->find(name), usable);
+    closeUpButtonColumn(dynamic_cast<engine::ui::RectTransform*>(rectTrans->transform()), column);
     if (engine::GameObject* t = rectTrans->find("Setting/Text"))
       SettingText = t->getComponent<engine::ui::Text>();
     if (engine::ui::Text* t = SettingText.get()) t->setText(ILang::get("Setting"));

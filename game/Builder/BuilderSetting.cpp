@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameSetting.h"
+#include "game/Utils/ISettingButton.h"
 #include "game/Utils/IToast.h"
 
 namespace game {
@@ -23,9 +24,16 @@ bool& settingOf(BuilderSetting::Switch which) {
 BuilderSetting::BuilderSetting(engine::GameObject* rectTrans) : object_(rectTrans) {
   if (rectTrans) {
     for (Switch s : {Ai, Career, Channel100, Music})
-      if (engine::GameObject* child = rectTrans->child(s))
+      if (engine::GameObject* child = rectTrans->child(s)) {
+        // The label says the switch's state; a plain button only flips it.
+        if (auto* label = child->getComponent<Vornak::ISettingButton>()) {
+          switches_[s] = label;
+          label->init();
+          label->setValue(settingOf(s));
+        }
         if (auto* b = child->getComponent<engine::ui::Button>())
           b->onClick.addListener([this, s] { onSwitchClick(s); });
+      }
     if (engine::GameObject* resume = rectTrans->find("Resume game"))
       if (auto* b = resume->getComponent<engine::ui::Button>())
         b->onClick.addListener([this] { show(false); });
@@ -45,6 +53,7 @@ bool BuilderSetting::value(Switch which) { return settingOf(which); }
 void BuilderSetting::onSwitchClick(Switch which) {
   bool& setting = settingOf(which);
   setting = !setting;
+  if (Vornak::ISettingButton* label = switches_[which].get()) label->setValue(setting);
   GameSetting::save();
   if (which == Career)
     if (auto* toast = Vornak::IToast::instance.get())

@@ -1,8 +1,9 @@
 // BuilderSetting: the builder's settings panel: four switches, each flipping one game setting
-// and saving the settings file.
+// and saving the settings file; a switch's label (ISettingButton) tells whether it is on.
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/Utils/ISettingButton.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ class BuilderSetting {
 
  private:
   engine::Handle<engine::GameObject> object_;
+  engine::Handle<Vornak::ISettingButton> switches_[Music + 1];  // by Switch
   bool shown_ = false;
 };
 

@@ -83,7 +83,7 @@ void CardManager::setDrawerActivited(Drawer& drawer, bool isNeedChangeMode) {
   drawer.setActivited(true);
   activitedDrawer_ = &drawer;
   selectBlockStatic = &drawer.getBlock();
-  setText(blockInformationText, drawer.getBlock().getBasicInformation());
+  showInformation(nullptr);
   updatecargoCount();
   if (isNeedChangeMode) Builder::changeMode(Builder::MODE_PLACE, drawer.getBlock().getLangName());
 }
@@ -114,8 +114,14 @@ void CardManager::selectBlock(const Block& block) {
   if (Drawer* d = getDrawerByBlockId(block.getId()); d && &d->getBlock() == &block)
     return setDrawerActivited(*d, true);
   selectBlockStatic = &block;
+  showInformation(nullptr);
   updatecargoCount();
   Builder::changeMode(Builder::MODE_PLACE, block.getLangName());
+}
+
+void CardManager::showInformation(const Block* selected) {
+  if (const Block* b = selected ? selected : selectBlockStatic)
+    setText(blockInformationText, b->getBasicInformation());
 }
 
 void CardManager::updatecargoCount() {

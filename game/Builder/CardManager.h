@@ -41,6 +41,9 @@ class CardManager {
   Drawer* getDrawerByBlockId(int id) const;
   // Makes the prototype the one to place (its entry when listed) and enters mode 0 with its name.
   void selectBlock(const Block& block);
+  // The info line ("block inc"): the block selected on the grid, or the palette's choice when
+  // none is.
+  void showInformation(const Block* selected);
   // Stock label: "Count:<n>" ("Unlimit" for unlimited types), red at 0 or below, else green.
   void updatecargoCount();
   const std::string& cargoCountLabel() const { return cargoCountLabel_; }

@@ -127,7 +127,7 @@ engine::GameObject* Dpart::makeModel() {
   if (!meshPoint.empty()) {
     std::shared_ptr<engine::Mesh> mesh = DpartImportMeshes::find(meshPoint);
     if (!mesh) {
-      engine::Log::error("imported part " + dpartName + ": no mesh for key " + meshPoint);
+      engine::Log::warning("imported part " + dpartName + ": no mesh for key " + meshPoint);
       return nullptr;
     }
     engine::GameObject* object = engine::GameObject::create(dpartName);

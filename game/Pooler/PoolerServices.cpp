@@ -30,9 +30,6 @@
 
 namespace game {
 
-std::function<void(const PoolerServices::RunSummary&)> PoolerServices::showGameOver;
-std::function<void(glm::vec3)> PoolerServices::make2DTorpedp;
-
 namespace {
 
 constexpr const char* kTorpedpTemplate = "Prefabs/Pooler/torpedp";
@@ -65,21 +62,23 @@ bool PoolerServices::scanShip(Fn&& fn) const {
 
 // ---- electricity ----
 
+ElectricPool* PoolerServices::electricPool() { return &self().seaRun().electricPool; }
+
 void PoolerServices::refreshElectricMeter() {
-  const ElectricPool::Meter m = ElectricPool::meter();
+  const ElectricPool::Meter m = self().seaRun().electricPool.meter();
   meterCapacity_ = m.capacity;
   meterStored_ = m.stored;
 }
 
 float PoolerServices::requireElectric(Block& taker, float require) {
-  const float got = ElectricPool::requireElectric(&taker, require);
+  const float got = self().seaRun().electricPool.requireElectric(&taker, require);
   refreshElectricMeter();
   if (PoolerUI* ui = self().poolerUI.get()) ui->updateElectric(meterStored_);
   return got;
 }
 
 void PoolerServices::chargeElectric(Block& generator, float charge) {
-  ElectricPool::chargeElectric(&generator, charge);
+  self().seaRun().electricPool.chargeElectric(&generator, charge);
   refreshElectricMeter();
   if (PoolerUI* ui = self().poolerUI.get()) ui->updateElectric(meterStored_);
 }
@@ -94,12 +93,13 @@ void PoolerServices::requestMaxElectricRecount() {
 float PoolerServices::requireAir(float require) {
   if (!(require > 0.0f)) return 0.0f;
   const BlocksEngine* grid = self().blocksEngine;
-  if (!grid || Pooler::outsideArea.empty()) return 0.0f;
+  const AreaGrid& outsideArea = self().seaRun().pooler.outsideArea;
+  if (!grid || outsideArea.empty()) return 0.0f;
   const IRect& r = self().shipRect2;
   float taken = 0.0f;
   for (int x = r.x; x < r.x + r.with && taken < require; ++x)
     for (int y = r.y; y < r.y + r.height && taken < require; ++y) {
-      if (Pooler::outsideArea.get(x, y, FarOutside) != Inside) continue;
+      if (outsideArea.get(x, y, FarOutside) != Inside) continue;
       Block* b = grid->getBlock(x, y);
       if (b && b->getCanStoreAir() > 0 && b->getStoreAir() > 0) taken += b->requireAir(require - taken);
     }
@@ -124,7 +124,7 @@ bool PoolerServices::takeOneDepthCharge(Block& taker) {
 }
 
 void PoolerServices::fireOneTorpedp(Block& /*firer*/, float targetAngle, glm::vec3 firePos, float deep) {
-  if (make2DTorpedp) {
+  if (const auto& make2DTorpedp = self().seaRun().pooler.make2DTorpedp) {
     make2DTorpedp(firePos);
   } else if (!engine::Resources::fileFor(kTorpedpTemplate, engine::ResourceKind::Json).empty()) {
     engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map");
@@ -273,10 +273,11 @@ void PoolerServices::decSearchlightCount() { Searchlight::decSearchlightCount();
 void PoolerServices::onLastWirelessLost() {
   RunSummary s;
   s.seconds = static_cast<int>(engine::Time::time() - self().startSecond);
-  s.maxDeep = static_cast<int>(MainSubmarine::maxDeep);
-  s.wave = Pooler::wave;
+  const SeaRun& run = self().seaRun();
+  s.maxDeep = static_cast<int>(run.mainSubmarine.maxDeep);
+  s.wave = run.pooler.wave;
   if (const PoolerUI* ui = self().poolerUI.get()) s.attackAiCount = ui->attackAiCount;
-  if (showGameOver) return showGameOver(s);
+  if (run.pooler.showGameOver) return run.pooler.showGameOver(s);
   Log::input().info("the last radio is lost: the run is over after " + std::to_string(s.seconds) + " s");
 }
 
@@ -297,35 +298,36 @@ void PoolerServices::setAdvTerrainSonarOpen(bool open) {
 bool PoolerServices::isOpenAdvTerrainSonar() const { return self().m_Open_TerrainAdvSonar == 1; }
 
 void PoolerServices::changeMode(int mode) {
-  Pooler::POOLER_MODE = mode;
-  if (engine::ui::Text* text = Pooler::modeText.get())
+  Pooler::run().POOLER_MODE = mode;
+  if (engine::ui::Text* text = Pooler::run().modeText.get())
     text->setText(ILang::get("mode", "menu") + ILang::get("mode" + std::to_string(mode), "menu"));
 }
 
 // ---- the submarine body ----
 
-float PoolerServices::submarineSpeed() const { return MainSubmarine::speed; }
+float PoolerServices::submarineSpeed() const { return self().seaRun().mainSubmarine.speed; }
 
-int PoolerServices::submarineForward() const { return MainSubmarine::forward; }
+int PoolerServices::submarineForward() const { return self().seaRun().mainSubmarine.forward; }
 
 bool PoolerServices::isAboveSeaLine(IPoint coor) const {
-  return (Pooler::blocksMapQuaternion * self().cellWorldPosition(coor)).y > WaterBackGround::waterLevelY;
+  const SeaRun& run = self().seaRun();
+  return (run.pooler.blocksMapQuaternion * self().cellWorldPosition(coor)).y > run.water.waterLevelY;
 }
 
 void PoolerServices::addForwardForceBlock(const std::shared_ptr<Block>& block) {
-  MainSubmarine::forwardForceBlocks.push_back(block);
+  self().seaRun().mainSubmarine.forwardForceBlocks.push_back(block);
 }
 
 void PoolerServices::removeForwardForceBlock(const Block& block) {
-  MainSubmarine::removeForceBlock(MainSubmarine::forwardForceBlocks, block);
+  MainSubmarine::removeForceBlock(self().seaRun().mainSubmarine.forwardForceBlocks, block);
 }
 
 void PoolerServices::addSideForceBlock(const std::shared_ptr<Block>& block) {
-  MainSubmarine::sideForceBlocks.push_back(block);
+  self().seaRun().mainSubmarine.sideForceBlocks.push_back(block);
 }
 
 void PoolerServices::removeSideForceBlock(const Block& block) {
-  MainSubmarine::removeForceBlock(MainSubmarine::sideForceBlocks, block);
+  MainSubmarine::removeForceBlock(self().seaRun().mainSubmarine.sideForceBlocks, block);
 }
 
 bool PoolerServices::isLightButtonOn() const {
@@ -337,6 +339,6 @@ void PoolerServices::setBlockProgress(float fraction) {
   if (BlockProgress* bar = BlockProgress::instance.get()) bar->setValue(fraction);
 }
 
-void PoolerServices::setLightLevel(int level) { MainSubmarine::lightLevel = level; }
+void PoolerServices::setLightLevel(int level) { self().seaRun().mainSubmarine.lightLevel = level; }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Pooler/SeaRun.h"
 #include "game/Utils/IPoint.h"
 #include "game/Utils/IRect.h"
 
@@ -23,20 +24,11 @@ class Pooler;
 
 class PoolerServices : public ISeaServices {
  public:
-  // What the game-over panel shows when the last radio is lost.
-  struct RunSummary {
-    int seconds = 0;
-    int maxDeep = 0;
-    int wave = 0;
-    int attackAiCount = 0;
-  };
-  // The game-over panel; unset: a log line.
-  static std::function<void(const RunSummary&)> showGameOver;
-  // Makes the 2D torpedo picture at a local position of the 2D map; unset: the template
-  // "Prefabs/Pooler/torpedp" when it exists.
-  static std::function<void(glm::vec3 localPosition)> make2DTorpedp;
+  // What the game-over panel shows (PoolerRun::showGameOver).
+  using RunSummary = game::RunSummary;
 
   // ---- electricity ----
+  ElectricPool* electricPool() override;
   float requireElectric(Block& taker, float require) override;
   void chargeElectric(Block& generator, float charge) override;
   // Free battery room as the HUD meter last showed it.

@@ -5,6 +5,7 @@
 #include "engine/scene/DocumentBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/Utils/IScrollView.h"
 #include "game/Utils/Log/Log.h"
 
 namespace game::Vornak {
@@ -56,6 +57,7 @@ void IGridScrollView::initialized(CreateCellsDelegate onCreateCells) {
   OnCreateCells = std::move(onCreateCells);
   rectTransform = engine::ui::ensureRectTransform(gameObject());
   rectTransformWith = rectTransform->width();
+  scrollByRows(*gameObject(), cellHeight);
   activiteCell = nullptr;
   cellsArray.clear();
   if (colCount < 1) {

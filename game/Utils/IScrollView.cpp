@@ -4,9 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/Utils/Log/Log.h"
 
 namespace game::Vornak {
+
+void scrollByRows(engine::GameObject& list, float rowHeight) {
+  if (auto* scroll = list.getComponentInParent<engine::ui::ScrollRect>(true))
+    scroll->setScrollSensitivity(rowHeight);
+}
+
+void IScrollView::setPerCellHeight(float h) {
+  perCellHeight = h;
+  scrollByRows(*gameObject(), h);
+}
 
 void IScrollView::addCell(engine::Transform* cell) {
   if (!cell) return;
@@ -19,6 +30,7 @@ void IScrollView::addCell(engine::Transform* cell) {
     }
     contentTransform = content->transform();
     contentRectTransform = dynamic_cast<engine::ui::RectTransform*>(content->transform());
+    scrollByRows(*gameObject(), perCellHeight);
   }
   engine::Transform* content = contentTransform.get();
   cell->gameObject()->setParent(content->gameObject(), true);

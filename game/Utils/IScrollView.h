@@ -8,6 +8,9 @@
 
 namespace game::Vornak {
 
+// One wheel notch over the list moves its scroll rect (on the object or above it) by one row.
+void scrollByRows(engine::GameObject& list, float rowHeight);
+
 class IScrollView : public engine::Component {
  public:
   int perRowCellCount = 1;
@@ -18,7 +21,7 @@ class IScrollView : public engine::Component {
   // Moves the cell under the content (world position kept, scale 1) and sets the content's
   // height to perCellHeight x cells / perRowCellCount (fractional rows count).
   void addCell(engine::Transform* cell);
-  void setPerCellHeight(float h) { perCellHeight = h; }
+  void setPerCellHeight(float h);
   // Destroy at the frame's end; the content's height stays.
   void removeCell(int index);
   void removeAllCell();

@@ -8,6 +8,7 @@
 #include "game/Utils/GameInputs.h"
 #include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IConfigBox.h"
+#include "game/Utils/IFilePicker.h"
 #include "game/Utils/IFontCheck.h"
 #include "game/Utils/IFps.h"
 #include "game/Utils/IGridScrollView.h"
@@ -58,6 +59,17 @@ void registerUiWidgetTypes() {
   });
   add<IToast>("IToast", [](IToast& t, FieldReader& r) { r.read("update", t.update_); });
   add<IConfigBox>("IConfigBox");
+  add<IFilePicker>("IFilePicker", [](IFilePicker& p, FieldReader& r) {
+    r.ref("titleText", p.titleText);
+    r.ref("pathText", p.pathText);
+    r.ref("filterText", p.filterText);
+    r.ref("confirmText", p.confirmText);
+    r.ref("cancelText", p.cancelText);
+    r.ref("folderList", p.folderList);
+    r.ref("fileList", p.fileList);
+    r.ref("confirmButton", p.confirmButton);
+    r.ref("cancelButton", p.cancelButton);
+  });
   add<IScrollView>("IScrollView", [](IScrollView& s, FieldReader& r) {
     r.read("perRowCellCount", s.perRowCellCount);
     r.read("perCellHeight", s.perCellHeight);

@@ -24,7 +24,8 @@ class AirPoolSea final : public game::ISeaServices {
 };
 
 struct MaterialGrid : SeaGrid<AirPoolSea> {
-  explicit MaterialGrid(game::IPoint size = {24, 24}) : SeaGrid(size, false) {}
+  explicit MaterialGrid(game::IPoint size = {24, 24}, game::IRandomSource* draws = nullptr)
+      : SeaGrid(size, false, draws) {}
 };
 
 }  // namespace testing_support

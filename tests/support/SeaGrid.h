@@ -29,13 +29,14 @@ struct PlayLists {
 template <class Sea>
 struct SeaGrid {
   // `withBuilder`: placement goes through the fake builder, which lets machines cover air.
-  explicit SeaGrid(game::IPoint size, bool withBuilder = true)
+  // `draws` replaces the scripted source (a seeded one for long runs).
+  explicit SeaGrid(game::IPoint size, bool withBuilder = true, game::IRandomSource* draws = nullptr)
       : registry(fresh()),
         engine({.mapSize = size,
                 .registry = registry.get(),
                 .cells = &cells,
                 .sea = &sea,
-                .random = &random,
+                .random = draws ? draws : &random,
                 .builder = withBuilder ? &builder : nullptr}) {
     builder.cover = true;
   }

@@ -219,29 +219,43 @@ void ShipGridView::destroyCellObject(CellObjectId id) {
   free_.push_back(id.index);
 }
 
-int ShipGridView::paletteIndex(const BlockSpriteSheet* sheet, int tile) {
-  auto [it, added] = palette_.try_emplace({sheet, tile}, static_cast<int>(sprites_.size()));
-  if (!added) return it->second;
-  std::shared_ptr<const engine::Sprite> whole;
-  if (sheet && tile >= 0 && tile < sheet->count()) whole = engine::loadSprite(sheet->texturePath);
-  if (whole && whole->texture) {
-    const SpriteTile& t = sheet->tiles[static_cast<size_t>(tile)];
-    const float h = static_cast<float>(whole->texture->height());
-    sprites_.push_back(
-        engine::Sprite::create(whole->texture, {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)}));
-  } else {
-    sprites_.push_back(plainTile(sheet));
+int ShipGridView::addSheet(const BlockSpriteSheet* sheet) {
+  ensureLayer();
+  auto [it, added] = palette_.try_emplace(sheet);
+  SheetEntry& e = it->second;
+  if (added) {
+    std::shared_ptr<const engine::Sprite> whole;
+    if (sheet && sheet->count() > 0) whole = engine::loadSprite(sheet->texturePath);
+    if (whole && whole->texture) {
+      std::vector<engine::Sprite> tiles;
+      const float h = static_cast<float>(whole->texture->height());
+      for (const SpriteTile& t : sheet->tiles)
+        tiles.push_back(engine::Sprite::create(whole->texture,
+                                               {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)}));
+      e.first = layer_->addSprites(tiles);
+      e.count = static_cast<int>(tiles.size());
+    }
   }
-  layer_->setSprites(sprites_);
-  return it->second;
+  if (e.count > 0) return e.first;
+  if (e.plain < 0) e.plain = layer_->addSprites(std::vector<engine::Sprite>{plainTile(sheet)});
+  return e.plain;
+}
+
+int ShipGridView::paletteIndex(const BlockSpriteSheet* sheet, int tile) {
+  const int first = addSheet(sheet);
+  SheetEntry& e = palette_[sheet];
+  if (tile < e.count) return first + tile;
+  // A tile the picture lacks shows the plain tile of its type.
+  if (e.plain < 0) e.plain = layer_->addSprites(std::vector<engine::Sprite>{plainTile(sheet)});
+  return e.plain;
 }
 
 void ShipGridView::show(uint32_t index) {
   Object& o = objects_[index];
   if (o.cell < 0 || owner_[static_cast<size_t>(o.cell)] != index) return;
   const int x = o.cell % size_.x, y = o.cell / size_.x;
-  const bool drawn = o.visible && o.tile >= 0;
-  const int sprite = drawn ? paletteIndex(o.sheet, o.tile) : 0;
+  const bool drawn = o.visible && o.sprite >= 0;
+  const int sprite = drawn ? o.sprite : 0;
   // Our turns are clockwise on screen, the layer's counter-clockwise.
   layer_->setCell(x, y, sprite, engine::toColor32(engine::Color{o.tint.r, o.tint.g, o.tint.b, o.tint.a}),
                   (4 - (o.quarterTurns & 3)) & 3, drawn);
@@ -266,10 +280,8 @@ void ShipGridView::change(CellObjectId id, Change&& apply) {
 }
 
 void ShipGridView::setSprite(CellObjectId id, const BlockSpriteSheet* sheet, int index) {
-  change(id, [&](Object& o) {
-    o.sheet = sheet;
-    o.tile = index;
-  });
+  // The palette index is looked up once here, not on every move.
+  change(id, [&](Object& o) { o.sprite = index >= 0 ? paletteIndex(sheet, index) : -1; });
 }
 void ShipGridView::setTint(CellObjectId id, glm::vec4 rgba) {
   change(id, [&](Object& o) { o.tint = rgba; });

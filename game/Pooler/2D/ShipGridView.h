@@ -1,8 +1,9 @@
 // The 2D block view: a block grid drawn as one batched grid layer (cells 0.16 wide, the grid's
 // centre cell at the origin). It draws in one of two ways, never both on one view:
 // - cell objects (the sea): the view is the grid's IBlockCellLayer; a cell object shows in the
-//   grid cell its position falls on, parked objects, off the grid, show nowhere, and sprites of
-//   the block sheets join the layer's palette the first time a cell shows them;
+//   grid cell its position falls on, parked objects, off the grid, show nowhere, and a block
+//   sheet joins the layer's palette (all its tiles, in the layer's one atlas) the first time a
+//   cell shows one of its tiles, or earlier through addSheet;
 // - block types (the builder's grid and its ship fragment): each cell a bevelled tile in its
 //   type's thumbnail colour, read straight from the cells, with an optional highlight and a
 //   faint outline on the empty cells of an area.
@@ -13,7 +14,6 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +46,10 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   void setPosition(CellObjectId id, glm::vec3 local) override;
   void setHeatMapMaterial(CellObjectId id, bool heatMap) override;
 
+  // Puts every tile of the sheet in the palette (once) and returns the palette index of its
+  // first tile; a sheet without a picture gets one plain tile in its type's colour.
+  int addSheet(const BlockSpriteSheet* sheet);
+
   // The grid cell an object at this local position shows in; false off the grid.
   bool cellAt(glm::vec3 local, IPoint& cell) const;
 
@@ -70,8 +74,7 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   struct Object {
     uint32_t generation = 0;
     bool alive = false;
-    const BlockSpriteSheet* sheet = nullptr;
-    int tile = -1;
+    int sprite = -1;  // palette index, -1 for none
     glm::vec4 tint{1.0f};
     int quarterTurns = 0;
     bool visible = true, heatMap = false;
@@ -85,6 +88,10 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   void show(uint32_t index);
   void leave(uint32_t index);
   int paletteIndex(const BlockSpriteSheet* sheet, int tile);
+  struct SheetEntry {
+    int first = 0, count = 0;  // the sheet's tiles in the palette (none without a picture)
+    int plain = -1;            // its plain tile, made when first needed
+  };
 
   engine::Handle<engine::GridLayer> layer_;
   IPoint size_{0, 0};
@@ -95,8 +102,7 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   std::vector<Object> objects_{1};  // slot 0 is the null id
   std::vector<uint32_t> free_;
   std::vector<uint32_t> owner_;  // per grid cell: the object shown there, 0 for none
-  std::map<std::pair<const BlockSpriteSheet*, int>, int> palette_;
-  std::vector<engine::Sprite> sprites_;
+  std::map<const BlockSpriteSheet*, SheetEntry> palette_;
 };
 
 }  // namespace game

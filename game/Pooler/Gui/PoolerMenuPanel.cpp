@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Utils/ButtonColumn.h"
 #include "game/Utils/Log/Log.h"
 #include "game/Utils/UiSprites.h"
 #include "game/World.h"
@@ -24,7 +25,7 @@ PoolerMenuPanel::PoolerMenuPanel(Pooler* p, std::string path) : pooler(p), path_
 void PoolerMenuPanel::setPaused(bool paused) {
   World::stopUpdata = paused;
   engine::Time::setTimeScale(paused ? 0.0f : 1.0f);
-  Pooler::isGlobalShowIcon = !paused;
+  Pooler::run().isGlobalShowIcon = !paused;
 }
 
 void PoolerMenuPanel::show(bool show) {
@@ -48,31 +49,15 @@ void PoolerMenuPanel::wire(const std::string& name, std::function<void()> onClic
 }
 
 void PoolerMenuPanel::stackButtons(const std::vector<std::pair<std::string, bool>>& buttons) const {
-  std::vector<engine::ui::RectTransform*> rects;
-  for (const auto& [name, usable] : buttons) {
-    engine::GameObject* g = child(name);
-    rects.push_back(g ? engine::ui::ensureRectTransform(g) : nullptr);
-    if (g && !usable) g->setActive(false);
-  }
-  if (rects.size() < 2 || !rects[0] || !rects[1]) return;
-  const glm::vec2 top = rects[0]->anchoredPosition();
-  const float step = rects[1]->anchoredPosition().y - top.y;
-  int placed = 0, hidden = 0;
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (!rects[i]) continue;
-    if (!buttons[i].second)
-      ++hidden;
-    else
-      rects[i]->setAnchoredPosition({rects[i]->anchoredPosition().x, top.y + step * placed++});
-  }
-  // The panel loses the rows it no longer fills (its children hang from its top edge).
+  std::vector<std::pair<engine::GameObject*, bool>> column;
+  for (const auto& [name, usable] : buttons) column.emplace_back(child(name), usable);
   engine::ui::RectTransform* panel = rectTrans.get();
+  closeUpButtonColumn(panel, column);
   if (!panel) return;
-  panel->setSizeDelta(panel->sizeDelta() - glm::vec2(0, std::abs(step) * static_cast<float>(hidden)));
   // Panel and buttons get their pictures drawn at their own sizes: stretched, the corners smear.
   fitSprite(panel, "UI/panel");
-  for (engine::ui::RectTransform* r : rects)
-    if (r) fitSprite(r, "UI/button");
+  for (const auto& [button, usable] : column)
+    if (button) fitSprite(engine::ui::ensureRectTransform(button), "UI/button");
 }
 
 void PoolerMenuPanel::fitSprite(engine::ui::RectTransform* rect, const std::string& sprite) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Dparts/DpartRecord.h"
+#include "game/Dparts/GroupDpart.h"
 #include "game/Pooler/ShipFiles/ShipFileText.h"
 #include "game/Utils/Log/Log.h"
 
@@ -80,11 +82,30 @@ ShipFileResult<AssemblyFile> AssemblyFile::load(const std::string& folder, const
 
 std::vector<Dpart*> AssemblyFile::createParts(engine::GameObject* parent, DpartsEngine& dpartsEngine,
                                               bool storeGroupsAndImports) const {
+  // The meshes before the parts that use them.
+  ImportStringDict::deserializeMeshDict(importMeshDict);
   return DpartRecord::readDparts(toJson(), parent, dpartsEngine, storeGroupsAndImports);
 }
 
+std::unique_ptr<GroupDpart> AssemblyFile::createGroup(engine::GameObject* parent, const std::string& name,
+                                                      DpartsEngine& dpartsEngine) const {
+  ImportStringDict::deserializeMeshDict(importMeshDict);
+  auto group = std::make_unique<GroupDpart>(GROUP_DPART_ID, parent);
+  group->initGroupDpart(name);
+  DpartRecord::LoadScope load;
+  for (size_t i = 0; i < dparts.size(); ++i) {
+    std::unique_ptr<Dpart> child = DpartRecord::createChildFromRecord(
+        dparts[i], static_cast<int>(i), *group, dpartsEngine, {.temporary = true, .groupPrefix = "group_x"});
+    if (!child) continue;  // logged where it was refused
+    child->onBuilderModeCreate();
+    group->addGroupChildrens(std::move(child));
+  }
+  group->resizeCenterPoint();
+  return group;
+}
+
 AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float plane, float mass,
-                                     float scaleRatio, const MeshText& meshText) {
+                                     float scaleRatio) {
   AssemblyFile file;
   Json written = Json::object();
   std::vector<std::string> usedMeshPoints;
@@ -93,14 +114,12 @@ AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float pla
   file.plane = plane;
   file.mass = mass;
   file.scaleRatio = scaleRatio;
-  for (const std::string& key : usedMeshPoints) {
-    if (file.importMeshDict.contains(key)) continue;
-    if (std::optional<std::string> text = meshText ? meshText(key) : std::nullopt)
-      file.importMeshDict[key] = *text;
-    else
+  ImportStringDict::serializeMesh(written, usedMeshPoints);
+  file.importMeshDict = std::move(written["import_mesh_dict"]);
+  for (const std::string& key : usedMeshPoints)
+    if (!file.importMeshDict.contains(key))
       Log::input().warn("assembly: no mesh text for the mesh key " + key +
                         "; left out of \"import_mesh_dict\"");
-  }
   return file;
 }
 

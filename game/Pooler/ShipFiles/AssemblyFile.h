@@ -3,7 +3,7 @@
 // "import_mesh_dict" (mesh key -> mesh text of every imported mesh a written part uses).
 // Palette files (groups, custom parts) are the same without the three editor values.
 #pragma once
-#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ namespace game {
 
 class Dpart;
 class DpartsEngine;
+class GroupDpart;
 
 class AssemblyFile {
  public:
@@ -41,19 +42,25 @@ class AssemblyFile {
   static ShipFileResult<AssemblyFile> parse(std::string_view text);
   static ShipFileResult<AssemblyFile> readFile(const std::string& path);
   static ShipFileResult<AssemblyFile> load(const std::string& folder, const std::string& name);
-  // Makes the parts of the records (DpartRecord::createDpartFromRecord, one load); what cannot
-  // be built is skipped there with a log line. The caller runs onBuilderModeCreate or
+  // Adds the file's mesh texts to the mesh dictionary, then makes the parts of the records
+  // (DpartRecord::createDpartFromRecord, one load); what cannot be built is skipped there with a
+  // log line. The caller runs onBuilderModeCreate or
   // onPoolerModeCreate on what comes back.
   std::vector<Dpart*> createParts(engine::GameObject* parent, DpartsEngine& dpartsEngine,
                                   bool storeGroupsAndImports = true) const;
 
+  // The whole file as one new group named `name` under `parent` (the group and custom palettes'
+  // loader): the mesh texts first, then each record as a child of the group (imported parts
+  // "import_" + i, groups "group_x" + i), made without mirror partners, each run through
+  // onBuilderModeCreate; the children are re-centred on the group. Neither the group nor its
+  // children are stored in the container; "plane", "mass" and "scaleRatio" are not used.
+  std::unique_ptr<GroupDpart> createGroup(engine::GameObject* parent, const std::string& name,
+                                          DpartsEngine& dpartsEngine) const;
+
   // ---- writing ----
-  // The mesh text stored under a mesh key; nullopt when the dictionary has none.
-  using MeshText = std::function<std::optional<std::string>(const std::string& key)>;
-  // The container's parts as DpartRecord::writeDparts writes them, and the mesh text of each mesh
-  // key they use, once per key in first-use order (a key without text is left out with a log line).
-  static AssemblyFile fromParts(const DpartsEngine& dpartsEngine, float plane, float mass, float scaleRatio,
-                                const MeshText& meshText = {});
+  // The container's parts as DpartRecord::writeDparts writes them, and from the mesh dictionary
+  // (in its order) the text of each mesh key they use, once per key.
+  static AssemblyFile fromParts(const DpartsEngine& dpartsEngine, float plane, float mass, float scaleRatio);
   Json toJson() const;
   std::string toText() const;
   // toText() to pathOf(folder, name), replacing the file whole. False, with a log line, on failure.

@@ -65,6 +65,9 @@ TEST(Tree, SiblingOrderCanBeChanged) {
   EXPECT_EQ(ui.radar->siblingIndex(), 1);
   ui.other->setSiblingIndex(99);
   EXPECT_EQ(ui.canvas->child(1), ui.other);
+  ui.other->setAsFirstSibling();
+  ui.other->setAsLastSibling();  // the place among its siblings, whatever its own children
+  EXPECT_EQ(ui.canvas->child(1), ui.other);
 }
 
 TEST(Tree, AnObjectCannotBecomeItsOwnDescendant) {

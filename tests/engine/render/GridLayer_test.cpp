@@ -1,5 +1,5 @@
 // The batched grid layer: per-cell sprite, tint, rotation, visibility and heat map, drawn in
-// one call per palette texture; checked by pixel values with point-filtered tiles.
+// one call from one atlas, only the cells in view; checked by pixel values.
 #include "engine/render/GridLayer.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ class GridLayerRender : public testing_support::RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     if (IsSkipped()) return;
-    Camera* cam = makeCamera({2, 2, -10});
-    cam->orthographic = true;
-    cam->orthographicSize = 2;
+    camera_ = makeCamera({2, 2, -10});
+    camera_->orthographic = true;
+    camera_->orthographicSize = 2;
     // A 4 x 4 sheet of 2 x 2 tiles. Tile 0 (top-left) grey, tile 1 a white left column on
     // transparent, tiles 2 and 3 white.
     auto sheet = std::make_shared<Texture2D>(4, 4);
@@ -41,6 +41,7 @@ class GridLayerRender : public testing_support::RenderFixture {
     return px(img, cx * 16 + static_cast<int>(fx * 16), cy * 16 + static_cast<int>(fy * 16));
   }
   GridLayer* grid_ = nullptr;
+  Camera* camera_ = nullptr;
 };
 
 const glm::ivec4 kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
@@ -103,7 +104,7 @@ TEST_F(GridLayerRender, ChangesAfterTheFirstFrameReachTheScreen) {
   EXPECT_TRUE(near(at(frame(), 0, 0), kBlack));
 }
 
-TEST_F(GridLayerRender, EachPaletteTextureCostsOneDrawCall) {
+TEST_F(GridLayerRender, SpritesOfManyTexturesDrawInOneCall) {
   auto second = std::make_shared<Texture2D>(1, 1);
   second->setPixel(0, 0, Color32(0, 255, 255, 255));
   auto sprites = grid_->sprites();
@@ -114,7 +115,115 @@ TEST_F(GridLayerRender, EachPaletteTextureCostsOneDrawCall) {
   Image img = frame();
   EXPECT_TRUE(near(at(img, 0, 0), kWhite));
   EXPECT_TRUE(near(at(img, 1, 0), {0, 255, 255, 255}));
-  EXPECT_EQ(render_->drawCallsLastFrame(), 2);
+  EXPECT_EQ(render_->drawCallsLastFrame(), 1);
+}
+
+// Each sprite keeps its own texture's filtering in the shared atlas: a bilinear 2 x 1 black and
+// white sprite blends across the cell, a point one does not, and neither reads its atlas
+// neighbours at its edges (a bilinear sprite of one colour stays that colour to the rim).
+TEST_F(GridLayerRender, EachSpriteKeepsItsFilterAndReadsNoAtlasNeighbours) {
+  auto pair = [](FilterMode mode) {
+    auto t = std::make_shared<Texture2D>(2, 1);
+    t->setPixel(0, 0, Color32(0, 0, 0, 255));
+    t->setPixel(1, 0, Color32(255));
+    t->setFilterMode(mode);
+    return Sprite::whole(t);
+  };
+  auto plain = [](Color32 c) {
+    auto t = std::make_shared<Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) t->setPixel(x, y, c);
+    return Sprite::whole(t);  // bilinear, the texture default
+  };
+  grid_->setSprites({pair(FilterMode::Bilinear), pair(FilterMode::Point), plain(Color32(255, 0, 0, 255)),
+                     plain(Color32(0, 0, 255, 255))});
+  grid_->setCell(0, 0, 0, Color32(255));
+  grid_->setCell(1, 0, 1, Color32(255));
+  grid_->setCell(2, 0, 2, Color32(255));
+  grid_->setCell(3, 0, 3, Color32(255));
+  Image img = frame();
+  const int mid = at(img, 0, 0, 0.5f).r;
+  EXPECT_GT(mid, 60);
+  EXPECT_LT(mid, 195) << "bilinear blends black into white across the cell";
+  EXPECT_TRUE(near(at(img, 1, 0, 0.45f), kBlack));
+  EXPECT_TRUE(near(at(img, 1, 0, 0.55f), kWhite)) << "point sampling keeps the hard edge";
+  for (float f : {0.02f, 0.98f}) {
+    EXPECT_TRUE(near(at(img, 2, 0, f, f), {255, 0, 0, 255})) << "red to its edge at " << f;
+    EXPECT_TRUE(near(at(img, 3, 0, f, f), {0, 0, 255, 255})) << "blue to its edge at " << f;
+  }
+}
+
+// A palette far larger than the first atlas: it grows, and sprites packed before and after
+// still draw their own pixels.
+TEST_F(GridLayerRender, APaletteOfManySheetsGrowsTheAtlas) {
+  std::vector<Sprite> sprites;
+  for (int sheet = 0; sheet < 12; ++sheet) {
+    auto t = std::make_shared<Texture2D>(64, 64);  // 16 tiles of 16 x 16
+    t->setFilterMode(FilterMode::Point);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) t->setPixel(x, y, Color32(sheet * 20, (x / 16) * 60, (y / 16) * 60, 255));
+    for (const Sprite& s : cutSpriteSheet(t, 16, 16)) sprites.push_back(s);
+  }
+  const int first = grid_->addSprites(sprites);
+  EXPECT_GT(grid_->atlasHeight(), 64);
+  const struct {
+    int index;
+    glm::ivec4 colour;
+  } cases[] = {{0, {0, 0, 180, 255}},  // sheet 0, top-left tile
+               {5, {0, 60, 120, 255}},
+               {16 * 7 + 15, {140, 180, 0, 255}},  // sheet 7, bottom-right tile
+               {16 * 11 + 3, {220, 180, 180, 255}}};
+  for (int i = 0; i < 4; ++i) grid_->setCell(i, 2, first + cases[i].index, Color32(255));
+  Image img = frame();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(near(at(img, i, 2), cases[i].colour)) << "sprite " << cases[i].index;
+}
+
+// A ship partly off screen: a frame draws the cells in view only, in one call, and its picture
+// is the one a small layer holding just those cells, every one drawn, gives; scrolling brings
+// the others in, and cells edited off screen show once they come into view.
+TEST_F(GridLayerRender, OnlyCellsInViewAreDrawnAsBeforeAndScrollingShowsTheRest) {
+  grid_->resize(40, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      grid_->setCell(x, y, (x + y) % 3 == 0 ? 1 : 2, Color32(x * 6, y * 6, 200 - (x + y) * 2, 255),
+                     (x * y) % 4);
+  // The picture of the 8 x 8 cells from (x0, y0) drawn by a layer of its own.
+  auto reference = [&](int x0, int y0) {
+    auto* ref = GameObject::create("reference")->addComponent<GridLayer>();
+    ref->setSprites(grid_->sprites());
+    ref->resize(8, 8);
+    ref->transform()->setPosition({static_cast<float>(x0), static_cast<float>(y0), 0});
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const GridLayer::Cell c = grid_->cell(x0 + x, y0 + y);
+        ref->setCell(x, y, c.sprite, c.tint, c.flags & GridLayer::kRotationMask,
+                     c.flags & GridLayer::kVisible);
+      }
+    grid_->setEnabled(false);
+    Image img = frame();
+    grid_->setEnabled(true);
+    runtime_->destroyImmediate(ref->gameObject());
+    return img;
+  };
+  // Half a cell off the grid lines, so the cells at the view's edges are cut.
+  struct View {
+    glm::vec2 centre;
+    int x0, y0;  // of the reference
+  } views[] = {{{2.5f, 2.5f}, 0, 0}, {{22.5f, 12.5f}, 18, 8}, {{36.5f, 36.5f}, 32, 32}};
+  grid_->setCell(21, 11, 3, Color32(255, 255, 0, 255));  // off screen until the second view
+  for (const View& v : views) {
+    camera_->transform()->setPosition({v.centre.x, v.centre.y, -10});
+    const Image culled = frame();
+    EXPECT_EQ(render_->drawCallsLastFrame(), 1);
+    EXPECT_LE(grid_->lastDrawn().count(), 7 * 7) << "at most the cells in view and a margin";
+    EXPECT_EQ(culled.pixels, reference(v.x0, v.y0).pixels) << "view at " << v.centre.x << ", " << v.centre.y;
+    grid_->setCell(37, 36, 3, Color32(0, 255, 0, 255));  // on screen only in the last view
+  }
+  // Each edit at its cell's centre: the view's left edge is half a cell short of a grid line.
+  EXPECT_TRUE(near(px(frame(), 48, 32), {0, 255, 0, 255}));
+  camera_->transform()->setPosition({22.5f, 12.5f, -10});
+  EXPECT_TRUE(near(px(frame(), 16, 16), {255, 255, 0, 255})) << "the edit made off screen";
 }
 
 TEST(GridLayerCells, OutsideCellsAreIgnoredAndReadHidden) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/GlyphInk.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -14,29 +15,8 @@ namespace {
 
 constexpr int kW = 400, kH = 200;
 
-struct Ink {
-  int agree = 0, missing = 0, stray = 0;
-};
-
-// Compares each glyph's quad on screen with the font's own coverage of that glyph, pixel by
-// pixel: ink where the glyph has ink, none where it has none. A box or a blank would fail.
-Ink compareWithAtlas(Text& text, const engine::Image& shot, bool (*isInk)(const uint8_t*)) {
-  Ink ink;
-  const GlyphAtlas& atlas = text.font()->atlas();
-  RectTransform* rt = text.rectTransform();
-  for (const LaidOutGlyph& g : text.layout().glyphs) {
-    glm::vec2 origin = rt->localToScreen(text.layoutToLocal(g.min));
-    int x0 = static_cast<int>(std::lround(origin.x)), y0 = static_cast<int>(std::lround(origin.y));
-    for (int j = 0; j < g.size.y; ++j)
-      for (int i = 0; i < g.size.x; ++i) {
-        uint8_t cover = atlas.at(g.atlasPos.x + i, g.atlasPos.y + g.size.y - 1 - j);
-        bool drawn = isInk(shot.pixel(x0 + i, y0 + j));
-        if (cover > 170) drawn ? ++ink.agree : ++ink.missing;
-        if (cover < 20 && drawn) ++ink.stray;
-      }
-  }
-  return ink;
-}
+using testing_support::compareWithAtlas;
+using Ink = testing_support::GlyphInk;
 
 TEST(UiRender, APanelWithAButtonAndEnglishAndChineseLabelsDrawsOverTheCamera) {
   auto window = Window::open(

@@ -12,6 +12,7 @@
 
 #include "game/Blocks/BlocksEngine.h"
 #include "tests/support/BlockTestKit.h"
+#include "tests/support/MaterialGridKit.h"
 
 namespace {
 
@@ -45,6 +46,70 @@ class Digest {
   uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
+// Every field of every cell, which original block object stands there (-1: a new one) and its
+// cell object's look.
+void hashCells(const game::BlocksEngine& grid, const game::HeadlessCellLayer& cells,
+               const std::map<const Block*, int>& original, Digest& digest) {
+  const IPoint size = grid.getMapSize();
+  for (int x = 0; x < size.x; ++x)
+    for (int y = 0; y < size.y; ++y) {
+      const Block* b = grid.getBlock(x, y);
+      auto it = original.find(b);
+      digest.add(it == original.end() ? -1 : it->second);
+      digest.add(b->blockId);
+      digest.add(static_cast<int>(b->pState));
+      digest.add(b->coor.x);
+      digest.add(b->coor.y);
+      digest.add(b->density);
+      digest.add(b->temperature);
+      digest.add(b->heatQuantity);
+      digest.add(b->heatCapacity);
+      digest.add(b->transmissivity);
+      digest.add(b->press);
+      digest.add(b->getTiPress());
+      digest.add(b->getOusidePress());
+      digest.add(b->calorific);
+      digest.add(b->storeAir);
+      digest.add(static_cast<int>(b->moveTrend));
+      digest.add(static_cast<bool>(b->limitMoved));
+      digest.add(static_cast<bool>(b->m_isFluid));
+      digest.add(b->isNeedDelete());
+      digest.add(b->getCompressChildrenCount());
+      digest.add(b->isContainParticleBlock());
+      if (auto* l = dynamic_cast<const game::LiquidBlock*>(b)) {
+        digest.add(l->dynamicBoilingPoint);
+        digest.add(l->getGasChildCount());
+      }
+      if (auto* gas = dynamic_cast<const game::GasBlock*>(b))
+        digest.add(static_cast<int>(gas->atChildrensIndex));
+      if (auto* p = dynamic_cast<const game::ParticleBlock*>(b)) {
+        digest.add(p->life);
+        digest.add(p->moveDir);
+      }
+      if (const auto* r = cells.find(b->blockObject)) {
+        digest.add(r->position.x);
+        digest.add(r->position.y);
+        digest.add(static_cast<uint64_t>(r->tintRgba8));
+        digest.add(static_cast<int>(r->sprite));
+        digest.add(static_cast<bool>(r->visible));
+        digest.add(static_cast<bool>(r->heatMap));
+      } else {
+        digest.add(-2);
+      }
+    }
+}
+
+// The blocks standing in the grid now, numbered, and held so no address is reused by a new one.
+void rememberOriginals(const game::BlocksEngine& grid, std::map<const Block*, int>& original,
+                       std::vector<BlockPtr>& keep) {
+  const IPoint size = grid.getMapSize();
+  for (int x = 0; x < size.x; ++x)
+    for (int y = 0; y < size.y; ++y) {
+      original[grid.getBlock(x, y)] = static_cast<int>(original.size());
+      keep.push_back(grid.getBlockRef({x, y}));
+    }
+}
+
 // A ship of the bench's shape, small: border ring, steel hull, `fill` inside.
 struct Ship {
   explicit Ship(game::IRandomSource* draws) : g(IPoint{kSize, kSize}, draws) {
@@ -59,10 +124,7 @@ struct Ship {
         const Block& proto = edge ? g.registry.border() : hull ? g.registry.steel() : inside(x, y);
         g.engine.createBlock({x, y}, proto, false)->setTemperature(25);
       }
-    for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize; ++y) original[g.engine.getBlock(x, y)] = static_cast<int>(original.size());
-    for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize; ++y) keep.push_back(g.engine.getBlockRef({x, y}));
+    rememberOriginals(g.engine, original, keep);
   }
   void cell(int x, int y, const std::function<void(Block&)>& edit) { edit(*g.engine.getBlock(x, y)); }
 
@@ -70,61 +132,12 @@ struct Ship {
   void tick() {
     digest.add(g.engine.updata(kAll));
     g.engine.threadUpdata(kAll);
-    hashState();
-  }
-
-  void hashState() {
-    for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize; ++y) {
-        const Block* b = g.engine.getBlock(x, y);
-        auto it = original.find(b);
-        digest.add(it == original.end() ? -1 : it->second);
-        digest.add(b->blockId);
-        digest.add(static_cast<int>(b->pState));
-        digest.add(b->coor.x);
-        digest.add(b->coor.y);
-        digest.add(b->density);
-        digest.add(b->temperature);
-        digest.add(b->heatQuantity);
-        digest.add(b->heatCapacity);
-        digest.add(b->transmissivity);
-        digest.add(b->press);
-        digest.add(b->getTiPress());
-        digest.add(b->getOusidePress());
-        digest.add(b->calorific);
-        digest.add(b->storeAir);
-        digest.add(static_cast<int>(b->moveTrend));
-        digest.add(static_cast<bool>(b->limitMoved));
-        digest.add(static_cast<bool>(b->m_isFluid));
-        digest.add(b->isNeedDelete());
-        digest.add(b->getCompressChildrenCount());
-        digest.add(b->isContainParticleBlock());
-        if (auto* l = dynamic_cast<const game::LiquidBlock*>(b)) {
-          digest.add(l->dynamicBoilingPoint);
-          digest.add(l->getGasChildCount());
-        }
-        if (auto* gas = dynamic_cast<const game::GasBlock*>(b))
-          digest.add(static_cast<int>(gas->atChildrensIndex));
-        if (auto* p = dynamic_cast<const game::ParticleBlock*>(b)) {
-          digest.add(p->life);
-          digest.add(p->moveDir);
-        }
-        if (const auto* r = g.cells.find(b->blockObject)) {
-          digest.add(r->position.x);
-          digest.add(r->position.y);
-          digest.add(static_cast<uint64_t>(r->tintRgba8));
-          digest.add(static_cast<int>(r->sprite));
-          digest.add(static_cast<bool>(r->visible));
-          digest.add(static_cast<bool>(r->heatMap));
-        } else {
-          digest.add(-2);
-        }
-      }
+    hashCells(g.engine, g.cells, original, digest);
   }
 
   KitGrid g;
   std::map<const Block*, int> original;
-  std::vector<BlockPtr> keep;  // so no address of an original block is reused by a new one
+  std::vector<BlockPtr> keep;
   Digest digest;
 };
 
@@ -231,6 +244,57 @@ TEST(GridReplay, PassesReproduceTheRecordedRuns) {
     }
     EXPECT_EQ(ship.digest.value(), c.recorded) << std::hex << ship.digest.value();
   }
+}
+
+// The game's own types: a hold boiling over a glowing keel beside a wood and coal bunker and
+// a diesel tank set alight, the burned-out fuel cells refilled now and then.
+TEST(GridReplay, RealMaterialsBoilingAndBurningReproduceTheRecordedRun) {
+  constexpr int kTicks = 240;
+  game::SeededRandom draws(7);
+  testing_support::MaterialGrid g(IPoint{kSize, kSize}, &draws);
+  g.sea.air = 1e9f;
+  auto fuelAt = [](int x, int y) -> const char* {
+    if (y >= 2 && y < 8 && x >= 24 && x < 36) return "diesel";
+    if (y >= 16 && y < 22 && x >= 24 && x < 30) return "wood";
+    if (y >= 16 && y < 22 && x >= 30 && x < 36) return "coal";
+    return nullptr;
+  };
+  for (int x = 0; x < kSize; ++x)
+    for (int y = 0; y < kSize; ++y) {
+      const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
+      const bool hull = !edge && (x == 1 || y == 1 || x == kSize - 2 || y == kSize - 2);
+      const char* name = edge ? "border" : hull ? "steel" : "air";
+      if (!edge && !hull) {
+        if (y < 12 && x < 20) name = "water";
+        if (const char* fuel = fuelAt(x, y)) name = fuel;
+      }
+      g.put({x, y}, name, y < 12 && x < 20 && !hull && !edge ? 90.0f : 25.0f);
+    }
+  for (int x = 24; x < 36; ++x) g.at({x, 16})->setTemperature(600);  // the bunker's fire
+  std::map<const Block*, int> original;
+  std::vector<BlockPtr> keep;
+  rememberOriginals(g.engine, original, keep);
+  Digest digest;
+  long fires = 0, boiling = 0;
+  for (int t = 0; t < kTicks; ++t) {
+    if (t % 60 == 59)
+      for (int x = 24; x < 36; ++x)
+        for (int y = 2; y < 22; ++y)
+          if (const char* fuel = fuelAt(x, y); fuel && g.at({x, y})->isAir()) g.put({x, y}, fuel);
+    for (int x = 2; x < 20; ++x) g.at({x, 1})->setTemperature(1500);
+    for (int x = 24; x < 36; ++x) g.at({x, 1})->setTemperature(400);
+    digest.add(g.engine.updata(kAll));
+    g.engine.threadUpdata(kAll);
+    hashCells(g.engine, g.cells, original, digest);
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize; ++y) {
+        fires += g.at({x, y})->isFire();
+        boiling += g.at({x, y})->getPState() == game::PState::mushy;
+      }
+  }
+  EXPECT_GT(fires, 0) << "the run must burn";
+  EXPECT_GT(boiling, 0) << "the run must boil";
+  EXPECT_EQ(digest.value(), 0x9e0c3cf0eb90279cull) << std::hex << digest.value();
 }
 
 }  // namespace

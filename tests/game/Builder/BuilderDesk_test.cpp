@@ -10,12 +10,20 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Builder/Builder.h"
 #include "game/Builder/BuilderMenu.h"
+#include "game/Builder/BuilderSetting.h"
+#include "game/Builder/Card.h"
 #include "game/Builder/CardManager.h"
+#include "game/Builder/LargeBlockTap.h"
+#include "game/GameSetting.h"
 #include "game/GameSetup.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/World.h"
@@ -162,6 +170,131 @@ TEST_F(BuilderDesk, TheFirstSeaFrameAfterALaunchShowsTheShipsMeters) {
   ASSERT_GT(hud->maxAir, 100000.0f);
   EXPECT_EQ(text(air),
             std::to_string(std::lround(hud->air)) + "/" + std::to_string(std::lround(hud->maxAir)));
+}
+
+TEST_F(BuilderDesk, TheMenuColumnHasNoHolesWhereHiddenButtonsSit) {
+  window.click(at("Canvas/bander/menu"));
+  ASSERT_TRUE(builder->builderMenu->isShown());
+  engine::GameObject* menu = rt->findObject("Canvas/menu");
+  ASSERT_TRUE(menu);
+  std::vector<float> tops;  // screen y of the top edge of each button shown, in column order
+  for (int i = 0; i < menu->childCount(); ++i) {
+    engine::GameObject* b = menu->child(i);
+    if (!b->activeSelf() || !b->getComponent<engine::ui::Button>()) continue;
+    auto* r = dynamic_cast<engine::ui::RectTransform*>(b->transform());
+    tops.push_back(r->localToScreen({0, r->rect().y + r->rect().height}).y);
+    // Each one answers the pointer where it stands.
+    auto* events = engine::ui::EventSystem::current();
+    engine::ui::Graphic* hit = events ? events->raycast(testing_support::DesktopWindow::centre(b)) : nullptr;
+    EXPECT_TRUE(hit && (hit->gameObject() == b || hit->gameObject()->isChildOf(b))) << b->name();
+  }
+  ASSERT_EQ(tops.size(), 3u) << "resume, clear map, setting";
+  const float step = tops[0] - tops[1];
+  EXPECT_GT(step, 0.0f);
+  for (size_t i = 1; i < tops.size(); ++i) EXPECT_NEAR(tops[i - 1] - tops[i], step, 0.5f) << i;
+  // The panel ends a step below the last button's top, as it does below the first's.
+  auto* panel = dynamic_cast<engine::ui::RectTransform*>(menu->transform());
+  const float top = panel->localToScreen({0, panel->rect().y + panel->rect().height}).y;
+  const float bottom = panel->localToScreen({0, panel->rect().y}).y;
+  EXPECT_NEAR((tops.back() - bottom) - (top - tops.front()), step, 1.0f);
+}
+
+TEST_F(BuilderDesk, EachSettingsSwitchSaysWhetherItIsOn) {
+  const bool saved[] = {game::GameSetting::isCreateAi, game::GameSetting::isCareer,
+                        game::GameSetting::isChannel100Activity, game::GameSetting::isMusicOpen};
+  struct Case {
+    const char* button;
+    bool* setting;
+    const char* on;
+    const char* off;
+  } cases[] = {
+      {"Create AI", &game::GameSetting::isCreateAi, "Enemy boats: on", "Enemy boats: off"},
+      {"Career mode", &game::GameSetting::isCareer, "Career mode: on", "Career mode: off"},
+      {"Channel 100", &game::GameSetting::isChannel100Activity, "Channel 100: on", "Channel 100: off"},
+      {"Music", &game::GameSetting::isMusicOpen, "Music: on", "Music: off"}};
+  window.click(at("Canvas/bander/menu"));
+  window.click(at("Canvas/menu/Setting"));
+  ASSERT_TRUE(builder->builderSetting->isShown());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const std::string path = std::string("Canvas/setting/") + c.button;
+    auto label = [&] {
+      const engine::GameObject* l = rt->findObject(path + "/label");
+      const auto* t = l ? l->getComponent<engine::ui::Text>() : nullptr;
+      return t ? t->text() : std::string("<none>");
+    };
+    EXPECT_EQ(label(), *c.setting ? c.on : c.off) << "before any press";
+    for (int press = 1; press <= 2; ++press) {
+      const bool before = *c.setting;
+      window.click(at(path.c_str()));
+      EXPECT_EQ(*c.setting, !before) << press;
+      EXPECT_EQ(label(), *c.setting ? c.on : c.off) << press;
+    }
+  }
+  game::GameSetting::isCreateAi = saved[0];
+  game::GameSetting::isCareer = saved[1];
+  game::GameSetting::isChannel100Activity = saved[2];
+  game::GameSetting::isMusicOpen = saved[3];
+}
+
+TEST_F(BuilderDesk, TheBlockInfoLineFollowsTheSelection) {
+  auto info = [&] {
+    const engine::GameObject* o = rt->findObject("Canvas/block inc");
+    const auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return t ? t->text() : std::string("<none>");
+  };
+  auto describe = [&](const char* name) {
+    return builder->blocksManager->getBlockByName(name)->getBasicInformation();
+  };
+  auto choose = [&](const char* name) {
+    game::Drawer* d = drawerOf(name);
+    ASSERT_TRUE(d) << name;
+    window.click(d->getCard().getCardObject());
+    window.click(d->getDrawerObject());
+  };
+  const IPoint pressed{100, 100}, radioAt{104, 100};
+  choose("smallElectorEngine");
+  window.click(screenOf(pressed));
+  const IPoint motorAt = game::LargeBlockTap::originFor(pressed, {3, 1});  // the motor is 3 x 1
+  ASSERT_TRUE(grid().getBlock(motorAt.x, motorAt.y));
+  choose("wireless");
+  window.click(screenOf(radioAt));
+  EXPECT_EQ(info(), describe("wireless")) << "the palette's choice";
+  window.click(at("Canvas/btns gorup/bind"));
+  window.click(screenOf(motorAt));
+  ASSERT_TRUE(builder->getSelectBlock());
+  ASSERT_EQ(builder->getSelectBlock(), grid().getBlock(motorAt.x, motorAt.y));
+  EXPECT_EQ(info(), describe("smallElectorEngine")) << "the block selected on the grid";
+  window.click(screenOf(radioAt));
+  EXPECT_EQ(info(), describe("wireless"));
+  window.click(at("Canvas/btns gorup/del"));
+  window.click(screenOf(radioAt));  // the selected block goes, and with it the selection
+  EXPECT_EQ(builder->getSelectBlock(), nullptr);
+  EXPECT_EQ(info(), describe("wireless")) << "back to the palette's choice";
+  choose("steel");
+  EXPECT_EQ(info(), describe("steel"));
+}
+
+TEST_F(BuilderDesk, OneWheelNotchScrollsAPaletteListByOneRow) {
+  game::CardManager* palette = game::CardManager::instance;
+  game::Card* longest = nullptr;
+  for (int i = 0; i < palette->getCardCount(); ++i)
+    if (game::Card* c = palette->getCard(i); !longest || c->getDrawerCount() > longest->getDrawerCount())
+      longest = c;
+  ASSERT_TRUE(longest && longest->getDrawerCount() > 12) << "a list longer than its box";
+  window.click(longest->getCardObject());
+  engine::GameObject* box = longest->getCardBoxObject();
+  ASSERT_TRUE(box && box->activeInHierarchy());
+  auto* scroll = box->getComponent<engine::ui::ScrollRect>();
+  ASSERT_TRUE(scroll && scroll->content());
+  const float start = scroll->content()->anchoredPosition().y;
+  const glm::vec2 over = testing_support::DesktopWindow::centre(box);
+  window.wheel(over, -1);  // towards the player: further down the list
+  EXPECT_NEAR(scroll->content()->anchoredPosition().y - start, game::Drawer::kCellHeight, 1.0f);
+  window.wheel(over, -2);
+  EXPECT_NEAR(scroll->content()->anchoredPosition().y - start, 3 * game::Drawer::kCellHeight, 1.0f);
+  window.wheel(over, 3);
+  EXPECT_NEAR(scroll->content()->anchoredPosition().y, start, 1.0f);
 }
 
 }  // namespace

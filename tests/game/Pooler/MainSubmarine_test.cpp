@@ -51,14 +51,14 @@ TEST(MainSubmarine, ThrustSumsTakeSeventyPercentOfReverseAndSideThrustTimesTheRa
   s.pooler->addSideForceBlock(b);
   s.sub->setForce();
   s.sub->setSideForce();
-  EXPECT_NEAR(MainSubmarine::forwardForce, 2.6f, 1e-5f);
-  EXPECT_NEAR(MainSubmarine::sideForce, 0.3f * 30, 1e-4f);
+  EXPECT_NEAR(MainSubmarine::run().forwardForce, 2.6f, 1e-5f);
+  EXPECT_NEAR(MainSubmarine::run().sideForce, 0.3f * 30, 1e-4f);
   s.pooler->removeForwardForceBlock(*b);
   b.reset();  // a freed cell drops out as well
   s.sub->setForce();
   s.sub->setSideForce();
-  EXPECT_FLOAT_EQ(MainSubmarine::forwardForce, 4.0f);
-  EXPECT_FLOAT_EQ(MainSubmarine::sideForce, 15.0f);
+  EXPECT_FLOAT_EQ(MainSubmarine::run().forwardForce, 4.0f);
+  EXPECT_FLOAT_EQ(MainSubmarine::run().sideForce, 15.0f);
 }
 
 TEST(MainSubmarine, TheBodyWeighsAtLeastOneHundredAndHasNoThrustBeforeTheFirstTick) {
@@ -69,10 +69,10 @@ TEST(MainSubmarine, TheBodyWeighsAtLeastOneHundredAndHasNoThrustBeforeTheFirstTi
   auto a = thruster(5.0f, 0.0f);
   s.pooler->addForwardForceBlock(a);
   for (const Case& c : cases) {
-    Pooler::mass = c.poolerMass;
+    Pooler::run().mass = c.poolerMass;
     s.sub->fixedUpdate();
     EXPECT_FLOAT_EQ(s.rb->mass(), c.bodyMass) << c.poolerMass;
-    EXPECT_FLOAT_EQ(MainSubmarine::forwardForce, c.thrust) << c.poolerMass;
+    EXPECT_FLOAT_EQ(MainSubmarine::run().forwardForce, c.thrust) << c.poolerMass;
     EXPECT_GE(s.rb->drag(), 3.0f);
   }
 }
@@ -86,7 +86,7 @@ TEST(MainSubmarine, DirectionOfTravelCountsSlowBackwardsAsForward) {
   for (const Case& c : cases) {
     s.rb->setVelocity(c.velocity);
     s.sub->fixedUpdate();
-    EXPECT_EQ(MainSubmarine::forward, c.forward) << c.velocity.x;
+    EXPECT_EQ(MainSubmarine::run().forward, c.forward) << c.velocity.x;
   }
 }
 
@@ -140,11 +140,11 @@ TEST(MainSubmarine, PropellersShieldTheirColumnsAndTheAttemptsFollowTheWidth) {
         s.grid().createBlock({x, y}, *prop, false);
   for (int fireType : {0, 1, 2}) {
     EXPECT_FALSE(MainSubmarine::destroy2DShip(1.0f, fireType));
-    EXPECT_EQ(MainSubmarine::lastDestroyAttempts, 10) << "18 wide: ceil(18 / 2) + 1";
+    EXPECT_EQ(MainSubmarine::run().lastDestroyAttempts, 10) << "18 wide: ceil(18 / 2) + 1";
   }
   s.pooler->shipRect2.with = 19;
   EXPECT_FALSE(MainSubmarine::destroy2DShip(1.0f, 0));
-  EXPECT_EQ(MainSubmarine::lastDestroyAttempts, 11);
+  EXPECT_EQ(MainSubmarine::run().lastDestroyAttempts, 11);
 }
 
 TEST(MainSubmarine, TheWeightCentreIsTheFootOfThePerpendicularOnTheMarkersLine) {

@@ -31,7 +31,6 @@ struct SavedScene : SeaScene {
     ISecretLoad::init();
     startUp();
   }
-  ~SavedScene() { Pooler::careerSave = {}; }
 };
 
 TEST(PoolerSave, TheMainShipRecordHoldsTheRectangleAndTheHullWithTheWaterInside) {
@@ -53,7 +52,7 @@ TEST(PoolerSave, TheMainShipRecordHoldsTheRectangleAndTheHullWithTheWaterInside)
   EXPECT_EQ(design.h, 19);
   int steel = 0, flooded = 0;
   for (const game::ShipDesignRecord& rec : design.records) {
-    const int tag = Pooler::outsideArea.at(rec.coor.x, rec.coor.y);
+    const int tag = Pooler::run().outsideArea.at(rec.coor.x, rec.coor.y);
     EXPECT_TRUE(tag == game::Inside || tag == game::HullSkin) << rec.coor.x << "," << rec.coor.y;
     EXPECT_NE(rec.id, 0);  // air is never saved
     steel += rec.id == 2;
@@ -82,7 +81,7 @@ TEST(PoolerSave, ALaunchedShipGetsNewRecordsEachSaveATakenShipKeepsItsOwn) {
     s.pooler->saveMainShip();
     EXPECT_NE(ISecretLoad::mainShipNamePath, first);
     EXPECT_EQ(worldFiles(), before + 4);  // two pairs of hull and assembly
-    EXPECT_EQ(ISecretLoad::readWithVerifyMd5(ISecretLoad::mainAssNamePath), Pooler::assData);
+    EXPECT_EQ(ISecretLoad::readWithVerifyMd5(ISecretLoad::mainAssNamePath), Pooler::run().assData);
   }
   {
     SCOPED_TRACE("taken from the world");
@@ -114,8 +113,8 @@ TEST(PoolerSave, TheShipListHasTheMainShipFirstThenThoseStoredAndNoneTwice) {
   parked.assName = "old_ass";
   ISecretLoad::saveWorldShipsInfo(std::nullopt, {parked});
   std::vector<std::string> steps;
-  Pooler::careerSave.saveStations = [&] { steps.push_back("stations"); };
-  Pooler::careerSave.saveAreas = [&] { steps.push_back("areas"); };
+  Pooler::run().careerSave.saveStations = [&] { steps.push_back("stations"); };
+  Pooler::run().careerSave.saveAreas = [&] { steps.push_back("areas"); };
   game::World::mapName = "my sub";
   for (int save = 0; save < 2; ++save) {
     s.pooler->savePoolerData(false);
@@ -135,7 +134,7 @@ TEST(PoolerSave, ARecoveryBanksTheScienceAndListsNoMainShip) {
   ISecretLoad::setScientific(30);
   s.pooler->collectedScientific = 12;
   int powerMoved = 0;
-  Pooler::careerSave.recoveryPower = [&] { ++powerMoved; };
+  Pooler::run().careerSave.recoveryPower = [&] { ++powerMoved; };
   const int before = worldFiles();
   s.pooler->savePoolerData(true);
   EXPECT_EQ(powerMoved, 1);

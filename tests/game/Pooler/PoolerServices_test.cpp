@@ -74,9 +74,9 @@ TEST(PoolerServices, ElectricityIsTakenBatteryByBatteryInPlayStartOrder) {
   // Batteries at (12, 12) and (13, 12) land on columns 98 and 99: the left one lists first.
   SeaScene s(boxWith({{19, {12, 12}}, {19, {13, 12}}}), pooler_test::onePartAssembly());
   s.startUp();
-  ASSERT_EQ(game::Battery::battersArr.size(), 2u);
-  game::Battery& a = *game::Battery::battersArr[0];
-  game::Battery& b = *game::Battery::battersArr[1];
+  ASSERT_EQ(s.pooler->seaRun().electricPool.battersArr().size(), 2u);
+  game::Battery& a = *s.pooler->seaRun().electricPool.battersArr()[0];
+  game::Battery& b = *s.pooler->seaRun().electricPool.battersArr()[1];
   EXPECT_LT(a.coor.x, b.coor.x);
   for (const BatteryCase& c : {BatteryCase{"met from both", 100, 50, 120, 120, 0, 30},
                                BatteryCase{"short of the demand", 100, 50, 200, 150, 0, 0},
@@ -112,8 +112,8 @@ TEST(PoolerServices, AirIsTakenColumnByColumnFromInsideStoresOnly) {
   Block* right = s.grid().getBlock(103, 100);
   Block* skin = s.grid().getBlock(96, 100);  // the steel wall
   Block* ring = s.grid().getBlock(95, 100);
-  ASSERT_EQ(Pooler::outsideArea.at(96, 100), game::HullSkin);
-  ASSERT_EQ(Pooler::outsideArea.at(95, 100), game::WaterRing);
+  ASSERT_EQ(Pooler::run().outsideArea.at(96, 100), game::HullSkin);
+  ASSERT_EQ(Pooler::run().outsideArea.at(95, 100), game::WaterRing);
   for (Block* b : {left, right, skin, ring}) {
     b->max_storeAir = std::max(b->max_storeAir, 100.0f);
     b->storeAir = 10;
@@ -178,20 +178,18 @@ TEST(PoolerServices, LosingTheLastRadioShowsTheGameOverPanelOnce) {
   s.startUp();
   int shown = 0;
   game::PoolerServices::RunSummary got;
-  game::PoolerServices::showGameOver = [&](const game::PoolerServices::RunSummary& r) {
+  game::Pooler::run().showGameOver = [&](const game::PoolerServices::RunSummary& r) {
     ++shown;
     got = r;
   };
-  game::MainSubmarine::maxDeep = 123.7f;
+  game::MainSubmarine::run().maxDeep = 123.7f;
   game::Wireless::wirelessCount = 2;
   s.pooler->decWirelessCount();
   EXPECT_EQ(shown, 0);
   s.pooler->decWirelessCount();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(got.maxDeep, 123);
-  EXPECT_EQ(got.wave, Pooler::wave);
-  game::PoolerServices::showGameOver = {};
-  game::MainSubmarine::maxDeep = 0;
+  EXPECT_EQ(got.wave, Pooler::run().wave);
 }
 
 TEST(PoolerServices, HeatColourRunsFromBlueWhenColdToOrangeWhenHot) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/Primitives.h"
-#include "game/Dparts/AssemblerBridge.h"
+#include "game/Dparts/GroupDpart.h"
+#include "tests/game/Assembler/ObjImport/ObjImportKit.h"
 #include "tests/game/Dparts/DpartTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -22,26 +22,12 @@ std::string bytesOf(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Imported meshes resolve to a cube while the test runs.
-struct CubeMeshes {
-  CubeMeshes() {
-    game::DpartImportMeshes::setFinder([](const std::string& key) -> std::shared_ptr<engine::Mesh> {
-      return key.starts_with("mesh") ? engine::makeCube(0.5f) : nullptr;
-    });
-  }
-  ~CubeMeshes() { game::DpartImportMeshes::setFinder({}); }
-};
-
-// Loads the file's parts into the scene and writes them back with the file's own values and mesh texts.
+// Loads the file's parts into the scene and writes them back with the file's own values; the mesh
+// texts come from the mesh dictionary the load filled.
 AssemblyFile rewrite(PartScene& scene, const AssemblyFile& file) {
   scene.container->removeAllDpart();
   for (game::Dpart* part : file.createParts(scene.root, *scene.container)) part->onBuilderModeCreate();
-  return AssemblyFile::fromParts(*scene.container, file.plane, file.mass, file.scaleRatio,
-                                 [&](const std::string& key) -> std::optional<std::string> {
-                                   auto it = file.importMeshDict.find(key);
-                                   if (it == file.importMeshDict.end()) return std::nullopt;
-                                   return it->get<std::string>();
-                                 });
+  return AssemblyFile::fromParts(*scene.container, file.plane, file.mass, file.scaleRatio);
 }
 
 TEST(AssemblyFile, NoPartsWritesTheValuesAndAnEmptyDictionary) {
@@ -54,7 +40,10 @@ TEST(AssemblyFile, NoPartsWritesTheValuesAndAnEmptyDictionary) {
 // written to a file, loaded and written again: the same bytes.
 TEST(AssemblyFile, WrittenReadAndWrittenAgainIsByteIdentical) {
   PartScene scene;
-  CubeMeshes meshes;
+  objimport_test::MeshDictionary meshes;
+  const std::string meshA = objimport_test::kTriangleText, unused = "V:1.0000,1.0000,1.0000\nT:\n";
+  const std::string keyA = game::ISecretLoad::StringMD5(meshA),
+                    unusedKey = game::ISecretLoad::StringMD5(unused);
   testing_support::TempDir dir;
   const std::string folder = dir.path().string() + "/ships3D/";
   auto first = AssemblyFile::parse(
@@ -62,14 +51,22 @@ TEST(AssemblyFile, WrittenReadAndWrittenAgainIsByteIdentical) {
       R"("0":{"id":0,"uid":10,"mat":"normal","pos":"1^0^2","rot":"0^90^0","sca":"1^1^1","m":1,"col1":"FF0000","col2":"00FF00","linked":"start,11","meshPoint":"null"},)"
       R"("1":{"id":37,"uid":11,"mat":"normal","pos":"0^1^0","rot":"0^0^0","sca":"2^2^2","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"null"},)"
       R"("2":{"id":-1,"uid":12,"pos":"0^0^0","rot":"0^0^0","sca":"1^1^1","m":0,"count":1,"group":{"0":{"id":0,"uid":13,"mat":"normal","pos":"3^0^0","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"null"}}},)"
-      R"("3":{"id":-2,"uid":14,"mat":"normal","pos":"0^0^5","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"meshA"},)"
-      R"("4":{"id":-2,"uid":15,"mat":"normal","pos":"0^0^6","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":"meshA"}},)"
-      R"("count":5,"plane":-0.25,"mass":1.5,"scaleRatio":2.0,"import_mesh_dict":{"meshA":"v 0 0 0","unused":"v 1 1 1"}})");
+      R"("3":{"id":-2,"uid":14,"mat":"normal","pos":"0^0^5","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":")" +
+      keyA +
+      R"("},)"
+      R"("4":{"id":-2,"uid":15,"mat":"normal","pos":"0^0^6","rot":"0^0^0","sca":"1^1^1","m":0,"col1":"FFFFFF","col2":"FFFFFF","linked":"start","meshPoint":")" +
+      keyA +
+      R"("}},)"
+      R"("count":5,"plane":-0.25,"mass":1.5,"scaleRatio":2.0,"import_mesh_dict":{")" +
+      keyA + R"(":)" + engine::Json(meshA).dump() + ",\"" + unusedKey + "\":" + engine::Json(unused).dump() +
+      "}}");
   ASSERT_TRUE(first) << first.message;
   ASSERT_TRUE(rewrite(scene, *first.value).save(folder, "Last Ship"));
   const std::string written = bytesOf(folder + "Last Ship.ass");
   // The shared mesh once, the unused one gone.
-  EXPECT_NE(written.find(R"("import_mesh_dict":{"meshA":"v 0 0 0"}})"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("import_mesh_dict":{")" + keyA + R"(":)" + engine::Json(meshA).dump() + "}}"),
+            std::string::npos)
+      << written;
   EXPECT_NE(written.find(R"("count":5,"plane":-0.25,"mass":1.5,"scaleRatio":2.0)"), std::string::npos)
       << written;
 
@@ -143,7 +140,37 @@ TEST(AssemblyFile, MissingFileSaysSo) {
   testing_support::TempDir dir;
   auto r = AssemblyFile::load(dir.path().string() + "/", "../gone");
   EXPECT_EQ(r.status, ShipFileStatus::Missing);
-  EXPECT_EQ(AssemblyFile::pathOf("/d/", "../gone"), "/d/gone.ass");
+  EXPECT_EQ(AssemblyFile::pathOf("/d/", "../gone"), "/d/_gone.ass");
 }
 
 }  // namespace
+
+// The group and custom palettes' loader: a whole file as one group, its mirror flags not
+// rebuilding partners, its imported meshes found, its children centred on the group.
+TEST(AssemblyFile, APaletteFileLoadsAsOneGroup) {
+  PartScene scene;
+  objimport_test::MeshDictionary meshes;
+  const std::string key = objimport_test::triangleKey();
+  auto file = AssemblyFile::parse(
+      R"({"dparts":{"0":{"id":0,"pos":"3^0^0","sca":"1^1^1","m":1},)"
+      R"("1":{"id":-2,"pos":"0^0^0","sca":"1^1^1","meshPoint":")" +
+      key +
+      R"("},)"
+      R"("2":{"id":-1,"pos":"0^0^0","sca":"1^1^1","count":1,"group":{"0":{"id":0,"sca":"1^1^1"}}}},)"
+      R"("count":3,"import_mesh_dict":{")" +
+      key + R"(":)" + engine::Json(objimport_test::kTriangleText).dump() + "}}");
+  ASSERT_TRUE(file) << file.message;
+  std::unique_ptr<game::GroupDpart> group = file.value->createGroup(scene.root, "palette", *scene.container);
+  ASSERT_EQ(group->getChildCount(), 3);
+  EXPECT_EQ(group->getName(), "palette");
+  EXPECT_EQ(group->getChild(0)->getName(), game::DpartsManager::get().getDPartById(0)->getName());
+  EXPECT_EQ(group->getChild(1)->getName(), "import_1");
+  EXPECT_EQ(group->getChild(2)->getName(), "group_x2");
+  EXPECT_TRUE(group->getChild(1)->getDpartObject()) << "its mesh came from the file";
+  EXPECT_EQ(group->getChild(0)->getMirrorDpart(), nullptr);
+  EXPECT_EQ(scene.container->storedCount(), 0) << "no partner and no child is stored";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(group->getChild(i)->getGroupDpart(), group.get());
+  EXPECT_EQ(group->getChild(0)->getDpartTrans()->localPosition(), glm::vec3(2, 0, 0));
+  EXPECT_EQ(group->getChild(1)->getDpartTrans()->localPosition(), glm::vec3(-1, 0, 0));
+  group->clear();
+}

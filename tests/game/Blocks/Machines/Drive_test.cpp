@@ -97,6 +97,20 @@ TEST(Shaft, TheRotateButtonSwitchesBetweenItsTwoFacings) {
   game::RotationBlock::lastPlaceDir = -10;
 }
 
+// A put whose putter stands in the shaft's own cell has no side it came from, so no far side
+// to pass it to.
+TEST(Shaft, APutFromItsOwnCellGoesNowhere) {
+  for (int facing : {0, 1}) {
+    PowerGrid g;
+    auto* shaft = g.place<Shaft>({10, 10}, "shaft");
+    shaft->setDir(facing);
+    std::vector<MeProbe*> around;
+    for (int d = 0; d < 4; ++d) around.push_back(g.probe(IPoint{10, 10}.getDirPoint(d)));
+    g.engine.putMe(shaft, {10, 10}, 1000);
+    for (MeProbe* p : around) EXPECT_TRUE(p->received.empty()) << facing;
+  }
+}
+
 TEST(Shaft, AShaftLeavingTheGridPutsZeroIntoItsFourNeighbours) {
   PowerGrid g;
   g.place<Shaft>({10, 10}, "shaft");

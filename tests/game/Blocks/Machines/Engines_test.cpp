@@ -12,6 +12,7 @@
 #include "game/Blocks/Machines/Engines/SteamTurbine.h"
 #include "game/Blocks/Machines/Engines/StirlingEngine.h"
 #include "game/Blocks/Machines/PoolerEngineSound.h"
+#include "game/Blocks/Materials/Wood.h"
 #include "tests/support/MachineTestKit.h"
 
 namespace {
@@ -55,22 +56,9 @@ void expectReceived(const MeProbe& p, const std::vector<float>& want, float tol 
 
 // ---- registration -----------------------------------------------------------------------
 
-// A plain solid standing in for an ingredient type not built on this branch.
-struct StandIn : game::SolidBlock {
-  StandIn(int id, game::BlocksEngine* p, game::CellObjectId o) : SolidBlock(id, p, o) {
-    initBlock(game::builtInBlockType(id));
-  }
-  game::BlockPtr clone(game::BlocksEngine* p, game::IBlockRegistry&, game::CellObjectId o) const override {
-    return std::make_shared<StandIn>(blockId, p, o);
-  }
-};
-
 TEST(Engines, EachTypeStandsInItsIdSlotWithItsSizeIconAndRecipe) {
-  std::vector<game::BlockIdRow> table(game::blockIdTable().begin(), game::blockIdTable().end());
-  for (int id : {8, 75})  // shaft, gearSet
-    if (!table[id].make) table[id].make = &game::makeBlock<StandIn>;
   MachineGrid::fresh();
-  auto registry = game::BlocksManager::create(table);
+  auto registry = game::BlocksManager::create();
   struct Case {
     const char* name;
     int id;
@@ -435,6 +423,22 @@ TEST(SteamEngine, TakesTheShipsCoalWhenItsStoreIsEmpty) {
   EXPECT_EQ(r.g.nameAt({30, 20}), "air");
 }
 
+// The coal list is the sea scene's: a coal listed by another grid is not this engine's, and
+// taking it would clear this grid's cell at the coal's coordinates.
+TEST(SteamEngine, LeavesTheCoalOfAnotherGridAlone) {
+  SteamRig r;
+  r.g.put({30, 20}, "steel");
+  r.g.startPlay();
+  MachineGrid other;
+  game::Block* coal = other.put({30, 20}, "coal");
+  coal->onPoolerModeInitFinish();  // listed last, so it is the one the list offers
+  ASSERT_EQ(game::Coal::getCoalBlock(), coal);
+  r.tick();
+  EXPECT_EQ(r.engine->storeFuel, 0.0f);
+  EXPECT_EQ(r.g.nameAt({30, 20}), "steel");
+  EXPECT_EQ(other.nameAt({30, 20}), "coal");
+}
+
 TEST(SteamEngine, BoilsWaterIntoSteamReleasedIntoAirWhoseWorkDrivesTheOutput) {
   SteamRig r;
   game::Block* water = r.g.put(kAt + IPoint{3, 0}, "water", 40);  // right of the bottom row
@@ -642,6 +646,19 @@ TEST(StirlingEngine, EqualProbesEaseTheOutputToRest) {
   s.engine->lastOutput = 1000;
   s.tick();
   EXPECT_NEAR(s.probe->last(), 990.0f, 0.01f);
+}
+
+// 5000 / output frames a picture: a vanishing output turns as slowly as an int can say, not
+// at a delay that overflows into a negative one.
+TEST(StirlingEngine, AVanishingOutputTurnsAtTheLongestDelay) {
+  StirlingRig s;
+  s.g.startPlay();
+  s.probes(60, 60);
+  s.engine->lastOutput = 1e-7f;
+  s.tick();
+  ASSERT_GT(s.probe->last(), 0.0f);
+  for (IPoint at : {IPoint{0, 0}, IPoint{1, 1}, IPoint{2, 2}})
+    EXPECT_EQ(s.cell(at)->animation.updataFrameDelayPerUnit, 1000000000);
 }
 
 TEST(StirlingEngine, DeliversInProportionToItsIntactCells) {

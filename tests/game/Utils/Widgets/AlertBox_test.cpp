@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "tests/game/Utils/Widgets/WidgetFixture.h"
+#include "tests/support/GlyphInk.h"
 
 using game::AlertBox;
 
@@ -113,8 +114,8 @@ TEST_F(AlertBoxTest, NotImplementedSpeaksThePlayersLanguage) {
   EXPECT_TRUE(a->cancelButton->gameObject()->activeSelf());
 }
 
-// Rendered off-screen: the panel sprite shows, and the Chinese message leaves light ink in the
-// message area where the panel alone is dark.
+// Rendered off-screen: the panel sprite shows, and the Chinese message draws each glyph's own
+// shape (the font has every one of them, so none is a missing-glyph box).
 TEST(AlertBoxRender, AChineseMessageDrawsOnThePanel) {
   widget_test::registerOnce();
   constexpr int kW = 640, kH = 360;
@@ -138,15 +139,14 @@ TEST(AlertBoxRender, AChineseMessageDrawsOnThePanel) {
     rt.runFrame(1.0f / 60.0f);
     auto shot = render->takeCapture();
     ASSERT_TRUE(shot);
-    engine::Rect msgArea =
-        dynamic_cast<engine::ui::RectTransform*>(a->msg->gameObject()->transform())->worldRect();
-    int light = 0;
-    for (int y = static_cast<int>(msgArea.y); y < static_cast<int>(msgArea.y + msgArea.height); ++y)
-      for (int x = static_cast<int>(msgArea.x); x < static_cast<int>(msgArea.x + msgArea.width); ++x) {
-        const uint8_t* p = shot->pixel(x, y);
-        if (p[0] > 160 && p[1] > 160 && p[2] > 160) ++light;
-      }
-    EXPECT_GT(light, 150) << "the message's glyphs should draw light ink";
+    for (char32_t cp : std::u32string(U"潜艇已准备下潜")) EXPECT_TRUE(a->msg->font()->hasGlyph(cp));
+    EXPECT_EQ(a->msg->layout().glyphs.size(), 7u);
+    EXPECT_EQ(testing_support::distinctShapes(*a->msg), 6u) << "six different characters, one twice";
+    const testing_support::GlyphInk ink = testing_support::compareWithAtlas(
+        *a->msg, *shot, [](const uint8_t* p) { return p[0] > 160 && p[1] > 160 && p[2] > 160; });
+    EXPECT_GT(ink.agree, 600);
+    EXPECT_LT(ink.missing, ink.agree / 20);
+    EXPECT_LT(ink.stray, ink.agree / 20);
     // The panel's navy fill at a spot between message and buttons; the black background outside it.
     const uint8_t* panel = shot->pixel(kW / 2 - 180, kH / 2 - 20);
     EXPECT_GT(panel[2], panel[0]);

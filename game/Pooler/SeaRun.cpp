@@ -1,0 +1,53 @@
+// The current sea run: the newest live one, else the current Runtime's idle run.
+#include "game/Pooler/SeaRun.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/System.h"
+
+namespace game {
+
+namespace {
+
+SeaRun* newest = nullptr;
+
+}  // namespace
+
+// Kept by a Runtime as a system, so it goes with the Runtime.
+struct IdleSeaRun final : engine::System {
+  SeaRun run{SeaRun::Idle{}};
+};
+
+SeaRun::SeaRun() : covered_(newest) { newest = this; }
+
+SeaRun::SeaRun(Idle) : idle_(true) {}
+
+SeaRun::~SeaRun() {
+  if (idle_) return;
+  // Runs end in the reverse order they began; one ending early unlinks itself.
+  if (newest == this) {
+    newest = covered_;
+    return;
+  }
+  for (SeaRun* r = newest; r; r = r->covered_)
+    if (r->covered_ == this) {
+      r->covered_ = covered_;
+      return;
+    }
+}
+
+SeaRun* SeaRun::live() { return newest; }
+
+SeaRun& SeaRun::current() {
+  if (newest) return *newest;
+  engine::Runtime* runtime = engine::Runtime::currentOrNull();
+  if (!runtime) {
+    // Nothing runs at all (plain unit tests): one process-wide idle run.
+    static IdleSeaRun none;
+    return none.run;
+  }
+  IdleSeaRun* idle = runtime->getSystem<IdleSeaRun>();
+  if (!idle) idle = runtime->addSystem(std::make_unique<IdleSeaRun>());
+  return idle->run;
+}
+
+}  // namespace game
