@@ -41,7 +41,8 @@ fs::path folder;  // the driver's data folder
 
 void put(const fs::path& path, std::string_view text) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 std::string resaved(const std::string& text, game::BlocksManager& registry) {
@@ -73,7 +74,8 @@ void assembly(const std::string& text) {
 }
 
 void career(const std::string& text) {
-  for (const char* name : {"ships_info", "station_info", "sci_name", "areas_name"}) put(game::ISecretLoad::pathOf(name), text);
+  for (const char* name : {"ships_info", "station_info", "sci_name", "areas_name"})
+    put(game::ISecretLoad::pathOf(name), text);
   put(game::ISecretLoad::pathOf(game::ISecretLoad::StringMD5("cargo0")), text);
   game::ISecretLoad::reset();
   game::ISecretLoad::init();
@@ -117,41 +119,54 @@ void load(uint8_t kind, const std::string& text) {
 std::vector<std::string> seeds() {
   return {
       std::string(1, '\0') + game::ShipDesign().toText(),
-      std::string(1, '\0') + R"({"sw":5,"sh":5,"w":3,"h":2,"blocks":{"0":{"id":2,"x":5,"y":5,"sa":0.0},)"
-                            R"("1":{"id":20,"x":6,"y":5,"sa":0.0,"ib":0,"io":1,"ox":0,"oy":0,"isFlip":0}},"count":2})",
-      std::string("\x01") + R"({"dparts":{"0":{"id":0,"uid":1,"pos":"0^0^0","rot":"0^0^0","sca":"1^1^1","m":1},)"
-                            R"("1":{"id":-1,"uid":2,"count":1,"group":{"0":{"id":3,"uid":3}}}},"count":2,)"
-                            R"("plane":0.0,"mass":1.0,"scaleRatio":1.0,"import_mesh_dict":{}})",
-      std::string("\x02") + R"({"lang":1,"isCreateAi":0,"renderMode":2,"viewAdTime":null,"diamonds":-1.0,"waveMode":1})",
+      std::string(1, '\0') +
+          R"({"sw":5,"sh":5,"w":3,"h":2,"blocks":{"0":{"id":2,"x":5,"y":5,"sa":0.0},)"
+          R"("1":{"id":20,"x":6,"y":5,"sa":0.0,"ib":0,"io":1,"ox":0,"oy":0,"isFlip":0}},"count":2})",
+      std::string("\x01") +
+          R"({"dparts":{"0":{"id":0,"uid":1,"pos":"0^0^0","rot":"0^0^0","sca":"1^1^1","m":1},)"
+          R"("1":{"id":-1,"uid":2,"count":1,"group":{"0":{"id":3,"uid":3}}}},"count":2,)"
+          R"("plane":0.0,"mass":1.0,"scaleRatio":1.0,"import_mesh_dict":{}})",
+      std::string("\x02") +
+          R"({"lang":1,"isCreateAi":0,"renderMode":2,"viewAdTime":null,"diamonds":-1.0,"waveMode":1})",
       std::string("\x03") + R"({"policy agree":1,"user":"{\"id\":3}","volume":0.5})",
-      std::string("\x04") + R"({"count":1,"spwanPos":"1^2^3","stations":{"0":{"id":0,"componentsCount":1,)"
-                            R"("components":{"0":{"pos":"0^0^0","rot":"0^0^0"}}}},"ships":{"0":{"pos":"0^0^0",)"
-                            R"("rot":"0^0^0","massCenter":"0^0^0"}},"areas":{"a":{}},"cargosCount":2,)"
-                            R"("cargos":{"0":1,"1":-2147483648},"scientific_key":1.0})",
+      std::string("\x04") +
+          R"({"count":1,"spwanPos":"1^2^3","stations":{"0":{"id":0,"componentsCount":1,)"
+          R"("components":{"0":{"pos":"0^0^0","rot":"0^0^0"}}}},"ships":{"0":{"pos":"0^0^0",)"
+          R"("rot":"0^0^0","massCenter":"0^0^0"}},"areas":{"a":{}},"cargosCount":2,)"
+          R"("cargos":{"0":1,"1":-2147483648},"scientific_key":1.0})",
       std::string("\x05") + R"({"hull":"Hull","mode":"Mode"})",
       std::string("\x06") + R"({"name":"F","objects":[{"name":"a","transform":{"pos":[1,2,3]},"components":)"
                             R"([{"type":"Light","range":4}],"children":[{"name":"b","active":false}]}]})",
-      "\x07" + [] {
-        const std::vector<uint8_t> png = engine::encodePng(engine::Image{2, 2, 4, std::vector<uint8_t>(16, 200)});
-        return std::string(png.begin(), png.end());
-      }(),
+      "\x07" +
+          [] {
+            const std::vector<uint8_t> png =
+                engine::encodePng(engine::Image{2, 2, 4, std::vector<uint8_t>(16, 200)});
+            return std::string(png.begin(), png.end());
+          }(),
   };
 }
 
 // One mutation of the kind a fuzzer makes: bytes flipped, cut, repeated, nested or swapped for
 // the values loaders trip on.
 std::string mutate(std::string s, std::mt19937& random) {
-  static const char* pieces[] = {"[[[[[[[[", "{\"a\":{\"a\":", "-2147483648", "1e999", "\"nan\"", "\xC3\x28",
-                                 "\xEF\xBB\xBF", "99999999999", "null", "{}", "[]", "\"\\u0000\""};
+  static const char* pieces[] = {"[[[[[[[[", "{\"a\":{\"a\":", "-2147483648", "1e999", "\"nan\"",
+                                 "\xC3\x28", "\xEF\xBB\xBF",   "99999999999", "null",  "{}",
+                                 "[]",       "\"\\u0000\""};
   auto at = [&] { return s.empty() ? 0 : std::uniform_int_distribution<size_t>(0, s.size() - 1)(random); };
   for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
     const size_t i = at();
     switch (random() % 6) {
-      case 0: if (!s.empty()) s[i] = static_cast<char>(random()); break;
+      case 0:
+        if (!s.empty()) s[i] = static_cast<char>(random());
+        break;
       case 1: s.insert(i, pieces[random() % std::size(pieces)]); break;
-      case 2: if (i > 0) s.erase(i, random() % 16); break;
+      case 2:
+        if (i > 0) s.erase(i, random() % 16);
+        break;
       case 3: s.insert(i, s.substr(at(), random() % 64)); break;
-      case 4: if (s.size() > 1) s.resize(i + 1); break;
+      case 4:
+        if (s.size() > 1) s.resize(i + 1);
+        break;
       default: s.insert(i, std::string(random() % 200, "[{"[random() % 2])); break;
     }
   }
