@@ -102,7 +102,7 @@ bool BlocksManager::validId(int id, const char* what) const {
 
 Block* BlocksManager::registerBlock(const Block& block) {
   if (!validId(block.blockId, "registerBlock")) return nullptr;
-  BlockPtr prototype = block.clone(nullptr, *this, {});
+  BlockPtr prototype = Block::makePrototype(block, *this);
   prototype->onRegister();
   BlockPtr& slot = blocksArr_[prototype->blockId];
   if (!slot) ++blockCount_;

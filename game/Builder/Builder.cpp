@@ -31,6 +31,7 @@
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/2D/ShipGridView.h"
+#include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
@@ -289,17 +290,7 @@ void Builder::clearMap() {
 // ---- designs ----------------------------------------------------------------------------
 
 std::string Builder::designName(const std::string& typed) {
-  std::string name;
-  for (char c : typed) {
-    const auto u = static_cast<unsigned char>(c);
-    const bool unsafe =
-        u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    name += unsafe ? '_' : c;
-  }
-  // Dots and spaces at the ends: "..", "." and names the file system would trim.
-  const size_t first = name.find_first_not_of(". ");
-  if (first == std::string::npos) return "unname";
-  name = name.substr(first, name.find_last_not_of(". ") - first + 1);
+  const std::string name = ISecretLoad::safeFileName(typed);
   for (const char* reserved : kReservedNames)
     if (equalsIgnoreCase(name, reserved)) return name + "_";
   return name;

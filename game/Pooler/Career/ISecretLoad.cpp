@@ -149,14 +149,40 @@ void ISecretLoad::reset() {
 }
 
 std::string ISecretLoad::safeFileName(const std::string& name) {
-  std::string base =
-      name.substr(name.find_last_of("/\\") == std::string::npos ? 0 : name.find_last_of("/\\") + 1);
   std::string out;
-  for (char c : base)
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool unsafe =
+        u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    out += unsafe ? '_' : c;
+  }
+  // Dots and spaces at the ends: "..", "." and names the file system would trim.
+  const size_t first = out.find_first_not_of(". ");
+  if (first == std::string::npos) return "unname";
+  return out.substr(first, out.find_last_not_of(". ") - first + 1);
+}
+
+namespace {
+// The rule career files were written under before: the text after the last separator without
+// control characters, "_" for nothing, "." or "..". Read only, for files saved then.
+std::string earlierFileName(const std::string& name) {
+  const size_t slash = name.find_last_of("/\\");
+  std::string out;
+  for (char c : name.substr(slash == std::string::npos ? 0 : slash + 1))
     if (static_cast<unsigned char>(c) >= 0x20) out += c;
   if (out.empty() || out == "." || out == "..") out = "_";
   return out;
 }
+
+// The file of `name` in folder: the current rule's, or the earlier rule's when only that exists.
+std::string existingFile(const std::string& folder, const std::string& name, const std::string& suffix) {
+  std::string path = folder + ISecretLoad::safeFileName(name) + suffix;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) return path;
+  std::string earlier = folder + earlierFileName(name) + suffix;
+  return std::filesystem::is_regular_file(earlier, ec) ? earlier : path;
+}
+}  // namespace
 
 std::string ISecretLoad::pathOf(const std::string& name) { return DataPath + safeFileName(name) + Suffix; }
 
@@ -168,14 +194,14 @@ bool ISecretLoad::saveWithCreateMd5(const std::string& name, const std::string& 
 }
 
 std::optional<std::string> ISecretLoad::readWithVerifyMd5(const std::string& name) {
-  std::string path = pathOf(name);
+  std::string path = existingFile(DataPath, name, Suffix);
   engine::Log::info("Read: " + path);
   return IUtils::readFromTxt(path);
 }
 
 bool ISecretLoad::isFileExit(const std::string& name) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(Md5Path + safeFileName(name) + Suffix, ec);
+  return std::filesystem::is_regular_file(existingFile(Md5Path, name, Suffix), ec);
 }
 
 std::string ISecretLoad::StringMD5(const std::string& text) { return md5Hex(text + kNameSalt); }
@@ -409,8 +435,7 @@ std::vector<ShipEntry> ISecretLoad::loadWorldShipInfo(const std::optional<std::s
       continue;
     }
     s.realName = IUtils::getJsonValue2String(*e, "realName", "");
-    s.shipName = safeFileName(IUtils::getJsonValue2String(*e, "shipName", ""));
-    s.assName = safeFileName(s.assName);
+    s.shipName = IUtils::getJsonValue2String(*e, "shipName", "");
     s.tonnage = IUtils::getJsonValue2Float(*e, "tonnage", 0.0f);
     s.mass = IUtils::getJsonValue2Float(*e, "mass", 0.0f);
     s.massCenter = *center;
@@ -427,8 +452,8 @@ void ISecretLoad::setRandomSeed(uint32_t seed) { rng.seed(seed); }
 bool ISecretLoad::saveMainShip(const std::string& blockMapText, const std::string& assText,
                                const std::optional<std::pair<std::string, std::string>>& fromStationNames) {
   if (fromStationNames) {
-    mainShipNamePath = safeFileName(fromStationNames->first);
-    mainAssNamePath = safeFileName(fromStationNames->second);
+    mainShipNamePath = fromStationNames->first;
+    mainAssNamePath = fromStationNames->second;
     return saveWithCreateMd5(mainShipNamePath, blockMapText);
   }
   std::uniform_int_distribution<int> draw(0, 999999);

@@ -6,6 +6,7 @@
 
 #include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Dparts/DpartRecord.h"
+#include "game/Dparts/GroupDpart.h"
 #include "game/Pooler/ShipFiles/ShipFileText.h"
 #include "game/Utils/Log/Log.h"
 
@@ -84,6 +85,23 @@ std::vector<Dpart*> AssemblyFile::createParts(engine::GameObject* parent, Dparts
   // The meshes before the parts that use them.
   ImportStringDict::deserializeMeshDict(importMeshDict);
   return DpartRecord::readDparts(toJson(), parent, dpartsEngine, storeGroupsAndImports);
+}
+
+std::unique_ptr<GroupDpart> AssemblyFile::createGroup(engine::GameObject* parent, const std::string& name,
+                                                      DpartsEngine& dpartsEngine) const {
+  ImportStringDict::deserializeMeshDict(importMeshDict);
+  auto group = std::make_unique<GroupDpart>(GROUP_DPART_ID, parent);
+  group->initGroupDpart(name);
+  DpartRecord::LoadScope load;
+  for (size_t i = 0; i < dparts.size(); ++i) {
+    std::unique_ptr<Dpart> child = DpartRecord::createChildFromRecord(
+        dparts[i], static_cast<int>(i), *group, dpartsEngine, {.temporary = true, .groupPrefix = "group_x"});
+    if (!child) continue;  // logged where it was refused
+    child->onBuilderModeCreate();
+    group->addGroupChildrens(std::move(child));
+  }
+  group->resizeCenterPoint();
+  return group;
 }
 
 AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float plane, float mass,

@@ -161,10 +161,11 @@ TEST(ShipDesign, NamesStayOneComponentOfTheFolder) {
   } cases[] = {
       {"Last Ship", "/data/ships/Last Ship.ship"},
       {"", "/data/ships/unname.ship"},
-      {"../../etc/passwd", "/data/ships/passwd.ship"},
-      {"..\\up", "/data/ships/up.ship"},
-      {"..", "/data/ships/_.ship"},
-      {"a\nb", "/data/ships/ab.ship"},
+      {"../../etc/passwd", "/data/ships/_.._etc_passwd.ship"},
+      {"..\\up", "/data/ships/_up.ship"},
+      {"..", "/data/ships/unname.ship"},
+      {"a\nb", "/data/ships/a_b.ship"},
+      {"what?.", "/data/ships/what_.ship"},
   };
   for (const Case& c : cases) EXPECT_EQ(ShipDesign::pathOf(folder, c.name), c.path) << c.name;
 }

@@ -56,22 +56,9 @@ void expectReceived(const MeProbe& p, const std::vector<float>& want, float tol 
 
 // ---- registration -----------------------------------------------------------------------
 
-// A plain solid standing in for an ingredient type not built on this branch.
-struct StandIn : game::SolidBlock {
-  StandIn(int id, game::BlocksEngine* p, game::CellObjectId o) : SolidBlock(id, p, o) {
-    initBlock(game::builtInBlockType(id));
-  }
-  game::BlockPtr clone(game::BlocksEngine* p, game::IBlockRegistry&, game::CellObjectId o) const override {
-    return std::make_shared<StandIn>(blockId, p, o);
-  }
-};
-
 TEST(Engines, EachTypeStandsInItsIdSlotWithItsSizeIconAndRecipe) {
-  std::vector<game::BlockIdRow> table(game::blockIdTable().begin(), game::blockIdTable().end());
-  for (int id : {8, 75})  // shaft, gearSet
-    if (!table[id].make) table[id].make = &game::makeBlock<StandIn>;
   MachineGrid::fresh();
-  auto registry = game::BlocksManager::create(table);
+  auto registry = game::BlocksManager::create();
   struct Case {
     const char* name;
     int id;
