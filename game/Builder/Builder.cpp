@@ -85,8 +85,8 @@ void followGrid(engine::GameObject* map) {
   if (!view) return;
   view->followGrid(
       [] {
-        const World* world = World::instance.get();
-        return world ? world->blocksEngine.get() : nullptr;
+        const Builder* builder = Builder::instance.get();
+        return builder ? builder->blocksEngine : nullptr;
       },
       Builder::gridLook());
 }
@@ -120,10 +120,11 @@ void Builder::awake() {
   }
   blocksManager = world->blocksManager;
   dpartsManager = world->dpartsManager;
-  // The grid asks this controller for the cover switch and the builder's deletion.
-  world->blocksEngine = std::make_unique<BlocksEngine>(
+  // The scene's grid, built once, here: it asks this controller for the cover switch and the
+  // builder's deletion.
+  grid = std::make_unique<BlocksEngine>(
       BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .builder = this});
-  blocksEngine = world->blocksEngine.get();
+  blocksEngine = grid.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   World::builderChangeMode = [](int mode) { changeMode(mode); };
   Vornak::IZoomBar::hooks.builderIsLoadParts = [] { return isLoadParts; };

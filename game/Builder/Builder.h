@@ -59,6 +59,7 @@ class Builder : public engine::Component, public IBuilderServices {
   // The interstitial advert bridge; asked only once a launch has passed every check.
   static std::function<void()> requestInterstitial;
 
+  std::unique_ptr<BlocksEngine> grid;  // the scene's block grid, built in awake; goes last
   BlocksEngine* blocksEngine = nullptr;
   BlocksManager* blocksManager = nullptr;
   DpartsManager* dpartsManager = nullptr;
