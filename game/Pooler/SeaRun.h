@@ -35,6 +35,8 @@ class Text;
 namespace game {
 
 class Block;
+class BlocksEngine;
+class PoolerServices;
 class SelectorRS;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -206,6 +208,10 @@ class SeaRun {
   PoolerUIRun hud;
   SelectorRSRun selectors;
   ElectricPool electricPool;  // the batteries listed at play start
+  // The ship services and the scene's grid that asks them, built by Pooler::awake. The grid is
+  // declared last, so it goes first, while its services and the pool still answer.
+  std::unique_ptr<PoolerServices> services;
+  std::unique_ptr<BlocksEngine> grid;
 
  private:
   struct Idle {};
