@@ -342,14 +342,12 @@ bool Builder::loadBlocks(const std::string& name) {
     }
     Block* prototype = blocksManager->getBlockById(record.id);
     if (!prototype || !isAtMap(record.coor)) continue;
-    ShipDesign one;
-    one.records.push_back(record);
-    one.placeInto(*blocksEngine);
-    if (Block* placed = blocksEngine->getBlock(record.coor)) {
+    if (Block* placed = BlockSaveRecord::load(*blocksEngine, record.data)) {
       placed->openHeatMapMode(false);
       blocksManager->addConsumeCargoCount(*placed, 1);
     }
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (droppedLocked) toast("Ununlocked blocks in the save have been automatically deleted", 100);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return true;
@@ -378,7 +376,8 @@ void Builder::showLoadFailure(const std::string& name, ShipFileStatus status) co
 
 void Builder::onSaveButtonClick() {
   subName = designName(nameFieldText());
-  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName)))
+  std::error_code ec;
+  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName), ec))
     return onSaveConfigButtonClick();
   if (Vornak::IConfigBox* box = Vornak::IConfigBox::instance.get())
     return box->show(ILang::get("The save has already existed, is it covered?"),
@@ -538,6 +537,7 @@ int Builder::drawPartsToMap() {
     blocksManager->addConsumeCargoCount(*block, 1);
     ++placed;
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return placed;
 }
@@ -558,7 +558,8 @@ void Builder::loadDparts(const std::string& dpartName) {
   if (parent)
     for (int i = parent->childCount() - 1; i >= 0; --i) engine::destroy(parent->child(i));
   const std::string path = AssemblyFile::pathOf(GamePath::dpartFolder, dpartName);
-  if (!std::filesystem::exists(path)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
     log().info(path + " is Not Exists");
     return;
   }

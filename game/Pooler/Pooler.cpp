@@ -201,7 +201,8 @@ void Pooler::loadDpartsMap() {
     text = ISecretLoad::readWithVerifyMd5(FromShip_AssName);
   } else {
     const std::string file = AssemblyFile::pathOf(GamePath::dpartFolder, kLastShip);
-    if (std::filesystem::exists(file)) text = IUtils::readFromTxt(file);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) text = IUtils::readFromTxt(file);
   }
   ShipFileResult<AssemblyFile> assembly =
       ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no assembly");
