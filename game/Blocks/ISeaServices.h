@@ -16,6 +16,7 @@ class AudioClip;
 namespace game {
 
 class Block;
+class ElectricPool;
 class IDockStation;
 class IOreAreas;
 
@@ -83,6 +84,8 @@ class ISeaServices {
   virtual void onLastWirelessLost() {}
 
   // ---- power, shafts and propellers ------------------------------------------------------
+  // The pool the batteries list themselves in at play start; none away from the sea.
+  virtual ElectricPool* electricPool() { return nullptr; }
   // The battery list changed: the HUD electric meter recounts its maximum.
   virtual void requestMaxElectricRecount() {}
   // The submarine body's speed through the water and its direction of travel (+1 nose first

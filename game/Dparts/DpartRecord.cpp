@@ -98,7 +98,8 @@ int recordId(const Json& record) {
 }
 
 // The part a record of `id` makes under `parent`, before it reads the record; null with a log line.
-std::unique_ptr<Dpart> makeFromRecord(const Json& record, int index, engine::GameObject* parent) {
+std::unique_ptr<Dpart> makeFromRecord(const Json& record, int index, engine::GameObject* parent,
+                                      const char* groupPrefix = "group_") {
   int id = recordId(record);
   if (id == IMPORT_DPART_ID) {
     auto part = std::make_unique<Dpart>(IMPORT_DPART_ID, parent);
@@ -119,7 +120,7 @@ std::unique_ptr<Dpart> makeFromRecord(const Json& record, int index, engine::Gam
       return nullptr;
     }
     auto group = std::make_unique<GroupDpart>(GROUP_DPART_ID, parent);
-    group->initGroupDpart("group_" + std::to_string(index));
+    group->initGroupDpart(groupPrefix + std::to_string(index));
     return group;
   }
   Dpart* prototype = DpartsManager::get().getDPartById(id);
@@ -264,10 +265,13 @@ void DpartRecord::readGroup(GroupDpart& group, const Json& record, DpartsEngine&
 }
 
 std::unique_ptr<Dpart> DpartRecord::createChildFromRecord(const Json& record, int index, GroupDpart& group,
-                                                          DpartsEngine& dpartsEngine) {
+                                                          DpartsEngine& dpartsEngine,
+                                                          const ChildOptions& options) {
   LoadScope scope;
-  std::unique_ptr<Dpart> part = makeFromRecord(record, index, group.getDpartObject());
-  if (part) part->onBuilderModeLoad(record, dpartsEngine);
+  std::unique_ptr<Dpart> part = makeFromRecord(record, index, group.getDpartObject(), options.groupPrefix);
+  if (!part) return part;
+  part->temporary = options.temporary;
+  part->onBuilderModeLoad(record, dpartsEngine);
   return part;
 }
 

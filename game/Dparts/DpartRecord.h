@@ -22,6 +22,13 @@ class Dpart;
 class DpartsEngine;
 class GroupDpart;
 
+// How a group's child is made from its record: a temporary child makes no mirror partner from
+// its record; a child group is named groupPrefix + its index.
+struct DpartChildOptions {
+  bool temporary = false;
+  const char* groupPrefix = "group_";
+};
+
 class DpartRecord {
  public:
   using Json = engine::Json;
@@ -43,8 +50,10 @@ class DpartRecord {
   static Dpart* createDpartFromRecord(const Json& record, int index, engine::GameObject* parent,
                                       DpartsEngine& dpartsEngine, bool storeGroupsAndImports = true);
   // A child record of a group, built under the group's object and not stored in the container.
+  using ChildOptions = DpartChildOptions;
   static std::unique_ptr<Dpart> createChildFromRecord(const Json& record, int index, GroupDpart& group,
-                                                      DpartsEngine& dpartsEngine);
+                                                      DpartsEngine& dpartsEngine,
+                                                      const ChildOptions& options = {});
 
   // "dparts" ("0", "1", ...) and "count": the container's parts in slot order whose model is
   // active, and of a mirror pair only the partner in the lower slot.

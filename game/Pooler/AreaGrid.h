@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Values of Pooler::outsideArea. There is no tag 2.
+// Values of Pooler::run().outsideArea. There is no tag 2.
 enum OutsideAreaTag : int {
   Inside = 0,      // not reached by the outside flood: the hull and what it encloses, less the skin
   FarOutside = 1,  // reached by the flood, in neither ring

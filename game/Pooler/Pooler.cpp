@@ -42,30 +42,6 @@ glm::vec3 Pooler::FromShip_EulerAngle{0, 0, 0};
 std::vector<int> Pooler::mainStationRemaindeCargoCounts;
 
 engine::Handle<Pooler> Pooler::instance;
-engine::Handle<engine::ui::Text> Pooler::modeText;
-int Pooler::POOLER_MODE = 0;
-std::string Pooler::assData;
-bool Pooler::IS_MainSubmarine_initialized_Finish = false;
-int Pooler::wave = 1;
-bool Pooler::isStartBattle = false;
-bool Pooler::isGlobalShowIcon = true;
-AreaGrid Pooler::outsideArea;
-AreaGrid Pooler::cargoArea;
-int Pooler::HeatMap_Mode = 0;
-int Pooler::terrainLayer = 1024;
-float Pooler::terrainPosY = 0;
-float Pooler::shotPredictorData = 0;
-bool Pooler::isOpen_TerrainSonar = false;
-int Pooler::tonnage = 0;
-int Pooler::orgTonnage = 0;
-float Pooler::mass = 0;
-float Pooler::shipPlaneY = 0;
-IPoint Pooler::blocksMoveVector{0, 0};
-glm::quat Pooler::blocksMapQuaternion{1, 0, 0, 0};
-int Pooler::underwaterCount = 0;
-float Pooler::baseDrag = 0;
-float Pooler::stayTemperture = 25;
-std::atomic<bool> Pooler::isRunThread{false};
 
 namespace {
 
@@ -87,8 +63,9 @@ Pooler::Pooler() = default;
 Pooler::~Pooler() { stopUpdataThread(); }
 
 void Pooler::awake() {
-  // A worker left from an earlier sea scene ends on seeing the flag cleared.
-  isRunThread = false;
+  // The run starts here: every field of it at its first value, and the services the grid asks.
+  seaRun_ = std::make_unique<SeaRun>();
+  seaRun_->services = std::make_unique<PoolerServices>(*seaRun_, *this);
   instance = this;
   World* world = World::instance.get();
   if (!world || !world->blocksManager) {
@@ -97,17 +74,20 @@ void Pooler::awake() {
   }
   blocksManager = world->blocksManager;
   dpartsManager = world->dpartsManager;
-  // The grid is the scene's; it is rebuilt here so that it asks this controller what it asks
-  // of the sea (tags, attitude, pools).
+  // The scene's grid, built once, here: the run owns it and it asks the run's services what it
+  // asks of the sea (tags, attitude, pools).
   IBlockCellLayer* cells = nullptr;  // none: the grid keeps a headless layer
-  if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
+  if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map")) {
     if (ShipGridView* view = map->getComponent<ShipGridView>()) {
       view->setMapSize(World::mapSize);
       cells = &ShipGridView::link(view);
     }
-  world->blocksEngine = std::make_unique<BlocksEngine>(
-      BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .cells = cells, .sea = this});
-  blocksEngine = world->blocksEngine.get();
+  } else {
+    Log::input().warn("no \"2D Builder Map\" in the scene: the block grid runs without a view");
+  }
+  seaRun_->grid = std::make_unique<BlocksEngine>(BlocksEngineSetup{
+      .mapSize = World::mapSize, .registry = blocksManager, .cells = cells, .sea = seaRun_->services.get()});
+  blocksEngine = seaRun_->grid.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   Log::input().info("achievements: not in this build yet");
   Log::input().info("AI boats: not in this build yet (no nearest boat, no waves)");
@@ -115,20 +95,15 @@ void Pooler::awake() {
   if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
     mapTransform_ = map->transform();
 
-  modeText = {};
+  PoolerRun& r = run();
   if (engine::GameObject* mode =
           engine::Runtime::current().findObject("Canvas/radar rect/radar text rect/mode"))
-    modeText = mode->getComponent<engine::ui::Text>();
+    r.modeText = mode->getComponent<engine::ui::Text>();
 
-  outsideArea = AreaGrid(World::mapSize);
-  cargoArea = AreaGrid(World::mapSize);
+  r.outsideArea = AreaGrid(World::mapSize);
+  r.cargoArea = AreaGrid(World::mapSize);
   poolerUI = std::make_unique<PoolerUI>();
-  runSpeed = 0.05f;
-  resetRunState();
   startSecond = engine::Time::time();
-  terrainPosY = 0;
-  HeatMap_Mode = 0;
-  terrainLayer = 1024;
   recordIsAddCount.assign(static_cast<size_t>(World::mapSize.y), 0);
 
   if (GameSetting::waveMode == 1 || GameSetting::waveMode == 2) {
@@ -146,34 +121,12 @@ void Pooler::awake() {
   }
   // The advanced terrain sonar starts closed, its shader switch too: marked open, then closed.
   m_Open_TerrainAdvSonar = 1;
-  setAdvTerrainSonarOpen(false);
+  services().setAdvTerrainSonarOpen(false);
   collectedScientific = 0;
 }
 
-void Pooler::resetRunState() {
-  wave = 1;
-  isStartBattle = false;
-  isGameStart5Second = false;
-  isGlobalShowIcon = true;
-  IS_MainSubmarine_initialized_Finish = false;
-  tonnage = orgTonnage = 0;
-  mass = 0;
-  underwaterCount = 0;
-  baseDrag = 0;
-  shotPredictorData = 0;
-  isOpen_TerrainSonar = false;
-  blocksMoveVector = {0, 0};
-  blocksMapQuaternion = glm::quat(1, 0, 0, 0);
-  MainSubmarine::tonnage = 0;
-  WaterBackGround::resetStatics();
-  frameArr.clear();
-  cargoCoors.clear();
-  timer = 0;
-  ticks_ = 0;
-  setUp_ = false;
-}
-
 void Pooler::start() {
+  seaRun_->steps.controllers.emplace_back(this);
   if (!blocksEngine) return;
   blocksManager->setBlocksOnRegister();
   if (!loadShipMap()) return backToBuilder("the hull could not be read");
@@ -182,7 +135,7 @@ void Pooler::start() {
   if (!programShipArea()) return backToBuilder("the hull has no hull cells");
   loadDpartsMap();
   fillShipArea();
-  orgTonnage = programShipTonnage();
+  run().orgTonnage = programShipTonnage();
   poolerUI->init();
   initMapBlocks();
   initCargoArea();
@@ -222,17 +175,17 @@ bool Pooler::loadShipMap() {
 }
 
 void Pooler::blocksMapOffsetInit() {
-  blocksMoveVector = ShipMapLoader::recentre(*blocksEngine);
+  run().blocksMoveVector = ShipMapLoader::recentre(*blocksEngine);
   if (const auto e = ShipMapLoader::findExtremes(*blocksEngine)) {
-    WaterBackGround::a2DTop = cellWorldPosition(e->top).y;
-    WaterBackGround::a2DBottom = cellWorldPosition(e->bottom).y;
+    WaterBackGround::run().a2DTop = cellWorldPosition(e->top).y;
+    WaterBackGround::run().a2DBottom = cellWorldPosition(e->bottom).y;
   }
 }
 
-void Pooler::initOutsideArea() { ShipArea::initOutsideArea(*blocksEngine, outsideArea); }
+void Pooler::initOutsideArea() { ShipArea::initOutsideArea(*blocksEngine, run().outsideArea); }
 
 bool Pooler::programShipArea() {
-  const auto r = ShipArea::programShipArea(outsideArea);
+  const auto r = ShipArea::programShipArea(run().outsideArea);
   if (!r) return false;
   shipRect1 = r->shipRect1;
   shipRect2 = r->shipRect2;
@@ -240,14 +193,16 @@ bool Pooler::programShipArea() {
 }
 
 void Pooler::loadDpartsMap() {
-  IS_MainSubmarine_initialized_Finish = false;
+  PoolerRun& r = run();
+  r.IS_MainSubmarine_initialized_Finish = false;
   dpartsEngine->removeAllDpart();
   std::optional<std::string> text;
   if (IS_Form_StationCenter) {
     text = ISecretLoad::readWithVerifyMd5(FromShip_AssName);
   } else {
     const std::string file = AssemblyFile::pathOf(GamePath::dpartFolder, kLastShip);
-    if (std::filesystem::exists(file)) text = IUtils::readFromTxt(file);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) text = IUtils::readFromTxt(file);
   }
   ShipFileResult<AssemblyFile> assembly =
       ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no assembly");
@@ -258,9 +213,9 @@ void Pooler::loadDpartsMap() {
     text = defaultAssemblyText();
     if (text) assembly = AssemblyFile::parse(*text);
   }
-  assData = text.value_or("");
+  r.assData = text.value_or("");
   AssemblyFile parts = assembly ? std::move(*assembly.value) : AssemblyFile{};
-  shipPlaneY = parts.plane;
+  r.shipPlaneY = parts.plane;
   sizeRatio = parts.scaleRatio;
   if (parts.dparts.empty() && parts.skippedRecords == 0) {
     // An empty assembly sails as the default one; plane and scale stay those read above.
@@ -279,22 +234,22 @@ void Pooler::loadDpartsMap() {
     IUtils::centerOnChildrens(root);
     bounds = IUtils::GetBounds(root);
     if (MainSubmarine* sub = MainSubmarine::instance.get()) sub->onDpartMapLoadFinish(bounds);
-    Buoyancy::offsetY = sizeRatio * (bottom - shipPlaneY);
-    WaterBackGround::a3DTop = bounds.center.y + bounds.extents.y;
-    WaterBackGround::a3DBottom = bounds.center.y - bounds.extents.y;
+    Buoyancy::run().offsetY = sizeRatio * (bottom - r.shipPlaneY);
+    WaterBackGround::run().a3DTop = bounds.center.y + bounds.extents.y;
+    WaterBackGround::run().a3DBottom = bounds.center.y - bounds.extents.y;
     for (DpartParent* owner : root->getComponentsInChildren<DpartParent>(true))
       if (Dpart* part = owner->getDpart()) {
         const glm::vec3 local = root->transform()->inverseTransformPoint(owner->transform()->position());
-        part->set2DMapCoor(ShipMapLoader::dpartCoor(local, World::mapSize, blocksMoveVector));
+        part->set2DMapCoor(ShipMapLoader::dpartCoor(local, World::mapSize, r.blocksMoveVector));
       }
   }
   if (IS_Form_StationCenter)
     if (MainSubmarine* sub = MainSubmarine::instance.get())
       sub->placeAt(FromShip_Position, FromShip_EulerAngle);
-  IS_MainSubmarine_initialized_Finish = true;
+  r.IS_MainSubmarine_initialized_Finish = true;
 }
 
-void Pooler::fillShipArea() { ShipArea::fillShipArea(*blocksEngine, outsideArea); }
+void Pooler::fillShipArea() { ShipArea::fillShipArea(*blocksEngine, run().outsideArea); }
 
 void Pooler::initMapBlocks() {
   for (int x = shipRect2.x; x < shipRect2.x + shipRect2.with; ++x)
@@ -307,7 +262,7 @@ void Pooler::initMapBlocks() {
 }
 
 void Pooler::initCargoArea() {
-  ShipArea::initCargoArea(*blocksEngine, outsideArea, shipRect2, cargoArea, cargoCoors);
+  ShipArea::initCargoArea(*blocksEngine, run().outsideArea, shipRect2, run().cargoArea, cargoCoors);
 }
 
 void Pooler::loadPoolerData() {
@@ -327,13 +282,12 @@ engine::Routine Pooler::FirstFrameLoad() {
 }
 
 void Pooler::startUpdataThread() {
-  isRunThread = true;
+  run().isRunThread = true;
   updataThread = std::make_unique<GridWorker>(*blocksEngine);
 }
 
 void Pooler::stopUpdataThread() {
-  // The flag is shared by every sea scene: a controller only clears it for its own worker.
-  if (updataThread || instance.get() == this) isRunThread = false;
+  if (seaRun_) seaRun_->pooler.isRunThread = false;
   if (updataThread) {
     updataThread->stop();
     updataThread.reset();

@@ -1,12 +1,13 @@
-// Pooler: the controller of the sea scene "Pooler". At creation it resets the run state; at
-// start it turns the stored design into a running ship (hull into the grid, recentring, hull
-// tags, parts, fill, tonnage, HUD, block start hooks, cargo cells) and starts the worker.
-// Every 0.05 s of frame time it runs one tick; it is also the grid's ISeaServices.
+// Pooler: the controller of the sea scene "Pooler". At creation it makes the run (SeaRun) that
+// holds the run's state, its ship services and the scene's grid, and goes with it; at start it
+// turns the stored design into a running ship (hull into the grid, recentring, hull tags, parts,
+// fill, tonnage, HUD, block start hooks, cargo cells) and starts the worker. Every 0.05 s of
+// frame time it runs one tick.
 //
 // One tick (unless paused, or frame stepping is on and L did not go down this frame):
 //   mass = 0 → tonnage recount → water ring from the 3D depth and roll → surface air refill
 //   → main pass over shipRect2 (sums mass) → thread pass handed to the worker, waited for
-//   → timer = runSpeed → MainSubmarine::tonnage.
+//   → timer = runSpeed → MainSubmarine::run().tonnage.
 // Frame timing: timer -= frame time; a tick runs when it reaches 0, so a slow frame runs at most
 // one tick and the surplus is dropped.
 //   frame times   0.12   0.03   0.03   0.05   0.04
@@ -14,7 +15,7 @@
 // Per-frame block calls and the HUD refresh run every frame, paused or not.
 //
 // The worker (GridWorker) runs the thread pass only when a tick hands it one, and the tick waits
-// for it, so the two threads never touch cells at once. isRunThread is its run flag: whoever
+// for it, so the two threads never touch cells at once. run().isRunThread is its run flag: whoever
 // clears it ends the worker; the controller joins it at the next frame, at the next hand-over
 // (which it then skips) and at every exit, before the grid goes.
 #pragma once
@@ -36,6 +37,7 @@
 #include "game/Pooler/AreaGrid.h"
 #include "game/Pooler/Career/WorldRecords.h"
 #include "game/Pooler/PoolerServices.h"
+#include "game/Pooler/SeaRun.h"
 #include "game/Utils/IRect.h"
 
 namespace game {
@@ -49,7 +51,7 @@ class MainSubmarine;
 class PoolerUI;
 class ShipDesign;
 
-class Pooler : public engine::Component, public PoolerServices {
+class Pooler : public engine::Component {
  public:
   static constexpr const char* curScenceName = "Pooler";
   static constexpr const char* kLastShip = "Last Ship";
@@ -62,36 +64,19 @@ class Pooler : public engine::Component, public PoolerServices {
   static glm::vec3 FromShip_EulerAngle;
   static std::vector<int> mainStationRemaindeCargoCounts;
 
-  // ---- run state (reset by each creation) ----
   static engine::Handle<Pooler> instance;
-  static engine::Handle<engine::ui::Text> modeText;
-  static int POOLER_MODE;
-  static std::string assData;  // the assembly text that was loaded
-  static bool IS_MainSubmarine_initialized_Finish;
-  static int wave;
-  static bool isStartBattle;
-  static bool isGlobalShowIcon;
-  static AreaGrid outsideArea;  // OutsideAreaTag per cell
-  static AreaGrid cargoArea;    // 1 for a cargo cell
-  static int HeatMap_Mode;
-  static int terrainLayer;
-  static float terrainPosY;
-  static float shotPredictorData;
-  static bool isOpen_TerrainSonar;
-  static int tonnage;
-  static int orgTonnage;
-  static float mass;
-  static float shipPlaneY;
-  static IPoint blocksMoveVector;
-  static glm::quat blocksMapQuaternion;
-  static int underwaterCount;
-  static float baseDrag;
-  static float stayTemperture;
-  static std::atomic<bool> isRunThread;
-
   // The toast of a set-up that cannot build the ship, shown by the builder it goes back to.
   static constexpr const char* kShipLoadFailKey = "ship load fail";
 
+  // This run's state: the current run's part for the controller (one run at a time).
+  static PoolerRun& run() { return SeaRun::current().pooler; }
+  using CareerSave = game::CareerSave;
+
+ private:
+  // Declared first, so it goes after every member of this controller that reads it.
+  std::unique_ptr<SeaRun> seaRun_;
+
+ public:
   // ---- per scene ----
   BlocksEngine* blocksEngine = nullptr;
   BlocksManager* blocksManager = nullptr;
@@ -121,7 +106,10 @@ class Pooler : public engine::Component, public PoolerServices {
   void awake() override;
   void start() override;
   void update() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is the controller's:
+  // the seabed height and the drag profile, once set up.
   void fixedUpdate() override;
+  void physicsStep();
   void onDestroy() override;
   void onApplicationQuit() override;
 
@@ -156,16 +144,6 @@ class Pooler : public engine::Component, public PoolerServices {
   void updateDrag();
 
   // ---- career save and scene exits ----
-  // The career pieces at sea that the save writes through, each set by the piece that holds
-  // them. One left unset writes nothing, so its stored files stay as they were.
-  struct CareerSave {
-    std::function<bool()> hasMainStation;  // a main station exists at sea
-    std::function<void()> recoveryPower;   // the ship's electricity into the docked station
-    std::function<void()> saveStations;
-    std::function<void()> saveAreas;
-    std::function<std::vector<ShipEntry>()> parkedShips;  // unset: those stored at the first save
-  };
-  static CareerSave careerSave;
   // Writes the career world: the main ship (or, with a recovery, the power and science it
   // banks), the stations, the areas and the ship list.
   void savePoolerData(bool isRecoveryMainShip);
@@ -180,21 +158,16 @@ class Pooler : public engine::Component, public PoolerServices {
   static bool hasScene(const std::string& scene);
 
   IRect getShipRect() const { return shipRect2; }
+  // The run this controller made in awake; it goes with the controller.
+  SeaRun& seaRun() const { return *seaRun_; }
+  // The run's ship services: the grid's ISeaServices and what the ship's blocks, parts and HUD ask.
+  PoolerServices& services() const { return *seaRun_->services; }
   bool isSetUp() const { return setUp_; }
   int ticksRun() const { return ticks_; }
   int threadPassesRun() const;
   bool isWorkerRunning() const;
   // The 2D view's world position of a cell's display object.
   glm::vec3 cellWorldPosition(IPoint coor) const;
-
-  // ---- ISeaServices ----
-  int heatMapMode() const override { return HeatMap_Mode; }
-  int getOutsideAreaTag(IPoint coor) const override;
-  int getCargoAreaTag(IPoint coor) const override;
-  float temperatureDiff() const override;
-  float inversion() const override;
-  float pitch() const override;
-  void chargeAir(float charge) override;
 
  private:
   void backToBuilder(const std::string& reason);

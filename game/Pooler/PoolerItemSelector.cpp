@@ -18,7 +18,6 @@
 namespace game {
 
 engine::Handle<PoolerItemSelector> PoolerItemSelector::instance;
-engine::Handle<SelectorRS> PoolerItemSelector::mainSelectorRS;
 
 namespace {
 
@@ -71,7 +70,7 @@ void PoolerItemSelector::start() {
   custom1ButtonText = firstChildText(custom1ButtonGo.get());
   custom2ButtonText = firstChildText(custom2ButtonGo.get());
   show(false);
-  isLocal = false;
+  SelectorRS::run().isLocal = false;
   // Parts are picked in the 3D view; the scene's main camera is the 2D one.
   if (!Camera3DWorld && SubCamera::instance) Camera3DWorld = SubCamera::instance->camera3D;
   if (!Camera3DWorld) Camera3DWorld = engine::Camera::main();
@@ -127,11 +126,11 @@ void PoolerItemSelector::select3DItem(const PrimaryPointer& pointer) {
 }
 
 void PoolerItemSelector::choose(SelectorRS& selector) {
-  if (SelectorRS* old = mainSelectorRS.get(); old && old != &selector) {
+  if (SelectorRS* old = SelectorRS::run().mainSelectorRS.get(); old && old != &selector) {
     OnCancelByHitOther.raise();
     old->cancel();
   }
-  mainSelectorRS = &selector;
+  SelectorRS::run().mainSelectorRS = &selector;
   selector.onRaycastHit();
   if (engine::GameObject* g = custom1ButtonGo.get()) g->setActive(selector.hasCustomButton1);
   if (selector.hasCustomButton1) setCustom1ButtonText(ILang::get(selector.custom1ButtonName, "menu"));
@@ -143,14 +142,15 @@ void PoolerItemSelector::choose(SelectorRS& selector) {
 
 void PoolerItemSelector::onLocalButtonClick() {
   const Vornak::IChangeImageButton* b = localButton.get();
-  isLocal = b && b->value;
-  if (engine::ui::Text* t = localText.get()) t->setText(ILang::get(isLocal ? "Local" : "Global", "menu"));
-  if (SelectorRS* s = mainSelectorRS.get()) s->onLocalButtonClick();
+  SelectorRS::run().isLocal = b && b->value;
+  if (engine::ui::Text* t = localText.get())
+    t->setText(ILang::get(SelectorRS::run().isLocal ? "Local" : "Global", "menu"));
+  if (SelectorRS* s = SelectorRS::run().mainSelectorRS.get()) s->onLocalButtonClick();
 }
 
 void PoolerItemSelector::onCancelButtonClick() {
   OnCancelButtonClick.raise();
-  if (SelectorRS* s = mainSelectorRS.get()) s->cancel();
+  if (SelectorRS* s = SelectorRS::run().mainSelectorRS.get()) s->cancel();
   show(false);
 }
 

@@ -35,9 +35,7 @@ class PoolerItemSelector : public engine::Component, public PartPanel {
 
   static engine::Handle<PoolerItemSelector> instance;
   static inline uint32_t item3DLayer = kItemLayers;
-  // The selector of the last accepted tap; kept after a cancel. A handle: a selector whose part
-  // is gone (a previous sea scene's) reads as unset.
-  static engine::Handle<SelectorRS> mainSelectorRS;
+  // The selector of the last accepted tap: SelectorRS::run().mainSelectorRS.
 
   engine::Handle<engine::ui::RectTransform> mainTrans;
   glm::vec3 startPosition{0.0f};

@@ -18,8 +18,6 @@
 
 namespace game {
 
-Pooler::CareerSave Pooler::careerSave;
-
 namespace {
 
 void runOrSay(const std::function<void()>& step, const char* what) {
@@ -37,6 +35,7 @@ ShipDesign Pooler::mainShipDesign() const {
   design.h = shipRect2.height + 1;
   if (!blocksEngine) return design;
   const IPoint size = blocksEngine->getMapSize();
+  const AreaGrid& outsideArea = run().outsideArea;
   for (int x = std::max(0, shipRect2.x); x < std::min(size.x, shipRect2.x + shipRect2.with); ++x)
     for (int y = std::max(0, shipRect2.y); y < std::min(size.y, shipRect2.y + shipRect2.height); ++y) {
       const int tag = outsideArea.at(x, y);
@@ -54,13 +53,15 @@ void Pooler::saveMainShip() {
   // A ship taken from the world keeps its records; its assembly record is not written again.
   std::optional<std::pair<std::string, std::string>> from;
   if (IS_Form_StationCenter) from.emplace(FromShip_ShipName, FromShip_AssName);
-  if (!ISecretLoad::saveMainShip(text, assData, from)) Log::input().warn("the main ship could not be saved");
+  if (!ISecretLoad::saveMainShip(text, run().assData, from))
+    Log::input().warn("the main ship could not be saved");
 }
 
 void Pooler::savePoolerData(bool isRecoveryMainShip) {
+  const CareerSave& careerSave = run().careerSave;
   if (isRecoveryMainShip) {
     runOrSay(careerSave.recoveryPower, "station power recovery");
-    recoveryBlocksScientific();
+    services().recoveryBlocksScientific();
     ISecretLoad::setScientific(ISecretLoad::getScientific() + collectedScientific);
   } else {
     saveMainShip();
@@ -71,8 +72,8 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
   std::optional<ShipEntry> main;
   if (!isRecoveryMainShip) {
     ShipEntry& e = main.emplace();
-    e.tonnage = MainSubmarine::tonnage;
-    e.massCenter = MainSubmarine::weightCenter;
+    e.tonnage = MainSubmarine::run().tonnage;
+    e.massCenter = MainSubmarine::run().weightCenter;
     if (const MainSubmarine* sub = MainSubmarine::instance.get()) {
       e.pos = sub->transform()->position();
       e.rot = sub->transform()->eulerAngles();

@@ -1,5 +1,5 @@
-// The sea scene's per-frame step and tick, the hand-over to the worker, the physics step's
-// drag profile, and the answers the grid asks of the sea.
+// The sea scene's per-frame step and tick, the hand-over to the worker and the physics step's
+// seabed height and drag profile.
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -35,7 +35,7 @@ void Pooler::update() { frameStep(engine::Time::deltaTime()); }
 
 void Pooler::frameStep(float frameTime) {
   if (!setUp_) return;
-  if (!isRunThread && updataThread) stopUpdataThread();  // cleared by an exit elsewhere
+  if (!run().isRunThread && updataThread) stopUpdataThread();  // cleared by an exit elsewhere
   if (!World::stopUpdata) {
     if (frameDebug) {
       frameKeyDown = engine::Input::getKeyDown("l");
@@ -49,20 +49,21 @@ void Pooler::frameStep(float frameTime) {
 }
 
 void Pooler::runTick() {
-  mass = 0;
-  tonnage = programShipTonnage();
+  PoolerRun& r = run();
+  r.mass = 0;
+  r.tonnage = programShipTonnage();
   steadyborderWater(shipRect2);
   chargeAirWhenOnSuffer();
-  mass += blocksEngine->updata(shipRect2);
+  r.mass += blocksEngine->updata(shipRect2);
   threadUpdata();
   timer = runSpeed;
-  MainSubmarine::tonnage = static_cast<float>((tonnage - orgTonnage) * 30);
+  MainSubmarine::run().tonnage = static_cast<float>((r.tonnage - r.orgTonnage) * 30);
   ++ticks_;
 }
 
 void Pooler::threadUpdata() {
   if (!updataThread) return;
-  if (!isRunThread) return stopUpdataThread();
+  if (!run().isRunThread) return stopUpdataThread();
   updataThread->runThreadPass(shipRect2);
 }
 
@@ -71,6 +72,7 @@ int Pooler::threadPassesRun() const { return updataThread ? updataThread->passes
 bool Pooler::isWorkerRunning() const { return updataThread && updataThread->isRunning(); }
 
 int Pooler::programShipTonnage() const {
+  const AreaGrid& outsideArea = run().outsideArea;
   int count = 0;
   for (int x = shipRect2.x; x < shipRect2.x + shipRect2.with; ++x)
     for (int y = shipRect2.y; y < shipRect2.y + shipRect2.height; ++y)
@@ -101,23 +103,24 @@ void Pooler::steadyborderWater(const IRect& rect) {
     }
   }
 
-  underwaterCount = 0;
+  PoolerRun& r = run();
+  r.underwaterCount = 0;
   std::fill(recordIsAddCount.begin(), recordIsAddCount.end(), 0);
   const float roll = sub ? sub->transform()->localEulerAngles().z : 0.0f;
-  blocksMapQuaternion = glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1));
+  r.blocksMapQuaternion = glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1));
 
   const Block* water = blocksEngine->getBlocksManager().getBlockById(5);
   const Block* air = blocksEngine->getBlocksManager().getBlockById(0);
-  const float seaLine = WaterBackGround::waterLevelY;
-  const float pressure = std::max(0.0f, MainSubmarine::deep + 100.0f);
+  const float seaLine = WaterBackGround::run().waterLevelY;
+  const float pressure = std::max(0.0f, MainSubmarine::run().deep + 100.0f);
   const IPoint size = blocksEngine->getMapSize();
   const int x1 = std::min(size.x, rect.x + rect.with), y1 = std::min(size.y, rect.y + rect.height);
   for (int x = std::max(0, rect.x); x < x1; ++x)
     for (int y = std::max(0, rect.y); y < y1; ++y) {
-      if (outsideArea.at(x, y) != WaterRing) continue;
+      if (r.outsideArea.at(x, y) != WaterRing) continue;
       const IPoint c{x, y};
       Block* block = blocksEngine->getBlock(c);
-      const glm::vec3 p = blocksMapQuaternion * cellWorldPosition(c);
+      const glm::vec3 p = r.blocksMapQuaternion * cellWorldPosition(c);
       if (p.y > seaLine) {
         if (block && block->isAir()) {
           block->setTemperature(25);
@@ -130,14 +133,14 @@ void Pooler::steadyborderWater(const IRect& rect) {
         continue;
       }
       if (block && block->isWater()) {
-        block->setTemperature(stayTemperture);
+        block->setTemperature(r.stayTemperture);
         block->setPress(pressure);
         if (auto* liquid = dynamic_cast<LiquidBlock*>(block)) liquid->realseAllCompressChild();
       } else if (water) {
         blocksEngine->createBlock(c, *water, false);
       }
       if (y < static_cast<int>(recordIsAddCount.size()) && !recordIsAddCount[y]) {
-        ++underwaterCount;
+        ++r.underwaterCount;
         recordIsAddCount[y] = 1;
       }
     }
@@ -146,19 +149,8 @@ void Pooler::steadyborderWater(const IRect& rect) {
 void Pooler::chargeAirWhenOnSuffer() {
   // The rectangle has 8 rows more than the hull and the ring reaches 2 of them, so the 6 rows it
   // never reaches cancel the 30000: 5000 per dry ring row, nothing when fully under water.
-  const float charge = static_cast<float>((shipRect2.height - underwaterCount) * 5000 - 30000);
-  if (charge > 0) chargeAir(charge);
-}
-
-void Pooler::chargeAir(float charge) {
-  if (!blocksEngine || outsideArea.empty()) return;
-  for (int x = shipRect2.x; x < shipRect2.x + shipRect2.with && charge > 0; ++x)
-    for (int y = shipRect2.y; y < shipRect2.y + shipRect2.height && charge > 0; ++y) {
-      if (outsideArea.at(x, y) != Inside) continue;
-      Block* block = blocksEngine->getBlock(x, y);
-      if (block && block->getCanStoreAir() > 0) charge = block->chargeAir(charge);
-    }
-  if (poolerUI) poolerUI->refreshAirMeter();
+  const float charge = static_cast<float>((shipRect2.height - run().underwaterCount) * 5000 - 30000);
+  if (charge > 0) services().chargeAir(charge);
 }
 
 void Pooler::frameUpdata() {
@@ -171,7 +163,9 @@ void Pooler::frameUpdata() {
 
 // The terrain-sonar ping needs the advanced sonar opened, and the aim value a nearest AI boat;
 // neither exists in this build, so the physics step measures the seabed and the drag.
-void Pooler::fixedUpdate() {
+void Pooler::fixedUpdate() { seaRun_->fixedUpdate(); }
+
+void Pooler::physicsStep() {
   if (!setUp_) return;
   calculateTerrainPosY();
   updateDrag();
@@ -180,11 +174,12 @@ void Pooler::fixedUpdate() {
 void Pooler::calculateTerrainPosY() {
   const MainSubmarine* sub = MainSubmarine::instance.get();
   engine::PhysicsWorld* physics = engine::PhysicsWorld::current();
-  if (!isOpen_TerrainSonar || !sub || !physics) return;
+  PoolerRun& r = run();
+  if (!r.isOpen_TerrainSonar || !sub || !physics) return;
   engine::RaycastHit hit;
   if (physics->raycast(sub->transform()->position(), {0, -1, 0}, &hit, 500.0f,
-                       static_cast<uint32_t>(terrainLayer)))
-    terrainPosY = hit.point.y;
+                       static_cast<uint32_t>(r.terrainLayer)))
+    r.terrainPosY = hit.point.y;
 }
 
 void Pooler::updateDrag() {
@@ -210,22 +205,10 @@ void Pooler::updateDrag() {
     widths.push_back(w);
     widest = std::max(widest, w);
   }
-  baseDrag = 0;
-  const size_t rows = std::min(widths.size(), static_cast<size_t>(std::max(0, underwaterCount + 3)));
-  for (size_t i = 0; i < rows; ++i) baseDrag += widest > 0 ? widths[i] / widest : 0.0f;
+  PoolerRun& r = run();
+  r.baseDrag = 0;
+  const size_t rows = std::min(widths.size(), static_cast<size_t>(std::max(0, r.underwaterCount + 3)));
+  for (size_t i = 0; i < rows; ++i) r.baseDrag += widest > 0 ? widths[i] / widest : 0.0f;
 }
-
-int Pooler::getOutsideAreaTag(IPoint coor) const { return outsideArea.get(coor.x, coor.y, FarOutside); }
-
-int Pooler::getCargoAreaTag(IPoint coor) const { return cargoArea.get(coor.x, coor.y, 0); }
-
-float Pooler::temperatureDiff() const {
-  const PoolBlockParams* params = PoolBlockParams::instance.get();
-  return params ? params->temperature_diff : 5.0f;
-}
-
-float Pooler::inversion() const { return MainSubmarine::inversion; }
-
-float Pooler::pitch() const { return MainSubmarine::pitch; }
 
 }  // namespace game

@@ -37,8 +37,6 @@ namespace game {
 using Vornak::IChangeImageButton;
 
 PoolerUI* PoolerUI::instance = nullptr;
-float PoolerUI::canvasW = 0.0f;
-float PoolerUI::canvasH = 0.0f;
 
 namespace {
 
@@ -112,8 +110,8 @@ PoolerUI::PoolerUI() {
     fireButtonImage = b->gameObject()->getComponent<engine::ui::Image>();
   if (engine::ui::Button* b = fireButton.get()) b->onClick.addListener([this] { onfireButtonClick(); });
   if (auto scaler = findComponent<engine::ui::CanvasScaler>("Canvas")) {
-    canvasW = scaler->referenceResolution().x;
-    canvasH = scaler->referenceResolution().y;
+    run().canvasW = scaler->referenceResolution().x;
+    run().canvasH = scaler->referenceResolution().y;
   }
   if (engine::GameObject* r = find("Canvas/radar rect")) radarRect = engine::ui::ensureRectTransform(r);
   if (engine::GameObject* r = find("Canvas/radar rect/radar text rect"))
@@ -199,20 +197,20 @@ void PoolerUI::onDirectionButtonClick() {
 }
 
 void PoolerUI::onRollBarPush() {
-  if (BarHorizontal* b = rollBar.get()) MainSubmarine::rollTorque = (b->getValue() - 0.5f) * 2.0f;
+  if (BarHorizontal* b = rollBar.get()) MainSubmarine::run().rollTorque = (b->getValue() - 0.5f) * 2.0f;
 }
 
 void PoolerUI::updateMainJoyController() {
   Vornak::IJoystick* j = dirController.get();
   if (!j || !j->changing) return;
-  MainSubmarine::rudderTorque = std::clamp(j->x * kStickGain, -1.0f, 1.0f);
-  MainSubmarine::pitchTorque = std::clamp(j->y * kStickGain, -1.0f, 1.0f);
+  MainSubmarine::run().rudderTorque = std::clamp(j->x * kStickGain, -1.0f, 1.0f);
+  MainSubmarine::run().pitchTorque = std::clamp(j->y * kStickGain, -1.0f, 1.0f);
 }
 
 void PoolerUI::balanceVSpeed() {
   IChangeImageButton* autoOn = autoButton.get();
   if (!autoOn || !autoOn->value) return;
-  const float v = MainSubmarine::verticalSpeed;
+  const float v = MainSubmarine::run().verticalSpeed;
   auto set = [this](engine::Handle<IPressButton>& button, bool on) {
     if (IPressButton* b = button.get()) b->setValue(on);
   };
@@ -306,7 +304,7 @@ void PoolerUI::onViewLockButtonClick() {
 }
 
 void PoolerUI::onlightButtonClick() {
-  MainSubmarine::lightLevel = isLightButtonOn() ? Searchlight::searchlightCount : 0;
+  MainSubmarine::run().lightLevel = isLightButtonOn() ? Searchlight::searchlightCount : 0;
 }
 
 void PoolerUI::onRadarButtonClick() {
@@ -317,10 +315,10 @@ void PoolerUI::onRadarButtonClick() {
 }
 
 void PoolerUI::onHeatViewButtonClick() {
-  Pooler::HeatMap_Mode = (Pooler::HeatMap_Mode + 1) % 3;
-  const bool on = Pooler::HeatMap_Mode != 0;
+  Pooler::run().HeatMap_Mode = (Pooler::run().HeatMap_Mode + 1) % 3;
+  const bool on = Pooler::run().HeatMap_Mode != 0;
   if (IChangeImageButton* b = heatViewButton.get()) b->setValue(on);
-  Console::printLang("heatMap_" + std::to_string(Pooler::HeatMap_Mode));
+  Console::printLang("heatMap_" + std::to_string(Pooler::run().HeatMap_Mode));
   if (!blocksEngine || !hasShipRect) return;
   for (int x = shipRect.getMinX(); x < shipRect.getMaxX(); ++x)
     for (int y = shipRect.getMinY(); y < shipRect.getMaxY(); ++y)
@@ -337,7 +335,7 @@ void PoolerUI::onWharfButtonClick() {
 
 void PoolerUI::updateMaxElectric() {
   float total = 0.0f, stored = 0.0f;
-  for (Battery* b : Battery::battersArr)
+  for (Battery* b : SeaRun::current().electricPool.battersArr())
     if (b && b->getMaxStoreElectric() > 0.0f && !b->isNeedDelete()) {
       total += b->getMaxStoreElectric();
       stored += b->getStroreElectric();
@@ -366,7 +364,7 @@ void PoolerUI::showAir() {
 
 void PoolerUI::updateElectric() {
   float stored = 0.0f;
-  for (Battery* b : Battery::battersArr)
+  for (Battery* b : SeaRun::current().electricPool.battersArr())
     if (b && b->getMaxStoreElectric() > 0.0f) stored += b->getStroreElectric();
   updateElectric(stored);
 }
@@ -376,7 +374,7 @@ void PoolerUI::updateMaxAir() {
   float total = 0.0f, stored = 0.0f;
   for (int x = shipRect.getMinX(); x < shipRect.getMaxX(); ++x)
     for (int y = shipRect.getMinY(); y < shipRect.getMaxY(); ++y) {
-      if (Pooler::outsideArea.get(x, y, -1) != Inside) continue;
+      if (Pooler::run().outsideArea.get(x, y, -1) != Inside) continue;
       const Block* b = blocksEngine->getBlock(x, y);
       if (b && b->getCanStoreAir() > 0.0f) {
         total += b->getCanStoreAir();
@@ -393,7 +391,7 @@ void PoolerUI::updateAir() {
   float stored = 0.0f;
   for (int x = shipRect.getMinX(); x < shipRect.getMaxX(); ++x)
     for (int y = shipRect.getMinY(); y < shipRect.getMaxY(); ++y) {
-      if (Pooler::outsideArea.get(x, y, -1) != Inside) continue;
+      if (Pooler::run().outsideArea.get(x, y, -1) != Inside) continue;
       const Block* b = blocksEngine->getBlock(x, y);
       if (b && b->getCanStoreAir() > 0.0f) stored += b->getStoreAir();
     }
@@ -402,7 +400,7 @@ void PoolerUI::updateAir() {
 }
 
 void PoolerUI::updataTime() {
-  if (engine::ui::Text* t = timeText.get()) t->setText(localTime ? localTime() : clockNow());
+  if (engine::ui::Text* t = timeText.get()) t->setText(run().localTime ? run().localTime() : clockNow());
 }
 
 void PoolerUI::initHitText() {

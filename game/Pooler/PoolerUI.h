@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
+#include "game/Pooler/SeaRun.h"
 #include "game/Utils/IRect.h"
 
 namespace game {
@@ -40,8 +41,9 @@ class IJoystick;
 
 class PoolerUI {
  public:
-  static PoolerUI* instance;      // the live HUD, null without a sea scene
-  static float canvasW, canvasH;  // reference resolution of "Canvas"; 0 until a HUD reads it
+  static PoolerUI* instance;  // the live HUD, null without a sea scene
+  // The HUD's state in the current run (the canvas size, the clock).
+  static PoolerUIRun& run() { return SeaRun::current().hud; }
 
   static constexpr int kHitLabelFrames = 21;
   static constexpr float kAutoBalanceSpeed = 0.4f;
@@ -149,8 +151,6 @@ class PoolerUI {
 
   // Called by the menu and wharf buttons; the pause menu and the station menu set them.
   static inline std::function<void()> showPauseMenu, showStationMenu;
-  // The local time as "HH:mm"; replaceable so tests see a fixed clock.
-  static inline std::function<std::string()> localTime;
 
   // The bound blocks' reactions, in list order, skipping blocks marked for deletion.
   void dispatch(int bindId, const std::function<void(SolidBlock&)>& call);

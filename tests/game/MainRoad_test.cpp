@@ -68,7 +68,7 @@ std::string assemblyText() {
 
 // World height of the hull's bottom.
 float bottomHeight(const engine::Transform& body) {
-  return body.position().y + MainSubmarine::bounds.min().y;
+  return body.position().y + MainSubmarine::run().bounds.min().y;
 }
 
 TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWhenFlooded) {
@@ -82,24 +82,24 @@ TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWh
     ASSERT_TRUE(pooler && pooler->isSetUp());
     ASSERT_TRUE(sub);
     engine::Transform* body = sub->transform();
-    ASSERT_EQ(game::PropellerRS::propeller_active_count, 1);
-    EXPECT_NEAR(game::Buoyancy::offsetY, kBottom - kPlane, 1e-3f);
+    ASSERT_EQ(game::PropellerRS::run().propeller_active_count, 1);
+    EXPECT_NEAR(game::Buoyancy::run().offsetY, kBottom - kPlane, 1e-3f);
 
     // Afloat: the design waterline settles on the sea.
     rt.runFrames(250, 0.02f);
-    EXPECT_NEAR(bottomHeight(*body), game::Buoyancy::offsetY, 0.03f);
-    EXPECT_LT(std::fabs(MainSubmarine::verticalSpeed), 0.05f);
-    EXPECT_LT(MainSubmarine::speed, 0.05f);
+    EXPECT_NEAR(bottomHeight(*body), game::Buoyancy::run().offsetY, 0.03f);
+    EXPECT_LT(std::fabs(MainSubmarine::run().verticalSpeed), 0.05f);
+    EXPECT_LT(MainSubmarine::run().speed, 0.05f);
     const glm::vec3 rest = body->position();
 
     // Full power: the propeller turns and the body moves nose first (-x).
     testing_support::pushPowerBar(*pooler->blocksEngine, 1.0f);
     rt.runFrames(200, 0.02f);
-    EXPECT_GT(MainSubmarine::forwardForce, 0.0f);
+    EXPECT_GT(MainSubmarine::run().forwardForce, 0.0f);
     EXPECT_LT(body->position().x, rest.x - 0.5f);
-    EXPECT_EQ(MainSubmarine::forward, 1);
-    EXPECT_GT(MainSubmarine::speed, 0.1f);
-    EXPECT_NEAR(bottomHeight(*body), game::Buoyancy::offsetY, 0.1f) << "still at its draught";
+    EXPECT_EQ(MainSubmarine::run().forward, 1);
+    EXPECT_GT(MainSubmarine::run().speed, 0.1f);
+    EXPECT_NEAR(bottomHeight(*body), game::Buoyancy::run().offsetY, 0.1f) << "still at its draught";
 
     // The hull fills with water: it goes down and keeps going.
     testing_support::pushPowerBar(*pooler->blocksEngine, 0.0f);
@@ -108,15 +108,15 @@ TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWh
     for (int x = r.x; x < r.x + r.with; ++x)
       for (int y = r.y; y < r.y + r.height; ++y)
         if (const game::Block* b = pooler->blocksEngine->getBlock(x, y);
-            b && b->isAir() && Pooler::outsideArea.at(x, y) == game::Inside)
+            b && b->isAir() && Pooler::run().outsideArea.at(x, y) == game::Inside)
           pooler->blocksEngine->createBlock({x, y}, *water, false);
     rt.runFrames(100, 0.02f);
-    EXPECT_LT(MainSubmarine::tonnage, 0.0f);
+    EXPECT_LT(MainSubmarine::run().tonnage, 0.0f);
     const float sinking = body->position().y;
     EXPECT_LT(sinking, rest.y - 0.5f);
     rt.runFrames(100, 0.02f);
     EXPECT_LT(body->position().y, sinking - 0.2f);
-    EXPECT_GT(MainSubmarine::deep, 10.0f);
+    EXPECT_GT(MainSubmarine::run().deep, 10.0f);
   }
 }
 
@@ -232,7 +232,7 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
     MainSubmarine* sub = MainSubmarine::instance.get();
     ASSERT_TRUE(pooler && pooler->isSetUp());
     ASSERT_TRUE(sub);
-    EXPECT_EQ(game::PropellerRS::propeller_active_count, 1);
+    EXPECT_EQ(game::PropellerRS::run().propeller_active_count, 1);
     rt.runFrames(150, 0.02f);  // settle afloat
     engine::Transform* body = sub->transform();
     const glm::vec3 rest = body->position();
@@ -242,7 +242,7 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
     game::PoolerUI* hud = game::PoolerUI::instance;
     ASSERT_TRUE(hud && hud->powerBar);
     const glm::vec4 r = hud->powerBar->rect;
-    const float scale = static_cast<float>(engine::Screen::width()) / game::PoolerUI::canvasW;
+    const float scale = static_cast<float>(engine::Screen::width()) / game::PoolerUI::run().canvasW;
     const glm::vec2 from = glm::vec2(r.x + r.z * 0.5f, r.y + 4) * scale;
     const glm::vec2 to = glm::vec2(r.x + r.z * 0.5f, r.y + r.w + 10) * scale;
     pointer.frame(from, false);
@@ -252,8 +252,8 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
     EXPECT_NEAR(hud->powerBar->getValue(), 1.0f, 1e-3f);
 
     rt.runFrames(200, 0.02f);
-    EXPECT_GT(MainSubmarine::forwardForce, 0.0f);
-    EXPECT_EQ(MainSubmarine::forward, 1);
+    EXPECT_GT(MainSubmarine::run().forwardForce, 0.0f);
+    EXPECT_EQ(MainSubmarine::run().forward, 1);
     const glm::vec3 moved = body->position() - rest;
     EXPECT_GT(glm::dot(moved, nose), 0.5f)
         << "nose first: moved " << moved.x << "," << moved.y << "," << moved.z;

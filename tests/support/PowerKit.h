@@ -1,5 +1,5 @@
 // A grid over the real block registry for the power, drive and propulsion machines: a sea
-// scene whose electricity is the real battery pool, with the submarine's speed, the sea
+// scene whose electricity is a real battery pool, with the submarine's speed, the sea
 // line, hull tags and the body's thrust lists, plus play start, ticks and HUD controls.
 #pragma once
 #include <gtest/gtest.h>
@@ -27,6 +27,8 @@ class PowerSea final : public game::ISeaServices {
   std::map<std::pair<int, int>, int> outsideTags;
   std::set<std::pair<int, int>> aboveSeaLine;
   std::vector<std::weak_ptr<game::Block>> forwardForceBlocks, sideForceBlocks;
+  game::ElectricPool ownPool;
+  game::ElectricPool* pool = &ownPool;  // the batteries' pool; a test may point it at its own
 
   bool isFreedomMode() const override { return true; }
   int getOutsideAreaTag(game::IPoint c) const override {
@@ -34,12 +36,13 @@ class PowerSea final : public game::ISeaServices {
     return it == outsideTags.end() ? 0 : it->second;
   }
   float requireElectric(game::Block& taker, float require) override {
-    return game::ElectricPool::requireElectric(&taker, require);
+    return pool->requireElectric(&taker, require);
   }
   void chargeElectric(game::Block& generator, float charge) override {
     charged += charge;
-    lost += game::ElectricPool::chargeElectric(&generator, charge);
+    lost += pool->chargeElectric(&generator, charge);
   }
+  game::ElectricPool* electricPool() override { return pool; }
   float requireAir(float require) override {
     if (require <= 0.0f) return 0.0f;
     const float got = std::min(require, air);

@@ -40,7 +40,6 @@ class PartPanel {
   };
 
   static inline PartPanel* instance = nullptr;
-  static inline bool isLocal = false;  // the Local/Global toggle
 
   virtual ~PartPanel() = default;
   virtual void show(bool /*show*/) {}

@@ -20,12 +20,12 @@ namespace game {
 void PropellerRS::awake() {
   if (inPlay()) {
     // A part made after the submarine loaded never pushes.
-    if (Pooler::IS_MainSubmarine_initialized_Finish) {
+    if (Pooler::run().IS_MainSubmarine_initialized_Finish) {
       madeLate_ = true;
       setEnabled(false);
       return;
     }
-    propeller_count = propeller_active_count = 0;
+    run().propeller_count = run().propeller_active_count = 0;
   }
   pushForce = glm::vec3(0.0f);
   if (!propellerTransName.empty())
@@ -47,8 +47,9 @@ void PropellerRS::onDestroy() {
 
 void PropellerRS::start() {
   if (!inPlay() || madeLate_) return;
-  ++propeller_count;
-  ++propeller_active_count;
+  SeaRun::current().steps.propellers.emplace_back(this);
+  ++run().propeller_count;
+  ++run().propeller_active_count;
   if (SelectorRS* s = gameObject()->getComponent<SelectorRS>()) selectorRS = s;
   if (PartPanel* panel = PartPanel::instance) {
     custom1Sub_ = panel->OnCustom1ButtonClick.add([this] { onCustom1ButtonClick(); });
@@ -62,14 +63,14 @@ void PropellerRS::onCustom1ButtonClick() {
   const SelectorRS* s = selectorRS.get();
   if (!s || !s->isSelecting) return;
   isOpen = !isOpen;
-  propeller_active_count += isOpen ? 1 : -1;
+  run().propeller_active_count += isOpen ? 1 : -1;
   if (PartPanel* panel = PartPanel::instance)
     panel->setCustom1ButtonText(ILang::get(isOpen ? "Stop" : "Open", "menu"));
 }
 
 void PropellerRS::update() {
   if (!inPlay()) return;
-  force = isOpen ? MainSubmarine::forwardForce : 0.0f;
+  force = isOpen ? MainSubmarine::run().forwardForce : 0.0f;
   speed += (force - speed) * 0.02f;
   if (engine::Transform* blade = propellerTrans.get()) {
     const glm::quat turn =
@@ -78,17 +79,19 @@ void PropellerRS::update() {
   }
 }
 
-void PropellerRS::fixedUpdate() {
+void PropellerRS::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void PropellerRS::physicsStep() {
   if (!inPlay()) return;
   engine::Rigidbody* body = MainSubmarine::rigidbody();
-  if (!body || Pooler::mass == 0 || propeller_active_count <= 0) {
+  const int active = run().propeller_active_count;
+  if (!body || Pooler::run().mass == 0 || active <= 0) {
     pushForce = glm::vec3(0.0f);
     return;
   }
   forwardDir = -getForceVector();
-  glm::vec3 v =
-      isOpen ? forwardDir * (MainSubmarine::forwardForce * 3 / static_cast<float>(propeller_active_count))
-             : glm::vec3(0.0f);
+  glm::vec3 v = isOpen ? forwardDir * (MainSubmarine::run().forwardForce * 3 / static_cast<float>(active))
+                       : glm::vec3(0.0f);
   const glm::vec3 at = transform()->position();
   const float h = Buoyancy::getWaterHeight(at);
   if ((!isAirscrew && at.y > h + 1) || (isAirscrew && at.y < h - 1)) v *= 0.1f;

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/Dparts/RunScripts/RunScript.h"
+#include "game/Pooler/SeaRun.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ class SelectorRS;
 
 class PropellerRS : public RunScript {
  public:
-  static inline int propeller_count = 0;
-  static inline int propeller_active_count = 0;
+  // The propellers' counts in the current run.
+  static PropellerRSRun& run() { return SeaRun::current().propellers; }
 
   // Template data: the child that spins (by name), air or water screw, and the local axis of
   // the thrust (the part pushes along minus this axis).
@@ -36,7 +37,9 @@ class PropellerRS : public RunScript {
   void onEnable() override;
   void start() override;
   void update() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is this one's.
   void fixedUpdate() override;
+  void physicsStep();
   void onDestroy() override;
 
   void onCustom1ButtonClick();

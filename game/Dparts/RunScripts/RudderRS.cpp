@@ -17,7 +17,7 @@
 namespace game {
 
 void RudderRS::awake() {
-  if (inPlay() && Pooler::IS_MainSubmarine_initialized_Finish) {
+  if (inPlay() && Pooler::run().IS_MainSubmarine_initialized_Finish) {
     madeLate_ = true;
     setEnabled(false);
     return;
@@ -38,8 +38,8 @@ void RudderRS::start() {
   // A rudder inside a group leaves the group's object, keeping its world pose.
   if (engine::GameObject* root = World::dpartParentObject.get()) t->setParent(root->transform(), true);
   const glm::vec3 local = t->localPosition();
-  front = local.x < MainSubmarine::weightCenter.x ? 1 : -1;
-  right = local.z > MainSubmarine::weightCenter.z ? 1 : -1;
+  front = local.x < MainSubmarine::run().weightCenter.x ? 1 : -1;
+  right = local.z > MainSubmarine::run().weightCenter.z ? 1 : -1;
   rotateWorldAxis = t->transformDirection(rotateAxis);
   verticalComponent = std::fabs(glm::dot(rotateWorldAxis, glm::vec3(0, 1, 0)));
   horizontalComponent = std::fabs(glm::dot(rotateWorldAxis, glm::vec3(0, 0, 1)));
@@ -50,16 +50,19 @@ void RudderRS::start() {
     axisComponent = -axisComponent;
   size = glm::length(IUtils::GetBounds(gameObject()).extents * 2.0f);
   started_ = true;
+  SeaRun::current().steps.rudders.emplace_back(this);
 }
 
 float RudderRS::steer() const {
   const float k = isWing ? 5.0f : 30.0f;
-  return k * MainSubmarine::rudderTorque * verticalComponent * static_cast<float>(front) -
-         k * MainSubmarine::pitchTorque * horizontalComponent +
-         k * MainSubmarine::rollTorque * horizontalComponent * static_cast<float>(right);
+  return k * MainSubmarine::run().rudderTorque * verticalComponent * static_cast<float>(front) -
+         k * MainSubmarine::run().pitchTorque * horizontalComponent +
+         k * MainSubmarine::run().rollTorque * horizontalComponent * static_cast<float>(right);
 }
 
-void RudderRS::fixedUpdate() {
+void RudderRS::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void RudderRS::physicsStep() {
   lastForce = glm::vec3(0.0f);
   if (!inPlay() || !started_) return;
   engine::Transform* t = transform();
@@ -75,7 +78,7 @@ void RudderRS::fixedUpdate() {
   const glm::vec3 bladeAxis = blade ? blade->transformDirection(forceAxis) : forceWorldAxis;
   const glm::vec3 d = 2.0f * glm::dot(bladeAxis, partAxis) * partAxis - bladeAxis;
   const float g = glm::dot(total, n) * -0.2f;
-  glm::vec3 f = size * (std::fabs(b) / 30.0f) * static_cast<float>(MainSubmarine::forward) *
+  glm::vec3 f = size * (std::fabs(b) / 30.0f) * static_cast<float>(MainSubmarine::run().forward) *
                 (g * verticalComponent + g * horizontalComponent) * d;
   const glm::vec3 at = t->position();
   if (!isWing && at.y > Buoyancy::getWaterHeight(at) + 1) f *= 0.1f;

@@ -20,13 +20,14 @@ void SelectorRS::awake() {
     return;
   }
   // Parts made after the submarine finished loading (parked ships, later parts) are not tappable.
-  if (Pooler::IS_MainSubmarine_initialized_Finish) return;
-  if (!isInitGlobalRSList) {
-    selectorRSList.clear();
-    isInitGlobalRSList = true;
+  if (Pooler::run().IS_MainSubmarine_initialized_Finish) return;
+  SelectorRSRun& selection = run();
+  if (!selection.isInitGlobalRSList) {
+    selection.selectorRSList.clear();
+    selection.isInitGlobalRSList = true;
   }
   m_isInitGlobalRSList = true;
-  selectorRSList.emplace_back(this);
+  selection.selectorRSList.emplace_back(this);
 
   const engine::Bounds box = IUtils::GetBounds(gameObject());
   engine::GameObject* layer = engine::GameObject::create("Collider Layer");
@@ -46,12 +47,12 @@ void SelectorRS::start() {
   sameRSList.clear();
   dpart = getRunScriptDpart();
   isSelecting = isMainSelecting = isInitSameRSList = false;
-  isInitGlobalRSList = false;
+  run().isInitGlobalRSList = false;
 }
 
 void SelectorRS::lateUpdate() {
   if (!m_isInitGlobalRSList || isInitSameRSList) return;
-  for (const auto& h : selectorRSList)
+  for (const auto& h : run().selectorRSList)
     if (SelectorRS* s = h.get(); s && s->dpart && dpart && s->dpart->dpartId == dpart->dpartId)
       sameRSList.push_back(h);
   isInitSameRSList = true;
@@ -70,7 +71,7 @@ void SelectorRS::setMainSelecting(bool s) {
   isMainSelecting = s;
   isSelecting = s;
   outline(s);
-  if (PartPanel::isLocal && s) return;
+  if (run().isLocal && s) return;
   for (const auto& h : sameRSList)
     if (SelectorRS* other = h.get()) {
       other->isSelecting = s;
@@ -86,8 +87,8 @@ void SelectorRS::setSelecting(bool s) {
 void SelectorRS::onLocalButtonClick() {
   for (const auto& h : sameRSList)
     if (SelectorRS* other = h.get(); other && other != this) {
-      other->isSelecting = !PartPanel::isLocal;
-      other->outline(!PartPanel::isLocal);
+      other->isSelecting = !run().isLocal;
+      other->outline(!run().isLocal);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/Dparts/RunScripts/RunScript.h"
+#include "game/Pooler/SeaRun.h"
 
 namespace engine {
 class BoxCollider;
@@ -17,8 +18,8 @@ namespace game {
 class SelectorRS : public RunScript {
  public:
   static constexpr int SELECTOR_COLLIDER_LAYER = 16;
-  static inline std::vector<engine::Handle<SelectorRS>> selectorRSList;
-  static inline bool isInitGlobalRSList = false;
+  // The selection in the current run: every selector, the main one, the Local/Global toggle.
+  static SelectorRSRun& run() { return SeaRun::current().selectors; }
 
   bool hasCustomButton1 = false;
   std::string custom1ButtonName;

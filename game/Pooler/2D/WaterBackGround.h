@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "game/Pooler/SeaRun.h"
 
 namespace game {
 
@@ -14,13 +15,8 @@ class WaterBackGround : public engine::Component {
  public:
   static constexpr float kHalfHeight = 50.0f;  // the background is 100 units tall
 
-  static engine::Handle<engine::Transform> transform_;
-  static float waterLevelY;        // height of the sea line in the 2D view
-  static float a2DTop, a2DBottom;  // world heights of the hull's top and bottom block
-  static float a3DTop, a3DBottom;  // top and bottom of the part assembly's bounds
-
-  // The ranges back to their values before any ship is loaded.
-  static void resetStatics();
+  // The sea line and the ranges of the current run.
+  static WaterBackGroundRun& run() { return SeaRun::current().water; }
   // A height of the 3D assembly mapped onto the 2D view (a2DBottom when the 3D range is empty).
   static float MapWater3DTo2D(float y);
 

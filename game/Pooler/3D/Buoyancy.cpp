@@ -15,16 +15,15 @@
 
 namespace game {
 
-float Buoyancy::offsetY = 0;
-std::shared_ptr<const engine::WaterMaterial> Buoyancy::waves;
-glm::vec3 Buoyancy::floatCenter{0.0f};
-
 float Buoyancy::getWaterHeight(const glm::vec3& point) {
+  const std::shared_ptr<const engine::WaterMaterial>& waves = run().waves;
   if (GameSetting::waveMode <= 0 || !waves) return 0.0f;
   return waves->waves.height(point.x, point.z, engine::Time::time());
 }
 
 void Buoyancy::start() {
+  SeaRun::current().steps.buoyancies.emplace_back(this);
+  std::shared_ptr<const engine::WaterMaterial>& waves = run().waves;
   waves = GameSetting::waveMode == 1 ? WaterMaterial1 : GameSetting::waveMode == 2 ? WaterMaterial2 : nullptr;
   if (!waves && GameSetting::waveMode > 0)
     for (const auto& scene : engine::Runtime::current().scenes())
@@ -34,29 +33,33 @@ void Buoyancy::start() {
 }
 
 float Buoyancy::pointForce(float s, float g, float T) {
+  const float offsetY = run().offsetY;
   // Zero at the design draught s = -offsetY; the full weight down out of the water.
   return (g + (g / offsetY) * (s + offsetY)) - g + T;
 }
 
-void Buoyancy::fixedUpdate() {
+void Buoyancy::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void Buoyancy::physicsStep() {
   engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>();
   if (!body) return;
   if (!isInit) {
-    bounds = MainSubmarine::bounds;
+    bounds = MainSubmarine::run().bounds;
     YTop = bounds.center.y + bounds.extents.y;
     YBottom = bounds.center.y - bounds.extents.y;
-    lastInversion = MainSubmarine::inversion;
+    lastInversion = MainSubmarine::run().inversion;
     isInit = true;
   }
   // Without a waterline the hull is not held up: it falls under gravity.
-  body->setUseGravity(offsetY == 0);
-  if (offsetY == 0) return;
+  const bool floats = run().offsetY != 0;
+  body->setUseGravity(!floats);
+  if (!floats) return;
 
-  const glm::vec3 c = MainSubmarine::weightCenter;
+  const glm::vec3 c = MainSubmarine::run().weightCenter;
   const glm::vec3 e = bounds.extents;
   h1 = c.y - YBottom;
   h = YTop - YBottom;
-  floatCenter = c;
+  run().floatCenter = c;
   floatPoint = {glm::vec3(c.x + 0.9f * e.x, c.y, c.z), glm::vec3(c.x - 0.9f * e.x, c.y, c.z),
                 glm::vec3(c.x, c.y, c.z + e.y), glm::vec3(c.x, c.y, c.z - e.y)};
   const engine::PhysicsWorld* world = engine::PhysicsWorld::current();
@@ -66,11 +69,11 @@ void Buoyancy::fixedUpdate() {
     const glm::vec3 p = t->transformPoint(local);
     const float w = getWaterHeight(p);
     const float s = std::clamp(w - p.y + h1, 0.0f, std::max(h, 0.0f));
-    tonnage = std::min(MainSubmarine::tonnage * 30 * 1.5f, 0.0f);
+    tonnage = std::min(MainSubmarine::run().tonnage * 30 * 1.5f, 0.0f);
     body->addForceAtPosition({0, pointForce(s, g, tonnage), 0}, p);
   }
-  if (lastInversion * MainSubmarine::inversion < 0) isInit = false;
-  lastInversion = MainSubmarine::inversion;
+  if (lastInversion * MainSubmarine::run().inversion < 0) isInit = false;
+  lastInversion = MainSubmarine::run().inversion;
 }
 
 }  // namespace game

@@ -9,17 +9,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
 #include "engine/water/WaterSurface.h"
+#include "game/Pooler/SeaRun.h"
 
 namespace game {
 
 class Buoyancy : public engine::Component {
  public:
-  // sizeRatio x (assembly bottom - design waterline), set when the parts are loaded; negative
-  // when the waterline lies above the bottom; 0 switches buoyancy off (the body then falls).
-  static float offsetY;
-  // The waves of the sea in play (read at start from the material of the wave mode).
-  static std::shared_ptr<const engine::WaterMaterial> waves;
-  static glm::vec3 floatCenter;
+  // The waterline and waves of the current run.
+  static BuoyancyRun& run() { return SeaRun::current().buoyancy; }
   // Height of the sea surface over the point: 0 for a flat sea (wave mode 0) or without waves.
   static float getWaterHeight(const glm::vec3& point);
 
@@ -33,7 +30,9 @@ class Buoyancy : public engine::Component {
   float lastInversion = 1;
 
   void start() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is this one's.
   void fixedUpdate() override;
+  void physicsStep();
   // The vertical force at one float point: s the submerged depth of the hull's extent there,
   // g gravity y x mass, T the flooding term.
   static float pointForce(float s, float g, float T);

@@ -11,49 +11,22 @@
 namespace game {
 
 engine::Handle<MainSubmarine> MainSubmarine::instance;
-float MainSubmarine::speed = 0;
-float MainSubmarine::deep = 0;
-float MainSubmarine::verticalSpeed = 0;
-float MainSubmarine::pitch = 0;
-float MainSubmarine::inversion = 1;
-float MainSubmarine::seaLevel = 0;
-bool MainSubmarine::isRunSurface = false;
-float MainSubmarine::forwardForce = 0;
-int MainSubmarine::forward = 1;
-int MainSubmarine::lightLevel = 0;
-glm::vec4 MainSubmarine::lightColor{1, 1, 1, 1};
-glm::vec3 MainSubmarine::weightCenter{0, 0, 0};
-engine::Bounds MainSubmarine::bounds;
-float MainSubmarine::fireAngle = 0;
-float MainSubmarine::tonnage = 0;
 
-void MainSubmarine::resetStatics() {
-  speed = deep = verticalSpeed = pitch = seaLevel = forwardForce = fireAngle = tonnage = 0;
-  inversion = 1;
-  isRunSurface = false;
-  forward = 1;
-  lightLevel = 0;
-  lightColor = {1, 1, 1, 1};
-  weightCenter = {0, 0, 0};
-  bounds = {};
+// The run's state starts fresh with the run; a body made later in the same run keeps it.
+void MainSubmarine::awake() { instance = this; }
+
+void MainSubmarine::start() {
+  SeaRun::current().steps.bodies.emplace_back(this);
+  placeAt({0, 0, 0}, {0, 0, 0});
 }
-
-void MainSubmarine::awake() {
-  instance = this;
-  resetStatics();
-  forwardForceBlocks.clear();
-  sideForceBlocks.clear();
-  baseResistance = sideForce = 0;
-}
-
-void MainSubmarine::start() { placeAt({0, 0, 0}, {0, 0, 0}); }
 
 void MainSubmarine::update() {
   const engine::Transform* t = transform();
-  deep = -10.0f * t->position().y;
-  inversion = glm::dot(t->up(), glm::vec3(0, 1, 0));
-  pitch = glm::dot(t->right(), glm::vec3(0, -1, 0));
-  verticalSpeed = velocity().y;
+  MainSubmarineRun& r = run();
+  r.deep = -10.0f * t->position().y;
+  r.inversion = glm::dot(t->up(), glm::vec3(0, 1, 0));
+  r.pitch = glm::dot(t->right(), glm::vec3(0, -1, 0));
+  r.verticalSpeed = velocity().y;
 }
 
 void MainSubmarine::onDestroy() {
@@ -61,7 +34,7 @@ void MainSubmarine::onDestroy() {
 }
 
 void MainSubmarine::onDpartMapLoadFinish(const engine::Bounds& dpartBounds) {
-  bounds = dpartBounds;
+  run().bounds = dpartBounds;
   // The parts ride on the body: their colliders become its shape.
   if (engine::GameObject* parts = World::dpartParentObject.get())
     parts->transform()->setParent(transform(), true);

@@ -1,5 +1,5 @@
-// The player submarine's 3D body as the sea scene's set-up and tick see it: the statics read
-// across the scene and the few operations the set-up uses. The body dynamics fill it later.
+// The player submarine's 3D body as the sea scene's set-up and tick see it: its run state
+// (MainSubmarine::run(), read across the scene) and the few operations the set-up uses.
 #pragma once
 #include <functional>
 #include <glm/vec2.hpp>
@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
+#include "game/Pooler/SeaRun.h"
 
 namespace engine {
 class Rigidbody;
@@ -27,24 +28,8 @@ class MainSubmarine : public engine::Component {
  public:
   static engine::Handle<MainSubmarine> instance;
 
-  static float speed;
-  static float deep;  // -10 x world height: positive below the sea line
-  static float verticalSpeed;
-  static float pitch;      // body right axis . world down
-  static float inversion;  // body up axis . world up
-  static float seaLevel;   // sea height at the submarine
-  static bool isRunSurface;
-  static float forwardForce;
-  static int forward;
-  static int lightLevel;
-  static glm::vec4 lightColor;
-  static glm::vec3 weightCenter;
-  static engine::Bounds bounds;  // of the part assembly, in the body's space
-  static float fireAngle;
-  static float tonnage;  // dry hull cells lost (negative) x 30
-
-  // Back to the values of a new run.
-  static void resetStatics();
+  // The body's state in the current run.
+  static MainSubmarineRun& run() { return SeaRun::current().mainSubmarine; }
 
   void awake() override;
   // The body starts at the origin with zero angles and no motion.
@@ -60,27 +45,17 @@ class MainSubmarine : public engine::Component {
   glm::vec3 velocity() const;
 
   // ---- body dynamics (MainSubmarineBody.cpp) ----
-  using ForceBlocks = std::vector<std::weak_ptr<Block>>;
-  static ForceBlocks forwardForceBlocks;               // propeller-type cells, summed by getForce
-  static ForceBlocks sideForceBlocks;                  // side propellers, summed by getSideForce
-  static float sideForce;                              // summed side thrust x forceRatio
-  static float rudderTorque, pitchTorque, rollTorque;  // steering inputs, -1..1
-  static float maxDeep;                                // deepest deep of the run; a new body keeps it
-  static float baseResistance;
-  // What a torpedo launch hands the 3D torpedo; unset: a log line.
-  struct TorpedoLaunch {
-    glm::vec3 localPosition{0.0f};
-    float startSpeed = 0, heading = 0, targetAngle = 0, deep = 0;
-    bool isEnemy = false;
-  };
-  static std::function<void(const TorpedoLaunch&)> fireTorpedo3D;
+  using ForceBlocks = MainSubmarineRun::ForceBlocks;
+  using TorpedoLaunch = game::TorpedoLaunch;
 
   float forceRatio = 30.0f;
   glm::vec3 coor{0.0f};  // position in game metres
   engine::Handle<engine::GameObject> weightCenterObj;
 
-  // The physics step: centre of mass, thrust, mass, steering, depth, drag.
+  // The run steps its members in a stated order (SeaRun.h); this is the body's own step:
+  // centre of mass, thrust, mass, steering, depth, drag.
   void fixedUpdate() override;
+  void physicsStep();
   void setForce();
   void setSideForce();
   void updateWeightCenter();
@@ -91,7 +66,6 @@ class MainSubmarine : public engine::Component {
   // 2 from below, 0 either); false when every attempt met a propeller or nothing solid.
   static bool destroySelfShip(float damageRatio, int fireType);
   static bool destroy2DShip(float damageRatio, int fireType);
-  static inline int lastDestroyAttempts = 0;  // attempts the last destroy2DShip made
   static void addTorpedp(float targetAngle, float deep);
   static float getAngle();
   void setAngle(float angle, bool isChangeTransform);

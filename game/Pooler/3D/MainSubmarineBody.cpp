@@ -30,16 +30,6 @@
 
 namespace game {
 
-MainSubmarine::ForceBlocks MainSubmarine::forwardForceBlocks;
-MainSubmarine::ForceBlocks MainSubmarine::sideForceBlocks;
-float MainSubmarine::sideForce = 0;
-float MainSubmarine::rudderTorque = 0;
-float MainSubmarine::pitchTorque = 0;
-float MainSubmarine::rollTorque = 0;
-float MainSubmarine::maxDeep = 0;
-float MainSubmarine::baseResistance = 0;
-std::function<void(const MainSubmarine::TorpedoLaunch&)> MainSubmarine::fireTorpedo3D;
-
 namespace {
 
 constexpr const char* kBgms[] = {"sounds/sonar", "sounds/deep1", "sounds/deep2", "sounds/deep3"};
@@ -66,20 +56,22 @@ void MainSubmarine::removeForceBlock(ForceBlocks& list, const Block& block) {
 }
 
 void MainSubmarine::setForce() {
+  MainSubmarineRun& r = run();
   float sum = 0;
-  for (const auto& w : forwardForceBlocks)
+  for (const auto& w : r.forwardForceBlocks)
     if (auto b = w.lock(); b && !b->isNeedDelete()) {
       const float f = b->getForce();
       sum += f < 0 ? f * 0.7f : f;
     }
-  forwardForce = sum;
+  r.forwardForce = sum;
 }
 
 void MainSubmarine::setSideForce() {
+  MainSubmarineRun& r = run();
   float sum = 0;
-  for (const auto& w : sideForceBlocks)
+  for (const auto& w : r.sideForceBlocks)
     if (auto b = w.lock(); b && !b->isNeedDelete()) sum += b->getSideForce();
-  sideForce = sum * forceRatio;
+  r.sideForce = sum * forceRatio;
 }
 
 glm::vec3 MainSubmarine::GetWeightCenter(const engine::Transform& forceArrow, glm::vec3 point) {
@@ -92,20 +84,23 @@ glm::vec3 MainSubmarine::GetWeightCenter(const engine::Transform& forceArrow, gl
 
 void MainSubmarine::updateWeightCenter() {
   engine::Transform* t = transform();
-  const glm::vec3 c = t->transformPoint(bounds.center);
+  MainSubmarineRun& r = run();
+  const glm::vec3 c = t->transformPoint(r.bounds.center);
   glm::vec3 w = c;
   // Without a thrust line (no propeller parts) the centre of mass stays at the bounds' centre.
   if (AssemblerForceArrow* arrow = AssemblerForceArrow::instance.get())
     if (arrow->placeAtPropellers()) w = GetWeightCenter(*arrow->transform(), c);
-  weightCenter = t->inverseTransformPoint(w);
+  r.weightCenter = t->inverseTransformPoint(w);
   if (!weightCenterObj.get())
     if (engine::Transform* m = t->find("Weight Center")) weightCenterObj = m->gameObject();
   if (engine::GameObject* marker = weightCenterObj.get()) marker->transform()->setPosition(w);
   if (engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>())
-    body->setCenterOfMass(weightCenter);
+    body->setCenterOfMass(r.weightCenter);
 }
 
-void MainSubmarine::fixedUpdate() {
+void MainSubmarine::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void MainSubmarine::physicsStep() {
   engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>();
   if (!body) return;
   engine::Transform* t = transform();
@@ -114,16 +109,18 @@ void MainSubmarine::fixedUpdate() {
   setForce();
   setSideForce();
 
-  if (Pooler::mass == 0) forwardForce = 0;
+  MainSubmarineRun& r = run();
+  const PoolerRun& hull = Pooler::run();
+  if (hull.mass == 0) r.forwardForce = 0;
   const glm::vec3 v = body->velocity();
-  speed = glm::length(v);
-  forward = speed < 0.1f || glm::dot(v, -t->right()) > 0 ? 1 : -1;
-  verticalSpeed = v.y;
-  body->setMass(std::max(Pooler::mass, kMinBodyMass));
+  r.speed = glm::length(v);
+  r.forward = r.speed < 0.1f || glm::dot(v, -t->right()) > 0 ? 1 : -1;
+  r.verticalSpeed = v.y;
+  body->setMass(std::max(hull.mass, kMinBodyMass));
   const glm::vec3 pos = t->position();
   setCoor(pos.x * 10, pos.y * 10, pos.z * 10);
   if (SubInstruments* hud = SubInstruments::instance) {
-    hud->setSpeed(speed);
+    hud->setSpeed(r.speed);
     hud->setLocation({pos.x, pos.z});
   }
 
@@ -132,23 +129,23 @@ void MainSubmarine::fixedUpdate() {
     const bool turn = World::activeCamera >= 2 || ui->is2DRotateOn();
     ui->Camera2DWorld->transform()->setLocalEulerAngles({0, 0, turn ? -t->localEulerAngles().z : 0.0f});
   }
-  pitch = glm::dot(t->right(), glm::vec3(0, -1, 0));
-  inversion = glm::dot(t->up(), glm::vec3(0, 1, 0));
-  if (sideForce != 0) {
-    body->addTorque(t->up() * (2 * sideForce * rudderTorque));
-    body->addTorque(t->forward() * (2 * sideForce * pitchTorque));
-    body->addTorque(t->right() * (2 * sideForce * rollTorque));
+  r.pitch = glm::dot(t->right(), glm::vec3(0, -1, 0));
+  r.inversion = glm::dot(t->up(), glm::vec3(0, 1, 0));
+  if (r.sideForce != 0) {
+    body->addTorque(t->up() * (2 * r.sideForce * r.rudderTorque));
+    body->addTorque(t->forward() * (2 * r.sideForce * r.pitchTorque));
+    body->addTorque(t->right() * (2 * r.sideForce * r.rollTorque));
   }
 
-  if (SubInstruments* hud = SubInstruments::instance) hud->setDepth(deep, verticalSpeed);
-  seaLevel = Buoyancy::getWaterHeight(pos);
-  maxDeep = std::max(maxDeep, deep);
+  if (SubInstruments* hud = SubInstruments::instance) hud->setDepth(r.deep, r.verticalSpeed);
+  r.seaLevel = Buoyancy::getWaterHeight(pos);
+  r.maxDeep = std::max(r.maxDeep, r.deep);
   playDepthMusic();
-  isRunSurface = std::fabs(pos.y - seaLevel) < 0.5f;
-  lightColor = lightColorAt(pos.y);
+  r.isRunSurface = std::fabs(pos.y - r.seaLevel) < 0.5f;
+  r.lightColor = lightColorAt(pos.y);
 
-  baseResistance = Pooler::baseDrag * 0.3f + 1;
-  body->setDrag(baseResistance + 2 + speed * speed * 0.005f);
+  r.baseResistance = hull.baseDrag * 0.3f + 1;
+  body->setDrag(r.baseResistance + 2 + r.speed * r.speed * 0.005f);
 }
 
 glm::vec4 MainSubmarine::lightColorAt(float height) {
@@ -165,6 +162,7 @@ void MainSubmarine::playDepthMusic() {
     audioSourceBgm = s ? s : camera->addComponent<engine::AudioSource>();
   }
   engine::AudioSource* music = audioSourceBgm.get();
+  const float deep = run().deep;
   auto playIfQuiet = [&](int i) {
     if (music->isPlaying()) return;
     music->setClip(engine::AudioClips::load(kBgms[i]));
@@ -176,7 +174,7 @@ void MainSubmarine::playDepthMusic() {
     playIfQuiet(2);
     if (static_cast<int>(random01() * 10000) % 100 == 11)
       if (Pooler* pooler = Pooler::instance.get())
-        pooler->playSound(engine::AudioClips::load(kBgms[0]), false);
+        pooler->services().playSound(engine::AudioClips::load(kBgms[0]), false);
   } else if (deep > 2000) {
     playIfQuiet(3);
   }
@@ -196,7 +194,7 @@ float MainSubmarine::getAngle() {
 
 void MainSubmarine::setCoor(float x, float y, float z) {
   coor = {x, y, z};
-  deep = -y;
+  run().deep = -y;
 }
 
 void MainSubmarine::setLocation(float x, float z) {
@@ -213,13 +211,13 @@ void MainSubmarine::randomLocation() {
 }
 
 void MainSubmarine::balanceRoll() {
-  if (isRunSurface) return;
+  if (run().isRunSurface) return;
   engine::Transform* t = transform();
   const glm::vec3 level = glm::cross(t->right(), glm::vec3(0, 1, 0));
   if (glm::dot(level, level) < 1e-10f) return;
   const glm::quat turn = glm::rotation(glm::normalize(t->forward()), glm::normalize(level));
   const glm::quat target = turn * t->localRotation();
-  const float k = std::clamp(engine::Time::deltaTime() * 5 * (1 - std::fabs(pitch)), 0.0f, 1.0f);
+  const float k = std::clamp(engine::Time::deltaTime() * 5 * (1 - std::fabs(run().pitch)), 0.0f, 1.0f);
   t->setLocalRotation(glm::slerp(t->localRotation(), target, k));
 }
 
@@ -237,9 +235,10 @@ bool MainSubmarine::destroy2DShip(float damageRatio, int fireType) {
   const IRect r = pooler->shipRect2;
   const int w = r.with;
   const IPoint size = grid.getMapSize();
-  lastDestroyAttempts = 0;
+  int& attempts = run().lastDestroyAttempts;
+  attempts = 0;
   for (int i = 0;; ++i) {
-    ++lastDestroyAttempts;
+    ++attempts;
     const int x = static_cast<int>(random01() * static_cast<float>(w - 6) + static_cast<float>(r.x + 3));
     bool fromTop = fireType == 1;
     if (fireType != 1 && fireType != 2) fromTop = static_cast<int>(random01() * 100) % 2 == 1;
@@ -265,14 +264,15 @@ bool MainSubmarine::destroy2DShip(float damageRatio, int fireType) {
 void MainSubmarine::addTorpedp(float targetAngle, float deep) {
   MainSubmarine* sub = instance.get();
   if (!sub) return;
+  const MainSubmarineRun& r = run();
   TorpedoLaunch launch;
   launch.localPosition = sub->transform()->localPosition();
-  launch.startSpeed = speed * 2.5f + 10;
+  launch.startSpeed = r.speed * 2.5f + 10;
   launch.heading = getAngle();
-  launch.targetAngle = targetAngle != 0 ? IUtils::angleRoundIn180(launch.heading + targetAngle) : fireAngle;
+  launch.targetAngle = targetAngle != 0 ? IUtils::angleRoundIn180(launch.heading + targetAngle) : r.fireAngle;
   launch.deep = deep;
-  if (fireTorpedo3D)
-    fireTorpedo3D(launch);
+  if (r.fireTorpedo3D)
+    r.fireTorpedo3D(launch);
   else
     Log::input().info("a torpedo leaves the tube; the 3D torpedo is not in this build yet");
   if (!sub->audioSourceFireTorpedo.get()) {

@@ -25,15 +25,6 @@
 namespace game {
 
 engine::Handle<SubCamera> SubCamera::instance;
-bool SubCamera::isAimMode = false;
-bool SubCamera::isFollowMode = false;
-engine::Handle<engine::Transform> SubCamera::lastWeaponTransform;
-bool SubCamera::isBuildStationMode = false;
-bool SubCamera::canMove = true;
-bool SubCamera::canScale = true;
-bool SubCamera::canRotate = true;
-float SubCamera::seaLevel = 0.0f;
-float SubCamera::radarLineAngle = 0.0f;
 
 namespace {
 
@@ -52,7 +43,8 @@ float headingOf(glm::vec3 d) {
 }
 
 glm::vec3 canvasPointer(glm::vec2 screen) {
-  const float w = PoolerUI::canvasW > 0.0f ? PoolerUI::canvasW : static_cast<float>(engine::Screen::width());
+  const float w =
+      PoolerUI::run().canvasW > 0.0f ? PoolerUI::run().canvasW : static_cast<float>(engine::Screen::width());
   return IUtils::reviseMousePos(glm::vec3(screen, 0.0f), w);
 }
 
@@ -68,7 +60,7 @@ float SubCamera::constraintRadiusFor(glm::vec3 size) {
 }
 
 void SubCamera::sendRadarLineAngle(float angle) {
-  radarLineAngle = angle;
+  run().radarLineAngle = angle;
   if (Radar::instance) Radar::instance->setLineAngle(angle);
 }
 
@@ -85,10 +77,10 @@ void SubCamera::awake() {
   buildPointTrans = findTransform(kBuildPointPath);
   followSubTrans = findTransform(kFollowSubPath);
   followRoot = findTransform(kFollowRootPath);
-  isAimMode = false;
-  isFollowMode = false;
-  isBuildStationMode = false;
-  canMove = canScale = canRotate = true;
+  run().isAimMode = false;
+  run().isFollowMode = false;
+  run().isBuildStationMode = false;
+  run().canMove = run().canScale = run().canRotate = true;
   rotateCenterTrans = submarine();
   if (engine::ui::Button* b = followButton.get()) {
     b->onClick.addListener([self = engine::Handle<SubCamera>(this)] {
@@ -99,14 +91,14 @@ void SubCamera::awake() {
   }
   savePose();
   setLight(false);
-  Vornak::IZoomBar::hooks.subCameraIsAimMode = [] { return isAimMode; };
-  Vornak::IZoomBar::hooks.subCameraCanScale = [] { return canScale; };
+  Vornak::IZoomBar::hooks.subCameraIsAimMode = [] { return run().isAimMode; };
+  Vornak::IZoomBar::hooks.subCameraCanScale = [] { return run().canScale; };
   if (PoolerUI* hud = PoolerUI::instance) hud->set3DCamera(camera3D.get());
 }
 
 void SubCamera::start() {
   if (SphereRangeConstraint3D* c = constraint.get())
-    c->SetConstraintRadius(constraintRadiusFor(MainSubmarine::bounds.size()));
+    c->SetConstraintRadius(constraintRadiusFor(MainSubmarine::run().bounds.size()));
 }
 
 void SubCamera::onDestroy() {
@@ -130,22 +122,22 @@ void SubCamera::update() {
   setRadarLineAngle();
   if (!mainViewIs3D()) return;
   isPointGUI = IUtils::isPointGUI();
-  if (canMove) move();
-  if (canRotate) rotate();
+  if (run().canMove) move();
+  if (run().canRotate) rotate();
   pcScale();
   sendSeaLevelData();
 }
 
 void SubCamera::follow() {
-  if (!isFollowMode) return;
+  if (!run().isFollowMode) return;
   engine::Transform* weapon = followTransform.get();
   engine::Transform* root = followRoot.get();
   if (weapon && root) root->setPosition(weapon->position());
 }
 
 void SubCamera::setRadarLineAngle() {
-  MainSubmarine::fireAngle = headingOf(transform()->forward()) + 90.0f;
-  sendRadarLineAngle(MainSubmarine::getAngle() - MainSubmarine::fireAngle);
+  MainSubmarine::run().fireAngle = headingOf(transform()->forward()) + 90.0f;
+  sendRadarLineAngle(MainSubmarine::getAngle() - MainSubmarine::run().fireAngle);
 }
 
 void SubCamera::move() {
@@ -157,12 +149,12 @@ void SubCamera::move() {
     if (lastPonitPos == glm::vec3(0.0f)) lastPonitPos = pointer;
     transform()->translate((pointer - lastPonitPos) * kPanPerPixel, engine::Space::Self);
     lastPonitPos = pointer;
-    canRotate = false;
+    run().canRotate = false;
   }
   const bool primaryUp = GameSetting::isAndroid && PrimaryPointer::read().up;
   if (primaryUp || Input::getMouseButtonUp(1)) {
     lastPonitPos = glm::vec3(0.0f);
-    canRotate = true;
+    run().canRotate = true;
   }
 }
 
@@ -184,7 +176,7 @@ void SubCamera::rotate() {
 void SubCamera::orbitAbout(glm::vec3 axis, float pointerDelta) {
   engine::Transform* center = rotateCenterTrans.get();
   engine::Camera* cam = camera3D.get();
-  const float k = isAimMode && cam ? cam->fieldOfView * 0.5f : kOrbitDegrees;
+  const float k = run().isAimMode && cam ? cam->fieldOfView * 0.5f : kOrbitDegrees;
   const glm::vec3 pivot = center ? center->position() : transform()->position();
   transform()->rotateAround(pivot, axis, k * pointerDelta * kPointerTurn);
 }
@@ -204,7 +196,7 @@ void SubCamera::rotateY(glm::vec3 pointer) {
 void SubCamera::pcScale() {
   const float w = engine::Input::getAxis("Mouse ScrollWheel");
   if (w == 0.0f) return;
-  if (isAimMode) {
+  if (run().isAimMode) {
     engine::Camera* cam = camera3D.get();
     if (!cam) return;
     const float change = kWheelFov * w;
@@ -213,21 +205,21 @@ void SubCamera::pcScale() {
       cam->fieldOfView = std::clamp(cam->fieldOfView + change, kMinFov, kMaxFov);
     return;
   }
-  if (!canScale) return;
+  if (!run().canScale) return;
   engine::Transform* sub = submarine();
   const float step = sub && transform()->parent() == sub ? 1.0f : 5.0f;
   transform()->translate(glm::vec3(0, 0, w * step), engine::Space::Self);
 }
 
 void SubCamera::sendSeaLevelData() {
-  seaLevel = Buoyancy::getWaterHeight(transform()->position());
-  engine::Shader::setGlobalFloat("_CameraSeaLevel", seaLevel);
+  run().seaLevel = Buoyancy::getWaterHeight(transform()->position());
+  engine::Shader::setGlobalFloat("_CameraSeaLevel", run().seaLevel);
 }
 
 void SubCamera::setFollow(bool open) {
-  isFollowMode = open;
+  run().isFollowMode = open;
   if (open) {
-    engine::Transform* weapon = lastWeaponTransform.get();
+    engine::Transform* weapon = run().lastWeaponTransform.get();
     engine::Transform* root = followRoot.get();
     if (weapon && root) {
       savePose();
@@ -241,10 +233,10 @@ void SubCamera::setFollow(bool open) {
       transform()->lookAt(weapon->position());
       setLight(true);
     } else {
-      isFollowMode = false;
+      run().isFollowMode = false;
     }
   } else {
-    if (engine::Transform* aim = aimTransform.get(); isAimMode && aim) {
+    if (engine::Transform* aim = aimTransform.get(); run().isAimMode && aim) {
       setAimMode(true, aim, positive(engine::Transform::quatToEuler(lastRotation)), isShowMask);
     } else {
       resetCamera(true);
@@ -253,7 +245,7 @@ void SubCamera::setFollow(bool open) {
     setLight(false);
   }
   if (engine::ui::Text* t = followButtonText.get())
-    t->setText(isFollowMode ? ILang::get("Cancel") : ILang::get("Follow"));
+    t->setText(run().isFollowMode ? ILang::get("Cancel") : ILang::get("Follow"));
 }
 
 engine::Routine SubCamera::returnLater() {
@@ -262,7 +254,7 @@ engine::Routine SubCamera::returnLater() {
 }
 
 void SubCamera::onFollowTransformDestory(engine::Transform* wt) {
-  if (!isFollowMode || !wt || followTransform.get() != wt) return;
+  if (!run().isFollowMode || !wt || followTransform.get() != wt) return;
   rotateCenterTrans = followRoot;
   engine::startRoutine(this, returnLater());
 }
@@ -272,13 +264,13 @@ void SubCamera::setAimMode(bool open, engine::Transform* rotateCenter, glm::vec3
     Log::input().warn("SubCamera: aim mode asked without an aiming point; the view stays as it is");
     return;
   }
-  isAimMode = open;
+  run().isAimMode = open;
   if (!open) {
     if (engine::GameObject* mask = aimMask.get()) mask->setActive(false);
     resetCamera(false);
     return;
   }
-  canMove = false;
+  run().canMove = false;
   isShowMask = showMask;
   aimTransform = rotateCenter;
   rotateCenterTrans = rotateCenter;
@@ -286,7 +278,7 @@ void SubCamera::setAimMode(bool open, engine::Transform* rotateCenter, glm::vec3
   transform()->setLocalPosition(glm::vec3(0.0f));
   transform()->setLocalEulerAngles(eulerAngles);
   if (engine::GameObject* mask = aimMask.get()) mask->setActive(showMask);
-  canScale = false;
+  run().canScale = false;
 }
 
 void SubCamera::resetCamera(bool resetPosition) {
@@ -299,18 +291,18 @@ void SubCamera::resetCamera(bool resetPosition) {
     transform()->setLocalRotation(lastRotation);
     rotateCenterTrans = submarine();
   }
-  canMove = canScale = canRotate = true;
+  run().canMove = run().canScale = run().canRotate = true;
 }
 
 void SubCamera::setBuilderStationMode(bool set, glm::vec3 position) {
-  isBuildStationMode = set;
+  run().isBuildStationMode = set;
   if (!set) {
     resetCamera(true);
     return;
   }
-  canMove = true;
-  canScale = false;
-  canRotate = true;
+  run().canMove = true;
+  run().canScale = false;
+  run().canRotate = true;
   savePose();
   if (engine::Transform* point = buildPointTrans.get()) transform()->setParent(point, true);
   transform()->setPosition(position + glm::vec3(0.0f, kStationHeight, 0.0f));

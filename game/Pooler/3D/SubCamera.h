@@ -16,6 +16,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Pooler/SeaRun.h"
 
 namespace game {
 
@@ -41,14 +42,8 @@ class SubCamera : public engine::Component {
   static constexpr float kMinConstraintSize = 10.0f, kConstraintPerSize = 3.0f;
 
   static engine::Handle<SubCamera> instance;
-  static bool isAimMode;
-  static bool isFollowMode;
-  static engine::Handle<engine::Transform> lastWeaponTransform;  // the last weapon the player fired
-  static bool isBuildStationMode;
-  static bool canMove, canScale, canRotate;
-  static float seaLevel;  // wave height at the camera, while the 3D view is the main view
-  // The HUD radar's line angle: the submarine's heading less the firing heading.
-  static float radarLineAngle;
+  // The camera's modes in the current run.
+  static SubCameraRun& run() { return SeaRun::current().subCamera; }
 
   engine::Handle<engine::GameObject> aimMask;  // set in the scene
   engine::Handle<engine::Transform> aimTransform;
@@ -71,7 +66,7 @@ class SubCamera : public engine::Component {
   engine::Handle<SphereRangeConstraint3D> constraint;  // set in the scene
 
   void setFollow(bool open);
-  void onFollowButtonClick() { setFollow(!isFollowMode); }
+  void onFollowButtonClick() { setFollow(!run().isFollowMode); }
   void returnToMainSubmarine() { setFollow(false); }
   // A player weapon (or the gun script) is going away.
   void onFollowTransformDestory(engine::Transform* wt);

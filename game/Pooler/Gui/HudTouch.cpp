@@ -8,7 +8,8 @@
 namespace game {
 
 float HudTouch::canvasWidth() {
-  return PoolerUI::canvasW > 0.0f ? PoolerUI::canvasW : static_cast<float>(engine::Screen::width());
+  return PoolerUI::run().canvasW > 0.0f ? PoolerUI::run().canvasW
+                                        : static_cast<float>(engine::Screen::width());
 }
 
 HudTouch HudTouch::read() {

@@ -10,7 +10,7 @@ struct HudTouch {
   bool down = false, held = false, up = false;
 
   static HudTouch read();
-  // PoolerUI::canvasW, or the screen width before a HUD has read it.
+  // PoolerUI::run().canvasW, or the screen width before a HUD has read it.
   static float canvasWidth();
   // rect = (x minimum, y minimum, width, height); minimum inclusive, maximum exclusive.
   static bool inside(const glm::vec4& rect, glm::vec2 p) {

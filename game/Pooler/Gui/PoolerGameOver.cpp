@@ -30,7 +30,7 @@ PoolerGameOver::PoolerGameOver(Pooler* p) : PoolerMenuPanel(p, "Canvas/game over
   useTimeText = text("use time");
   maxDeepText = text("max deep");
   beatShipText = text("beat ship");
-  PoolerServices::showGameOver = [this](const PoolerServices::RunSummary& s) {
+  Pooler::run().showGameOver = [this](const PoolerServices::RunSummary& s) {
     setInfo(s.seconds, s.maxDeep, s.wave, s.attackAiCount);
     show(true);
   };
@@ -41,7 +41,7 @@ PoolerGameOver::PoolerGameOver(Pooler* p) : PoolerMenuPanel(p, "Canvas/game over
 PoolerGameOver::~PoolerGameOver() {
   if (current_ != this) return;
   current_ = nullptr;
-  PoolerServices::showGameOver = {};
+  Pooler::run().showGameOver = {};
 }
 
 void PoolerGameOver::setInfo(int second, int maxDeep, int wave, int beatShipCount) {

@@ -43,7 +43,8 @@ PoolerMenu::PoolerMenu(Pooler* p) : PoolerMenuPanel(p, "Canvas/menu") {
   wire("Build station", [this] { onBuildStationButtonClick(); });
   wire("Render setting", [this] { onRenderSettingButtonClick(); });
   const bool canPlaceStation =
-      placeStation && !engine::Resources::fileFor(kStationTemplate, engine::ResourceKind::Json).empty();
+      Pooler::run().placeStation &&
+      !engine::Resources::fileFor(kStationTemplate, engine::ResourceKind::Json).empty();
   stackButtons({{"Resume game", true},
                 {"Revert to launch", Pooler::hasScene(Pooler::curScenceName)},
                 {"Revert to blueprint", Pooler::hasScene(Builder::curScenceName)},
@@ -78,14 +79,14 @@ void PoolerMenu::onRevertAssemblerButtonClick() { leave("Assembler", interstitia
 void PoolerMenu::onBackToMenuButtonClick() {
   if (!GameSetting::isCareer) return leave("Menu");
   // A career world is left only from a sea that has its main station, and is saved first.
-  if (!Pooler::careerSave.hasMainStation || !Pooler::careerSave.hasMainStation()) return;
+  if (!Pooler::run().careerSave.hasMainStation || !Pooler::run().careerSave.hasMainStation()) return;
   leave("Menu", [this] {
     if (pooler) pooler->savePoolerData(false);
   });
 }
 
 void PoolerMenu::onBuildStationButtonClick() {
-  if (!MainSubmarine::isRunSurface) {
+  if (!MainSubmarine::run().isRunSurface) {
     toast("Please float to the surface first.", kToastFrames);
   } else if (Vornak::IConfigBox* box = Vornak::IConfigBox::instance.get()) {
     box->show(ILang::get("build station"), [this] { onBuildStationConfirmButtonClick(); }, {});
@@ -109,11 +110,11 @@ void PoolerMenu::onBuildStationConfirmButtonClick() {
     const std::vector<const Block*> cost = stationCost(*pooler->blocksManager);
     const std::vector<int> counts(kStationCostCounts.begin(), kStationCostCounts.end());
     if (std::find(cost.begin(), cost.end(), nullptr) == cost.end())
-      enough = pooler->getCargos(cost, counts, cells, false);
+      enough = pooler->services().getCargos(cost, counts, cells, false);
   }
   if (!enough && GameSetting::isCareer) return toast("Inadequate blocks.", kToastFrames);
   if (!GameSetting::isCareer) cells.clear();
-  if (placeStation) return placeStation(cells);
+  if (const auto& place = Pooler::run().placeStation) return place(cells);
   Log::input().info("stations: not in this build yet, none is placed");
 }
 

@@ -27,8 +27,7 @@ class PoolerMenu : public PoolerMenuPanel {
   // does not exist) is not shown.
   static inline std::function<void()> requestInterstitial;    // the interstitial advert
   static inline std::function<void(bool)> showRenderSetting;  // the render settings panel
-  // Places a new station; cells: the cargo cells paying for it (none outside career mode).
-  static inline std::function<void(const std::vector<IPoint>& cells)> placeStation;
+  // Placing a new station goes through PoolerRun::placeStation.
 
   explicit PoolerMenu(Pooler* pooler);
   ~PoolerMenu() override;

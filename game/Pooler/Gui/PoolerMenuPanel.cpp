@@ -25,7 +25,7 @@ PoolerMenuPanel::PoolerMenuPanel(Pooler* p, std::string path) : pooler(p), path_
 void PoolerMenuPanel::setPaused(bool paused) {
   World::stopUpdata = paused;
   engine::Time::setTimeScale(paused ? 0.0f : 1.0f);
-  Pooler::isGlobalShowIcon = !paused;
+  Pooler::run().isGlobalShowIcon = !paused;
 }
 
 void PoolerMenuPanel::show(bool show) {

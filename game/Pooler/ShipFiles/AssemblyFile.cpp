@@ -6,6 +6,7 @@
 
 #include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Dparts/DpartRecord.h"
+#include "game/Dparts/GroupDpart.h"
 #include "game/Pooler/ShipFiles/ShipFileText.h"
 #include "game/Utils/Log/Log.h"
 
@@ -24,7 +25,7 @@ std::optional<float> finiteMember(const Json& json, const std::string& key) {
 
 ShipFileResult<AssemblyFile> AssemblyFile::parse(std::string_view text) {
   using Result = ShipFileResult<AssemblyFile>;
-  ShipFileResult<Json> json = ShipFileText::parseObject(text, "assembly");
+  ShipFileResult<Json> json = ShipFileText::parseObject(text, "assembly", FileLimits::assembly);
   if (!json) return Result::fail(json.status, json.message);
   const Json& root = *json.value;
   auto dparts = root.find("dparts");
@@ -86,6 +87,23 @@ std::vector<Dpart*> AssemblyFile::createParts(engine::GameObject* parent, Dparts
   return DpartRecord::readDparts(toJson(), parent, dpartsEngine, storeGroupsAndImports);
 }
 
+std::unique_ptr<GroupDpart> AssemblyFile::createGroup(engine::GameObject* parent, const std::string& name,
+                                                      DpartsEngine& dpartsEngine) const {
+  ImportStringDict::deserializeMeshDict(importMeshDict);
+  auto group = std::make_unique<GroupDpart>(GROUP_DPART_ID, parent);
+  group->initGroupDpart(name);
+  DpartRecord::LoadScope load;
+  for (size_t i = 0; i < dparts.size(); ++i) {
+    std::unique_ptr<Dpart> child = DpartRecord::createChildFromRecord(
+        dparts[i], static_cast<int>(i), *group, dpartsEngine, {.temporary = true, .groupPrefix = "group_x"});
+    if (!child) continue;  // logged where it was refused
+    child->onBuilderModeCreate();
+    group->addGroupChildrens(std::move(child));
+  }
+  group->resizeCenterPoint();
+  return group;
+}
+
 AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float plane, float mass,
                                      float scaleRatio) {
   AssemblyFile file;
@@ -107,9 +125,7 @@ AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float pla
 
 Json AssemblyFile::toJson() const {
   Json writer = Json::object();
-  Json records = Json::object();
-  for (size_t i = 0; i < dparts.size(); ++i) records[std::to_string(i)] = dparts[i];
-  writer["dparts"] = std::move(records);
+  writer["dparts"] = IUtils::numberedObject(dparts.size(), [&](size_t i) { return dparts[i]; });
   IUtils::keyValue2Writer(writer, "count", static_cast<int>(dparts.size()));
   if (hasEditorValues) {
     IUtils::keyValue2Writer(writer, "plane", plane);

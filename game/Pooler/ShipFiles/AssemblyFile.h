@@ -3,6 +3,7 @@
 // "import_mesh_dict" (mesh key -> mesh text of every imported mesh a written part uses).
 // Palette files (groups, custom parts) are the same without the three editor values.
 #pragma once
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ namespace game {
 
 class Dpart;
 class DpartsEngine;
+class GroupDpart;
 
 class AssemblyFile {
  public:
@@ -46,6 +48,14 @@ class AssemblyFile {
   // onPoolerModeCreate on what comes back.
   std::vector<Dpart*> createParts(engine::GameObject* parent, DpartsEngine& dpartsEngine,
                                   bool storeGroupsAndImports = true) const;
+
+  // The whole file as one new group named `name` under `parent` (the group and custom palettes'
+  // loader): the mesh texts first, then each record as a child of the group (imported parts
+  // "import_" + i, groups "group_x" + i), made without mirror partners, each run through
+  // onBuilderModeCreate; the children are re-centred on the group. Neither the group nor its
+  // children are stored in the container; "plane", "mass" and "scaleRatio" are not used.
+  std::unique_ptr<GroupDpart> createGroup(engine::GameObject* parent, const std::string& name,
+                                          DpartsEngine& dpartsEngine) const;
 
   // ---- writing ----
   // The container's parts as DpartRecord::writeDparts writes them, and from the mesh dictionary

@@ -42,7 +42,8 @@ void HttpJsonResponseBase::fail(const std::string& body, bool mapped) {
   if (!mapped) code = 0;
   Json json = Json::parse(body, nullptr, false);
   if (json.is_object() && json.contains("data")) {
-    message = IUtils::toJsonText(json["data"]);
+    const Json& data = json["data"];
+    message = data.is_string() ? data.get<std::string>() : IUtils::toJsonText(data);
     if (!mapped) {
       if (auto c = json.find("code"); c != json.end() && c->is_number_integer())
         code = std::min(0, c->get<int>());

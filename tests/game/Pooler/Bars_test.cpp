@@ -25,11 +25,10 @@ class BarsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Screen::setHeadlessSize(1920, 1080);
-    PoolerUI::canvasW = 1920;  // canvas units = screen pixels
+    PoolerUI::run().canvasW = 1920;  // canvas units = screen pixels
   }
   void TearDown() override {
     engine::Screen::setHeadlessSize(1280, 720);
-    PoolerUI::canvasW = 0;
     World::activeCamera = 0;
     GameSetting::isAndroid = false;
   }
@@ -48,6 +47,7 @@ class BarsTest : public ::testing::Test {
     return bar;
   }
 
+  game::SeaRun run;  // the HUD's sea run
   ui_test::UiWorld ui{{1920, 1080}};
   std::vector<float> calls;
 };
@@ -98,7 +98,7 @@ TEST_F(BarsTest, PowerBarHoldsWhereItIsLeftAndClampsItsSetters) {
 }
 
 TEST_F(BarsTest, PointerIsScaledToCanvasUnits) {
-  PoolerUI::canvasW = 960;  // half the screen width: screen (3440, ...) lands at canvas 1720
+  PoolerUI::run().canvasW = 960;  // half the screen width: screen (3440, ...) lands at canvas 1720
   auto* bar = makeBar<BarVertical>({1, 0}, {-200, 100}, {80, 500}, {40, 0});
   EXPECT_EQ(bar->rect.x, 760.0f);
   ui.mouse({{{1600, 400}, false}, {{1600, 400}, true}});  // canvas (800, 200)

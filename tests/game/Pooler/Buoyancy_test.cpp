@@ -16,19 +16,15 @@ namespace {
 using game::Buoyancy;
 using game::MainSubmarine;
 
-// Restores the statics the buoyancy reads.
-struct Statics {
-  ~Statics() {
-    Buoyancy::offsetY = 0;
-    Buoyancy::waves.reset();
-    MainSubmarine::resetStatics();
-    game::GameSetting::waveMode = 0;
-  }
+// A sea run of the test's own; the wave mode is a setting and is put back.
+struct OwnRun {
+  ~OwnRun() { game::GameSetting::waveMode = 0; }
+  game::SeaRun run;
 };
 
 TEST(Buoyancy, EachFloatPointPushesNothingAtTheDraughtItsWeightOutOfTheWaterAndLessWhenFlooded) {
-  Statics restore;
-  Buoyancy::offsetY = -0.5f;  // the waterline 0.5 above the bottom
+  OwnRun run;
+  Buoyancy::run().offsetY = -0.5f;  // the waterline 0.5 above the bottom
   const float g = -9.81f * 1000;
   struct Case {
     const char* name;
@@ -52,16 +48,16 @@ TEST(Buoyancy, FloodedCellsPullTheHullDownAtEveryFloatPoint) {
   } cases[] = {{0, 0}, {-30, -1350}, {-300, -13500}, {90, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tonnage);
-    Statics restore;
+    OwnRun run;
     engine::Runtime rt;
     engine::PhysicsWorld::install(rt);
     engine::GameObject* boat = engine::GameObject::create("3D MainSubmarine");
     auto* rb = boat->addComponent<engine::Rigidbody>();
     rb->setMass(1000);
     auto* buoyancy = boat->addComponent<Buoyancy>();
-    Buoyancy::offsetY = -0.5f;  // the waterline 0.5 above the bottom: the hull rests at y = 0
-    MainSubmarine::bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
-    MainSubmarine::tonnage = c.tonnage;
+    Buoyancy::run().offsetY = -0.5f;  // the waterline 0.5 above the bottom: the hull rests at y = 0
+    MainSubmarine::run().bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
+    MainSubmarine::run().tonnage = c.tonnage;
     rt.runFrames(1, engine::Time::fixedDeltaTime());
     EXPECT_FLOAT_EQ(buoyancy->tonnage, c.term);
     EXPECT_NEAR(rb->velocity().y, 4 * c.term / 1000 * engine::Time::fixedDeltaTime(), 1e-4f);
@@ -69,11 +65,11 @@ TEST(Buoyancy, FloodedCellsPullTheHullDownAtEveryFloatPoint) {
 }
 
 TEST(Buoyancy, TheSeaIsFlatInWaveModeZeroAndFollowsTheDrawnWavesOtherwise) {
-  Statics restore;
+  OwnRun run;
   engine::Runtime rt;
   auto sea = std::make_shared<engine::WaterMaterial>();
   sea->waves.setWaves({engine::GerstnerWave{.direction = {1, 0}, .wavelength = 20, .amplitude = 1.5f}});
-  Buoyancy::waves = sea;
+  Buoyancy::run().waves = sea;
   const glm::vec3 p{3, 0, 4};
   game::GameSetting::waveMode = 0;
   EXPECT_EQ(Buoyancy::getWaterHeight(p), 0.0f);
@@ -83,7 +79,7 @@ TEST(Buoyancy, TheSeaIsFlatInWaveModeZeroAndFollowsTheDrawnWavesOtherwise) {
 }
 
 TEST(Buoyancy, WithoutAWaveMaterialItFloatsOnTheSeaTheSceneDraws) {
-  Statics restore;
+  OwnRun run;
   engine::Runtime rt;
   auto material = std::make_shared<engine::WaterMaterial>();
   material->waves.setWaves(
@@ -92,7 +88,7 @@ TEST(Buoyancy, WithoutAWaveMaterialItFloatsOnTheSeaTheSceneDraws) {
   auto* b = engine::GameObject::create("3D MainSubmarine")->addComponent<Buoyancy>();
   game::GameSetting::waveMode = 2;
   rt.runFrames(3, 0.02f);
-  ASSERT_EQ(Buoyancy::waves, material);
+  ASSERT_EQ(Buoyancy::run().waves, material);
   for (glm::vec3 p : {glm::vec3(1, 0, 2), glm::vec3(-7, 5, 3)})
     EXPECT_FLOAT_EQ(Buoyancy::getWaterHeight(p), material->waves.height(p.x, p.z, engine::Time::time()));
   (void)b;
@@ -114,28 +110,28 @@ struct Boat {
 };
 
 TEST(Buoyancy, ABodyWithoutAWaterlineFallsAndAnUpsideDownOneRereadsItsBounds) {
-  Statics restore;
+  OwnRun run;
   Boat b;
   b.rt.runFrame(0.0f);
-  MainSubmarine::bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
-  b.buoyancy->fixedUpdate();
+  MainSubmarine::run().bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
+  b.buoyancy->physicsStep();
   EXPECT_TRUE(b.rb->useGravity());  // offsetY 0
-  Buoyancy::offsetY = -0.5f;
-  b.buoyancy->fixedUpdate();
+  Buoyancy::run().offsetY = -0.5f;
+  b.buoyancy->physicsStep();
   EXPECT_FALSE(b.rb->useGravity());
   EXPECT_TRUE(b.buoyancy->isInit);
   EXPECT_FLOAT_EQ(b.buoyancy->YTop, 0.5f);
-  MainSubmarine::inversion = -1;
-  b.buoyancy->fixedUpdate();
+  MainSubmarine::run().inversion = -1;
+  b.buoyancy->physicsStep();
   EXPECT_FALSE(b.buoyancy->isInit);  // read again at the next step
-  b.buoyancy->fixedUpdate();
+  b.buoyancy->physicsStep();
   EXPECT_TRUE(b.buoyancy->isInit);
-  b.buoyancy->fixedUpdate();
+  b.buoyancy->physicsStep();
   EXPECT_TRUE(b.buoyancy->isInit);  // no further sign change
 }
 
 TEST(SubStabilization, APitchedBoatEasesATenthBackPerStepAndFeelsGravityOnlyAboveTheSea) {
-  Statics restore;
+  OwnRun run;
   engine::Runtime rt;
   engine::PhysicsWorld::install(rt);
   engine::GameObject* boat = engine::GameObject::create("boat");

@@ -40,7 +40,7 @@ TEST(DefaultSubmarine, SailsBowFirstUnderForwardPowerWithTheRuddersAtTheStern) {
   MainSubmarine* sub = MainSubmarine::instance.get();
   ASSERT_TRUE(pooler && pooler->isSetUp());
   ASSERT_TRUE(sub);
-  ASSERT_EQ(game::PropellerRS::propeller_active_count, 1);
+  ASSERT_EQ(game::PropellerRS::run().propeller_active_count, 1);
   engine::Transform* body = sub->transform();
 
   const std::vector<glm::vec3> bow = partsNamed("sphere_sub_front_1"), screw = partsNamed("propeller_2");
@@ -60,8 +60,8 @@ TEST(DefaultSubmarine, SailsBowFirstUnderForwardPowerWithTheRuddersAtTheStern) {
   const glm::vec3 rest = body->position();
   testing_support::pushPowerBar(*pooler->blocksEngine, 1.0f);
   rt.runFrames(200, 0.02f);
-  EXPECT_GT(MainSubmarine::forwardForce, 0.0f);
-  EXPECT_EQ(MainSubmarine::forward, 1);
+  EXPECT_GT(MainSubmarine::run().forwardForce, 0.0f);
+  EXPECT_EQ(MainSubmarine::run().forward, 1);
   const glm::vec3 moved = body->position() - rest;
   ASSERT_GT(glm::length(glm::vec2(moved.x, moved.z)), 0.5f);
   // Nose first: the way it went is the way the bow points now.

@@ -275,6 +275,7 @@ TEST_F(HudInstruments, BlockProgressBarStopsAtItsEnds) {
 }
 
 TEST_F(HudInstruments, CompassTurnsWithTheBoatAndItsCardBack) {
+  game::SeaRun run;  // the body's
   engine::GameObject* body = engine::GameObject::create("3D MainSubmarine");
   body->addComponent<game::MainSubmarine>();
   hud.frames(1);  // the body places itself at its start
@@ -284,7 +285,6 @@ TEST_F(HudInstruments, CompassTurnsWithTheBoatAndItsCardBack) {
   ASSERT_TRUE(compass);
   EXPECT_NEAR(compass->transform()->localEulerAngles().z, 30.0f, 1e-3f);
   EXPECT_NEAR(std::remainder(compass->child(0)->transform()->eulerAngles().z, 360.0f), 0.0f, 1e-3f);
-  game::MainSubmarine::resetStatics();
 }
 
 TEST(InstrumentKitText, FixedDecimalsNeverShowANegativeZero) {

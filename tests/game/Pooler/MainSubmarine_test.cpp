@@ -45,20 +45,20 @@ struct Body : SeaScene {
 TEST(MainSubmarine, ThrustSumsTakeSeventyPercentOfReverseAndSideThrustTimesTheRatio) {
   Body s;
   auto a = thruster(4.0f, 0.5f), b = thruster(-2.0f, -0.2f);
-  s.pooler->addForwardForceBlock(a);
-  s.pooler->addForwardForceBlock(b);
-  s.pooler->addSideForceBlock(a);
-  s.pooler->addSideForceBlock(b);
+  s.pooler->services().addForwardForceBlock(a);
+  s.pooler->services().addForwardForceBlock(b);
+  s.pooler->services().addSideForceBlock(a);
+  s.pooler->services().addSideForceBlock(b);
   s.sub->setForce();
   s.sub->setSideForce();
-  EXPECT_NEAR(MainSubmarine::forwardForce, 2.6f, 1e-5f);
-  EXPECT_NEAR(MainSubmarine::sideForce, 0.3f * 30, 1e-4f);
-  s.pooler->removeForwardForceBlock(*b);
+  EXPECT_NEAR(MainSubmarine::run().forwardForce, 2.6f, 1e-5f);
+  EXPECT_NEAR(MainSubmarine::run().sideForce, 0.3f * 30, 1e-4f);
+  s.pooler->services().removeForwardForceBlock(*b);
   b.reset();  // a freed cell drops out as well
   s.sub->setForce();
   s.sub->setSideForce();
-  EXPECT_FLOAT_EQ(MainSubmarine::forwardForce, 4.0f);
-  EXPECT_FLOAT_EQ(MainSubmarine::sideForce, 15.0f);
+  EXPECT_FLOAT_EQ(MainSubmarine::run().forwardForce, 4.0f);
+  EXPECT_FLOAT_EQ(MainSubmarine::run().sideForce, 15.0f);
 }
 
 TEST(MainSubmarine, TheBodyWeighsAtLeastOneHundredAndHasNoThrustBeforeTheFirstTick) {
@@ -67,12 +67,12 @@ TEST(MainSubmarine, TheBodyWeighsAtLeastOneHundredAndHasNoThrustBeforeTheFirstTi
   } cases[] = {{40, 100, 5}, {0, 100, 0}, {2500, 2500, 5}};
   Body s;
   auto a = thruster(5.0f, 0.0f);
-  s.pooler->addForwardForceBlock(a);
+  s.pooler->services().addForwardForceBlock(a);
   for (const Case& c : cases) {
-    Pooler::mass = c.poolerMass;
-    s.sub->fixedUpdate();
+    Pooler::run().mass = c.poolerMass;
+    s.sub->physicsStep();
     EXPECT_FLOAT_EQ(s.rb->mass(), c.bodyMass) << c.poolerMass;
-    EXPECT_FLOAT_EQ(MainSubmarine::forwardForce, c.thrust) << c.poolerMass;
+    EXPECT_FLOAT_EQ(MainSubmarine::run().forwardForce, c.thrust) << c.poolerMass;
     EXPECT_GE(s.rb->drag(), 3.0f);
   }
 }
@@ -85,8 +85,8 @@ TEST(MainSubmarine, DirectionOfTravelCountsSlowBackwardsAsForward) {
   Body s;
   for (const Case& c : cases) {
     s.rb->setVelocity(c.velocity);
-    s.sub->fixedUpdate();
-    EXPECT_EQ(MainSubmarine::forward, c.forward) << c.velocity.x;
+    s.sub->physicsStep();
+    EXPECT_EQ(MainSubmarine::run().forward, c.forward) << c.velocity.x;
   }
 }
 
@@ -140,11 +140,11 @@ TEST(MainSubmarine, PropellersShieldTheirColumnsAndTheAttemptsFollowTheWidth) {
         s.grid().createBlock({x, y}, *prop, false);
   for (int fireType : {0, 1, 2}) {
     EXPECT_FALSE(MainSubmarine::destroy2DShip(1.0f, fireType));
-    EXPECT_EQ(MainSubmarine::lastDestroyAttempts, 10) << "18 wide: ceil(18 / 2) + 1";
+    EXPECT_EQ(MainSubmarine::run().lastDestroyAttempts, 10) << "18 wide: ceil(18 / 2) + 1";
   }
   s.pooler->shipRect2.with = 19;
   EXPECT_FALSE(MainSubmarine::destroy2DShip(1.0f, 0));
-  EXPECT_EQ(MainSubmarine::lastDestroyAttempts, 11);
+  EXPECT_EQ(MainSubmarine::run().lastDestroyAttempts, 11);
 }
 
 TEST(MainSubmarine, TheWeightCentreIsTheFootOfThePerpendicularOnTheMarkersLine) {

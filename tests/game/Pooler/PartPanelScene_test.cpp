@@ -74,7 +74,7 @@ TEST(PartPanelScene, ATapOnThePropellerInThe3DViewChoosesItAndItsButtonStopsIt) 
         in.setMousePosition(at);
         in.setMouseButton(0, down);
       });
-    EXPECT_EQ(PoolerItemSelector::mainSelectorRS.get(), selector);
+    EXPECT_EQ(game::SelectorRS::run().mainSelectorRS.get(), selector);
     EXPECT_TRUE(selector->isMainSelecting);
     EXPECT_TRUE(panel->isShow);
     ASSERT_TRUE(panel->custom1ButtonGo && panel->custom1ButtonGo->activeSelf());
@@ -88,7 +88,6 @@ TEST(PartPanelScene, ATapOnThePropellerInThe3DViewChoosesItAndItsButtonStopsIt) 
     EXPECT_FALSE(panel->isShow);
     rt.quit();
   }
-  PoolerItemSelector::mainSelectorRS = {};
 }
 
 }  // namespace

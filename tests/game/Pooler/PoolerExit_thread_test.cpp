@@ -21,11 +21,11 @@ TEST(PoolerExitThread, BackToTheMenuInCareerSavesWithTheWorkerJoined) {
   game::GameSetting::isCareer = true;
   bool workerAtSave = true, flagAtSave = true;
   int saves = 0;
-  Pooler::careerSave.hasMainStation = [] { return true; };
-  Pooler::careerSave.saveStations = [&] {
+  Pooler::run().careerSave.hasMainStation = [] { return true; };
+  Pooler::run().careerSave.saveStations = [&] {
     ++saves;
     workerAtSave = s.pooler->isWorkerRunning();
-    flagAtSave = Pooler::isRunThread;
+    flagAtSave = Pooler::run().isRunThread;
   };
   auto* call = engine::GameObject::create("press")->addComponent<pooler_test::InFrame>();
   call->fn = [] { game::PoolerMenu::instance->onBackToMenuButtonClick(); };
@@ -36,7 +36,6 @@ TEST(PoolerExitThread, BackToTheMenuInCareerSavesWithTheWorkerJoined) {
   EXPECT_TRUE(game::ISecretLoad::isFileExit(game::ISecretLoad::mainShipNamePath));
   EXPECT_EQ(s.runtime.activeScene()->name(), "Menu");
   game::GameSetting::isCareer = false;
-  Pooler::careerSave = {};
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ class PartSelector : public ::testing::Test {
   PartSelector() {
     engine::PhysicsWorld::install(hud.rt);
     game::World::GameMode = game::World::GameMode_Freedom;
-    game::Pooler::IS_MainSubmarine_initialized_Finish = false;
     engine::GameObject* eye = engine::GameObject::create("3D Camera");
     eye->setTag("MainCamera");
     eye->transform()->setPosition({0, 0, -10});
@@ -50,10 +49,7 @@ class PartSelector : public ::testing::Test {
                                 {&panel->OnCustom1ButtonClick, &custom1}})
       event->add([count] { ++*count; });
   }
-  ~PartSelector() override {
-    PoolerItemSelector::mainSelectorRS = {};
-    game::World::GameMode = 0;
-  }
+  ~PartSelector() override { game::World::GameMode = 0; }
 
   // A tappable part: a unit cube with its selector.
   SelectorRS* part(const char* name, int kind, glm::vec3 at) {
@@ -80,6 +76,7 @@ class PartSelector : public ::testing::Test {
     return j && j->gameObject()->activeSelf();
   }
 
+  game::SeaRun run;
   std::vector<std::unique_ptr<game::Dpart>> parts;  // outlive the scene objects that point at them
   hud_test::HudCanvas hud;
   engine::Camera* camera = nullptr;
@@ -108,12 +105,12 @@ TEST_F(PartSelector, StartsHiddenAndPublished) {
 
 TEST_F(PartSelector, AHeldPressIsADragAndSelectsNothing) {
   press(screenOf(a), 4, 0.05f);  // let go over it a quarter second after the press
-  EXPECT_FALSE(PoolerItemSelector::mainSelectorRS);
+  EXPECT_FALSE(SelectorRS::run().mainSelectorRS);
   EXPECT_FALSE(a->isMainSelecting);
   EXPECT_FALSE(panel->isShow);
   EXPECT_EQ(selected, 0);
   press(screenOf(a), 1, 0.05f);  // 0.1 s: a tap
-  EXPECT_EQ(PoolerItemSelector::mainSelectorRS.get(), a);
+  EXPECT_EQ(SelectorRS::run().mainSelectorRS.get(), a);
 }
 
 TEST_F(PartSelector, TapOnAThenOnBMovesTheSelectionAndRaisesEachEventOnce) {
@@ -125,7 +122,7 @@ TEST_F(PartSelector, TapOnAThenOnBMovesTheSelectionAndRaisesEachEventOnce) {
   b->hasJoystick3 = true;
 
   tap(a);
-  EXPECT_EQ(PoolerItemSelector::mainSelectorRS.get(), a);
+  EXPECT_EQ(SelectorRS::run().mainSelectorRS.get(), a);
   EXPECT_TRUE(a->isMainSelecting && a->isSelecting);
   EXPECT_TRUE(panel->isShow);
   EXPECT_EQ(panel->mainTrans->anchoredPosition(), glm::vec2(panel->startPosition));
@@ -141,7 +138,7 @@ TEST_F(PartSelector, TapOnAThenOnBMovesTheSelectionAndRaisesEachEventOnce) {
   EXPECT_EQ(hitOther, 1);
   EXPECT_EQ(selected, 2);
   EXPECT_FALSE(a->isMainSelecting || a->isSelecting);
-  EXPECT_EQ(PoolerItemSelector::mainSelectorRS.get(), b);
+  EXPECT_EQ(SelectorRS::run().mainSelectorRS.get(), b);
   EXPECT_TRUE(b->isMainSelecting);
   EXPECT_FALSE(shown(panel->custom1ButtonGo.get()));
   EXPECT_TRUE(shown(panel->custom2ButtonGo.get()));
@@ -170,7 +167,7 @@ TEST_F(PartSelector, TappingTheChosenPartAgainOrAfterCancelIsNoSwitch) {
   EXPECT_EQ(cancelled, 1);
   EXPECT_FALSE(a->isMainSelecting);
   EXPECT_FALSE(panel->isShow);
-  EXPECT_EQ(PoolerItemSelector::mainSelectorRS.get(), a);  // kept after a cancel
+  EXPECT_EQ(SelectorRS::run().mainSelectorRS.get(), a);  // kept after a cancel
   tap(a);
   EXPECT_EQ(hitOther, 0);
   EXPECT_EQ(selected, 3);
@@ -183,7 +180,7 @@ TEST_F(PartSelector, ASelectorWhosePartIsGoneCountsAsUnset) {
   hud.frames(1);
   tap(b);
   EXPECT_EQ(hitOther, 0);
-  EXPECT_EQ(PoolerItemSelector::mainSelectorRS.get(), b);
+  EXPECT_EQ(SelectorRS::run().mainSelectorRS.get(), b);
 }
 
 TEST_F(PartSelector, TapsOnEmptySeaOrOnTheHudSelectNothing) {
@@ -195,7 +192,7 @@ TEST_F(PartSelector, TapsOnEmptySeaOrOnTheHudSelectNothing) {
   hud.frames(1);
   tap(a);
   EXPECT_EQ(selected, 0);
-  EXPECT_FALSE(PoolerItemSelector::mainSelectorRS);
+  EXPECT_FALSE(SelectorRS::run().mainSelectorRS);
 }
 
 TEST_F(PartSelector, ACustomButtonLeftOutKeepsItsLabel) {
@@ -225,10 +222,10 @@ TEST_F(PartSelector, ButtonsRaiseTheirEventsAndTheToggleSwitchesLocal) {
   panel->custom1ButtonGo->getComponent<engine::ui::Button>()->onClick.invoke();
   EXPECT_EQ(custom1, 1);
   panel->localButton->onClick();
-  EXPECT_TRUE(game::PartPanel::isLocal);
+  EXPECT_TRUE(game::SelectorRS::run().isLocal);
   EXPECT_EQ(panel->localText->text(), game::ILang::get("Local"));
   panel->localButton->onClick();
-  EXPECT_FALSE(game::PartPanel::isLocal);
+  EXPECT_FALSE(game::SelectorRS::run().isLocal);
   EXPECT_EQ(panel->localText->text(), game::ILang::get("Global"));
 }
 

@@ -30,7 +30,7 @@ TEST(PoolerMenu, TheMenuButtonPausesAndResumeGoesOnWhereTheRunStopped) {
   s.click(kMenuButton);
   EXPECT_TRUE(game::World::stopUpdata);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  EXPECT_FALSE(Pooler::isGlobalShowIcon);
+  EXPECT_FALSE(Pooler::run().isGlobalShowIcon);
   EXPECT_EQ(anchored(s, "Canvas/menu"), game::PoolerMenuPanel::kShown);
   const int ticks = s.pooler()->ticksRun(), passes = s.pooler()->threadPassesRun();
   s.rt.runFrames(5, 0.1f);
@@ -40,7 +40,7 @@ TEST(PoolerMenu, TheMenuButtonPausesAndResumeGoesOnWhereTheRunStopped) {
   s.click("Canvas/menu/Resume game");
   EXPECT_FALSE(game::World::stopUpdata);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_TRUE(Pooler::isGlobalShowIcon);
+  EXPECT_TRUE(Pooler::run().isGlobalShowIcon);
   EXPECT_EQ(anchored(s, "Canvas/menu"), game::PoolerMenuPanel::kHidden);
   s.rt.runFrames(3, 0.1f);
   EXPECT_EQ(s.pooler()->ticksRun(), ticks + 3);
@@ -90,16 +90,15 @@ TEST(PoolerGameOver, TheLostRunsTextsGiveMinutesAndSecondsDepthWaveAndBoats) {
 
 TEST(PoolerGameOver, TheLastRadioLostShowsThePanelWithTheRunAndPauses) {
   SeaDocument s;
-  game::MainSubmarine::maxDeep = 212.4f;
-  Pooler::wave = 3;
-  s.pooler()->onLastWirelessLost();
+  game::MainSubmarine::run().maxDeep = 212.4f;
+  Pooler::run().wave = 3;
+  s.pooler()->services().onLastWirelessLost();
   game::PoolerGameOver* over = PoolerUI::instance->poolerGameOver.get();
   EXPECT_TRUE(over->isShown());
   EXPECT_EQ(anchored(s, "Canvas/game over"), game::PoolerMenuPanel::kShown);
   EXPECT_TRUE(game::World::stopUpdata);
   EXPECT_EQ(over->maxDeepText->text(), "Greatest depth:212m");
   EXPECT_EQ(over->beatShipText->text(), "Wave 3, boats sunk: 0");
-  game::MainSubmarine::maxDeep = 0;
 }
 
 // Where each exit lands and what it leaves behind.
@@ -129,7 +128,7 @@ TEST(PoolerMenu, EveryExitStopsTheWorkerShowsLoadingAndLandsWhereItShould) {
        false, false},
       {"pause: menu, career, main station",
        [&] {
-         Pooler::careerSave.hasMainStation = [] { return true; };
+         Pooler::run().careerSave.hasMainStation = [] { return true; };
          menu->onBackToMenuButtonClick();
        },
        true, "Menu", false, false, true},
@@ -157,7 +156,7 @@ TEST(PoolerMenu, EveryExitStopsTheWorkerShowsLoadingAndLandsWhereItShould) {
     bool workerAtLoad = true;
     std::string toastAtLoad;
     s.inFrame(e.press, [&] {
-      workerAtLoad = Pooler::isRunThread || (s.pooler() && s.pooler()->isWorkerRunning());
+      workerAtLoad = Pooler::run().isRunThread || (s.pooler() && s.pooler()->isWorkerRunning());
       toastAtLoad = s.toast();
     });
     s.rt.runFrame(0.02f);
@@ -183,8 +182,8 @@ TEST(PoolerMenu, BuildingAStationBelowTheSurfaceOnlySaysSoAndClosesTheMenu) {
   SeaDocument s;
   PoolerMenu* menu = PoolerMenu::instance;
   int placed = 0;
-  PoolerMenu::placeStation = [&](const std::vector<game::IPoint>&) { ++placed; };
-  game::MainSubmarine::isRunSurface = false;
+  Pooler::run().placeStation = [&](const std::vector<game::IPoint>&) { ++placed; };
+  game::MainSubmarine::run().isRunSurface = false;
   menu->show(true);
   menu->onBuildStationButtonClick();
   EXPECT_EQ(s.toast(), "Please float to the surface first.");
@@ -197,7 +196,7 @@ TEST(PoolerMenu, TheStationConfirmPaysFromCargoInCareerAndIsFreeInFreePlay) {
   SeaDocument s;
   PoolerMenu* menu = PoolerMenu::instance;
   std::vector<std::vector<game::IPoint>> placed;
-  PoolerMenu::placeStation = [&](const std::vector<game::IPoint>& cells) { placed.push_back(cells); };
+  Pooler::run().placeStation = [&](const std::vector<game::IPoint>& cells) { placed.push_back(cells); };
   // The box has no cargo cells: free play places a station without cells, career refuses.
   game::GameSetting::isCareer = false;
   menu->onBuildStationConfirmButtonClick();
@@ -226,7 +225,7 @@ TEST(PoolerMenu, RevertToBlueprintClickedInTheSeaLandsInTheBuilderWithTheDesignL
 
   EXPECT_EQ(s.sceneName(), "Builder");
   EXPECT_EQ(Pooler::instance.get(), nullptr);
-  EXPECT_FALSE(Pooler::isRunThread);
+  EXPECT_FALSE(Pooler::run().isRunThread);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   game::Builder* builder = game::Builder::instance.get();
   ASSERT_TRUE(builder && builder->blocksEngine);

@@ -52,7 +52,7 @@ TEST(PoolerUIScene, TheHudPowerBarDraggedByTheMouseSetsTheEngineThrottle) {
     ASSERT_TRUE(pooler && pooler->isSetUp());
     PoolerUI* hud = PoolerUI::instance;
     ASSERT_TRUE(hud);
-    EXPECT_EQ(PoolerUI::canvasW, 1280.0f);
+    EXPECT_EQ(PoolerUI::run().canvasW, 1280.0f);
     ASSERT_FALSE(hud->bindBlockArr.empty());
     auto* engineBlock = dynamic_cast<game::ThrottleEngine*>(hud->bindBlockArr.front().get());
     ASSERT_TRUE(engineBlock);
@@ -61,7 +61,7 @@ TEST(PoolerUIScene, TheHudPowerBarDraggedByTheMouseSetsTheEngineThrottle) {
     game::BarVertical* bar = hud->powerBar.get();
     ASSERT_TRUE(bar);
     const glm::vec4 r = bar->rect;
-    const float scale = static_cast<float>(engine::Screen::width()) / PoolerUI::canvasW;
+    const float scale = static_cast<float>(engine::Screen::width()) / PoolerUI::run().canvasW;
     const glm::vec2 from = glm::vec2(r.x + r.z * 0.5f, r.y + 4) * scale;
     const glm::vec2 to = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.75f) * scale;
     auto mouse = [&](glm::vec2 at, bool down) {

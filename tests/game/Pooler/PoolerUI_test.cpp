@@ -100,7 +100,6 @@ class PoolerUITest : public ::testing::Test {
     engine::Screen::setHeadlessSize(1920, 1080);
     grid.registry.add<KitBound>(KitBound::kId);
     KitBound::log.clear();
-    Battery::battersArr.clear();
     ui.canvasObject->addComponent<engine::ui::CanvasScaler>()->setReferenceResolution({1920, 1080});
     float x = 40;
     for (const HudPath& h : kHud) {
@@ -139,13 +138,7 @@ class PoolerUITest : public ::testing::Test {
   void TearDown() override {
     hud.reset();
     engine::Screen::setHeadlessSize(1280, 720);
-    PoolerUI::canvasW = PoolerUI::canvasH = 0;
-    PoolerUI::localTime = nullptr;
     World::activeCamera = 0;
-    Pooler::HeatMap_Mode = 0;
-    MainSubmarine::verticalSpeed = 0;
-    MainSubmarine::lightLevel = 0;
-    MainSubmarine::rudderTorque = MainSubmarine::pitchTorque = MainSubmarine::rollTorque = 0;
   }
 
   static engine::ui::RectTransform* handle(GameObject* bar) {
@@ -163,6 +156,7 @@ class PoolerUITest : public ::testing::Test {
   }
   std::vector<std::string> take() { return std::exchange(KitBound::log, {}); }
 
+  game::SeaRun run;  // the HUD's sea run
   ui_test::UiWorld ui{{1920, 1080}};
   testing_support::KitGrid grid{{20, 20}};
   std::unique_ptr<PoolerUI> hud;
@@ -173,8 +167,8 @@ TEST_F(PoolerUITest, ReadsTheCanvasAndStartsInTheInsetLayout) {
   World::activeCamera = 2;
   PoolerUI other;
   EXPECT_EQ(PoolerUI::instance, &other);
-  EXPECT_EQ(PoolerUI::canvasW, 1920.0f);
-  EXPECT_EQ(PoolerUI::canvasH, 1080.0f);
+  EXPECT_EQ(PoolerUI::run().canvasW, 1920.0f);
+  EXPECT_EQ(PoolerUI::run().canvasH, 1080.0f);
   EXPECT_EQ(World::activeCamera, 0);
   EXPECT_TRUE(other.upButton && other.powerBar && other.rollBar && other.dirController && other.fireButton);
 }
@@ -292,15 +286,15 @@ TEST_F(PoolerUITest, SteeringFromTheStickAndTheRollBar) {
   stick->x = 0.2f;
   stick->y = -0.5f;
   hud->updata();  // not changing: demands stay
-  EXPECT_EQ(MainSubmarine::rudderTorque, 0.0f);
+  EXPECT_EQ(MainSubmarine::run().rudderTorque, 0.0f);
   stick->changing = true;
   hud->updata();
-  EXPECT_FLOAT_EQ(MainSubmarine::rudderTorque, 0.6f);
-  EXPECT_FLOAT_EQ(MainSubmarine::pitchTorque, -1.0f);  // clamped
+  EXPECT_FLOAT_EQ(MainSubmarine::run().rudderTorque, 0.6f);
+  EXPECT_FLOAT_EQ(MainSubmarine::run().pitchTorque, -1.0f);  // clamped
   ui.rt.runFrames(1, 1.0f / 60.0f);
   hud->rollBar->setValue(0.25f);
   hud->onRollBarPush();
-  EXPECT_FLOAT_EQ(MainSubmarine::rollTorque, -0.5f);
+  EXPECT_FLOAT_EQ(MainSubmarine::run().rollTorque, -0.5f);
 }
 
 TEST_F(PoolerUITest, AutoBalanceHoldsTheRightButtonUntilTheSpeedSettles) {
@@ -308,17 +302,17 @@ TEST_F(PoolerUITest, AutoBalanceHoldsTheRightButtonUntilTheSpeedSettles) {
   place({2, 1}, BindId::Down);
   hud->bindBlocks(rect);
   hud->autoButton->setValue(true);
-  MainSubmarine::verticalSpeed = -1;
+  MainSubmarine::run().verticalSpeed = -1;
   for (int frame = 0; frame < 2; ++frame) {
     hud->updata();
     EXPECT_TRUE(hud->upButton->value);
     EXPECT_FALSE(hud->downButton->value);
     EXPECT_EQ(take(), (std::vector<std::string>{"1,1 press on", "2,1 press off"}));
   }
-  MainSubmarine::verticalSpeed = 1;
+  MainSubmarine::run().verticalSpeed = 1;
   hud->updata();
   EXPECT_EQ(take(), (std::vector<std::string>{"2,1 press on", "1,1 press off"}));
-  MainSubmarine::verticalSpeed = 0.3f;
+  MainSubmarine::run().verticalSpeed = 0.3f;
   hud->updata();
   EXPECT_EQ(take(), (std::vector<std::string>{"1,1 press off", "2,1 press off"}));
   EXPECT_FALSE(hud->autoButton->value);
@@ -364,7 +358,7 @@ TEST_F(PoolerUITest, CameraLayoutTransitions) {
 TEST_F(PoolerUITest, HeatViewCyclesThreeModes) {
   for (auto [mode, on] : {std::pair{1, true}, std::pair{2, true}, std::pair{0, false}}) {
     hud->onHeatViewButtonClick();
-    EXPECT_EQ(Pooler::HeatMap_Mode, mode);
+    EXPECT_EQ(Pooler::run().HeatMap_Mode, mode);
     EXPECT_EQ(hud->heatViewButton->value, on);
   }
 }
@@ -373,10 +367,10 @@ TEST_F(PoolerUITest, RadarAndLightToggles) {
   Searchlight::searchlightCount = 3;
   hud->lightButton->setValue(true);
   hud->onlightButtonClick();
-  EXPECT_EQ(MainSubmarine::lightLevel, 3);
+  EXPECT_EQ(MainSubmarine::run().lightLevel, 3);
   hud->lightButton->setValue(false);
   hud->onlightButtonClick();
-  EXPECT_EQ(MainSubmarine::lightLevel, 0);
+  EXPECT_EQ(MainSubmarine::run().lightLevel, 0);
   Searchlight::searchlightCount = 0;
 
   hud->radarButton->setValue(false);
@@ -424,7 +418,7 @@ TEST_F(PoolerUITest, FireImageFollowsTheChosenWeapon) {
 }
 
 TEST_F(PoolerUITest, ClockShowsTheLocalTime) {
-  PoolerUI::localTime = [] { return std::string("07:05"); };
+  PoolerUI::run().localTime = [] { return std::string("07:05"); };
   hud->updata();
   EXPECT_EQ(hud->timeText->text(), "07:05");
 }

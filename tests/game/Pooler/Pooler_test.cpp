@@ -47,7 +47,7 @@ float storedAirInside(SeaScene& s) {
   float sum = 0;
   for (int x = 0; x < 200; ++x)
     for (int y = 0; y < 200; ++y)
-      if (Pooler::outsideArea.at(x, y) == game::Inside)
+      if (Pooler::run().outsideArea.at(x, y) == game::Inside)
         if (auto* b = s.grid().getBlock(x, y)) sum += b->getStoreAir();
   return sum;
 }
@@ -56,16 +56,16 @@ TEST(Pooler, StartTurnsTheStoredHullIntoARunningShip) {
   SeaScene s(box(), pooler_test::onePartAssembly());
   s.startUp();
   ASSERT_TRUE(s.pooler->isSetUp());
-  EXPECT_EQ(Pooler::blocksMoveVector, IPoint(-86, -88));  // mean (14, 12) onto (100, 100)
+  EXPECT_EQ(Pooler::run().blocksMoveVector, IPoint(-86, -88));  // mean (14, 12) onto (100, 100)
   EXPECT_EQ(s.grid().getBlock(96, 98)->getId(), 2);
   EXPECT_EQ(s.pooler->shipRect1.min_p, IPoint(96, 98));
   EXPECT_EQ(s.pooler->shipRect2.with, 18);
   EXPECT_EQ(s.pooler->shipRect2.height, 14);
-  EXPECT_EQ(Pooler::orgTonnage, 32);  // the air inside; the steel is all hull skin
-  EXPECT_FLOAT_EQ(game::WaterBackGround::a2DTop, 0.48f);
-  EXPECT_FLOAT_EQ(game::WaterBackGround::a2DBottom, -0.32f);
-  EXPECT_TRUE(Pooler::IS_MainSubmarine_initialized_Finish);
-  EXPECT_TRUE(Pooler::isRunThread);
+  EXPECT_EQ(Pooler::run().orgTonnage, 32);  // the air inside; the steel is all hull skin
+  EXPECT_FLOAT_EQ(game::WaterBackGround::run().a2DTop, 0.48f);
+  EXPECT_FLOAT_EQ(game::WaterBackGround::run().a2DBottom, -0.32f);
+  EXPECT_TRUE(Pooler::run().IS_MainSubmarine_initialized_Finish);
+  EXPECT_TRUE(Pooler::run().isRunThread);
   EXPECT_TRUE(s.pooler->isWorkerRunning());
   EXPECT_EQ(s.pooler->ticksRun(), 1);  // the timer starts at 0
   EXPECT_EQ(s.pooler->dpartsEngine->storedCount(), 1);
@@ -136,9 +136,9 @@ TEST(Pooler, TheRingFloodsBelowTheSeaLineAndDryRingRowsRefillTheAir) {
                                SeaLineCase{"fully under water", 50.0f, 8, 0.0f}}) {
     SCOPED_TRACE(c.name);
     SeaScene s(box(), pooler_test::onePartAssembly());
-    game::WaterBackGround::waterLevelY = c.seaLine;
+    game::WaterBackGround::run().waterLevelY = c.seaLine;
     s.startUp();
-    EXPECT_EQ(Pooler::underwaterCount, c.wetRows);
+    EXPECT_EQ(Pooler::run().underwaterCount, c.wetRows);
     EXPECT_FLOAT_EQ(storedAirInside(s), c.refill);
     EXPECT_TRUE(s.grid().getBlock(96, 97)->isWater());
     EXPECT_EQ(s.grid().getBlock(96, 104)->isWater(), c.seaLine >= 0.64f);
@@ -147,21 +147,21 @@ TEST(Pooler, TheRingFloodsBelowTheSeaLineAndDryRingRowsRefillTheAir) {
 
 TEST(Pooler, ARingCellLeftDryBecomesAirAtPressureZeroThenOneHundred) {
   SeaScene s(box(), pooler_test::onePartAssembly());
-  game::WaterBackGround::waterLevelY = 50;
+  game::WaterBackGround::run().waterLevelY = 50;
   s.startUp();
   const IPoint ring{95, 100};
   const game::IRect rect = s.pooler->shipRect2;
-  game::MainSubmarine::deep = 20;
+  game::MainSubmarine::run().deep = 20;
   s.pooler->steadyborderWater(rect);
   ASSERT_TRUE(s.grid().getBlock(ring)->isWater());
   EXPECT_FLOAT_EQ(s.grid().getBlock(ring)->getPress(), 120.0f);  // depth + 100
-  game::WaterBackGround::waterLevelY = -50;
+  game::WaterBackGround::run().waterLevelY = -50;
   s.pooler->steadyborderWater(rect);
   ASSERT_TRUE(s.grid().getBlock(ring)->isAir());
   EXPECT_FLOAT_EQ(s.grid().getBlock(ring)->getPress(), 0.0f);
   s.pooler->steadyborderWater(rect);
   EXPECT_FLOAT_EQ(s.grid().getBlock(ring)->getPress(), 100.0f);
-  EXPECT_EQ(Pooler::underwaterCount, 0);
+  EXPECT_EQ(Pooler::run().underwaterCount, 0);
 }
 
 TEST(Pooler, LostDryCellsGiveANegativeTonnage) {
@@ -169,8 +169,8 @@ TEST(Pooler, LostDryCellsGiveANegativeTonnage) {
   s.startUp();
   s.grid().createBlock({100, 100}, *s.grid().getBlocksManager().getBlockById(5), false);
   s.pooler->frameStep(0.05f);
-  EXPECT_EQ(Pooler::tonnage, 31);
-  EXPECT_FLOAT_EQ(game::MainSubmarine::tonnage, -30.0f);
+  EXPECT_EQ(Pooler::run().tonnage, 31);
+  EXPECT_FLOAT_EQ(game::MainSubmarine::run().tonnage, -30.0f);
 }
 
 TEST(Pooler, TheLaunchGuardPutsAThrownSubmarineBackOnlyInTheFirstSeconds) {
@@ -195,12 +195,12 @@ TEST(Pooler, TheDragProfileSumsTheSolidWidthsOfTheLowestRows) {
   s.grid().createBlock({r.x + 2, r.y}, steel, false);  // the lowest row: solid in two columns 4 apart
   s.grid().createBlock({r.x + 6, r.y}, steel, false);
   s.grid().createBlock({r.x + 3, r.y + 1}, steel, false);  // one solid cell: width 0
-  Pooler::underwaterCount = -1;                            // the lowest 2 rows
+  Pooler::run().underwaterCount = -1;                      // the lowest 2 rows
   s.pooler->updateDrag();
-  EXPECT_FLOAT_EQ(Pooler::baseDrag, 4.0f / 9.0f);  // the hull's rows are 9 wide
-  Pooler::underwaterCount = 3;                     // 6 rows: the two drawn, two without solids, two hull rows
+  EXPECT_FLOAT_EQ(Pooler::run().baseDrag, 4.0f / 9.0f);  // the hull's rows are 9 wide
+  Pooler::run().underwaterCount = 3;  // 6 rows: the two drawn, two without solids, two hull rows
   s.pooler->updateDrag();
-  EXPECT_FLOAT_EQ(Pooler::baseDrag, 4.0f / 9.0f + 2.0f);
+  EXPECT_FLOAT_EQ(Pooler::run().baseDrag, 4.0f / 9.0f + 2.0f);
 }
 
 struct FailCase {
@@ -213,7 +213,7 @@ void expectBackInTheBuilder(engine::Runtime& runtime) {
   ASSERT_NE(runtime.activeScene(), nullptr);
   EXPECT_EQ(runtime.activeScene()->name(), game::Builder::curScenceName);
   EXPECT_FALSE(Pooler::instance.get());
-  EXPECT_FALSE(Pooler::isRunThread);
+  EXPECT_FALSE(Pooler::run().isRunThread);
   game::Vornak::IToast* toast = game::Vornak::IToast::instance.get();
   ASSERT_NE(toast, nullptr);
   EXPECT_TRUE(toast->isShown());
@@ -299,7 +299,7 @@ TEST(Pooler, TheSceneDocumentBuildsTheSeaSceneAndAMissingHullGoesBackToTheBuilde
     EXPECT_EQ(line.text.find("Scenes/Pooler.json"), std::string::npos) << line.text;
   ASSERT_TRUE(Pooler::instance.get());
   EXPECT_EQ(game::World::GameMode, game::World::GameMode_Freedom);
-  EXPECT_TRUE(Pooler::modeText.get());
+  EXPECT_TRUE(Pooler::run().modeText.get());
   rt.runFrames(2, 0.02f);
   expectBackInTheBuilder(rt);
   rt.quit();

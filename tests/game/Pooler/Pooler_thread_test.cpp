@@ -31,7 +31,7 @@ TEST(PoolerThread, EachTickHandsExactlyOnePassToTheWorker) {
 TEST(PoolerThread, ClearingTheRunFlagFromAnotherThreadEndsTheWorker) {
   SeaScene s(pooler_test::boxDesign(10, 10, 12, 7), pooler_test::onePartAssembly());
   s.startUp();
-  std::thread([] { Pooler::isRunThread = false; }).join();
+  std::thread([] { Pooler::run().isRunThread = false; }).join();
   const int ticks = s.pooler->ticksRun();
   s.runtime.runFrames(3, 0.1f);
   EXPECT_FALSE(s.pooler->isWorkerRunning());
@@ -44,7 +44,8 @@ TEST(PoolerThread, DestroyingTheControllerJoinsTheWorkerBeforeTheGridGoes) {
   s.runtime.runFrames(3, 0.05f);
   engine::destroy(s.pooler->gameObject());
   s.runtime.runFrames(1, 0.05f);
-  EXPECT_FALSE(Pooler::isRunThread);
+  EXPECT_EQ(game::SeaRun::live(), nullptr);  // the run and its flag went with the controller
+  EXPECT_FALSE(Pooler::run().isRunThread);
   EXPECT_EQ(Pooler::instance.get(), nullptr);
 }
 

@@ -25,13 +25,12 @@ using game::PropellerRS;
 using game::RudderRS;
 using game::SelectorRS;
 
-// A play scene with the submarine body, the two markers, a part panel and parts added by the
-// test; the first frame starts them.
+// A play scene of its own sea run with the submarine body, the two markers, a part panel and
+// parts added by the test; the first frame starts them.
 struct Play {
   Play() {
     engine::PhysicsWorld::install(rt);
     game::World::GameMode = game::World::GameMode_Freedom;
-    Pooler::IS_MainSubmarine_initialized_Finish = false;
     engine::GameObject* body = engine::GameObject::create("3D MainSubmarine");
     rb = body->addComponent<engine::Rigidbody>();
     rb->setUseGravity(false);
@@ -39,17 +38,11 @@ struct Play {
     engine::GameObject::create("arrow")->addComponent<game::AssemblerForceArrow>();
     engine::GameObject::create("rudders")->addComponent<game::AssemblerRudderCenter>();
     game::PartPanel::instance = &panel;
-    game::PartPanel::isLocal = false;
   }
   ~Play() {
     game::PartPanel::instance = nullptr;
-    game::PartPanel::isLocal = false;
     rt.quit();
     game::World::GameMode = 0;
-    Pooler::IS_MainSubmarine_initialized_Finish = false;
-    Pooler::mass = 0;
-    MainSubmarine::resetStatics();
-    MainSubmarine::rudderTorque = MainSubmarine::pitchTorque = MainSubmarine::rollTorque = 0;
     game::GameSetting::waveMode = 0;
   }
   // A part of catalogue kind `kind` at `at` carrying a selector and the run-script T.
@@ -65,9 +58,10 @@ struct Play {
   }
   // The hull has thrust `force` and weighs something; one physics step of the scripts only.
   void step(float force) {
-    Pooler::mass = 1000;
-    MainSubmarine::forwardForce = force;
+    Pooler::run().mass = 1000;
+    MainSubmarine::run().forwardForce = force;
   }
+  game::SeaRun run;
   engine::Runtime rt;
   engine::Rigidbody* rb;
   MainSubmarine* sub;
@@ -80,23 +74,23 @@ TEST(PropellerRS, OpenPropellersShareThreeTimesTheHullThrustTimesTheRatio) {
   PropellerRS* a = p.part<PropellerRS>(7, {-2, 0, 0});
   PropellerRS* b = p.part<PropellerRS>(7, {2, 0, 0});
   p.rt.runFrame(0.0f);
-  ASSERT_EQ(PropellerRS::propeller_active_count, 2);
+  ASSERT_EQ(PropellerRS::run().propeller_active_count, 2);
   EXPECT_EQ(game::AssemblerForceArrow::propellers->size(), 2u);
   p.step(10);
-  a->fixedUpdate();
-  b->fixedUpdate();
+  a->physicsStep();
+  b->physicsStep();
   EXPECT_NEAR(glm::distance(a->pushForce, glm::vec3(0, -450, 0)), 0, 1e-3f);  // along its down direction
   EXPECT_NEAR(glm::distance(PropellerRS::GetTotalForce(), glm::vec3(0, -900, 0)), 0, 1e-3f);
 
   // Custom button 1 switches only selected propellers: select b alone in Local mode.
-  game::PartPanel::isLocal = true;
+  game::SelectorRS::run().isLocal = true;
   b->gameObject()->getComponent<SelectorRS>()->onRaycastHit();
   p.panel.OnCustom1ButtonClick.raise();
   EXPECT_FALSE(b->isOpen);
   EXPECT_TRUE(a->isOpen);
-  EXPECT_EQ(PropellerRS::propeller_active_count, 1);
-  a->fixedUpdate();
-  b->fixedUpdate();
+  EXPECT_EQ(PropellerRS::run().propeller_active_count, 1);
+  a->physicsStep();
+  b->physicsStep();
   EXPECT_NEAR(a->pushForce.y, -900, 1e-3f);
   EXPECT_EQ(b->pushForce, glm::vec3(0.0f));
 
@@ -104,17 +98,17 @@ TEST(PropellerRS, OpenPropellersShareThreeTimesTheHullThrustTimesTheRatio) {
   b->gameObject()->getComponent<SelectorRS>()->cancel();
   a->gameObject()->getComponent<SelectorRS>()->onRaycastHit();
   p.panel.OnCustom1ButtonClick.raise();
-  EXPECT_EQ(PropellerRS::propeller_active_count, 0);
-  a->fixedUpdate();
+  EXPECT_EQ(PropellerRS::run().propeller_active_count, 0);
+  a->physicsStep();
   EXPECT_EQ(a->pushForce, glm::vec3(0.0f));
   p.panel.OnCustom1ButtonClick.raise();
-  EXPECT_EQ(PropellerRS::propeller_active_count, 1);
-  a->fixedUpdate();
+  EXPECT_EQ(PropellerRS::run().propeller_active_count, 1);
+  a->physicsStep();
   EXPECT_NEAR(a->pushForce.y, -900, 1e-3f);
 
   // No hull mass yet (before the first tick): nothing pushes.
-  Pooler::mass = 0;
-  a->fixedUpdate();
+  Pooler::run().mass = 0;
+  a->physicsStep();
   EXPECT_EQ(a->pushForce, glm::vec3(0.0f));
 }
 
@@ -134,7 +128,7 @@ TEST(PropellerRS, OutOfItsMediumAPropellerPushesATenth) {
     a->isAirscrew = c.airscrew;
     p.rt.runFrame(0.0f);
     p.step(10);
-    a->fixedUpdate();
+    a->physicsStep();
     EXPECT_NEAR(-a->pushForce.y, 900 * c.share, 1e-3f) << c.name;
   }
 }
@@ -143,12 +137,12 @@ TEST(PropellerRS, APartMadeAfterTheSubmarineLoadedNeverPushes) {
   Play p;
   PropellerRS* a = p.part<PropellerRS>(7, {0, 0, 0});
   p.rt.runFrame(0.0f);
-  Pooler::IS_MainSubmarine_initialized_Finish = true;
+  Pooler::run().IS_MainSubmarine_initialized_Finish = true;
   PropellerRS* late = p.part<PropellerRS>(7, {1, 0, 0});
   p.rt.runFrame(0.0f);
   EXPECT_FALSE(late->enabled());
   EXPECT_EQ(game::AssemblerForceArrow::propellers->size(), 1u);
-  EXPECT_EQ(PropellerRS::propeller_active_count, 1);
+  EXPECT_EQ(PropellerRS::run().propeller_active_count, 1);
   EXPECT_TRUE(a->enabled());
 }
 
@@ -175,11 +169,11 @@ TEST(RudderRS, SteeringGrowsWithThrustIsGentlerForWingsAndWeakAboveTheWater) {
     blade->transform()->setParent(r->transform(), false);
     r->rudderTrans = blade->transform();
     p.rt.runFrame(0.0f);
-    MainSubmarine::rudderTorque = c.rudder;
+    MainSubmarine::run().rudderTorque = c.rudder;
     r->size = 2;
     p.step(c.thrust);
-    screw->fixedUpdate();
-    r->fixedUpdate();
+    screw->physicsStep();
+    r->physicsStep();
     EXPECT_NEAR(std::fabs(blade->transform()->localEulerAngles().y -
                           360 * (blade->transform()->localEulerAngles().y > 180)),
                 c.bladeTurn, 1e-3f)
@@ -188,7 +182,7 @@ TEST(RudderRS, SteeringGrowsWithThrustIsGentlerForWingsAndWeakAboveTheWater) {
     if (c.name == std::string("rudder")) {
       const float under = glm::length(r->lastForce);
       r->transform()->setPosition({2, 1.5f, 0});
-      r->fixedUpdate();
+      r->physicsStep();
       EXPECT_NEAR(glm::length(r->lastForce), under * 0.1f, 1e-3f) << "rudder above the water";
     }
   }
@@ -213,7 +207,7 @@ TEST(SelectorRS, GlobalSelectionSpreadsToTheSameKindLocalKeepsOneCancelClearsAll
   EXPECT_FALSE(sel(b)->isMainSelecting);
   EXPECT_FALSE(sel(other)->isSelecting);
 
-  game::PartPanel::isLocal = true;
+  game::SelectorRS::run().isLocal = true;
   sel(a)->onLocalButtonClick();
   EXPECT_TRUE(sel(a)->isSelecting);
   EXPECT_FALSE(sel(b)->isSelecting);

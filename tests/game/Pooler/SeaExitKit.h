@@ -84,10 +84,8 @@ class SeaDocument {
     rt.quit();
     game::Builder::IS_LOAD_LAST = false;
     game::GameSetting::isCareer = false;
-    game::Pooler::careerSave = {};
     game::Pooler::IS_Form_StationCenter = false;
     game::PoolerMenu::requestInterstitial = {};
-    game::PoolerMenu::placeStation = {};
     game::World::stopUpdata = false;
     game::World::GameMode = 0;
     game::World::mapName.clear();

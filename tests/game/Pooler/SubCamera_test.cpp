@@ -31,7 +31,7 @@ class SubCameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Screen::setHeadlessSize(1920, 1080);
-    PoolerUI::canvasW = 1920;
+    PoolerUI::run().canvasW = 1920;
     World::activeCamera = 2;
     sub = GameObject::create("3D MainSubmarine");
     followSub = GameObject::create("3D FollowSub");
@@ -58,11 +58,7 @@ class SubCameraTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::Screen::setHeadlessSize(1280, 720);
-    PoolerUI::canvasW = 0;
     World::activeCamera = 0;
-    MainSubmarine::bounds = {};
-    MainSubmarine::fireAngle = 0;
-    SubCamera::lastWeaponTransform = nullptr;
   }
   engine::Transform* camT() { return camera->transform(); }
   // One frame with the mouse at `at`, the left button held or not and the wheel turned.
@@ -80,6 +76,7 @@ class SubCameraTest : public ::testing::Test {
   }
 
   static constexpr glm::vec3 kStart{0, 2, -10};
+  game::SeaRun run;
   ui_test::UiWorld ui;
   GameObject *sub = nullptr, *followSub = nullptr, *followRoot = nullptr, *mask = nullptr;
   engine::ui::RectTransform* button = nullptr;
@@ -100,7 +97,7 @@ TEST(SphereRangeConstraint3D, RadiusFromTheSubmarineBounds) {
 
 TEST_F(SubCameraTest, StartFitsTheConstraintToTheSubmarine) {
   EXPECT_FLOAT_EQ(constraint->constraintRadius, 30);  // bounds still empty: the least radius
-  MainSubmarine::bounds = {{0, 0, 0}, {2, 1.5f, 6}};
+  MainSubmarine::run().bounds = {{0, 0, 0}, {2, 1.5f, 6}};
   camera->start();
   EXPECT_FLOAT_EQ(constraint->constraintRadius, 36);
 }
@@ -129,7 +126,7 @@ TEST_F(SubCameraTest, WheelInAimModeStopsAtTheFieldOfViewLimits) {
   GameObject* point = GameObject::create("aim point", sub);
   camera->setAimMode(true, point->transform(), {0, 90, 0}, true);
   EXPECT_TRUE(mask->activeSelf());
-  EXPECT_FALSE(SubCamera::canScale);
+  EXPECT_FALSE(SubCamera::run().canScale);
   struct Case {
     float fov, wheel, after;
   };
@@ -165,18 +162,18 @@ TEST_F(SubCameraTest, TwoDMainViewIgnoresDragsButTheHeadingFollows) {
     drag({900, 400}, {1300, 400});
     frame({900, 400}, false, 1);
     EXPECT_TRUE(near(camT()->localPosition(), kStart)) << mode;
-    EXPECT_NEAR(MainSubmarine::fireAngle, 90, 1e-3f);  // looking along +Z
+    EXPECT_NEAR(MainSubmarine::run().fireAngle, 90, 1e-3f);  // looking along +Z
     camT()->setLocalEulerAngles({0, 45, 0});
     frame({900, 400}, false);
-    EXPECT_NEAR(MainSubmarine::fireAngle, 135, 1e-3f) << mode;
-    EXPECT_NEAR(SubCamera::radarLineAngle, -135, 1e-3f);  // submarine heading 0
+    EXPECT_NEAR(MainSubmarine::run().fireAngle, 135, 1e-3f) << mode;
+    EXPECT_NEAR(SubCamera::run().radarLineAngle, -135, 1e-3f);  // submarine heading 0
   }
 }
 
 TEST_F(SubCameraTest, FollowWithoutAWeaponStaysOff) {
   label->setText("?");
   camera->onFollowButtonClick();
-  EXPECT_FALSE(SubCamera::isFollowMode);
+  EXPECT_FALSE(SubCamera::run().isFollowMode);
   EXPECT_EQ(label->text(), "Follow");
   EXPECT_EQ(camT()->parent(), followSub->transform());
 }
@@ -184,9 +181,9 @@ TEST_F(SubCameraTest, FollowWithoutAWeaponStaysOff) {
 TEST_F(SubCameraTest, FollowRidesTheWeaponAndReturnsWhenItIsGone) {
   GameObject* torpedo = GameObject::create("torpedo");
   torpedo->transform()->setPosition({20, -3, 5});
-  SubCamera::lastWeaponTransform = torpedo->transform();
+  SubCamera::run().lastWeaponTransform = torpedo->transform();
   camera->onFollowButtonClick();
-  ASSERT_TRUE(SubCamera::isFollowMode);
+  ASSERT_TRUE(SubCamera::run().isFollowMode);
   EXPECT_EQ(label->text(), "Cancel");
   EXPECT_EQ(camT()->parent(), followRoot->transform());
   torpedo->transform()->setPosition({25, -3, 5});
@@ -195,9 +192,9 @@ TEST_F(SubCameraTest, FollowRidesTheWeaponAndReturnsWhenItIsGone) {
   camera->onFollowTransformDestory(torpedo->transform());
   ui.rt.destroy(torpedo);
   ui.rt.runFrames(30, 1.0f / 60.0f);
-  EXPECT_TRUE(SubCamera::isFollowMode);  // a second's grace
+  EXPECT_TRUE(SubCamera::run().isFollowMode);  // a second's grace
   ui.rt.runFrames(40, 1.0f / 60.0f);
-  EXPECT_FALSE(SubCamera::isFollowMode);
+  EXPECT_FALSE(SubCamera::run().isFollowMode);
   EXPECT_EQ(camT()->parent(), followSub->transform());
   EXPECT_TRUE(near(camT()->localPosition(), kStart));
 }
@@ -208,23 +205,23 @@ TEST_F(SubCameraTest, LeavingFollowInAimModeReturnsToTheAimingPoint) {
   camera->setAimMode(true, point->transform(), {0, 90, 0}, false);
   GameObject* shell = GameObject::create("shell");
   shell->transform()->setPosition({40, 2, 0});
-  SubCamera::lastWeaponTransform = shell->transform();
+  SubCamera::run().lastWeaponTransform = shell->transform();
   camera->setFollow(true);
   ASSERT_EQ(camT()->parent(), followRoot->transform());
   camera->setFollow(false);
-  EXPECT_TRUE(SubCamera::isAimMode);
+  EXPECT_TRUE(SubCamera::run().isAimMode);
   EXPECT_EQ(camT()->parent(), point->transform());
   EXPECT_TRUE(near(camT()->localPosition(), {0, 0, 0}));
   EXPECT_TRUE(near(camT()->localEulerAngles(), {0, 90, 0}));
   camera->setAimMode(false, nullptr, {}, false);
   EXPECT_EQ(camT()->parent(), followSub->transform());
-  EXPECT_TRUE(SubCamera::canMove && SubCamera::canScale && SubCamera::canRotate);
+  EXPECT_TRUE(SubCamera::run().canMove && SubCamera::run().canScale && SubCamera::run().canRotate);
 }
 
 TEST_F(SubCameraTest, AimModeWithoutAnAimingPointLeavesTheViewAlone) {
   testing_support::LogCapture log;
   camera->setAimMode(true, nullptr, {0, 90, 0}, true);
-  EXPECT_FALSE(SubCamera::isAimMode);
+  EXPECT_FALSE(SubCamera::run().isAimMode);
   EXPECT_FALSE(mask->activeSelf());
   EXPECT_EQ(camT()->parent(), followSub->transform());
   EXPECT_TRUE(near(camT()->localPosition(), kStart));
@@ -239,7 +236,7 @@ TEST_F(SubCameraTest, BuildStationModeLooksDownOnTheSpotAndSwapsTheMainView) {
   EXPECT_TRUE(near(camT()->position(), {10, 30, 4}));
   EXPECT_NEAR(glm::dot(camT()->forward(), glm::vec3(0, -1, 0)), 1.0f, 1e-3f);
   EXPECT_EQ(World::activeCamera, 3);
-  EXPECT_FALSE(SubCamera::canScale);
+  EXPECT_FALSE(SubCamera::run().canScale);
   camera->setBuilderStationMode(false, {});
   EXPECT_EQ(camT()->parent(), followSub->transform());
   EXPECT_TRUE(near(camT()->localPosition(), kStart));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/Dparts/GroupDpart.h"
 #include "tests/game/Assembler/ObjImport/ObjImportKit.h"
 #include "tests/game/Dparts/DpartTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -139,7 +140,37 @@ TEST(AssemblyFile, MissingFileSaysSo) {
   testing_support::TempDir dir;
   auto r = AssemblyFile::load(dir.path().string() + "/", "../gone");
   EXPECT_EQ(r.status, ShipFileStatus::Missing);
-  EXPECT_EQ(AssemblyFile::pathOf("/d/", "../gone"), "/d/gone.ass");
+  EXPECT_EQ(AssemblyFile::pathOf("/d/", "../gone"), "/d/_gone.ass");
 }
 
 }  // namespace
+
+// The group and custom palettes' loader: a whole file as one group, its mirror flags not
+// rebuilding partners, its imported meshes found, its children centred on the group.
+TEST(AssemblyFile, APaletteFileLoadsAsOneGroup) {
+  PartScene scene;
+  objimport_test::MeshDictionary meshes;
+  const std::string key = objimport_test::triangleKey();
+  auto file = AssemblyFile::parse(
+      R"({"dparts":{"0":{"id":0,"pos":"3^0^0","sca":"1^1^1","m":1},)"
+      R"("1":{"id":-2,"pos":"0^0^0","sca":"1^1^1","meshPoint":")" +
+      key +
+      R"("},)"
+      R"("2":{"id":-1,"pos":"0^0^0","sca":"1^1^1","count":1,"group":{"0":{"id":0,"sca":"1^1^1"}}}},)"
+      R"("count":3,"import_mesh_dict":{")" +
+      key + R"(":)" + engine::Json(objimport_test::kTriangleText).dump() + "}}");
+  ASSERT_TRUE(file) << file.message;
+  std::unique_ptr<game::GroupDpart> group = file.value->createGroup(scene.root, "palette", *scene.container);
+  ASSERT_EQ(group->getChildCount(), 3);
+  EXPECT_EQ(group->getName(), "palette");
+  EXPECT_EQ(group->getChild(0)->getName(), game::DpartsManager::get().getDPartById(0)->getName());
+  EXPECT_EQ(group->getChild(1)->getName(), "import_1");
+  EXPECT_EQ(group->getChild(2)->getName(), "group_x2");
+  EXPECT_TRUE(group->getChild(1)->getDpartObject()) << "its mesh came from the file";
+  EXPECT_EQ(group->getChild(0)->getMirrorDpart(), nullptr);
+  EXPECT_EQ(scene.container->storedCount(), 0) << "no partner and no child is stored";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(group->getChild(i)->getGroupDpart(), group.get());
+  EXPECT_EQ(group->getChild(0)->getDpartTrans()->localPosition(), glm::vec3(2, 0, 0));
+  EXPECT_EQ(group->getChild(1)->getDpartTrans()->localPosition(), glm::vec3(-1, 0, 0));
+  group->clear();
+}

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Blocks/BasicBlocks/StoreRule.h"
 #include "game/Blocks/IBlockRegistry.h"
+#include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/Machines/Power/ElectricPool.h"
 #include "game/GameSetting.h"
 #include "game/Utils/IUtils.h"
 
@@ -17,14 +20,7 @@ Battery::Battery(int id, BlocksEngine* parentObject, CellObjectId blockObject, c
 Battery::~Battery() { unlist(); }
 
 void Battery::unlist() {
-  if (!listed_) return;
-  listed_ = false;
-  std::erase(battersArr, this);
-}
-
-void Battery::onRegister() {
-  for (Battery* b : battersArr) b->listed_ = false;
-  battersArr.clear();
+  if (pool_) pool_->unlist(*this);
 }
 
 std::vector<SyntInfo> Battery::getSyntInfo(IBlockRegistry& manager) const {
@@ -34,10 +30,7 @@ std::vector<SyntInfo> Battery::getSyntInfo(IBlockRegistry& manager) const {
 
 void Battery::onPoolerModeInitFinish() {
   SolidBlock::onPoolerModeInitFinish();
-  if (!listed_) {
-    listed_ = true;
-    battersArr.push_back(this);
-  }
+  if (ElectricPool* pool = sea().electricPool()) pool->list(*this);
   setStoreElectric(GameSetting::isCareer ? 0.0f : m_MaxElectric);
   sea().requestMaxElectricRecount();
 }
@@ -50,22 +43,11 @@ void Battery::onWorldModeDestroy() {
 }
 
 float Battery::chargeElectric(Block* /*generator*/, float charge) {
-  if (!(charge > 0.0f)) return 0.0f;  // a negative charge would drain the battery
-  if (m_storeElectric >= m_MaxElectric) return charge;
-  if (m_storeElectric + charge <= m_MaxElectric) {
-    m_storeElectric += charge;
-    return 0.0f;
-  }
-  const float rest = m_storeElectric + charge - m_MaxElectric;
-  m_storeElectric = m_MaxElectric;
-  return rest;
+  return store::fill(m_storeElectric, m_MaxElectric, charge);
 }
 
 float Battery::requireElectric(Block* /*taker*/, float require) {
-  if (m_storeElectric <= 0.0f || !(require > 0.0f)) return 0.0f;
-  const float granted = std::min(require, m_storeElectric);
-  m_storeElectric = std::max(m_storeElectric - require, 0.0f);
-  return granted;
+  return store::draw(m_storeElectric, require);
 }
 
 float Battery::getStroreElectric() {

@@ -1,12 +1,14 @@
-// Battery cells: the stores of the ship's electricity pool. Each battery lists itself at
-// play start in the order its cell is visited; its picture shows how full it is. The
-// machine battery refuses the large electric engine.
+// Battery cells: the stores of the ship's electricity pool. Each battery lists itself in its
+// sea's pool at play start in the order its cell is visited; its picture shows how full it
+// is. The machine battery refuses the large electric engine.
 #pragma once
 #include <vector>
 
 #include "game/Blocks/Machines/MachineBlock.h"
 
 namespace game {
+
+class ElectricPool;
 
 class Battery : public MachineType<Battery, MachineBlock<SolidBlock>> {
  public:
@@ -22,10 +24,6 @@ class Battery : public MachineType<Battery, MachineBlock<SolidBlock>> {
   };
   static constexpr float kCapacity = 2800.0f;
 
-  // The ship's batteries in play-start order (live batteries only: one leaves the list when
-  // it leaves the grid or is freed).
-  static inline std::vector<Battery*> battersArr;
-
   Battery(int id, BlocksEngine* parentObject, CellObjectId blockObject)
       : Battery(id, parentObject, blockObject, kSpec, kCapacity) {}
   Battery(int id, BlocksEngine* parentObject, CellObjectId blockObject, const MachineSpec& spec,
@@ -33,7 +31,6 @@ class Battery : public MachineType<Battery, MachineBlock<SolidBlock>> {
   ~Battery() override;
 
   // ---- overrides ----------------------------------------------------------------------
-  void onRegister() override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   float getMaxStoreElectric() const override { return m_MaxElectric; }
   void onPoolerModeInitFinish() override;
@@ -43,7 +40,7 @@ class Battery : public MachineType<Battery, MachineBlock<SolidBlock>> {
 
   // ---- the store ----------------------------------------------------------------------
   // Stores what fits and returns the rest (all of it when full). Nothing but a positive
-  // charge is taken.
+  // charge is taken (StoreRule.h, the rule of the air stores too).
   virtual float chargeElectric(Block* generator, float charge);
   // Gives min(charge held, require) and keeps the rest; a request of 0 or less gets 0.
   virtual float requireElectric(Block* taker, float require);
@@ -51,14 +48,15 @@ class Battery : public MachineType<Battery, MachineBlock<SolidBlock>> {
   float getStroreElectric();
   float getStoreElectricValue() const { return m_storeElectric; }
   void setStoreElectric(float charge);
-  bool isListed() const { return listed_; }
+  bool isListed() const { return pool_ != nullptr; }
 
   float m_MaxElectric;
   float m_storeElectric = 0.0f;
 
  private:
+  friend class ElectricPool;
   void unlist();
-  bool listed_ = false;
+  ElectricPool* pool_ = nullptr;  // the pool that lists it
 };
 
 class MachineBattery : public MachineType<MachineBattery, Battery> {

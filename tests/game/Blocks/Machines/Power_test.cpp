@@ -150,28 +150,30 @@ TEST(Battery, ReadingTheChargeShowsItsLevelPicture) {
 }
 
 TEST(Battery, PlayStartListsTheBatteriesColumnByColumnFullOrEmptyInCareer) {
+  ElectricPool pool;  // outlives the grids
   for (bool career : {false, true}) {
     SCOPED_TRACE(career ? "career" : "free play");
     PowerGrid g;
+    g.sea.pool = &pool;
     auto* c = g.place<Battery>({6, 5}, "battery");
     auto* b = g.place<Battery>({5, 7}, "machineBattery");
     auto* a = g.place<Battery>({5, 5}, "battery");
     a->setStoreElectric(700);  // a loaded charge is replaced at play start
     game::GameSetting::isCareer = career;
     g.startPlay();
-    EXPECT_EQ(Battery::battersArr, (std::vector<Battery*>{a, b, c}));
+    EXPECT_EQ(pool.battersArr(), (std::vector<Battery*>{a, b, c}));
     EXPECT_EQ(a->getStoreElectricValue(), career ? 0.0f : 2800.0f);
     EXPECT_EQ(b->getStoreElectricValue(), career ? 0.0f : 1400.0f);
     EXPECT_EQ(g.sea.meterRecounts, 3);
-    EXPECT_EQ(ElectricPool::meter().capacity, 7000.0f);
+    EXPECT_EQ(pool.meter().capacity, 7000.0f);
 
     g.engine.removeBlock({5, 7});  // leaves the grid in the sea
-    EXPECT_EQ(Battery::battersArr, (std::vector<Battery*>{a, c}));
+    EXPECT_EQ(pool.battersArr(), (std::vector<Battery*>{a, c}));
     EXPECT_EQ(g.sea.meterRecounts, 4);
-    EXPECT_EQ(ElectricPool::meter().capacity, 5600.0f);
+    EXPECT_EQ(pool.meter().capacity, 5600.0f);
     game::GameSetting::isCareer = false;
   }
-  EXPECT_TRUE(Battery::battersArr.empty());  // freed batteries leave the list
+  EXPECT_TRUE(pool.battersArr().empty());  // freed batteries leave the list
 }
 
 TEST(Battery, TheChargeIsSavedAsSeAndReadBackWithinTheCapacity) {
@@ -206,14 +208,14 @@ TEST(ElectricPool, ARequestIsTakenFromTheBatteriesInListOrder) {
   PoolRig r;
   r.first->setStoreElectric(30);
   r.second->setStoreElectric(200);
-  EXPECT_EQ(ElectricPool::requireElectric(nullptr, 100), 100.0f);
+  EXPECT_EQ(r.g.sea.pool->requireElectric(nullptr, 100), 100.0f);
   EXPECT_EQ(r.first->getStoreElectricValue(), 0.0f);
   EXPECT_EQ(r.second->getStoreElectricValue(), 130.0f);
-  EXPECT_EQ(ElectricPool::requireElectric(nullptr, 500), 130.0f);  // less than asked
-  EXPECT_EQ(ElectricPool::requireElectric(nullptr, 10), 0.0f);     // all empty
+  EXPECT_EQ(r.g.sea.pool->requireElectric(nullptr, 500), 130.0f);  // less than asked
+  EXPECT_EQ(r.g.sea.pool->requireElectric(nullptr, 10), 0.0f);     // all empty
   r.second->setStoreElectric(50);
-  EXPECT_EQ(ElectricPool::requireElectric(nullptr, 0), 0.0f);
-  EXPECT_EQ(ElectricPool::requireElectric(nullptr, -5), 0.0f);
+  EXPECT_EQ(r.g.sea.pool->requireElectric(nullptr, 0), 0.0f);
+  EXPECT_EQ(r.g.sea.pool->requireElectric(nullptr, -5), 0.0f);
   EXPECT_EQ(r.second->getStoreElectricValue(), 50.0f);  // a demand of 0 changes nothing
 }
 
@@ -221,18 +223,18 @@ TEST(ElectricPool, AChargeFillsTheFirstBatteryAndOverflowsIntoTheNext) {
   PoolRig r;
   r.first->setStoreElectric(0);
   r.second->setStoreElectric(0);
-  EXPECT_EQ(ElectricPool::chargeElectric(nullptr, 300), 0.0f);
+  EXPECT_EQ(r.g.sea.pool->chargeElectric(nullptr, 300), 0.0f);
   EXPECT_EQ(r.first->getStoreElectricValue(), 300.0f);  // wholly into the first
   r.first->setStoreElectric(0);
-  EXPECT_EQ(ElectricPool::chargeElectric(nullptr, 3000), 0.0f);
+  EXPECT_EQ(r.g.sea.pool->chargeElectric(nullptr, 3000), 0.0f);
   EXPECT_EQ(r.first->getStoreElectricValue(), 2800.0f);
   EXPECT_EQ(r.second->getStoreElectricValue(), 200.0f);
-  EXPECT_EQ(ElectricPool::chargeElectric(nullptr, 3000), 400.0f);  // lost: every battery is full
-  EXPECT_EQ(ElectricPool::chargeElectric(nullptr, 10), 10.0f);
+  EXPECT_EQ(r.g.sea.pool->chargeElectric(nullptr, 3000), 400.0f);  // lost: every battery is full
+  EXPECT_EQ(r.g.sea.pool->chargeElectric(nullptr, 10), 10.0f);
   r.second->setStoreElectric(100);
-  EXPECT_EQ(ElectricPool::chargeElectric(nullptr, -300), 0.0f);
+  EXPECT_EQ(r.g.sea.pool->chargeElectric(nullptr, -300), 0.0f);
   EXPECT_EQ(r.second->getStoreElectricValue(), 100.0f);
-  const ElectricPool::Meter m = ElectricPool::meter();
+  const ElectricPool::Meter m = r.g.sea.pool->meter();
   EXPECT_EQ(m.capacity, 5600.0f);
   EXPECT_EQ(m.stored, 2900.0f);
 }
@@ -244,11 +246,11 @@ TEST(MachineBattery, GrantsToEveryTakerButTheLargeElectricEngine) {
   game::Block* small = g.place({10, 20}, "smallElectorEngine");
   game::Block* other = g.put({20, 5}, "steel");
   g.startPlay();
-  EXPECT_EQ(ElectricPool::requireElectric(elector, 50), 0.0f);
-  EXPECT_EQ(ElectricPool::requireElectric(nullptr, 50), 0.0f);
-  EXPECT_EQ(ElectricPool::requireElectric(small, 50), 50.0f);
-  EXPECT_EQ(ElectricPool::requireElectric(other, 50), 50.0f);
-  EXPECT_EQ(Battery::battersArr[0]->getStoreElectricValue(), 1300.0f);
+  EXPECT_EQ(g.sea.pool->requireElectric(elector, 50), 0.0f);
+  EXPECT_EQ(g.sea.pool->requireElectric(nullptr, 50), 0.0f);
+  EXPECT_EQ(g.sea.pool->requireElectric(small, 50), 50.0f);
+  EXPECT_EQ(g.sea.pool->requireElectric(other, 50), 50.0f);
+  EXPECT_EQ(g.sea.pool->battersArr()[0]->getStoreElectricValue(), 1300.0f);
 }
 
 // ---- generator --------------------------------------------------------------------------
@@ -289,7 +291,7 @@ struct AuxRig {
     gen = g.place<game::AuxiliaryGenerator>(at, "auxiliaryGenerator");
     g.place<Battery>({5, 5}, "battery");
     g.startPlay();
-    Battery::battersArr[0]->setStoreElectric(0);
+    g.sea.pool->battersArr()[0]->setStoreElectric(0);
   }
   void tick() {
     for (int x = 0; x < 3; ++x) g.tick(at + IPoint{x, 0});
@@ -313,7 +315,7 @@ TEST(AuxiliaryGenerator, ChargesWithHalfTheSubmarinesSpeedAndAFifthAboveTheSeaLi
     if (c.above) r.g.sea.aboveSeaLine.insert({10, 10});
     r.tick();
     EXPECT_NEAR(r.g.sea.charged, c.charged, 1e-5f) << c.speed << "/" << c.forward << "/" << c.above;
-    EXPECT_NEAR(Battery::battersArr[0]->getStoreElectricValue(), c.charged, 1e-5f);
+    EXPECT_NEAR(r.g.sea.pool->battersArr()[0]->getStoreElectricValue(), c.charged, 1e-5f);
   }
 }
 
@@ -355,7 +357,7 @@ struct DieselGenRig {
     gen->setBindId(bindId);
     g.place<Battery>({5, 5}, "battery");
     g.startPlay();
-    Battery::battersArr[0]->setStoreElectric(0);
+    g.sea.pool->battersArr()[0]->setStoreElectric(0);
     g.sea.air = 1e6f;
   }
   static constexpr IPoint at{10, 10};
@@ -415,7 +417,7 @@ TEST(DieselGenerator, RunningInReverseStillChargesAndBurnsFuel) {
   for (int i = 0; i < 5; ++i) r.g.tick(DieselGenRig::at);
   EXPECT_LT(r.gen->eased.outputMe, 0.0f);
   EXPECT_GT(r.g.sea.charged, 0.0f);
-  EXPECT_GT(Battery::battersArr[0]->getStoreElectricValue(), 0.0f);
+  EXPECT_GT(r.g.sea.pool->battersArr()[0]->getStoreElectricValue(), 0.0f);
   EXPECT_LT(r.gen->storeFuel, 1000.0f);
 }
 

@@ -39,6 +39,7 @@ TEST(HttpJsonResponse, EnvelopeFollowsStatusCodeAndShape) {
       {"code 1 whose data has a wrong field fails", 200, R"({"code":1,"data":{"rank":"x"}})", 0, "",
        R"({"rank":"x"})"},
       {"a number data is a text", 200, R"({"code":0,"data":12})", 0, "", "12"},
+      {"a code that is no number still shows the text", 200, R"({"code":"x","data":"down"})", 0, "", "down"},
       {"status 500 is minus it with the body", 500, "HTTP/1.1 500 Internal Server Error oops", -500, "",
        "HTTP/1.1 500 Internal Server Error oops"},
       {"status 404", 404, "HTTP/1.1 404 Not Found", -404, "", "HTTP/1.1 404 Not Found"},

@@ -11,12 +11,17 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GamePath.h"
+#include "game/GameSetting.h"
+#include "game/GameSetup.h"
+#include "game/Utils/Log/ExceptionHandler.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using game::ThreadLooper;
+using testing_support::TempDir;
 
 // A resources folder with two scenes, the second holding a looper of its own.
 class LooperScenes {
@@ -61,6 +66,19 @@ TEST(ThreadLooper, TheFirstLooperWinsAndOutlivesSceneLoads) {
   runtime.runFrame(1.0f / 60.0f);
   EXPECT_EQ(ThreadLooper::get(), first);
   EXPECT_EQ(ran, 1);
+}
+
+TEST(ThreadLooper, TheGameStartsWithOne) {
+  TempDir data;
+  engine::Runtime runtime;
+  game::startGame(runtime);
+  game::ExceptionHandler::uninstall();
+  ThreadLooper* looper = ThreadLooper::get();
+  ASSERT_NE(looper, nullptr);
+  EXPECT_EQ(looper->gameObject()->scene(), runtime.persistentScene());
+  EXPECT_TRUE(ThreadLooper::isMainThread());
+  game::GameSetting::reset();
+  game::GamePath::reset();
 }
 
 TEST(ThreadLooper, ALooperInASceneDocumentPersists) {
