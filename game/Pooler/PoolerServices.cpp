@@ -295,6 +295,8 @@ void PoolerServices::setAdvTerrainSonarOpen(bool open) {
   engine::Shader::setGlobalVector("_OpenSonar", {open ? 1.0f : 0.0f, 0, 0, 0});
 }
 
+float PoolerServices::shotPredictorData() const { return self().seaRun().pooler.shotPredictorData; }
+
 bool PoolerServices::isOpenAdvTerrainSonar() const { return self().m_Open_TerrainAdvSonar == 1; }
 
 void PoolerServices::changeMode(int mode) {

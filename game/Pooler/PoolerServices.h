@@ -71,6 +71,8 @@ class PoolerServices : public ISeaServices {
   // ---- views ----
   glm::vec4 getHeatColor(float t) const override;
   void setAdvTerrainSonarOpen(bool open);
+  // The aim value of the nearest AI boat (Pooler::calculateShotPredict).
+  float shotPredictorData() const override;
   bool isOpenAdvTerrainSonar() const;
   static void changeMode(int mode);
 

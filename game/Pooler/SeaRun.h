@@ -9,6 +9,7 @@
 // and so do the instance handles of scene objects, which read null once their object is gone.
 #pragma once
 #include <atomic>
+#include <cfloat>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -19,6 +20,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
+#include "game/Blocks/IRandomSource.h"
 #include "game/Blocks/Machines/Power/ElectricPool.h"
 #include "game/Pooler/AreaGrid.h"
 #include "game/Pooler/Career/WorldRecords.h"
@@ -34,6 +36,7 @@ class Text;
 
 namespace game {
 
+class AISubMono;
 class Block;
 class SelectorRS;
 
@@ -127,8 +130,6 @@ struct MainSubmarineRun {
   float maxDeep = 0;                                        // deepest deep of the run
   float baseResistance = 0;
   int lastDestroyAttempts = 0;  // attempts the last destroy2DShip made
-  // What a torpedo launch hands the 3D torpedo; unset: a log line.
-  std::function<void(const TorpedoLaunch&)> fireTorpedo3D;
 };
 
 // The propeller parts' counts (PropellerRS::run()).
@@ -183,6 +184,27 @@ struct SelectorRSRun {
   bool isLocal = false;  // the part panel's Local/Global toggle
 };
 
+// The AI boats' shared counts and the nearest boat (AISubMono::run()).
+struct AISubMonoRun {
+  int AI_Count = 0;                               // boats started and not yet sunk
+  std::vector<engine::Handle<AISubMono>> aiList;  // the same boats, in start order
+  // 3D distance (world units) from the submarine to the nearest boat reported in this physics
+  // step, and that boat's position; the Pooler's step reads and resets them.
+  float nearestAiDistance = FLT_MAX;
+  glm::vec3 nearestAiPosition{0.0f};
+};
+
+// The underwater look's light factor (Underwater::run()): 1 normally, 0 in a light-zero area.
+struct UnderwaterRun {
+  float maxLight = 1;
+};
+
+// The gun run-scripts' shared aim pitch (ShotShellRS), added to the aim value; 0 until a gun
+// aims.
+struct ShotShellRSRun {
+  float assistAimPitchAngle = 0;
+};
+
 class SeaRun {
  public:
   // The newest run made and not yet gone; without one, an idle run of the current Runtime
@@ -206,6 +228,11 @@ class SeaRun {
   PoolerUIRun hud;
   SelectorRSRun selectors;
   ElectricPool electricPool;  // the batteries listed at play start
+  AISubMonoRun ai;
+  UnderwaterRun underwater;
+  ShotShellRSRun shotShell;
+  // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
+  std::unique_ptr<IRandomSource> random;
 
  private:
   struct Idle {};
