@@ -3,6 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineComponentTypes.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
 #include "game/Assembler/ObjImport/ObjImportTypes.h"
@@ -35,6 +37,8 @@ void registerGame(engine::Runtime&) {
 }
 
 void startGame(engine::Runtime&) {
+  // Saves interrupted by a crash leave their temporaries; the files themselves are whole.
+  engine::platform::removeStaleTemporaries(engine::platform::persistentDataPath());
   GamePath::init();
   ExceptionHandler::install();
   GameSetting::init();

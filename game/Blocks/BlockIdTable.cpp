@@ -328,7 +328,8 @@ const std::array<BlockIdRow, kBuiltInBlockCount> kTable = {{
 
 std::span<const BlockIdRow> blockIdTable() { return kTable; }
 
-BlockType& builtInBlockType(int id) {
+const BlockType& builtInBlockType(int id) {
+  // Not const: registration completes the rows (Block::makePrototype).
   static std::array<BlockType, kBuiltInBlockCount> types = [] {
     std::array<BlockType, kBuiltInBlockCount> t;
     for (int i = 0; i < kBuiltInBlockCount; ++i) {

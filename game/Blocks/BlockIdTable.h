@@ -25,8 +25,9 @@ struct BlockIdRow {
 inline constexpr int kBuiltInBlockCount = 182;
 
 std::span<const BlockIdRow> blockIdTable();
-// The shared constants row of a built-in id (name, card, store tag, flags from the table).
-BlockType& builtInBlockType(int id);
+// The shared constants row of a built-in id: name, card, store tag and flags from the table,
+// the rest written by the type's registration (Block::makePrototype). Read-only to everyone else.
+const BlockType& builtInBlockType(int id);
 
 template <class T>
 BlockPtr makeBlock(int id) {

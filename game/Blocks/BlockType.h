@@ -1,5 +1,7 @@
 // Constants of one block type, kept once per type and shared by its prototype and every
-// placed block: names, palette card, price, colours and the sprite sheet.
+// placed block: names, palette card, price, colours and the sprite sheet. A row is written
+// only when its type is registered (Block::makePrototype: the table's columns, then the
+// class's describeType); blocks read it through a const pointer.
 #pragma once
 #include <glm/vec4.hpp>
 #include <memory>
@@ -20,13 +22,12 @@ struct BlockType {
   bool rootUnlock = false;    // available without research
   bool storeUnlimit = false;  // unlimited main-station stock
 
-  // Solid types: melting point and breaking pressure (written by each clone's
-  // initSolidBlock, the same values every time) and the corrosion reserve at play start.
+  // Solid types: melting point and breaking pressure, and the corrosion reserve at play start.
   float meltingPoint = 0.0f;
   float maxPress = 0.0f;
   float maxCorrosion = 100.0f;
 
-  // Filled when the type's prototype is built.
+  // Filled when the type is registered.
   std::string texturePath{};
   std::shared_ptr<const BlockSpriteSheet> sprites{};
 };

@@ -35,8 +35,9 @@ class BlocksManager final : public IBlockRegistry {
   BlocksManager(const BlocksManager&) = delete;
   BlocksManager& operator=(const BlocksManager&) = delete;
 
-  // Registers a type from an instance built with its id: the prototype is its clone.
-  // Refused (null, logged) for an id outside 0-4999.
+  // Registers a type from an instance built with its id: its row is completed from it and
+  // the prototype is its clone (Block::makePrototype). Refused (null, logged) for an id
+  // outside 0-4999.
   Block* registerBlock(const Block& block);
   // The id a mod type must be built with; -1 (logged) once every id is taken.
   int getUnuserId();

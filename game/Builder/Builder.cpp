@@ -31,6 +31,7 @@
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/2D/ShipGridView.h"
+#include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
@@ -84,8 +85,8 @@ void followGrid(engine::GameObject* map) {
   if (!view) return;
   view->followGrid(
       [] {
-        const World* world = World::instance.get();
-        return world ? world->blocksEngine.get() : nullptr;
+        const Builder* builder = Builder::instance.get();
+        return builder ? builder->blocksEngine : nullptr;
       },
       Builder::gridLook());
 }
@@ -119,10 +120,11 @@ void Builder::awake() {
   }
   blocksManager = world->blocksManager;
   dpartsManager = world->dpartsManager;
-  // The grid asks this controller for the cover switch and the builder's deletion.
-  world->blocksEngine = std::make_unique<BlocksEngine>(
+  // The scene's grid, built once, here: it asks this controller for the cover switch and the
+  // builder's deletion.
+  grid = std::make_unique<BlocksEngine>(
       BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .builder = this});
-  blocksEngine = world->blocksEngine.get();
+  blocksEngine = grid.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   World::builderChangeMode = [](int mode) { changeMode(mode); };
   Vornak::IZoomBar::hooks.builderIsLoadParts = [] { return isLoadParts; };
@@ -288,17 +290,7 @@ void Builder::clearMap() {
 // ---- designs ----------------------------------------------------------------------------
 
 std::string Builder::designName(const std::string& typed) {
-  std::string name;
-  for (char c : typed) {
-    const auto u = static_cast<unsigned char>(c);
-    const bool unsafe =
-        u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    name += unsafe ? '_' : c;
-  }
-  // Dots and spaces at the ends: "..", "." and names the file system would trim.
-  const size_t first = name.find_first_not_of(". ");
-  if (first == std::string::npos) return "unname";
-  name = name.substr(first, name.find_last_not_of(". ") - first + 1);
+  const std::string name = ISecretLoad::safeFileName(typed);
   for (const char* reserved : kReservedNames)
     if (equalsIgnoreCase(name, reserved)) return name + "_";
   return name;
@@ -350,14 +342,12 @@ bool Builder::loadBlocks(const std::string& name) {
     }
     Block* prototype = blocksManager->getBlockById(record.id);
     if (!prototype || !isAtMap(record.coor)) continue;
-    ShipDesign one;
-    one.records.push_back(record);
-    one.placeInto(*blocksEngine);
-    if (Block* placed = blocksEngine->getBlock(record.coor)) {
+    if (Block* placed = BlockSaveRecord::load(*blocksEngine, record.data)) {
       placed->openHeatMapMode(false);
       blocksManager->addConsumeCargoCount(*placed, 1);
     }
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (droppedLocked) toast("Ununlocked blocks in the save have been automatically deleted", 100);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return true;
@@ -386,7 +376,8 @@ void Builder::showLoadFailure(const std::string& name, ShipFileStatus status) co
 
 void Builder::onSaveButtonClick() {
   subName = designName(nameFieldText());
-  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName)))
+  std::error_code ec;
+  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName), ec))
     return onSaveConfigButtonClick();
   if (Vornak::IConfigBox* box = Vornak::IConfigBox::instance.get())
     return box->show(ILang::get("The save has already existed, is it covered?"),
@@ -546,6 +537,7 @@ int Builder::drawPartsToMap() {
     blocksManager->addConsumeCargoCount(*block, 1);
     ++placed;
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return placed;
 }
@@ -566,7 +558,8 @@ void Builder::loadDparts(const std::string& dpartName) {
   if (parent)
     for (int i = parent->childCount() - 1; i >= 0; --i) engine::destroy(parent->child(i));
   const std::string path = AssemblyFile::pathOf(GamePath::dpartFolder, dpartName);
-  if (!std::filesystem::exists(path)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
     log().info(path + " is Not Exists");
     return;
   }

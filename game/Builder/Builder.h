@@ -59,6 +59,7 @@ class Builder : public engine::Component, public IBuilderServices {
   // The interstitial advert bridge; asked only once a launch has passed every check.
   static std::function<void()> requestInterstitial;
 
+  std::unique_ptr<BlocksEngine> grid;  // the scene's block grid, built in awake; goes last
   BlocksEngine* blocksEngine = nullptr;
   BlocksManager* blocksManager = nullptr;
   DpartsManager* dpartsManager = nullptr;
@@ -113,10 +114,9 @@ class Builder : public engine::Component, public IBuilderServices {
   void clearMap();
 
   // ---- designs ----
-  // The design name typed by the player as one file-name component of the ships folder:
-  // "unname" when empty, separators and characters files cannot hold become "_", dots and
-  // spaces at the ends are dropped, and a name the game writes itself ("Last Ship",
-  // "upload.cache") takes a trailing "_".
+  // The design name typed by the player as one file-name component of the ships folder: the
+  // game's file-name rule (ISecretLoad::safeFileName), and a name the game writes itself
+  // ("Last Ship", "upload.cache") takes a trailing "_".
   static std::string designName(const std::string& typed);
   // The name field's text (the field's own text; its label when the scene has no field).
   std::string nameFieldText() const;

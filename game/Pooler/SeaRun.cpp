@@ -5,6 +5,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/System.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Pooler/PoolerServices.h"
 
 namespace game {
 

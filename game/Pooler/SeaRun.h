@@ -38,6 +38,8 @@ namespace game {
 
 class AISubMono;
 class Block;
+class BlocksEngine;
+class PoolerServices;
 class SelectorRS;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -233,6 +235,10 @@ class SeaRun {
   ShotShellRSRun shotShell;
   // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
   std::unique_ptr<IRandomSource> random;
+  // The ship services and the scene's grid that asks them, built by Pooler::awake. The grid is
+  // declared last, so it goes first, while its services and the pool still answer.
+  std::unique_ptr<PoolerServices> services;
+  std::unique_ptr<BlocksEngine> grid;
 
  private:
   struct Idle {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/Log.h"
+#include "game/Utils/UiSprites.h"
 
 namespace game::Vornak {
 
@@ -62,6 +64,16 @@ engine::ui::RectTransform* contentOf(IScrollView* view) {
   return rectOf(viewport ? viewport->child(0) : nullptr);
 }
 
+// The object's picture drawn at the object's own size: stretched, the corners smear.
+void fitSprite(engine::GameObject* object, const std::string& sprite) {
+  engine::ui::RectTransform* rect = rectOf(object);
+  auto* image = object ? object->getComponent<engine::ui::Image>() : nullptr;
+  if (!rect || !image) return;
+  const std::string path = UiSprites::sized(sprite, static_cast<int>(std::lround(rect->width())),
+                                            static_cast<int>(std::lround(rect->height())));
+  if (!path.empty()) image->setSprite(engine::ui::Image::loadSprite(path));
+}
+
 void setText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
   if (engine::ui::Text* t = text.get()) t->setText(value);
 }
@@ -95,6 +107,11 @@ IFilePicker* IFilePicker::open(engine::GameObject* canvas, FilePickerRequest req
 void IFilePicker::awake() {
   instance = this;
   gameObject()->setActive(false);
+  fitSprite(gameObject()->find("panel"), "UI/panel");
+  for (IScrollView* list : {folderList.get(), fileList.get()})
+    if (list) fitSprite(list->gameObject(), "UI/panel");
+  for (engine::ui::Button* button : {confirmButton.get(), cancelButton.get()})
+    if (button) fitSprite(button->gameObject(), "UI/button");
   if (engine::ui::Button* b = confirmButton.get())
     b->onClick.addListener([self = engine::Handle<IFilePicker>(this)] {
       if (IFilePicker* p = self.get()) p->confirm();
@@ -271,6 +288,7 @@ void IFilePicker::rebuildCells() {
       cells.emplace_back(cell);
       if (engine::ui::RectTransform* rt = rectOf(cell))
         rt->setAnchoredPosition({0.0f, -static_cast<float>(i) * kCellHeight});
+      fitSprite(cell, "UI/cell");
       if (engine::ui::Text* label = cell->getComponentInChildren<engine::ui::Text>())
         label->setText(folders && names[i] != ".." ? names[i] + "/" : names[i]);
       if (auto* button = cell->getComponent<engine::ui::Button>())

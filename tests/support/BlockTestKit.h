@@ -189,7 +189,11 @@ struct KitPump : KitBlock<KitPump> {
 // Steel as the game has it: a solid that melts into "steelLiquid" at 1535 and breaks above 1750.
 struct KitSolidSteel : game::SolidBlock {
   static BlockType& row() {
-    static BlockType t{.blockName = "steel", .attributeCardName = "structure", .price = 3};
+    static BlockType t{.blockName = "steel",
+                       .attributeCardName = "structure",
+                       .price = 3,
+                       .meltingPoint = 1535,
+                       .maxPress = 1750};
     return t;
   }
   KitSolidSteel(int id, BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) {
@@ -200,7 +204,7 @@ struct KitSolidSteel : game::SolidBlock {
   }
   BlockPtr clone(BlocksEngine* parent, IBlockRegistry& manager, CellObjectId obj) const override {
     auto b = std::make_shared<KitSolidSteel>(blockId, parent, obj);
-    b->initSolidBlock(manager, "steelLiquid", 1535.0f, 1750.0f);
+    b->initSolidBlock(manager, "steelLiquid");
     return b;
   }
 };
@@ -254,7 +258,7 @@ class KitRegistry final : public IBlockRegistry {
   }
   template <class T>
   T& add(int id) {
-    auto proto = T(id, nullptr, {}).clone(nullptr, *this, {});
+    auto proto = Block::makePrototype(T(id, nullptr, {}), *this);
     T& ref = static_cast<T&>(*proto);
     byId_[id] = std::move(proto);
     return ref;

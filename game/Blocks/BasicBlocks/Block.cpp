@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/platform/DataFolder.h"
+#include "game/Blocks/BasicBlocks/StoreRule.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
@@ -29,8 +30,8 @@ std::string floatText(float v) {
   return std::string(buf, r.ptr);
 }
 
-BlockType& Block::untypedType() {
-  static BlockType t{.blockName = "null"};
+const BlockType& Block::untypedType() {
+  static const BlockType t{.blockName = "null"};
   return t;
 }
 
@@ -63,7 +64,14 @@ BlockPtr Block::selfRef() const {
   return ref.get() == this ? ref : nullptr;
 }
 
-void Block::initBlock(BlockType& type) {
+BlockPtr Block::makePrototype(const Block& first, IBlockRegistry& registry) {
+  // Every row but the untyped one is defined non-const (the id table's, a mod's or a test
+  // type's own), and this is the one place that writes one.
+  if (first.type_ != &untypedType()) first.describeType(const_cast<BlockType&>(*first.type_));
+  return first.clone(nullptr, registry, {});
+}
+
+void Block::initBlock(const BlockType& type) {
   type_ = &type;
   if (type.canStoreInTag >= 0) canStoreInTag = static_cast<int8_t>(type.canStoreInTag);
   createBlockObject();
@@ -76,22 +84,21 @@ std::string Block::getSelfTexturePath() const {
   return "blocks/" + getName();
 }
 
-void Block::createBlockObject() {
-  BlockType& type = *type_;
+void Block::describeType(BlockType& type) const {
   type.texturePath = getSelfTexturePath();
-  if (!grid || !type.sprites) {
-    // Prototypes load the sheet; placed blocks share it.
-    const bool mod = isMod();
-    const std::string file =
-        mod ? type.texturePath : (engine::platform::resourcesPath() / (type.texturePath + ".png")).string();
-    type.sprites =
-        std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, mod));
-  }
+  const bool mod = isMod();
+  const std::string file =
+      mod ? type.texturePath : (engine::platform::resourcesPath() / (type.texturePath + ".png")).string();
+  type.sprites =
+      std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, mod));
+}
+
+void Block::createBlockObject() {
   IBlockCellLayer* layer = cellLayer();
   if (!layer) return;
   if (!layer->isAlive(blockObject)) blockObject = layer->createCellObject();
   const bool heatView = sea().heatMapMode() > 0;
-  layer->setSprite(blockObject, type.sprites.get(), 0);
+  layer->setSprite(blockObject, type_->sprites.get(), 0);
   layer->setTint(blockObject, heatView ? glm::vec4{0, 0, 1, 1} : glm::vec4{1, 1, 1, 1});
   heatMapShown = heatView;
   layer->setHeatMapMaterial(blockObject, heatView);
@@ -227,23 +234,9 @@ void Block::clear(bool destroy) {
 
 // ---- air, tags, moving ------------------------------------------------------------------
 
-float Block::chargeAir(float charge) {
-  if (storeAir >= max_storeAir) return charge;
-  if (storeAir + charge <= max_storeAir) {
-    storeAir += charge;
-    return 0.0f;
-  }
-  const float excess = storeAir + charge - max_storeAir;
-  storeAir = max_storeAir;
-  return excess;
-}
+float Block::chargeAir(float charge) { return store::fill(storeAir, max_storeAir, charge); }
 
-float Block::requireAir(float require) {
-  if (storeAir <= 0) return 0.0f;
-  const float had = storeAir;
-  storeAir = std::max(storeAir - require, 0.0f);
-  return had > require ? require : had;
-}
+float Block::requireAir(float require) { return store::draw(storeAir, require); }
 
 void Block::inheritAir(float value) { storeAir = std::min(value, max_storeAir); }
 

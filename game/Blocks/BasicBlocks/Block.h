@@ -117,8 +117,12 @@ class Block : public PreBlockParticle {
   virtual bool isPump() const { return false; }
 
   // ---- non-virtual ------------------------------------------------------------------
+  // Registration: completes the type's row from `first` (describeType) and returns the
+  // prototype, first's clone without a grid. The only writer of a row; registries call it
+  // once per type they register, and a row is read-only between registrations.
+  static BlockPtr makePrototype(const Block& first, IBlockRegistry& registry);
   // Binds the type's constants and sets up the appearance (createBlockObject).
-  void initBlock(BlockType& type);
+  void initBlock(const BlockType& type);
   int getId() const { return blockId; }
   const std::string& getName() const { return type_->blockName; }
   std::string getLangName() const;
@@ -162,9 +166,10 @@ class Block : public PreBlockParticle {
   float getCanStoreAir() const { return max_storeAir; }
   float getStoreAir() const { return storeAir; }
   float getPenetrationRate() const { return penetrationRate; }
-  // Stores what fits and returns the excess (all of it when full or without capacity).
+  // Stores what fits and returns the excess (all of it when full or without capacity); only a
+  // positive charge is taken (StoreRule.h).
   float chargeAir(float charge);
-  // Gives min(stored, require) and keeps the rest.
+  // Gives min(stored, require) and keeps the rest; a request of 0 or less gets 0.
   float requireAir(float require);
   void inheritAir(float value);
   void inheritAir(const Block& old);
@@ -213,8 +218,10 @@ class Block : public PreBlockParticle {
   float storeAir = 0.0f;
 
  protected:
-  // The type's constants row, for phase initialisers that set type constants on clone.
-  BlockType& typeRow() const { return *type_; }
+  // The constants this class knows of its type, written into the type's row at registration:
+  // the texture path and sprite sheet here; overrides add colours, melting point, price.
+  // Overrides call their base first.
+  virtual void describeType(BlockType& type) const;
   IBlockCellLayer* cellLayer() const;
   ISeaServices& sea() const;
   // The grid's owning reference to this block (null when it is not in its cell): rules that
@@ -222,9 +229,9 @@ class Block : public PreBlockParticle {
   BlockPtr selfRef() const;
 
  private:
-  static BlockType& untypedType();
+  static const BlockType& untypedType();
   static inline std::atomic<long> liveCount_{0};
-  BlockType* type_;
+  const BlockType* type_;
 };
 
 inline bool PreBlockParticle::isContainParticleBlock() const {

@@ -5,18 +5,14 @@
 
 namespace game {
 
-BlockType& Border::type() {
-  static BlockType& t = []() -> BlockType& {
-    BlockType& r = builtInBlockType(kId);
-    r.price = 0;
-    return r;
-  }();
-  return t;
+void Border::describeType(BlockType& type) const {
+  Block::describeType(type);
+  type.price = 0;
 }
 
 Border::Border(int id, BlocksEngine* parentObject, CellObjectId blockObject)
     : Block(id, parentObject, blockObject) {
-  initBlock(type());
+  initBlock(builtInBlockType(kId));
 }
 
 BlockPtr Border::clone(BlocksEngine* parentObject, IBlockRegistry&, CellObjectId blockObject) const {

@@ -8,7 +8,6 @@ namespace game {
 class Border : public Block {
  public:
   static constexpr int kId = 1;
-  static BlockType& type();
   Border(int id, BlocksEngine* parentObject, CellObjectId blockObject);
   BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
                  CellObjectId blockObject) const override;
@@ -16,6 +15,9 @@ class Border : public Block {
   void threadUpdate(BlocksEngine& /*engine*/) override {}
   float getMass() const override { return 0; }
   bool isCollider() const override { return true; }
+
+ protected:
+  void describeType(BlockType& type) const override;  // no price
 };
 
 }  // namespace game

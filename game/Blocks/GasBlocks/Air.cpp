@@ -7,13 +7,9 @@
 
 namespace game {
 
-BlockType& Air::type() {
-  static BlockType& t = []() -> BlockType& {
-    BlockType& r = builtInBlockType(kId);
-    r.price = 0;
-    return r;
-  }();
-  return t;
+void Air::describeType(BlockType& type) const {
+  GasBlock::describeType(type);
+  type.price = 0;
 }
 
 Air::Air(int id, BlocksEngine* parentObject, CellObjectId blockObject)
@@ -24,7 +20,7 @@ Air::Air(int id, BlocksEngine* parentObject, CellObjectId blockObject)
   transmissivity = 21.0f;
   heatCapacity = 1012.0f;
   max_storeAir = 1000.0f;
-  initBlock(type());
+  initBlock(builtInBlockType(kId));
 }
 
 BlockPtr Air::clone(BlocksEngine* parentObject, IBlockRegistry&, CellObjectId blockObject) const {

@@ -10,7 +10,6 @@ namespace game {
 class Air final : public GasBlock {
  public:
   static constexpr int kId = 0;
-  static BlockType& type();
   Air(int id, BlocksEngine* parentObject, CellObjectId blockObject);
   BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
                  CellObjectId blockObject) const override;
@@ -18,6 +17,9 @@ class Air final : public GasBlock {
   void update(BlocksEngine& engine) override;
   // Heat exchange, then pressure, over the same four neighbours (the thread pass moves none).
   void threadUpdate(BlocksEngine& engine) override;
+
+ protected:
+  void describeType(BlockType& type) const override;  // no price
 };
 
 }  // namespace game

@@ -35,26 +35,12 @@ class MachineBlock : public Base {
     this->max_storeAir = spec.maxStoreAir;
     if (!spec.redCrack) this->isCanChangeRedAndCrackTexture = false;
     this->currentSettingValue = spec.settingValue;
-    if (id >= 0 && id < kBuiltInBlockCount) {
-      BlockType& type = builtInBlockType(id);
-      type.thumbnailColor = spec.thumbnailColor;
-      this->initBlock(type);
-    }
+    if (id >= 0 && id < kBuiltInBlockCount) this->initBlock(builtInBlockType(id));
   }
 
   const MachineSpec& spec() const { return *spec_; }
 
   // ---- overrides from the row ---------------------------------------------------------
-  void createBlockObject() override {
-    Base::createBlockObject();
-    if (this->isMod()) return;  // a mod's machine brings its own sheet
-    BlockType& type = this->typeRow();
-    auto sheet = MachineSprites::sheet(type.blockName, *spec_);
-    if (type.sprites == sheet) return;
-    type.sprites = std::move(sheet);
-    if (IBlockCellLayer* layer = this->cellLayer())
-      layer->setSprite(this->blockObject, type.sprites.get(), 0);
-  }
   int getSyntIconSpriteIndex() const override { return spec_->iconSprite; }
   bool isCanBind() const override {
     for (int b : spec_->binds)
@@ -72,9 +58,9 @@ class MachineBlock : public Base {
   std::string getSettingValueName() const override { return spec_->settingName; }
 
   // ---- helpers for the rules --------------------------------------------------------
-  // The clone's set-up: molten form and constants, size, mirrored tiles.
+  // The clone's set-up: molten form, size, mirrored tiles.
   void initMachine(IBlockRegistry& manager) {
-    this->initSolidBlock(manager, spec_->moltenName, spec_->meltingPoint, spec_->maxPress);
+    this->initSolidBlock(manager, spec_->moltenName);
     if constexpr (kLarge) this->initLargeBlock(spec_->size);
     if constexpr (kFlip) this->initFlipLargeBlock(spec_->flipStartSprite);
   }
@@ -106,6 +92,20 @@ class MachineBlock : public Base {
     if (this->grid->isOutRang(c)) return nullptr;
     Block* b = this->grid->getBlock(c);
     return b && b->blockId == this->blockId ? dynamic_cast<T*>(b) : nullptr;
+  }
+
+ protected:
+  // The row's constants and the procedural sheet (a mod's machine brings its own sheet).
+  void describeType(BlockType& type) const override {
+    if (this->isMod()) {
+      Base::describeType(type);
+    } else {
+      type.texturePath = this->getSelfTexturePath();
+      type.sprites = MachineSprites::sheet(type.blockName, *spec_);
+    }
+    type.thumbnailColor = spec_->thumbnailColor;
+    type.meltingPoint = spec_->meltingPoint;
+    type.maxPress = spec_->maxPress;
   }
 
  private:

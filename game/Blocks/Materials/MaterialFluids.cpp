@@ -52,6 +52,11 @@ void MaterialLiquid::initMaterial(IBlockRegistry& manager) {
   solidLink.set(material::link(manager, solid));
 }
 
+void MaterialLiquid::describeType(BlockType& type) const {
+  LiquidBlock::describeType(type);
+  if (row().id >= 0) material::describe(type, row());
+}
+
 std::string MaterialLiquid::getBasicInformation() const {
   std::string text = LiquidBlock::getBasicInformation();
   if (row().calorificInfo) text += material::calorificText(calorific);
@@ -77,6 +82,11 @@ void MaterialMushy::initMaterial(IBlockRegistry& manager) {
   gasLink.set(material::link(manager, r.gasForm));
 }
 
+void MaterialMushy::describeType(BlockType& type) const {
+  MushyBlock::describeType(type);
+  if (row().id >= 0) material::describe(type, row());
+}
+
 // ---- gases ------------------------------------------------------------------------------
 
 MaterialGas::MaterialGas(int id, BlocksEngine* parentObject, CellObjectId blockObject)
@@ -95,6 +105,11 @@ void MaterialGas::initMaterial(IBlockRegistry& manager) {
   const GasMaterial& r = row();
   initGasBlock(manager, r.condensesBelow, "null");
   liquidLink.set(material::link(manager, r.liquidForm));
+}
+
+void MaterialGas::describeType(BlockType& type) const {
+  GasBlock::describeType(type);
+  if (row().id >= 0) material::describe(type, row());
 }
 
 }  // namespace game

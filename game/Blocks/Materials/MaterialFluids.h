@@ -21,6 +21,9 @@ class MaterialLiquid : public LiquidBlock {
 
   // A fresh clone's links by name; a liquid with a rare solid form draws it once per clone.
   void initMaterial(IBlockRegistry& manager);
+
+ protected:
+  void describeType(BlockType& type) const override;  // the row's colour
 };
 
 class MaterialMushy : public MushyBlock {
@@ -34,6 +37,9 @@ class MaterialMushy : public MushyBlock {
 
   // A fresh clone's links by name.
   void initMaterial(IBlockRegistry& manager);
+
+ protected:
+  void describeType(BlockType& type) const override;  // the row's colour
 };
 
 class MaterialGas : public GasBlock {
@@ -47,6 +53,9 @@ class MaterialGas : public GasBlock {
 
   // A fresh clone's links by name.
   void initMaterial(IBlockRegistry& manager);
+
+ protected:
+  void describeType(BlockType& type) const override;  // the row's colour
 };
 
 }  // namespace game

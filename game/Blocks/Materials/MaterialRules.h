@@ -23,7 +23,7 @@ Block* link(IBlockRegistry& manager, std::string_view name);
 // A new registry may know the names the last one missed: they are reported again.
 void forgetMissingLinks();
 
-// The heat and mass constants, calorific value and thumbnail colour of a row.
+// The heat and mass constants and calorific value of a row.
 template <class Row>
 void apply(Block& block, const Row& row) {
   block.density = row.density;
@@ -31,7 +31,12 @@ void apply(Block& block, const Row& row) {
   block.heatCapacity = row.heatCap;
   block.penetrationRate = row.penetr;
   block.calorific = row.calorific;
-  builtInBlockType(row.id).thumbnailColor = {row.colour.r, row.colour.g, row.colour.b, 1.0f};
+}
+
+// The type constants of a row: its thumbnail colour (registration).
+template <class Row>
+void describe(BlockType& type, const Row& row) {
+  type.thumbnailColor = {row.colour.r, row.colour.g, row.colour.b, 1.0f};
 }
 
 // The recipe of the block's id in `manager` (empty when its row has none).

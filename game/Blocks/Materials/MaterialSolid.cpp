@@ -29,9 +29,16 @@ const SolidMaterial& MaterialSolid::row() const {
 }
 
 void MaterialSolid::initMaterial(IBlockRegistry& manager) {
-  const SolidMaterial& r = row();
-  initSolidBlock(manager, r.meltsInto, r.meltAt, r.maxPress);
+  initSolidBlock(manager, row().meltsInto);
   corrosion = getType().maxCorrosion;
+}
+
+void MaterialSolid::describeType(BlockType& type) const {
+  SolidBlock::describeType(type);
+  const SolidMaterial& r = row();
+  if (&r != &kNoRow) material::describe(type, r);
+  type.meltingPoint = r.meltAt;
+  type.maxPress = r.maxPress;
 }
 
 std::vector<SyntInfo> MaterialSolid::getSyntInfo(IBlockRegistry& manager) const {

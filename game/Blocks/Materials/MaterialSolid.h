@@ -30,6 +30,10 @@ class MaterialSolid : public SolidBlock {
   // (frozen, reduced, charred) corrodes like one placed at start.
   void initMaterial(IBlockRegistry& manager);
 
+ protected:
+  // The row's colour, melting point and breaking pressure.
+  void describeType(BlockType& type) const override;
+
  private:
   int16_t materialId_;
 };

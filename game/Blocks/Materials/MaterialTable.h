@@ -17,8 +17,6 @@ struct MaterialColour {
 // Phase links and product names are block names; "null" is no link.
 struct SolidMaterial {
   int id = -1;
-  const char* cls = "";   // the class of the type
-  const char* base = "";  // the class it derives from
   float density = 1.0f;
   float transm = 3.2f;
   float heatCap = 450.0f;
@@ -37,8 +35,6 @@ struct SolidMaterial {
 
 struct LiquidMaterial {
   int id = -1;
-  const char* cls = "";
-  const char* base = "";
   float density = 1.0f;
   float transm = 3.2f;
   float heatCap = 450.0f;
@@ -61,8 +57,6 @@ struct LiquidMaterial {
 // liquid's values.
 struct MushyMaterial {
   int id = -1;
-  const char* cls = "";
-  const char* base = "";
   float density = 1.0f;
   float transm = 3.2f;
   float heatCap = 450.0f;
@@ -76,8 +70,6 @@ struct MushyMaterial {
 
 struct GasMaterial {
   int id = -1;
-  const char* cls = "";
-  const char* base = "";
   float density = 1.0f;
   float transm = 3.2f;
   float heatCap = 450.0f;

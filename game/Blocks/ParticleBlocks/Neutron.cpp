@@ -5,20 +5,16 @@
 
 namespace game {
 
-BlockType& Neutron::type() {
-  static BlockType& t = []() -> BlockType& {
-    BlockType& r = builtInBlockType(kId);
-    r.thumbnailColor = {0, 0, 1, 1};
-    return r;
-  }();
-  return t;
+void Neutron::describeType(BlockType& type) const {
+  ParticleBlock::describeType(type);
+  type.thumbnailColor = {0, 0, 1, 1};
 }
 
 Neutron::Neutron(int id, BlocksEngine* parentObject, CellObjectId blockObject)
     : ParticleBlock(id, parentObject, blockObject) {
   density = 0.0129f;
   transmissivity = 3.62f;
-  initBlock(type());
+  initBlock(builtInBlockType(kId));
 }
 
 BlockPtr Neutron::clone(BlocksEngine* parentObject, IBlockRegistry& manager, CellObjectId blockObject) const {

@@ -7,10 +7,12 @@ namespace game {
 class Neutron : public ParticleBlock {
  public:
   static constexpr int kId = 23;
-  static BlockType& type();
   Neutron(int id, BlocksEngine* parentObject, CellObjectId blockObject);
   BlockPtr clone(BlocksEngine* parentObject, IBlockRegistry& manager,
                  CellObjectId blockObject) const override;
+
+ protected:
+  void describeType(BlockType& type) const override;  // drawn blue in thumbnails
 };
 
 }  // namespace game

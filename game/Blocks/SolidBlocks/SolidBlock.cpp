@@ -23,12 +23,8 @@ SolidBlock::SolidBlock(int id, BlocksEngine* parentObject, CellObjectId blockObj
 
 SolidBlock::~SolidBlock() = default;
 
-void SolidBlock::initSolidBlock(IBlockRegistry& manager, std::string_view liquidBlockName, float meltingPoint,
-                                float maxPress) {
+void SolidBlock::initSolidBlock(IBlockRegistry& manager, std::string_view liquidBlockName) {
   liquidBlockStatic = liquidBlockName == "null" ? nullptr : manager.getBlockByName(liquidBlockName);
-  BlockType& type = typeRow();
-  type.meltingPoint = meltingPoint;
-  type.maxPress = maxPress;
 }
 
 // ---- thread pass ------------------------------------------------------------------------

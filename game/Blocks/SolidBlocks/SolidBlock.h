@@ -87,9 +87,9 @@ class SolidBlock : public Block {
 
   // ---- non-virtual ------------------------------------------------------------------
   // Called by each solid type's clone: the molten form by name (none for "null", during
-  // registration or for an unknown name) and the type's two constants.
-  void initSolidBlock(IBlockRegistry& manager, std::string_view liquidBlockName, float meltingPoint,
-                      float maxPress);
+  // registration or for an unknown name). The melting point and breaking pressure are the
+  // row's (describeType).
+  void initSolidBlock(IBlockRegistry& manager, std::string_view liquidBlockName);
   // Melts into the molten form (air when there is none) above the melting point.
   bool solidMeltRule(BlocksEngine& engine);
   // The pressure a solid carries (thread pass; writes only press and outsidePress).

@@ -173,7 +173,7 @@ void MainSubmarine::playDepthMusic() {
     playIfQuiet(2);
     if (static_cast<int>(random01() * 10000) % 100 == 11)
       if (Pooler* pooler = Pooler::instance.get())
-        pooler->playSound(engine::AudioClips::load(kBgms[0]), false);
+        pooler->services().playSound(engine::AudioClips::load(kBgms[0]), false);
   } else if (deep > 2000) {
     playIfQuiet(3);
   }

@@ -34,7 +34,14 @@ class ISecretLoad {
   static float m_diamonds;
   static int mainStationId;
   static Json stationsData;
+  // Entries of the ships file last read that could not be read (not records, or without their
+  // place): never created, and written back as read after the entries of every ships file save.
+  static std::vector<Json> unreadShipRecords;
   static std::array<glm::vec3, 2> spwans;  // main submarine spawn: position, rotation
+
+  // Cargo counts read from a file are clamped to this (either sign), so stock arithmetic never
+  // overflows.
+  static constexpr int kMaxCargoCount = 1000000000;
 
   // Salt of every derived file name (also the mesh keys): 32 upper-case hex characters.
   static constexpr const char* kNameSalt = "7C3F9A1E5B2D4086A9E1C7F3B5D20846";
@@ -43,11 +50,17 @@ class ISecretLoad {
   // Forgets everything init set up (a new data folder; tests).
   static void reset();
 
-  // Base names are reduced to one safe file-name component, so nothing lands outside the folder.
+  // Base names become paths only through safeFileName, so nothing lands outside the folder. A
+  // file written under the earlier rule (the text after the last separator) is still read and
+  // found when none exists under the current name.
   static bool saveWithCreateMd5(const std::string& name, const std::string& text);
   static std::optional<std::string> readWithVerifyMd5(const std::string& name);
   static bool isFileExit(const std::string& name);
   static std::string pathOf(const std::string& name);
+  // The one file-name rule of every name that becomes a path (career files, ship designs and
+  // assemblies, the builder's design names): one component, separators, control characters
+  // and the characters other file systems refuse (:*?"<>|) become "_", dots and spaces at the
+  // ends are dropped, and a name with nothing left is "unname".
   static std::string safeFileName(const std::string& name);
   // Lower-case hex MD5 of text + kNameSalt: names files, it protects nothing.
   static std::string StringMD5(const std::string& text);

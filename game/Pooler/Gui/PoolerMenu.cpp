@@ -110,7 +110,7 @@ void PoolerMenu::onBuildStationConfirmButtonClick() {
     const std::vector<const Block*> cost = stationCost(*pooler->blocksManager);
     const std::vector<int> counts(kStationCostCounts.begin(), kStationCostCounts.end());
     if (std::find(cost.begin(), cost.end(), nullptr) == cost.end())
-      enough = pooler->getCargos(cost, counts, cells, false);
+      enough = pooler->services().getCargos(cost, counts, cells, false);
   }
   if (!enough && GameSetting::isCareer) return toast("Inadequate blocks.", kToastFrames);
   if (!GameSetting::isCareer) cells.clear();

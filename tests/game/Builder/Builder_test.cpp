@@ -10,6 +10,7 @@
 #include "game/Builder/LargeBlockTap.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -146,6 +147,21 @@ TEST(Builder, SaveButtonAsksBeforeReplacingAndWritesTheThumbnail) {
   s.put(kSteel, {51, 50});
   s.builder->onSaveButtonClick();  // no question box in this scene: the old design stays
   EXPECT_EQ(BuilderScene::read(game::GamePath::shipsFolder + "unname.ship"), first);
+}
+
+// A name longer than a file name may be (the file system refuses it) fails each file step with a
+// log line instead of an exception.
+TEST(Builder, ANameTheFileSystemRefusesFailsQuietly) {
+  BuilderScene s;
+  s.put(kSteel, {50, 50});
+  const std::string name(300, 'n');
+  testing_support::LogCapture log;
+  EXPECT_NO_THROW(s.builder->loadDparts(name));
+  EXPECT_TRUE(s.builder->saveBlocks(name).empty());
+  EXPECT_TRUE(log.contains("cannot write"));
+  EXPECT_FALSE(s.builder->loadBlocks(name));
+  EXPECT_FALSE(s.builder->loadParts(name));
+  EXPECT_EQ(s.idAt({50, 50}), kSteel);  // nothing replaced the grid
 }
 
 TEST(Builder, LoadLastReloadsTheLaunchedDesign) {

@@ -45,15 +45,15 @@ struct Body : SeaScene {
 TEST(MainSubmarine, ThrustSumsTakeSeventyPercentOfReverseAndSideThrustTimesTheRatio) {
   Body s;
   auto a = thruster(4.0f, 0.5f), b = thruster(-2.0f, -0.2f);
-  s.pooler->addForwardForceBlock(a);
-  s.pooler->addForwardForceBlock(b);
-  s.pooler->addSideForceBlock(a);
-  s.pooler->addSideForceBlock(b);
+  s.pooler->services().addForwardForceBlock(a);
+  s.pooler->services().addForwardForceBlock(b);
+  s.pooler->services().addSideForceBlock(a);
+  s.pooler->services().addSideForceBlock(b);
   s.sub->setForce();
   s.sub->setSideForce();
   EXPECT_NEAR(MainSubmarine::run().forwardForce, 2.6f, 1e-5f);
   EXPECT_NEAR(MainSubmarine::run().sideForce, 0.3f * 30, 1e-4f);
-  s.pooler->removeForwardForceBlock(*b);
+  s.pooler->services().removeForwardForceBlock(*b);
   b.reset();  // a freed cell drops out as well
   s.sub->setForce();
   s.sub->setSideForce();
@@ -67,7 +67,7 @@ TEST(MainSubmarine, TheBodyWeighsAtLeastOneHundredAndHasNoThrustBeforeTheFirstTi
   } cases[] = {{40, 100, 5}, {0, 100, 0}, {2500, 2500, 5}};
   Body s;
   auto a = thruster(5.0f, 0.0f);
-  s.pooler->addForwardForceBlock(a);
+  s.pooler->services().addForwardForceBlock(a);
   for (const Case& c : cases) {
     Pooler::run().mass = c.poolerMass;
     s.sub->fixedUpdate();

@@ -92,7 +92,7 @@ TEST(PoolerGameOver, TheLastRadioLostShowsThePanelWithTheRunAndPauses) {
   SeaDocument s;
   game::MainSubmarine::run().maxDeep = 212.4f;
   Pooler::run().wave = 3;
-  s.pooler()->onLastWirelessLost();
+  s.pooler()->services().onLastWirelessLost();
   game::PoolerGameOver* over = PoolerUI::instance->poolerGameOver.get();
   EXPECT_TRUE(over->isShown());
   EXPECT_EQ(anchored(s, "Canvas/game over"), game::PoolerMenuPanel::kShown);

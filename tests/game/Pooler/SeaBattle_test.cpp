@@ -152,7 +152,7 @@ TEST_F(Battle, ABoatTorpedoesTheSubmarineAndThePlayersTorpedoesSinkIt) {
   // The aim value for the predictors: the boat, off to +z and astern of the bow (-x), bears
   // between a quarter and a half turn from the nose.
   frames(1);
-  const float predicted = Pooler::instance->shotPredictorData();
+  const float predicted = Pooler::instance->services().shotPredictorData();
   EXPECT_GT(predicted, 9000.0f);
   EXPECT_LT(predicted, 18000.0f);
   EXPECT_NEAR(predicted - std::floor(predicted), 0.99f, 1e-3f);
@@ -169,7 +169,7 @@ TEST_F(Battle, ABoatTorpedoesTheSubmarineAndThePlayersTorpedoesSinkIt) {
     boat->transform()->setPosition(sub->position() + glm::vec3(-45, 2, 0));
     boat->setAngle(90);
     const int made2D = count2DTorpedoes();
-    Pooler::instance->fireOneTorpedp(*firer, 0, {1, 0, 0}, -0.2f);
+    Pooler::instance->services().fireOneTorpedp(*firer, 0, {1, 0, 0}, -0.2f);
     EXPECT_EQ(count2DTorpedoes(), made2D + 1) << "the tube's torpedo in the block view";
     Torpedo3DMono* t = newestOwnTorpedo();
     ASSERT_TRUE(t);
@@ -214,7 +214,7 @@ TEST(ShotPredict, TheAimValueIsTheBoatsBearingFromTheNoseInWholeDegrees) {
     AISubMono::run().nearestAiDistance = 12;
     s.pooler->seaRun().shotShell.assistAimPitchAngle = c.pitch;
     s.pooler->calculateShotPredict();
-    EXPECT_NEAR(s.pooler->shotPredictorData(), c.value, 1e-2f) << c.boat.x << "," << c.boat.z;
+    EXPECT_NEAR(s.pooler->services().shotPredictorData(), c.value, 1e-2f) << c.boat.x << "," << c.boat.z;
     EXPECT_EQ(AISubMono::run().nearestAiDistance, FLT_MAX) << "the boats report afresh";
   }
 }

@@ -53,6 +53,11 @@ TEST(SeaRun, LaunchingAgainStartsFromAFreshRunWithNothingPutBackByHand) {
   ASSERT_TRUE(Pooler::instance && Pooler::instance->isSetUp());
   const SeaRun* first = &SeaRun::current();
   EXPECT_EQ(first, &Pooler::instance->seaRun());
+  // The scene's one grid is the run's, and it asks the run's services.
+  ASSERT_TRUE(first->grid);
+  EXPECT_EQ(game::BlocksEngine::instance, first->grid.get());
+  EXPECT_EQ(Pooler::instance->blocksEngine, first->grid.get());
+  EXPECT_EQ(&first->grid->sea(), first->services.get());
   const RunState started = current();  // what every launch of this ship starts with
   EXPECT_EQ(started.activePropellers, 1);
   EXPECT_EQ(started.batteries, 4u);

@@ -140,7 +140,7 @@ TEST(AssemblyFile, MissingFileSaysSo) {
   testing_support::TempDir dir;
   auto r = AssemblyFile::load(dir.path().string() + "/", "../gone");
   EXPECT_EQ(r.status, ShipFileStatus::Missing);
-  EXPECT_EQ(AssemblyFile::pathOf("/d/", "../gone"), "/d/gone.ass");
+  EXPECT_EQ(AssemblyFile::pathOf("/d/", "../gone"), "/d/_gone.ass");
 }
 
 }  // namespace

@@ -8,19 +8,12 @@ std::vector<SyntInfo> Cargohold::getSyntInfo(IBlockRegistry& manager) const {
 }
 
 WoodCargohold::WoodCargohold(int id, BlocksEngine* parentObject, CellObjectId blockObject)
-    : Wood(id, parentObject, blockObject, Wood::kWoodId) {
-  if (id >= 0 && id < kBuiltInBlockCount) builtInBlockType(id).thumbnailColor = kSheet.thumbnailColor;
-  createBlockObject();  // the base's construction drew no sheet of this type
-}
+    : Wood(id, parentObject, blockObject, Wood::kWoodId) {}
 
-void WoodCargohold::createBlockObject() {
-  Wood::createBlockObject();
-  if (isMod()) return;
-  BlockType& type = typeRow();
-  auto sheet = MachineSprites::sheet(type.blockName, kSheet);
-  if (type.sprites == sheet) return;
-  type.sprites = std::move(sheet);
-  if (IBlockCellLayer* layer = cellLayer()) layer->setSprite(blockObject, type.sprites.get(), 0);
+void WoodCargohold::describeType(BlockType& type) const {
+  Wood::describeType(type);
+  type.thumbnailColor = kSheet.thumbnailColor;
+  if (!isMod()) type.sprites = MachineSprites::sheet(type.blockName, kSheet);
 }
 
 std::vector<SyntInfo> WoodCargohold::getSyntInfo(IBlockRegistry& manager) const {

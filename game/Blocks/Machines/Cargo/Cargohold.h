@@ -36,10 +36,12 @@ class WoodCargohold : public Wood {
                  CellObjectId blockObject) const override {
     return cloneMaterial<WoodCargohold>(*this, parentObject, manager, blockObject);
   }
-  void createBlockObject() override;
   int getSyntIconSpriteIndex() const override { return 0; }
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   bool isCargohold() const override { return true; }
+
+ protected:
+  void describeType(BlockType& type) const override;  // its own colour and sheet
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Blocks/BasicBlocks/StoreRule.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
 #include "game/Blocks/Machines/Power/ElectricPool.h"
@@ -42,22 +43,11 @@ void Battery::onWorldModeDestroy() {
 }
 
 float Battery::chargeElectric(Block* /*generator*/, float charge) {
-  if (!(charge > 0.0f)) return 0.0f;  // a negative charge would drain the battery
-  if (m_storeElectric >= m_MaxElectric) return charge;
-  if (m_storeElectric + charge <= m_MaxElectric) {
-    m_storeElectric += charge;
-    return 0.0f;
-  }
-  const float rest = m_storeElectric + charge - m_MaxElectric;
-  m_storeElectric = m_MaxElectric;
-  return rest;
+  return store::fill(m_storeElectric, m_MaxElectric, charge);
 }
 
 float Battery::requireElectric(Block* /*taker*/, float require) {
-  if (m_storeElectric <= 0.0f || !(require > 0.0f)) return 0.0f;
-  const float granted = std::min(require, m_storeElectric);
-  m_storeElectric = std::max(m_storeElectric - require, 0.0f);
-  return granted;
+  return store::draw(m_storeElectric, require);
 }
 
 float Battery::getStroreElectric() {

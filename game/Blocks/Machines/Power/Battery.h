@@ -40,7 +40,7 @@ class Battery : public MachineType<Battery, MachineBlock<SolidBlock>> {
 
   // ---- the store ----------------------------------------------------------------------
   // Stores what fits and returns the rest (all of it when full). Nothing but a positive
-  // charge is taken.
+  // charge is taken (StoreRule.h, the rule of the air stores too).
   virtual float chargeElectric(Block* generator, float charge);
   // Gives min(charge held, require) and keeps the rest; a request of 0 or less gets 0.
   virtual float requireElectric(Block* taker, float require);

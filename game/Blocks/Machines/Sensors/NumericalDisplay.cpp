@@ -14,18 +14,9 @@ std::vector<SyntInfo> NumericalDisplay::getSyntInfo(IBlockRegistry& manager) con
   return SyntInfo::single(*this, manager, {{"circuitBoard", 1}, {"steel", 1}, {"semiconductor", 2}}, 1);
 }
 
-void NumericalDisplay::createBlockObject() {
-  SolidBlock::createBlockObject();
-  useDigitSheet();
-}
-
-// The digits replace the machine panel sheet.
-void NumericalDisplay::useDigitSheet() {
-  BlockType& type = typeRow();
-  auto sheet = SensorSprites::digitSheet();
-  if (type.sprites == sheet) return;
-  type.sprites = std::move(sheet);
-  if (IBlockCellLayer* layer = cellLayer()) layer->setSprite(blockObject, type.sprites.get(), 0);
+void NumericalDisplay::describeType(BlockType& type) const {
+  MachineType::describeType(type);
+  type.sprites = SensorSprites::digitSheet();
 }
 
 int NumericalDisplay::digitOf(float value, int place) {

@@ -21,11 +21,8 @@ class NumericalDisplay : public MachineType<NumericalDisplay, MachineBlock<Solid
 
   NumericalDisplay(int id, BlocksEngine* parentObject, CellObjectId blockObject,
                    const MachineSpec& spec = kSpec)
-      : MachineType(id, parentObject, blockObject, spec) {
-    useDigitSheet();  // the base's constructor drew the machine panel sheet
-  }
+      : MachineType(id, parentObject, blockObject, spec) {}
 
-  void createBlockObject() override;
   void update(BlocksEngine& engine) override;
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override;
   void onReciverWe(float value, int putterDir, Block* putter) override;
@@ -38,8 +35,9 @@ class NumericalDisplay : public MachineType<NumericalDisplay, MachineBlock<Solid
   float voltage = 0.0f;
   int showNumber = 0;
 
- private:
-  void useDigitSheet();
+ protected:
+  // The digits replace the machine panel sheet.
+  void describeType(BlockType& type) const override;
 };
 
 }  // namespace game

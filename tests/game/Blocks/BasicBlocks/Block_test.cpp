@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #pragma GCC diagnostic push
@@ -156,6 +157,28 @@ TEST(BlockAir, ChargeAndRequireKeepWithinTheStore) {
   EXPECT_FLOAT_EQ(b->storeAir, 300);
   Block* border = g.engine.createBlock({2, 2}, g.registry.border(), false);  // no capacity
   EXPECT_FLOAT_EQ(border->chargeAir(5), 5);
+}
+
+// The rule of every store (a battery's too): only a positive amount moves air, so a store
+// never goes below empty or above its capacity.
+TEST(BlockAir, OnlyAPositiveAmountIsStoredOrDrawn) {
+  KitGrid g({4, 4});
+  Block* b = g.engine.createBlock({1, 1}, g.registry.steel(), false);  // holds 300
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float held, amount, returned, after;
+  } charges[] = {{100, -50, 0, 100}, {0, -50, 0, 0}, {100, 0, 0, 100}, {100, nan, 0, 100}},
+    requests[] = {{300, -40, 0, 300}, {100, -40, 0, 100}, {100, 0, 0, 100}, {100, nan, 0, 100}};
+  for (const Case& c : charges) {
+    b->storeAir = c.held;
+    EXPECT_EQ(b->chargeAir(c.amount), c.returned) << c.held << " + " << c.amount;
+    EXPECT_EQ(b->storeAir, c.after) << c.held << " + " << c.amount;
+  }
+  for (const Case& c : requests) {
+    b->storeAir = c.held;
+    EXPECT_EQ(b->requireAir(c.amount), c.returned) << c.held << " - " << c.amount;
+    EXPECT_EQ(b->storeAir, c.after) << c.held << " - " << c.amount;
+  }
 }
 
 TEST(BlockMove, MoveToSwapsTwoCellsAndARetiredBlockStays) {

@@ -56,22 +56,9 @@ void expectReceived(const MeProbe& p, const std::vector<float>& want, float tol 
 
 // ---- registration -----------------------------------------------------------------------
 
-// A plain solid standing in for an ingredient type not built on this branch.
-struct StandIn : game::SolidBlock {
-  StandIn(int id, game::BlocksEngine* p, game::CellObjectId o) : SolidBlock(id, p, o) {
-    initBlock(game::builtInBlockType(id));
-  }
-  game::BlockPtr clone(game::BlocksEngine* p, game::IBlockRegistry&, game::CellObjectId o) const override {
-    return std::make_shared<StandIn>(blockId, p, o);
-  }
-};
-
 TEST(Engines, EachTypeStandsInItsIdSlotWithItsSizeIconAndRecipe) {
-  std::vector<game::BlockIdRow> table(game::blockIdTable().begin(), game::blockIdTable().end());
-  for (int id : {8, 75})  // shaft, gearSet
-    if (!table[id].make) table[id].make = &game::makeBlock<StandIn>;
   MachineGrid::fresh();
-  auto registry = game::BlocksManager::create(table);
+  auto registry = game::BlocksManager::create();
   struct Case {
     const char* name;
     int id;
@@ -536,6 +523,23 @@ TEST(SteamEngine, AnOlderRecordWithOnlyTheWaterLoadsAnEmptyFuelStore) {
   EXPECT_EQ(loaded->storeFuel, 0.0f);
   EXPECT_EQ(loaded->storeWater, 9);
   EXPECT_EQ(loaded->storeSteam, 2);
+}
+
+// Counters at int's ends in a shared file load within what a running engine reaches.
+TEST(SteamEngine, CountersFromAFileStayWithinTheEnginesRange) {
+  MachineGrid g;
+  auto* loaded = dynamic_cast<game::SteamEngine*>(g.put(kAt, "steamEngine"));
+  game::Block::JsonData record = {{"id", 67},
+                                  {"x", 10},
+                                  {"y", 10},
+                                  {"io", 1},
+                                  {"storeWater", -2147483648LL},
+                                  {"storeSteam", 2147483647},
+                                  {"childOneStack", 2147483647}};
+  loaded->onWorldModeLoad(record, kAt);
+  EXPECT_EQ(loaded->storeWater, 0);
+  EXPECT_EQ(loaded->storeSteam, game::SteamEngine::kMaxSteam);
+  EXPECT_EQ(loaded->childOneStack, game::SteamEngine::kMaxSteam);
 }
 
 // ---- steam turbine ----------------------------------------------------------------------

@@ -27,16 +27,6 @@ using testing_support::IndustryGrid;
 
 // ---- registration -----------------------------------------------------------------------
 
-// A plain solid standing in for an ingredient type not built on this branch.
-struct StandIn : game::SolidBlock {
-  StandIn(int id, game::BlocksEngine* p, game::CellObjectId o) : SolidBlock(id, p, o) {
-    initBlock(game::builtInBlockType(id));
-  }
-  game::BlockPtr clone(game::BlocksEngine* p, game::IBlockRegistry&, game::CellObjectId o) const override {
-    return std::make_shared<StandIn>(blockId, p, o);
-  }
-};
-
 struct TypeCase {
   const char* name;
   int id;
@@ -256,11 +246,8 @@ const TypeCase kTypes[] = {
 };
 
 TEST(IndustryCard, EachTypeStandsInItsIdSlotWithItsMatterRecipeBindingsAndSetting) {
-  std::vector<game::BlockIdRow> table(game::blockIdTable().begin(), game::blockIdTable().end());
-  for (int id : {106, 175})  // advGoodsSensor, remoteSignalReceiver
-    if (!table[id].make) table[id].make = &game::makeBlock<StandIn>;
   testing_support::MachineGrid::fresh();
-  auto registry = game::BlocksManager::create(table);
+  auto registry = game::BlocksManager::create();
   for (const TypeCase& c : kTypes) {
     SCOPED_TRACE(c.name);
     auto* b = dynamic_cast<game::SolidBlock*>(registry->getBlockById(c.id));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Blocks/Machines/EasedOutput.h"
+#include "game/Blocks/Machines/Engines/DieselEngine.h"
 #include "game/Blocks/Machines/FrameAnimation.h"
 #include "game/Blocks/Machines/MachineBlock.h"
 #include "game/Blocks/Machines/MachineGeometry.h"
@@ -231,7 +232,6 @@ struct TestMachine : game::MachineType<TestMachine, game::MachineBlock<game::Lar
   TestMachine(int id, game::BlocksEngine* p, game::CellObjectId o, const game::MachineSpec& s = kSpec)
       : MachineType(id, p, o, s) {
     static game::BlockType type{.blockName = "testMachine"};
-    type.thumbnailColor = s.thumbnailColor;
     initBlock(type);
   }
 };
@@ -240,7 +240,7 @@ TEST(MachineBlock, TheRowGivesConstantsBindingsSettingsAndASheet) {
   testing_support::MachineGrid g;
   // A mod id with a row of its own: sheets are drawn once per type name.
   TestMachine first(game::kBuiltInBlockCount, nullptr, {});
-  game::BlockPtr proto = first.clone(nullptr, *g.registry, {});
+  game::BlockPtr proto = game::Block::makePrototype(first, *g.registry);
   auto& m = dynamic_cast<TestMachine&>(*proto);
   EXPECT_EQ(m.getDensity(), 4.5f);
   EXPECT_EQ(m.heatCapacity, 450.0f);
@@ -259,6 +259,30 @@ TEST(MachineBlock, TheRowGivesConstantsBindingsSettingsAndASheet) {
   ASSERT_NE(m.getSprites(), nullptr);
   EXPECT_GE(m.getSprites()->count(), 15);
   EXPECT_EQ(m.getSprites()->texturePath, "blocks/testMachine");
+}
+
+// Another row under a built-in id, as a derived machine type passes its own.
+struct OtherDiesel : game::MachineType<OtherDiesel, game::DieselEngine> {
+  static constexpr game::MachineSpec kSpec{
+      .thumbnailColor = {1, 0, 1, 1}, .meltingPoint = 1, .maxPress = 2, .size = {5, 3}, .look = {.tiles = 3}};
+  OtherDiesel(int id, game::BlocksEngine* p, game::CellObjectId o) : MachineType(id, p, o, kSpec) {}
+};
+
+TEST(MachineBlock, BuildingCloningAndPlacingLeaveTheRegisteredRowAsItWas) {
+  testing_support::MachineGrid g;
+  const game::Block& diesel = g.proto("dieselEngine");
+  const game::BlockType& row = diesel.getType();
+  const game::BlockType registered = row;
+  ASSERT_NE(registered.sprites, nullptr);
+  ASSERT_NE(g.place({2, 2}, "dieselEngine"), nullptr);
+  OtherDiesel other(diesel.getId(), nullptr, {});
+  const game::BlockPtr copy = other.clone(nullptr, *g.registry, {});
+  EXPECT_EQ(&copy->getType(), &row);  // one row per id, shared
+  EXPECT_EQ(row.thumbnailColor, registered.thumbnailColor);
+  EXPECT_EQ(row.meltingPoint, registered.meltingPoint);
+  EXPECT_EQ(row.maxPress, registered.maxPress);
+  EXPECT_EQ(row.sprites, registered.sprites);
+  EXPECT_EQ(row.texturePath, registered.texturePath);
 }
 
 }  // namespace

@@ -212,18 +212,9 @@ MaterialColour colourOf(const std::string& s) {
   return c;
 }
 
-// "Coal (Wood)" -> {"Coal", "Wood"}
-std::pair<std::string, std::string> classOf(const std::string& s) {
-  const auto open = s.find(" (");
-  return {s.substr(0, open), s.substr(open + 2, s.size() - open - 3)};
-}
-
-// The columns every row has: class, name against the id table, the heat constants.
+// The columns every row has: name against the id table, the heat constants.
 template <class Row>
 void expectCommon(const Row& row, const Line& l, int densityCol) {
-  auto [cls, base] = classOf(l[0]);
-  EXPECT_EQ(row.cls, cls);
-  EXPECT_EQ(row.base, base);
   EXPECT_EQ(nameOf(row.id), l[1]);
   EXPECT_FLOAT_EQ(row.density, num(l[densityCol]));
   EXPECT_FLOAT_EQ(row.transm, num(l[densityCol + 1]));
@@ -333,26 +324,18 @@ TEST(MaterialTable, GasRowsMatchTheList) {
   }
 }
 
-// Each id appears in one phase table only, and each row's base is its phase's base class
-// or a class of the same table (so a derived type can take its parent's rules).
+// Each id appears in one phase table only.
 template <class Row>
-void expectBases(std::span<const Row> rows, const char* phaseBase, std::set<int>& ids) {
-  std::set<std::string> classes;
-  for (const Row& r : rows) classes.insert(r.cls);
-  for (const Row& r : rows) {
-    EXPECT_TRUE(ids.insert(r.id).second) << r.id << " is listed twice";
-    EXPECT_TRUE(std::string(r.base) == phaseBase || classes.count(r.base))
-        << r.cls << " derives from " << r.base;
-    EXPECT_NE(std::string(r.base), std::string(r.cls));
-  }
+void expectOnce(std::span<const Row> rows, std::set<int>& ids) {
+  for (const Row& r : rows) EXPECT_TRUE(ids.insert(r.id).second) << r.id << " is listed twice";
 }
 
-TEST(MaterialTable, EveryIdHasOnePhaseAndABase) {
+TEST(MaterialTable, EveryIdHasOnePhase) {
   std::set<int> ids;
-  expectBases(solidMaterials(), "SolidBlock", ids);
-  expectBases(liquidMaterials(), "LiquidBlock", ids);
-  expectBases(mushyMaterials(), "MushyBlock", ids);
-  expectBases(gasMaterials(), "GasBlock", ids);
+  expectOnce(solidMaterials(), ids);
+  expectOnce(liquidMaterials(), ids);
+  expectOnce(mushyMaterials(), ids);
+  expectOnce(gasMaterials(), ids);
   for (int id : ids) EXPECT_TRUE(id > 1 && id < kBuiltInBlockCount) << id;
 }
 

@@ -60,13 +60,13 @@ struct TestAcid : KitBlock<TestAcid> {
 // A granular solid that falls.
 struct Powder : game::SolidBlock {
   static BlockType& row() {
-    static BlockType t{.blockName = "dinas"};
+    static BlockType t{.blockName = "dinas", .meltingPoint = 1700, .maxPress = 1000};
     return t;
   }
   Powder(int id, game::BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) { initBlock(row()); }
   game::BlockPtr clone(game::BlocksEngine* p, IBlockRegistry& m, CellObjectId o) const override {
     auto b = std::make_shared<Powder>(blockId, p, o);
-    b->initSolidBlock(m, "null", 1700.0f, 1000.0f);
+    b->initSolidBlock(m, "null");
     return b;
   }
   void update(game::BlocksEngine& e) override {
@@ -78,13 +78,13 @@ struct Powder : game::SolidBlock {
 // A bindable machine with a setting value held within 0 ... 100; counts value changes.
 struct Bindable : game::SolidBlock {
   static BlockType& row() {
-    static BlockType t{.blockName = "bindable"};
+    static BlockType t{.blockName = "bindable", .meltingPoint = 1535, .maxPress = 1750};
     return t;
   }
   Bindable(int id, game::BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) { initBlock(row()); }
   game::BlockPtr clone(game::BlocksEngine* p, IBlockRegistry& m, CellObjectId o) const override {
     auto b = std::make_shared<Bindable>(blockId, p, o);
-    b->initSolidBlock(m, "steelLiquid", 1535.0f, 1750.0f);
+    b->initSolidBlock(m, "steelLiquid");
     return b;
   }
   bool isCanBind() const override { return true; }
@@ -96,13 +96,13 @@ struct Bindable : game::SolidBlock {
 
 struct Wireless : game::SolidBlock {
   static BlockType& row() {
-    static BlockType t{.blockName = "wireless"};
+    static BlockType t{.blockName = "wireless", .meltingPoint = 1535, .maxPress = 1750};
     return t;
   }
   Wireless(int id, game::BlocksEngine* p, CellObjectId o) : SolidBlock(id, p, o) { initBlock(row()); }
   game::BlockPtr clone(game::BlocksEngine* p, IBlockRegistry& m, CellObjectId o) const override {
     auto b = std::make_shared<Wireless>(blockId, p, o);
-    b->initSolidBlock(m, "steelLiquid", 1535.0f, 1750.0f);
+    b->initSolidBlock(m, "steelLiquid");
     return b;
   }
   bool isCanCollectScientific() const override { return true; }
@@ -110,13 +110,13 @@ struct Wireless : game::SolidBlock {
 
 struct Pump : game::RotationBlock {
   static BlockType& row() {
-    static BlockType t{.blockName = "pump"};
+    static BlockType t{.blockName = "pump", .meltingPoint = 1535, .maxPress = 1750};
     return t;
   }
   Pump(int id, game::BlocksEngine* p, CellObjectId o) : RotationBlock(id, p, o) { initBlock(row()); }
   game::BlockPtr clone(game::BlocksEngine* p, IBlockRegistry& m, CellObjectId o) const override {
     auto b = std::make_shared<Pump>(blockId, p, o);
-    b->initSolidBlock(m, "steelLiquid", 1535.0f, 1750.0f);
+    b->initSolidBlock(m, "steelLiquid");
     b->initRotationBlock();
     return b;
   }
@@ -126,13 +126,15 @@ struct Pump : game::RotationBlock {
 template <class Base, int W, int H, int Flip = -1>
 struct Large : Base {
   static BlockType& row() {
-    static BlockType t{.blockName = "large" + std::to_string(W) + "x" + std::to_string(H)};
+    static BlockType t{.blockName = "large" + std::to_string(W) + "x" + std::to_string(H),
+                       .meltingPoint = 1535,
+                       .maxPress = 1750};
     return t;
   }
   Large(int id, game::BlocksEngine* p, CellObjectId o) : Base(id, p, o) { this->initBlock(row()); }
   game::BlockPtr clone(game::BlocksEngine* p, IBlockRegistry& m, CellObjectId o) const override {
     auto b = std::make_shared<Large>(this->blockId, p, o);
-    b->initSolidBlock(m, "steelLiquid", 1535.0f, 1750.0f);
+    b->initSolidBlock(m, "steelLiquid");
     b->initLargeBlock({W, H});
     if constexpr (Flip >= 0) b->initFlipLargeBlock(Flip);
     return b;

@@ -202,14 +202,40 @@ TEST_F(ISecretLoadTest, RecordNamesStayInsideTheWorldFolder) {
                       R"("pos":"0^0^0","rot":"0^0^0","massCenter":"0^0^0"}}})");
   auto ships = ISecretLoad::loadWorldShipInfo();
   ASSERT_EQ(ships.size(), 1u);
-  EXPECT_EQ(ships[0].shipName, "evil");
-  EXPECT_EQ(ships[0].assName, "_");
+  // Records keep the names they hold (a save writes them back as read); paths get one component.
+  EXPECT_EQ(ships[0].shipName, "../../../evil");
+  EXPECT_EQ(ISecretLoad::pathOf(ships[0].shipName), GamePath::worldFolder + "_.._.._evil.json");
+  EXPECT_EQ(ISecretLoad::pathOf(ships[0].assName), GamePath::worldFolder + "_x_.json");
   ISecretLoad::saveMainShip("blocks", "", std::pair<std::string, std::string>("../../outside", "a"));
-  EXPECT_TRUE(fs::exists(GamePath::worldFolder + "outside.json"));
+  EXPECT_TRUE(fs::exists(GamePath::worldFolder + "_.._outside.json"));
   EXPECT_FALSE(fs::exists(dir.path() / "outside.json"));
   ISecretLoad::saveWithCreateMd5("../escape", "x");
-  EXPECT_TRUE(fs::exists(GamePath::worldFolder + "escape.json"));
+  EXPECT_TRUE(fs::exists(GamePath::worldFolder + "_escape.json"));
   EXPECT_FALSE(fs::exists(dir.path() / "Halvorine" / "escape.json"));
+}
+
+TEST_F(ISecretLoadTest, FilesSavedUnderTheEarlierNameRuleStillLoad) {
+  struct Case {
+    const char* name;
+    const char* earlierFile;  // what the earlier rule made of the name
+  } cases[] = {{"../evil", "evil"}, {"a:b", "a:b"}, {"ship. ", "ship. "}, {"..", "_"}, {"", "_"}};
+  for (const Case& c : cases) {
+    const std::string text = std::string("saved as ") + c.earlierFile;
+    ASSERT_TRUE(IUtils::write2txt(ISecretLoad::DataPath + c.earlierFile + ISecretLoad::Suffix, text));
+    EXPECT_TRUE(ISecretLoad::isFileExit(c.name)) << c.name;
+    EXPECT_EQ(ISecretLoad::readWithVerifyMd5(c.name), text) << c.name;
+  }
+  // A parked ship listed under such a name reaches its file through the list.
+  store("ships_info", R"({"count":1,"ships":{"0":{"shipName":"a:b","assName":"../evil",)"
+                      R"("pos":"0^0^0","rot":"0^0^0","massCenter":"0^0^0"}}})");
+  auto ships = ISecretLoad::loadWorldShipInfo();
+  ASSERT_EQ(ships.size(), 1u);
+  EXPECT_EQ(ISecretLoad::readWithVerifyMd5(ships[0].shipName), "saved as a:b");
+  EXPECT_EQ(ISecretLoad::readWithVerifyMd5(ships[0].assName), "saved as evil");
+  // Saved again, the file goes under the current rule, and that one is read from then on.
+  ASSERT_TRUE(ISecretLoad::saveWithCreateMd5("a:b", "saved again"));
+  EXPECT_TRUE(fs::exists(GamePath::worldFolder + "a_b.json"));
+  EXPECT_EQ(ISecretLoad::readWithVerifyMd5("a:b"), "saved again");
 }
 
 TEST_F(ISecretLoadTest, MainShipNamesAreDrawnAgainWhenTaken) {
