@@ -196,14 +196,15 @@ void AISubMono::updateNearestPosition() {
 
 void AISubMono::fireTorpedp(float angle) {
   const glm::vec3 at = transform()->localPosition() + (isShip ? glm::vec3(0, 1, 0) : glm::vec3(0.0f));
-  Torpedo3DMono::fire(at, isShip ? 20.0f : 0.0f, angle + 90, angle + 90, true, -MainSubmarine::run().deep / 10);
+  Torpedo3DMono::fire(at, isShip ? 20.0f : 0.0f, angle + 90, angle + 90, true,
+                      -MainSubmarine::run().deep / 10);
 }
 
 void AISubMono::fireDepthCharge() {
   const float len = glm::length(dvector);
   const glm::vec3 dir = len > 1e-5f ? dvector / len : glm::vec3(0.0f);
-  DepthCharge3DMono::fire(transform()->position(), (dir + glm::vec3(0, 1, 0)) * 3.0f, MainSubmarine::run().deep,
-                          true);
+  DepthCharge3DMono::fire(transform()->position(), (dir + glm::vec3(0, 1, 0)) * 3.0f,
+                          MainSubmarine::run().deep, true);
 }
 
 void AISubMono::onBehit(int d) {
@@ -219,7 +220,8 @@ void AISubMono::addDamage(int d) {
 
 void AISubMono::sink() {
   // A boat sunk before its start has not taken its stabiliser yet.
-  SubStabilization* keel = subStabilization ? subStabilization.get() : gameObject()->getComponent<SubStabilization>();
+  SubStabilization* keel =
+      subStabilization ? subStabilization.get() : gameObject()->getComponent<SubStabilization>();
   if (keel) keel->setEnabled(false);
   isSink = true;
   AISubMonoRun& r = run();

@@ -29,8 +29,8 @@ namespace game {
 class AISubMono : public engine::Component {
  public:
   static constexpr const char* kTemplatePrefix = "Prefabs/Pooler/Ships/AIShip";
-  static constexpr int kReady = 300;        // steps before a weapon may fire
-  static constexpr int kSinkDamage = 100;   // sinks above this
+  static constexpr int kReady = 300;         // steps before a weapon may fire
+  static constexpr int kSinkDamage = 100;    // sinks above this
   static constexpr float kTurnRange = 1000;  // game metres: no turning closer than this
   static constexpr float kTorpedoRange = 3000, kTorpedoDepthWindow = 30;
   static constexpr float kChargeRange = 500, kChargeMinDepth = 5;
@@ -45,15 +45,15 @@ class AISubMono : public engine::Component {
   glm::vec3 force{0.0f};  // this step's force on the body
   int damage = 0;
   bool isSink = false;
-  int fireReady = 0;  // physics steps; a weapon may fire above 300
+  int fireReady = 0;   // physics steps; a weapon may fire above 300
   bool isShip = true;  // surface boat; false: submerged
   bool isWillGoUp = false;
   float divingDeep = 0;  // submerged boats of mode 3 or more: depth reached before climbing
   int shipModeIndex = 1;
-  float deep = 0;    // this boat's depth
-  float dDeep = 0;   // deep minus the submarine's depth
-  float dist = 0;    // horizontal distance to the submarine, game metres
-  float dangle = 0;  // bearing to the submarine, degrees: 0 along +z, positive towards +x
+  float deep = 0;           // this boat's depth
+  float dDeep = 0;          // deep minus the submarine's depth
+  float dist = 0;           // horizontal distance to the submarine, game metres
+  float dangle = 0;         // bearing to the submarine, degrees: 0 along +z, positive towards +x
   glm::vec3 dvector{0.0f};  // boat to submarine, world units, y = 0
   glm::vec3 playerPos{0.0f}, aiPos{0.0f};
 

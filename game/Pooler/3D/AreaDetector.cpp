@@ -23,7 +23,9 @@ bool AreaDetector::IsPointInArea(glm::vec3 worldPoint) const {
   return false;
 }
 
-glm::vec3 AreaDetector::GetRandomPointInArea() const { return GetRandomPointInArea(*SeaRun::current().random); }
+glm::vec3 AreaDetector::GetRandomPointInArea() const {
+  return GetRandomPointInArea(*SeaRun::current().random);
+}
 
 glm::vec3 AreaDetector::GetRandomPointInArea(IRandomSource& random) const {
   // Uniform in [-half, half].

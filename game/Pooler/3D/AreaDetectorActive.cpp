@@ -8,7 +8,8 @@
 namespace game {
 
 void AreaDetectorActive::start() {
-  if (const MainSubmarine* sub = MainSubmarine::instance.get()) isInside = IsPointInArea(sub->transform()->position());
+  if (const MainSubmarine* sub = MainSubmarine::instance.get())
+    isInside = IsPointInArea(sub->transform()->position());
 }
 
 void AreaDetectorActive::lateUpdate() {

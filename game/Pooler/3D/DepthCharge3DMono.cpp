@@ -40,8 +40,8 @@ void DepthCharge3DMono::initDepthCharge(glm::vec3 position, glm::vec3 velocity, 
   engine::startRoutine(this, armLater());
 }
 
-void DepthCharge3DMono::initDepthChargeByComputationalSimulation(const engine::Transform& startPoint, float speed,
-                                                                 float deep, bool isEnemy) {
+void DepthCharge3DMono::initDepthChargeByComputationalSimulation(const engine::Transform& startPoint,
+                                                                 float speed, float deep, bool isEnemy) {
   arc.setUp(startPoint, speed);
   transform()->setPosition(arc.startPosition);
   transform()->setEulerAngles(arc.startEulrAngle);

@@ -44,8 +44,8 @@ class DepthCharge3DMono : public engine::Component {
   static DepthCharge3DMono* fire(glm::vec3 position, glm::vec3 startVelocity, float deep, bool isEnemy);
   void initDepthCharge(glm::vec3 position, glm::vec3 startVelocity, float deep, bool isEnemy);
   // The thrower's charge: along the arc from the launcher.
-  void initDepthChargeByComputationalSimulation(const engine::Transform& startPoint, float startSpeed, float deep,
-                                                bool isEnemy);
+  void initDepthChargeByComputationalSimulation(const engine::Transform& startPoint, float startSpeed,
+                                                float deep, bool isEnemy);
   void explosion();
   void clear();
   bool isNeedRelease();

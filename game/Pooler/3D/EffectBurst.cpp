@@ -10,7 +10,8 @@ void EffectBurst::update() {
   const bool wasOn = age < duration;
   age += engine::Time::deltaTime();
   if (wasOn && age >= duration)
-    for (engine::ParticleSystem* p : gameObject()->getComponentsInChildren<engine::ParticleSystem>(true)) p->stop();
+    for (engine::ParticleSystem* p : gameObject()->getComponentsInChildren<engine::ParticleSystem>(true))
+      p->stop();
 }
 
 }  // namespace game

@@ -51,8 +51,7 @@ void IPreload::initialized(float d) { restart(d); }
 void IPreload::update() {
   if (interval_time > kTestEvery) {
     const MainSubmarine* sub = MainSubmarine::instance.get();
-    if (sub && !isInstance &&
-        glm::distance(sub->transform()->position(), transform()->position()) < distance)
+    if (sub && !isInstance && glm::distance(sub->transform()->position(), transform()->position()) < distance)
       instanceGameObject();
     interval_time = 0;
   }

@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/UiEvent.h"
 
 namespace game {
 

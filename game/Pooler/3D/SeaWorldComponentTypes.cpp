@@ -27,15 +27,19 @@ void add(const char* name, std::function<void(T&, engine::FieldReader&)> read) {
   engine::ComponentTypes::add<T>(name, std::move(read));
 }
 
-constexpr std::array<engine::EnumName<AreaType>, 2> kAreaTypes{{{"Cylinder", AreaType::Cylinder}, {"Cube", AreaType::Cube}}};
+constexpr std::array<engine::EnumName<AreaType>, 2> kAreaTypes{
+    {{"Cylinder", AreaType::Cylinder}, {"Cube", AreaType::Cube}}};
 
 // Every area's volume; sizes below 0.1 are raised to it.
 void readArea(AreaDetector& a, engine::FieldReader& r) {
   r.readEnum("areaType", a.areaType, kAreaTypes);
   r.read("limitHeight", a.limitHeight);
   r.read("showGizmo", a.showGizmo);
-  for (auto [key, field] : {std::pair{"cylinderRadius", &a.cylinderRadius}, {"cylinderHeight", &a.cylinderHeight},
-                            {"cubeLength", &a.cubeLength}, {"cubeWidth", &a.cubeWidth}, {"cubeHeight", &a.cubeHeight}})
+  for (auto [key, field] : {std::pair{"cylinderRadius", &a.cylinderRadius},
+                            {"cylinderHeight", &a.cylinderHeight},
+                            {"cubeLength", &a.cubeLength},
+                            {"cubeWidth", &a.cubeWidth},
+                            {"cubeHeight", &a.cubeHeight}})
     if (r.read(key, *field)) *field = std::max(*field, AreaDetector::kMinSize);
 }
 
@@ -45,7 +49,8 @@ void readArc(ComputedArc& arc, engine::FieldReader& r) { r.read("g", arc.g); }
 
 void registerSeaWorldComponentTypes() {
   add<AreaDetector>("AreaDetector", readArea);
-  add<AreaDetectorActive>("AreaDetectorActive", [](AreaDetectorActive& a, engine::FieldReader& r) { readArea(a, r); });
+  add<AreaDetectorActive>("AreaDetectorActive",
+                          [](AreaDetectorActive& a, engine::FieldReader& r) { readArea(a, r); });
   add<LightZeroArea>("LightZeroArea", [](LightZeroArea& a, engine::FieldReader& r) { readArea(a, r); });
   add<AISpawn>("AISpawn", [](AISpawn& a, engine::FieldReader& r) { readArea(a, r); });
   add<IPreload>("IPreload", [](IPreload& p, engine::FieldReader& r) {
@@ -53,7 +58,8 @@ void registerSeaWorldComponentTypes() {
     r.read("distance", p.distance);
     r.read("prefabPath", p.prefabPath);
   });
-  add<AISubMono>("AISubMono", [](AISubMono& b, engine::FieldReader& r) { r.ref("backBubble", b.backBubble); });
+  add<AISubMono>("AISubMono",
+                 [](AISubMono& b, engine::FieldReader& r) { r.ref("backBubble", b.backBubble); });
   add<Torpedo3DMono>("Torpedo3DMono", [](Torpedo3DMono& t, engine::FieldReader& r) {
     r.read("explosion1", t.explosion1);
     r.read("explosion2", t.explosion2);
@@ -76,8 +82,10 @@ void registerSeaWorldComponentTypes() {
     r.ref("distanceTxt", p.distanceTxt);
     r.read("distanceTxtHeight", p.distanceTxtHeight);
   });
-  add<Torpedp2DMono>("Torpedp2DMono", [](Torpedp2DMono& t, engine::FieldReader& r) { r.read("speed", t.speed); });
-  add<EffectBurst>("EffectBurst", [](EffectBurst& e, engine::FieldReader& r) { r.read("duration", e.duration); });
+  add<Torpedp2DMono>("Torpedp2DMono",
+                     [](Torpedp2DMono& t, engine::FieldReader& r) { r.read("speed", t.speed); });
+  add<EffectBurst>("EffectBurst",
+                   [](EffectBurst& e, engine::FieldReader& r) { r.read("duration", e.duration); });
   add<SeabedTerrain>("SeabedTerrain", [](SeabedTerrain& t, engine::FieldReader& r) {
     r.read("size", t.size);
     r.read("cells", t.cells);

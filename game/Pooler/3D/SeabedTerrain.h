@@ -11,11 +11,11 @@ namespace game {
 
 class SeabedTerrain : public engine::Component {
  public:
-  float size = 800;          // world units along x and z, centred on the object
-  int cells = 64;            // quads along each side
-  float baseHeight = -45;    // mean world height of the floor
-  float relief = 22;         // hills rise and valleys fall about this much
-  float featureSize = 140;   // world units between hills
+  float size = 800;         // world units along x and z, centred on the object
+  int cells = 64;           // quads along each side
+  float baseHeight = -45;   // mean world height of the floor
+  float relief = 22;        // hills rise and valleys fall about this much
+  float featureSize = 140;  // world units between hills
   int seed = 7;
   glm::vec4 color{0.55f, 0.5f, 0.38f, 1.0f};
 

@@ -47,9 +47,13 @@ void Shell::fixedUpdate() {
   }
 }
 
-void Shell::onTriggerEnter(engine::Collider& other) { onContact(other.gameObject()->tag(), other.gameObject()); }
+void Shell::onTriggerEnter(engine::Collider& other) {
+  onContact(other.gameObject()->tag(), other.gameObject());
+}
 
-void Shell::onTriggerStay(engine::Collider& other) { onContact(other.gameObject()->tag(), other.gameObject()); }
+void Shell::onTriggerStay(engine::Collider& other) {
+  onContact(other.gameObject()->tag(), other.gameObject());
+}
 
 void Shell::onContact(const std::string& tag, engine::GameObject* other) {
   if (!m_isActivity || m_isBoom) return;

@@ -26,7 +26,8 @@ void ShellTargetPlane::onDestroy() {
 }
 
 std::string ShellTargetPlane::distanceText(float a) {
-  return a > 1200 ? "[" + InstrumentKit::fixed(a * 0.001f, 1) + "km]" : "[" + InstrumentKit::fixed(a, 0) + "m]";
+  return a > 1200 ? "[" + InstrumentKit::fixed(a * 0.001f, 1) + "km]"
+                  : "[" + InstrumentKit::fixed(a, 0) + "m]";
 }
 
 void ShellTargetPlane::show(bool s) {

@@ -123,7 +123,8 @@ void Torpedo3DMono::onCollisionStay(const engine::Collision& c) {
   onContact(c.tag, c.gameObject.get(), c.rigidbody.get());
 }
 
-void Torpedo3DMono::onContact(const std::string& tag, engine::GameObject* other, engine::Rigidbody* otherBody) {
+void Torpedo3DMono::onContact(const std::string& tag, engine::GameObject* other,
+                              engine::Rigidbody* otherBody) {
   if (!m_isActivity) {
     if (m_isEnemy && tag == "other ship") return;
     if (!m_isEnemy && tag != "other ship") return;
@@ -132,9 +133,11 @@ void Torpedo3DMono::onContact(const std::string& tag, engine::GameObject* other,
   explosion();
   const glm::vec3 p = transform()->position();
   if (tag == "self ship") {
-    MainSubmarine::destroySelfShip(static_cast<float>(static_cast<int>(1000 + 1000 * random01())), p.y < -30 ? 0 : 2);
+    MainSubmarine::destroySelfShip(static_cast<float>(static_cast<int>(1000 + 1000 * random01())),
+                                   p.y < -30 ? 0 : 2);
   } else if (tag == "other ship" && other) {
-    if (AISubMono* boat = other->getComponentInParent<AISubMono>()) boat->onBehit(static_cast<int>(40 + 100 * random01()));
+    if (AISubMono* boat = other->getComponentInParent<AISubMono>())
+      boat->onBehit(static_cast<int>(40 + 100 * random01()));
   }
   if (otherBody) otherBody->addExplosionForce(10000, p, 3);
 }

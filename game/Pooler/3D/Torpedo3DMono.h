@@ -44,8 +44,8 @@ class Torpedo3DMono : public engine::Component {
   engine::Handle<engine::CapsuleCollider> capsuleCollider;
 
   // Builds a torpedo from the template and launches it; null when the template does not load.
-  static Torpedo3DMono* fire(glm::vec3 position, float startSpeed, float angle, float targetAngle, bool isEnemy,
-                             float deep);
+  static Torpedo3DMono* fire(glm::vec3 position, float startSpeed, float angle, float targetAngle,
+                             bool isEnemy, float deep);
   void initTorpedo(glm::vec3 position, float startSpeed, float angle, float targetAngle, bool isEnemy,
                    float deep);
   void initTorpedo(glm::vec3 position, float startSpeed, float angle, bool isEnemy);

@@ -23,12 +23,12 @@ TEST(AISubMono, SurfaceBoatsTakeHalfOfEveryHitAndSinkPastOneHundred) {
     bool sunk;
   };
   const Case cases[] = {
-      {true, {1}, 0, false},           // half of 1, truncated
-      {true, {20}, 10, false},         // a depth charge's 20
-      {true, {200}, 100, false},       // exactly 100 stays afloat
-      {true, {200, 2}, 101, true},     // the next hit that adds anything sinks it
-      {true, {200, 1}, 100, false},    // ... and one that adds nothing does not
-      {false, {100}, 100, false},      // submerged boats take the whole hit
+      {true, {1}, 0, false},         // half of 1, truncated
+      {true, {20}, 10, false},       // a depth charge's 20
+      {true, {200}, 100, false},     // exactly 100 stays afloat
+      {true, {200, 2}, 101, true},   // the next hit that adds anything sinks it
+      {true, {200, 1}, 100, false},  // ... and one that adds nothing does not
+      {false, {100}, 100, false},    // submerged boats take the whole hit
       {false, {100, 1}, 101, true},
   };
   for (const Case& c : cases) {

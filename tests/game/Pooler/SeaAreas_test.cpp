@@ -40,15 +40,15 @@ TEST(AreaDetector, PointsOnTheBoundaryAreInsideAndTheHeightLimitIsOptional) {
   };
   // Cylinder radius 5, height 3; box 10 x 3 x 10.
   const Case cases[] = {
-      {AreaType::Cylinder, true, {5, 0, 0}, true},       // on the side
-      {AreaType::Cylinder, true, {3, 1.5f, 4}, true},    // on the rim
+      {AreaType::Cylinder, true, {5, 0, 0}, true},     // on the side
+      {AreaType::Cylinder, true, {3, 1.5f, 4}, true},  // on the rim
       {AreaType::Cylinder, true, {3.6f, 0, 3.6f}, false},
       {AreaType::Cylinder, true, {0, 1.6f, 0}, false},
       {AreaType::Cylinder, false, {0, 500, 0}, true},
-      {AreaType::Cube, true, {5, 1.5f, -5}, true},       // on a corner
+      {AreaType::Cube, true, {5, 1.5f, -5}, true},  // on a corner
       {AreaType::Cube, true, {5.01f, 0, 0}, false},
       {AreaType::Cube, true, {0, -1.6f, 0}, false},
-      {AreaType::Cube, false, {4, -900, 4}, true},        // any height without the limit
+      {AreaType::Cube, false, {4, -900, 4}, true},  // any height without the limit
       {AreaType::Cube, false, {0, 900, 5.2f}, false},
   };
   for (const Case& c : cases)

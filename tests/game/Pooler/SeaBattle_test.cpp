@@ -73,7 +73,8 @@ class Battle : public ::testing::Test {
     Torpedo3DMono* last = nullptr;
     for (const auto& scene : sea.runtime->scenes())
       for (engine::GameObject* root : scene->roots())
-        if (auto* t = root->getComponent<Torpedo3DMono>(); t && !t->m_isEnemy && !root->isDestroying()) last = t;
+        if (auto* t = root->getComponent<Torpedo3DMono>(); t && !t->m_isEnemy && !root->isDestroying())
+          last = t;
     return last;
   }
   game::WaveMono& banner() const { return *Pooler::instance->waveMono; }
@@ -134,7 +135,8 @@ TEST_F(Battle, ABoatTorpedoesTheSubmarineAndThePlayersTorpedoesSinkIt) {
   ASSERT_TRUE(bannerDone());
   ASSERT_TRUE(until([&] { return !boats().empty(); }, 5));
   AISubMono* boat = boats()[0];
-  game::SeaRun::current().random = std::make_unique<sea_world::ScriptedRandom>();  // every draw 0.5: no spread
+  game::SeaRun::current().random =
+      std::make_unique<sea_world::ScriptedRandom>();  // every draw 0.5: no spread
   engine::Transform* sub = game::MainSubmarine::instance->transform();
   // The submarine holds at 20 m (a surfaced one rides above the torpedoes' thrust line).
   auto* body = sub->gameObject()->getComponent<engine::Rigidbody>();
@@ -144,7 +146,8 @@ TEST_F(Battle, ABoatTorpedoesTheSubmarineAndThePlayersTorpedoesSinkIt) {
   boat->transform()->setPosition(sub->position() + glm::vec3(0, 0, 60));
   boat->setAngle(90);
   game::PoolerUI* hud = game::PoolerUI::instance;
-  ASSERT_TRUE(until([&] { return countTorpedoes([](const Torpedo3DMono& t) { return t.m_isEnemy; }) > 0; }, 400))
+  ASSERT_TRUE(
+      until([&] { return countTorpedoes([](const Torpedo3DMono& t) { return t.m_isEnemy; }) > 0; }, 400))
       << "a boat fires once ready";
   ASSERT_TRUE(until([&] { return hud->isShowBehitLabel; }, 1500)) << "its torpedo lands on the hull";
   EXPECT_GT(game::MainSubmarine::run().lastDestroyAttempts, 0);

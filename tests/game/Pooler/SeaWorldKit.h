@@ -78,7 +78,8 @@ class SeaWorld {
   }
   // A boat from its template, placed and started (counted).
   game::AISubMono* boat(glm::vec3 at, float heading = 0, bool isShip = true, int mode = 1) {
-    engine::GameObject* o = engine::instantiate(std::string(game::AISubMono::kTemplatePrefix) + std::to_string(mode));
+    engine::GameObject* o =
+        engine::instantiate(std::string(game::AISubMono::kTemplatePrefix) + std::to_string(mode));
     EXPECT_TRUE(o);
     if (!o) return nullptr;
     game::AISubMono* b = o->getComponent<game::AISubMono>();

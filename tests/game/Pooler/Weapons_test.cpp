@@ -14,8 +14,8 @@
 #include "game/Pooler/3D/DepthCharge3DMono.h"
 #include "game/Pooler/3D/EffectBurst.h"
 #include "game/Pooler/3D/Shell.h"
-#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/3D/ShellTargetPlane.h"
+#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/3D/Torpedo3DMono.h"
 #include "game/Pooler/3D/WeaponEffects.h"
 #include "game/Pooler/PoolerUI.h"
@@ -65,7 +65,8 @@ struct HullSea : pooler_test::SeaScene {
     int found = top ? -1 : 1 << 20;
     for (int x = r.x; x < r.x + r.with; ++x)
       for (int y = r.y; y < r.y + r.height; ++y)
-        if (const game::Block* b = grid().getBlock(x, y); b && b->getPState() == game::PState::solid && !b->isBorder())
+        if (const game::Block* b = grid().getBlock(x, y);
+            b && b->getPState() == game::PState::solid && !b->isBorder())
           found = top ? std::max(found, y) : std::min(found, y);
     return found;
   }
@@ -87,11 +88,10 @@ TEST(DepthCharge, AnEnemyChargeHurtsTheSubmarineByDistanceAndFromItsSide) {
     bool fromAbove;
   };
   const Case cases[] = {
-      {0.0f, 2400, false},   // at d = 0; the submarine is not lower: fire type 2
-      {5.0f, 2050, true},    // the submarine is lower than the charge: fire type 1
-      {-5.0f, 2050, false},  // the submarine above the charge: 2
-      {-19.5f, 1035, false},
-      {20.0f, 0, false},  // exactly at explosionRange: nothing
+      {0.0f, 2400, false},                       // at d = 0; the submarine is not lower: fire type 2
+      {5.0f, 2050, true},                        // the submarine is lower than the charge: fire type 1
+      {-5.0f, 2050, false},                      // the submarine above the charge: 2
+      {-19.5f, 1035, false}, {20.0f, 0, false},  // exactly at explosionRange: nothing
   };
   for (const Case& c : cases) {
     HullSea s;
@@ -123,7 +123,8 @@ TEST(DepthCharge, SinksFromTheSurfaceAndExplodesOnceAtItsArmingDepth) {
     s.runtime.runFrame(engine::Time::fixedDeltaTime());
     for (engine::GameObject* root : s.runtime.scenes().front()->roots()) {
       if (root->name() == "splash" && !root->isDestroying()) ++splashes, root->setName("splash seen");
-      if (root->name() == "explosion1" && !root->isDestroying()) ++explosions, root->setName("explosion seen");
+      if (root->name() == "explosion1" && !root->isDestroying())
+        ++explosions, root->setName("explosion seen");
     }
     if (h) {
       EXPECT_GE(10 * h->transform()->position().y, -25.0f - 2.0f);  // it goes at its depth
@@ -169,9 +170,11 @@ TEST(Torpedo, TheContactRulesBeforeAndAfterArming) {
     bool explodes;
   };
   const Case cases[] = {
-      {true, false, "other ship", false}, {true, false, "self ship", true}, {true, false, "terrain", true},
-      {false, false, "other ship", true}, {false, false, "self ship", false}, {false, false, "terrain", false},
-      {true, true, "other ship", true},   {false, true, "self ship", true},  {false, true, "terrain", true},
+      {true, false, "other ship", false}, {true, false, "self ship", true},
+      {true, false, "terrain", true},     {false, false, "other ship", true},
+      {false, false, "self ship", false}, {false, false, "terrain", false},
+      {true, true, "other ship", true},   {false, true, "self ship", true},
+      {false, true, "terrain", true},
   };
   for (const Case& c : cases) {
     SeaWorld sea;
@@ -237,9 +240,9 @@ TEST(Torpedo, RunsDownToItsTargetHeightAndSteersToItsHeading) {
   EXPECT_TRUE(t->capsuleCollider->enabled());
   sea.steps(600);
   EXPECT_NEAR(t->transform()->position().y, -3.0f, 1.0f);
-  EXPECT_GT(t->transform()->eulerAngles().y, 80.0f);  // towards 180 - 90
+  EXPECT_GT(t->transform()->eulerAngles().y, 80.0f);       // towards 180 - 90
   EXPECT_GT(glm::length(t->rigidbody->velocity()), 3.0f);  // its own thrust below the line
-  sea.steps(800);  // past 30 s
+  sea.steps(800);                                          // past 30 s
   EXPECT_FALSE(h);
 }
 
@@ -277,8 +280,8 @@ TEST(Shell, SplashesOnceBelowHeightZeroEvenUnderAHigherWave) {
   SeaWorld sea;
   ASSERT_EQ(game::GameSetting::waveMode, 1);
   auto waves = std::make_shared<engine::WaterMaterial>();
-  waves->waves.setWaves({engine::GerstnerWave{.direction = {1, 0}, .wavelength = 1000, .amplitude = 2,
-                                              .steepness = 0}});
+  waves->waves.setWaves(
+      {engine::GerstnerWave{.direction = {1, 0}, .wavelength = 1000, .amplitude = 2, .steepness = 0}});
   game::Buoyancy::run().waves = waves;
   engine::GameObject* gun = engine::GameObject::create("fire point");
   gun->transform()->setPosition({250, 1, 0});  // a quarter wave: the crest, about 2 high
