@@ -28,7 +28,7 @@ void pausedSea(engine::Runtime& runtime) {
 }
 
 // The 3D view leads; once the first wave is out, its boats are brought in front of the camera,
-// which looks down over them to the seabed.
+// which looks from under the sea line at them, the submarine and the seabed.
 struct BattleView : engine::Component {
   int frames = 0;
   bool placed = false;
@@ -46,8 +46,8 @@ struct BattleView : engine::Component {
         boat->setAngle(250);
       }
     if (game::SubCamera* camera = game::SubCamera::instance.get()) {
-      camera->transform()->setLocalPosition({-6, 7, -16});
-      camera->transform()->setLocalEulerAngles({24, 18, 0});
+      camera->transform()->setLocalPosition({-4, -3, -10});
+      camera->transform()->setLocalEulerAngles({-4, 22, 0});
     }
   }
 };
