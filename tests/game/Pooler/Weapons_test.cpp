@@ -322,6 +322,21 @@ TEST(Shell, AnArmedShellHitsABoatOnceWithItsPower) {
   EXPECT_EQ(boat->damage, 27);  // half of int(5 + 100 x 0.5)
 }
 
+TEST(Shell, AShellFlyingIntoABoatHitsItThroughItsTrigger) {
+  SeaWorld sea;
+  AISubMono* boat = sea.boat({0, 0, 40}, 180);  // coming towards the gun
+  engine::GameObject* gun = engine::GameObject::create("fire point");
+  gun->transform()->setPosition({0, 0.5f, 25});  // level, low over the sea: it meets the bow
+  engine::GameObject* o = engine::instantiate("Prefabs/Pooler/shell");
+  game::Shell* shell = o->getComponent<game::Shell>();
+  shell->initialized(*gun->transform(), 12, 20);
+  engine::Handle<game::Shell> h(shell);
+  sea.random->fallback = 1.0f;  // int(5 + 20)
+  sea.steps(60);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(boat->damage, 12);
+}
+
 TEST(ShellTargetPlane, TheDistanceTextSwitchesToKilometresAbove1200Metres) {
   struct Case {
     float metres;
