@@ -163,7 +163,9 @@ void Pooler::frameUpdata() {
 
 // The terrain-sonar ping needs the advanced sonar opened, and the aim value a nearest AI boat;
 // neither exists in this build, so the physics step measures the seabed and the drag.
-void Pooler::fixedUpdate() {
+void Pooler::fixedUpdate() { seaRun_->fixedUpdate(); }
+
+void Pooler::physicsStep() {
   if (!setUp_) return;
   calculateTerrainPosY();
   updateDrag();

@@ -1,9 +1,16 @@
 #include "GameScenes.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Assembler/Assembler.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
+#include "game/Utils/IUtils.h"
 
 namespace snapshot {
 namespace {
@@ -22,8 +29,25 @@ void pausedSea(engine::Runtime& runtime) {
   engine::GameObject::create("pause later")->addComponent<PauseLater>();
 }
 
+// The assembler with the built-in default submarine loaded as the player's assembly would be.
+void assemblerSubmarine(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
+  game::Assembler* assembler = game::Assembler::instance.get();
+  const std::filesystem::path file =
+      engine::Resources::fileFor("Pooler/submarine", engine::ResourceKind::Json);
+  const std::optional<std::string> text =
+      file.empty() ? std::nullopt : game::IUtils::readFromTxt(file.string());
+  game::ShipFileResult<game::AssemblyFile> parsed =
+      text ? game::AssemblyFile::parse(*text)
+           : game::ShipFileResult<game::AssemblyFile>::fail(game::ShipFileStatus::Missing, "no default");
+  if (assembler && parsed) assembler->loadAssembly(*parsed.value, "submarine");
+}
+
 }  // namespace
 
-void registerGameScenes() { engine::SceneBuilders::add("Pooler/paused", pausedSea); }
+void registerGameScenes() {
+  engine::SceneBuilders::add("Pooler/paused", pausedSea);
+  engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
+}
 
 }  // namespace snapshot
