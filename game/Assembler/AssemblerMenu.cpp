@@ -47,6 +47,7 @@ AssemblerMenu::AssemblerMenu(Assembler& assembler, engine::GameObject* rectTrans
     std::vector<std::pair<engine::GameObject*, bool>> column;
     for (const auto& [name, usable] : rows) column.emplace_back(rectTrans->find(name), usable);
     closeUpButtonColumn(dynamic_cast<engine::ui::RectTransform*>(rectTrans->transform()), column);
+    fitPanelSprites(rectTrans);
   }
   show(false);
 }

@@ -35,6 +35,7 @@ AssemblerSenceSelector::AssemblerSenceSelector(Assembler& assembler, engine::Gam
   listenChild(rectTrans, 1, [this] { onSeaButtonClick(); });
   listenChild(rectTrans, 2, [this] { onBuilderButtonClick(); });
   listenChild(rectTrans, 3, [this] { onResumeGameButtonClick(); });
+  fitPanelSprites(rectTrans);
   show(false);
 }
 

@@ -29,6 +29,7 @@ AssemblerSetting::AssemblerSetting(engine::GameObject* rectTrans) : rectTrans_(r
     };
     listen("Resume game", [this] { show(false); });
     listen("render", [this] { onRenderButtonClick(); });
+    fitPanelSprites(rectTrans);
   }
   show(false);
 }

@@ -32,6 +32,7 @@ void RenderSetting::start() {
   listenChild(gameObject(), 1, [this] { onUnderwaterEffectButtonClick(); });
   listenChild(gameObject(), 2, [this] { onLightbeamButtonClick(); });
   listenChild(gameObject(), 3, [this] { show(false); });
+  fitPanelSprites(gameObject());
   // Opened before it started (the same frame as the scene): it stays open.
   if (!shown_) show(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Assembler/Assembler.h"
+#include "game/Assembler/AssemblerLoader.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Utils/IUtils.h"
 
@@ -43,9 +44,20 @@ void assemblerSubmarine(engine::Runtime& runtime) {
   if (assembler && parsed) assembler->loadAssembly(*parsed.value, "submarine");
 }
 
+// The assembler's load dialog over the data folder's assemblies, the first one highlighted; the
+// thumbnails it lacks are rendered over the first frames.
+void assemblerLoad(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
+  game::Assembler* assembler = game::Assembler::instance.get();
+  if (!assembler || !assembler->loadSelector) return;
+  assembler->onLoadButtonClick();
+  assembler->loadSelector->onDrawerClick(0);
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
 }
