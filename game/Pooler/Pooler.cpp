@@ -129,6 +129,7 @@ void Pooler::awake() {
 }
 
 void Pooler::start() {
+  seaRun_->steps.controllers.emplace_back(this);
   if (!blocksEngine) return;
   blocksManager->setBlocksOnRegister();
   if (!loadShipMap()) return backToBuilder("the hull could not be read");

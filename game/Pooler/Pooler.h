@@ -108,7 +108,10 @@ class Pooler : public engine::Component {
   void awake() override;
   void start() override;
   void update() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is the controller's:
+  // the seabed height and the drag profile, once set up.
   void fixedUpdate() override;
+  void physicsStep();
   void onDestroy() override;
   void onApplicationQuit() override;
 

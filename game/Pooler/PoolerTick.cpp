@@ -167,7 +167,9 @@ void Pooler::frameUpdata() {
 
 // The terrain-sonar ping is not played in this build; the physics step measures the seabed,
 // the aim value of the nearest boat and the drag.
-void Pooler::fixedUpdate() {
+void Pooler::fixedUpdate() { seaRun_->fixedUpdate(); }
+
+void Pooler::physicsStep() {
   if (!setUp_) return;
   calculateTerrainPosY();
   calculateShotPredict();

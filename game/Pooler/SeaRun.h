@@ -27,6 +27,7 @@
 #include "game/Utils/IPoint.h"
 
 namespace engine {
+class Runtime;
 class Transform;
 class WaterMaterial;
 namespace ui {
@@ -39,7 +40,12 @@ namespace game {
 class AISubMono;
 class Block;
 class BlocksEngine;
+class Buoyancy;
+class MainSubmarine;
+class Pooler;
 class PoolerServices;
+class PropellerRS;
+class RudderRS;
 class SelectorRS;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -207,6 +213,24 @@ struct ShotShellRSRun {
   float assistAimPitchAngle = 0;
 };
 
+// The members of a run whose physics steps read each other's results, each listed when it
+// starts. SeaRun::physicsStep runs their steps in this order:
+//   1. MainSubmarine: centre of mass, thrust sums (forwardForce), mass, steering torques, and
+//      the drag from the controller's last drag profile
+//   2. Buoyancy: the float points at this step's centre of mass and mass
+//   3. Pooler: the seabed height, the aim value of the nearest AI boat (reported by the boats
+//      in their own steps), and the drag profile the body reads at the next step
+//   4. PropellerRS, each: this step's forwardForce shared over the open propellers
+//   5. RudderRS, each: side force from this step's propeller pushes
+// Inside one kind, in the order they started.
+struct SeaRunSteps {
+  std::vector<engine::Handle<MainSubmarine>> bodies;
+  std::vector<engine::Handle<Buoyancy>> buoyancies;
+  std::vector<engine::Handle<Pooler>> controllers;
+  std::vector<engine::Handle<PropellerRS>> propellers;
+  std::vector<engine::Handle<RudderRS>> rudders;
+};
+
 class SeaRun {
  public:
   // The newest run made and not yet gone; without one, an idle run of the current Runtime
@@ -214,6 +238,13 @@ class SeaRun {
   static SeaRun& current();
   // The newest live run; null without one.
   static SeaRun* live();
+
+  // One physics step of every listed member that is active and enabled, in the order above.
+  void physicsStep();
+  // What each member's fixedUpdate calls: in a physics step of the engine, the first member
+  // called runs physicsStep and the rest find it done, so which of them the engine happens to
+  // call first does not matter. Called outside a physics step, it steps at once.
+  void fixedUpdate();
 
   // Becomes the current run; the run it covers comes back when this one goes.
   SeaRun();
@@ -229,6 +260,7 @@ class SeaRun {
   SubCameraRun subCamera;
   PoolerUIRun hud;
   SelectorRSRun selectors;
+  SeaRunSteps steps;
   ElectricPool electricPool;  // the batteries listed at play start
   AISubMonoRun ai;
   UnderwaterRun underwater;
@@ -247,6 +279,8 @@ class SeaRun {
 
   SeaRun* covered_ = nullptr;
   bool idle_ = false;
+  const engine::Runtime* stepRuntime_ = nullptr;  // the engine's physics step last stepped
+  double stepTime_ = -1;
 };
 
 }  // namespace game

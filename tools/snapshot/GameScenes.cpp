@@ -1,14 +1,22 @@
 #include "GameScenes.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Assembler/Assembler.h"
+#include "game/Assembler/AssemblerLoader.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Utils/IUtils.h"
 
 namespace snapshot {
 namespace {
@@ -58,11 +66,37 @@ void battleSea(engine::Runtime& runtime) {
   engine::GameObject::create("battle view")->addComponent<BattleView>();
 }
 
+// The assembler with the built-in default submarine loaded as the player's assembly would be.
+void assemblerSubmarine(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
+  game::Assembler* assembler = game::Assembler::instance.get();
+  const std::filesystem::path file =
+      engine::Resources::fileFor("Pooler/submarine", engine::ResourceKind::Json);
+  const std::optional<std::string> text =
+      file.empty() ? std::nullopt : game::IUtils::readFromTxt(file.string());
+  game::ShipFileResult<game::AssemblyFile> parsed =
+      text ? game::AssemblyFile::parse(*text)
+           : game::ShipFileResult<game::AssemblyFile>::fail(game::ShipFileStatus::Missing, "no default");
+  if (assembler && parsed) assembler->loadAssembly(*parsed.value, "submarine");
+}
+
+// The assembler's load dialog over the data folder's assemblies, the first one highlighted; the
+// thumbnails it lacks are rendered over the first frames.
+void assemblerLoad(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
+  game::Assembler* assembler = game::Assembler::instance.get();
+  if (!assembler || !assembler->loadSelector) return;
+  assembler->onLoadButtonClick();
+  assembler->loadSelector->onDrawerClick(0);
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
   engine::SceneBuilders::add("Pooler/battle", battleSea);
+  engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
 }
 
 }  // namespace snapshot

@@ -99,7 +99,9 @@ void MainSubmarine::updateWeightCenter() {
     body->setCenterOfMass(r.weightCenter);
 }
 
-void MainSubmarine::fixedUpdate() {
+void MainSubmarine::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void MainSubmarine::physicsStep() {
   engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>();
   if (!body) return;
   engine::Transform* t = transform();

@@ -70,7 +70,7 @@ TEST(MainSubmarine, TheBodyWeighsAtLeastOneHundredAndHasNoThrustBeforeTheFirstTi
   s.pooler->services().addForwardForceBlock(a);
   for (const Case& c : cases) {
     Pooler::run().mass = c.poolerMass;
-    s.sub->fixedUpdate();
+    s.sub->physicsStep();
     EXPECT_FLOAT_EQ(s.rb->mass(), c.bodyMass) << c.poolerMass;
     EXPECT_FLOAT_EQ(MainSubmarine::run().forwardForce, c.thrust) << c.poolerMass;
     EXPECT_GE(s.rb->drag(), 3.0f);
@@ -85,7 +85,7 @@ TEST(MainSubmarine, DirectionOfTravelCountsSlowBackwardsAsForward) {
   Body s;
   for (const Case& c : cases) {
     s.rb->setVelocity(c.velocity);
-    s.sub->fixedUpdate();
+    s.sub->physicsStep();
     EXPECT_EQ(MainSubmarine::run().forward, c.forward) << c.velocity.x;
   }
 }
