@@ -30,11 +30,13 @@ void ClawRS::headRotate() {
 void ClawRS::baseRotate() { baseStep(base(), joystick1); }
 
 RotationJoint::Piece ClawRS::head() {
-  return {headTransform, headSpeed, headAxis, headRotateLimit, headEulerAngles, startHeadAngles, enableHeadContron};
+  return {headTransform,   headSpeed,       headAxis,         headRotateLimit,
+          headEulerAngles, startHeadAngles, enableHeadContron};
 }
 
 RotationJoint::Piece ClawRS::base() {
-  return {baseTransform, baseSpeed, baseAxis, baseRotateLimit, baseEulerAngles, startBaseAngles, enableBaseContron};
+  return {baseTransform,   baseSpeed,       baseAxis,         baseRotateLimit,
+          baseEulerAngles, startBaseAngles, enableBaseContron};
 }
 
 }  // namespace game

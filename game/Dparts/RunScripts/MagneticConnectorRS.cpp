@@ -15,7 +15,8 @@ void MagneticConnectorRS::start() {
 }
 
 void MagneticConnectorRS::onDestroy() {
-  if (PartPanel* panel = PartPanel::instance; panel && custom1Sub_) panel->OnCustom1ButtonClick.remove(custom1Sub_);
+  if (PartPanel* panel = PartPanel::instance; panel && custom1Sub_)
+    panel->OnCustom1ButtonClick.remove(custom1Sub_);
   custom1Sub_ = 0;
 }
 

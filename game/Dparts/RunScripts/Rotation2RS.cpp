@@ -28,22 +28,22 @@ void Rotation2RS::update() {
 RotationJoint::Piece Rotation2RS::head(int stage) {
   switch (stage) {
     case 1:
-      return {head1Transform, head1Speed, head1Axis, head1RotateLimit, head1EulerAngles,
-              startHead1Angles, enableHead1Contron};
+      return {head1Transform,   head1Speed,       head1Axis,         head1RotateLimit,
+              head1EulerAngles, startHead1Angles, enableHead1Contron};
     default:
-      return {head2Transform, head2Speed, head2Axis, head2RotateLimit, head2EulerAngles,
-              startHead2Angles, enableHead2Contron};
+      return {head2Transform,   head2Speed,       head2Axis,         head2RotateLimit,
+              head2EulerAngles, startHead2Angles, enableHead2Contron};
   }
 }
 
 RotationJoint::Piece Rotation2RS::base(int stage) {
   switch (stage) {
     case 1:
-      return {base1Transform, base1Speed, base1Axis, base1RotateLimit, base1EulerAngles,
-              startBase1Angles, enableBase1Contron};
+      return {base1Transform,   base1Speed,       base1Axis,         base1RotateLimit,
+              base1EulerAngles, startBase1Angles, enableBase1Contron};
     default:
-      return {base2Transform, base2Speed, base2Axis, base2RotateLimit, base2EulerAngles,
-              startBase2Angles, enableBase2Contron};
+      return {base2Transform,   base2Speed,       base2Axis,         base2RotateLimit,
+              base2EulerAngles, startBase2Angles, enableBase2Contron};
   }
 }
 

@@ -22,7 +22,8 @@ class Rotation2RS : public RotationJoint {
   glm::vec3 head1EulerAngles{0.0f}, base1EulerAngles{0.0f}, head2EulerAngles{0.0f}, base2EulerAngles{0.0f};
   float startHead1Angles = 0, startBase1Angles = 0, startHead2Angles = 0, startBase2Angles = 0;
   engine::Handle<Vornak::IJoystick> joystick1, joystick2;
-  bool enableHead1Contron = false, enableBase1Contron = false, enableHead2Contron = false, enableBase2Contron = false;
+  bool enableHead1Contron = false, enableBase1Contron = false, enableHead2Contron = false,
+       enableBase2Contron = false;
 
   void start() override;
   void update() override;

@@ -28,28 +28,28 @@ void Rotation3RS::update() {
 RotationJoint::Piece Rotation3RS::head(int stage) {
   switch (stage) {
     case 1:
-      return {head1Transform, head1Speed, head1Axis, head1RotateLimit, head1EulerAngles,
-              startHead1Angles, enableHead1Contron};
+      return {head1Transform,   head1Speed,       head1Axis,         head1RotateLimit,
+              head1EulerAngles, startHead1Angles, enableHead1Contron};
     case 2:
-      return {head2Transform, head2Speed, head2Axis, head2RotateLimit, head2EulerAngles,
-              startHead2Angles, enableHead2Contron};
+      return {head2Transform,   head2Speed,       head2Axis,         head2RotateLimit,
+              head2EulerAngles, startHead2Angles, enableHead2Contron};
     default:
-      return {head3Transform, head3Speed, head3Axis, head3RotateLimit, head3EulerAngles,
-              startHead3Angles, enableHead3Contron};
+      return {head3Transform,   head3Speed,       head3Axis,         head3RotateLimit,
+              head3EulerAngles, startHead3Angles, enableHead3Contron};
   }
 }
 
 RotationJoint::Piece Rotation3RS::base(int stage) {
   switch (stage) {
     case 1:
-      return {base1Transform, base1Speed, base1Axis, base1RotateLimit, base1EulerAngles,
-              startBase1Angles, enableBase1Contron};
+      return {base1Transform,   base1Speed,       base1Axis,         base1RotateLimit,
+              base1EulerAngles, startBase1Angles, enableBase1Contron};
     case 2:
-      return {base2Transform, base2Speed, base2Axis, base2RotateLimit, base2EulerAngles,
-              startBase2Angles, enableBase2Contron};
+      return {base2Transform,   base2Speed,       base2Axis,         base2RotateLimit,
+              base2EulerAngles, startBase2Angles, enableBase2Contron};
     default:
-      return {base3Transform, base3Speed, base3Axis, base3RotateLimit, base3EulerAngles,
-              startBase3Angles, enableBase3Contron};
+      return {base3Transform,   base3Speed,       base3Axis,         base3RotateLimit,
+              base3EulerAngles, startBase3Angles, enableBase3Contron};
   }
 }
 

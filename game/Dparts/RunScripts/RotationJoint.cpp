@@ -62,13 +62,13 @@ void RotationJoint::rest(const engine::Transform* piece, glm::vec3 axis, float& 
 std::optional<float> RotationJoint::headStep(const Piece& head,
                                              const engine::Handle<Vornak::IJoystick>& joystick) {
   return stickStep(head.transform.get(), head.gate, head.euler, head.axis, head.limit,
-            -engine::Time::deltaTime() * stick(joystick).y * head.speed);
+                   -engine::Time::deltaTime() * stick(joystick).y * head.speed);
 }
 
 std::optional<float> RotationJoint::baseStep(const Piece& base,
                                              const engine::Handle<Vornak::IJoystick>& joystick) {
   return stickStep(base.transform.get(), base.gate, base.euler, base.axis, base.limit,
-            engine::Time::deltaTime() * stick(joystick).x * base.speed);
+                   engine::Time::deltaTime() * stick(joystick).x * base.speed);
 }
 
 void RotationJoint::steer(const Piece& piece, float angle) const {

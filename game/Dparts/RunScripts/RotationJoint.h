@@ -56,14 +56,16 @@ class RotationJoint : public RunScript {
   static std::optional<float> headStep(const Piece& head, const engine::Handle<Vornak::IJoystick>& joystick);
   static std::optional<float> baseStep(const Piece& base, const engine::Handle<Vornak::IJoystick>& joystick);
   void steer(const Piece& piece, float angle) const;
-  static void rest(const Piece& piece) { rest(piece.transform.get(), piece.axis, piece.startAngle, piece.gate); }
+  static void rest(const Piece& piece) {
+    rest(piece.transform.get(), piece.axis, piece.startAngle, piece.gate);
+  }
 
   // The Euler angles e with the axis' component replaced by v: e * (1 - axis) + v * axis.
   static glm::vec3 compose(glm::vec3 e, glm::vec3 axis, float v) { return e * (1.0f - axis) + v * axis; }
   // One joystick step of a piece (see above); `euler` keeps the angles read. Returns the angle
   // written, or nothing when the piece is absent or its gate was closed.
-  static std::optional<float> stickStep(engine::Transform* piece, bool& gate, glm::vec3& euler, glm::vec3 axis,
-                                        const Limit& limit, float delta);
+  static std::optional<float> stickStep(engine::Transform* piece, bool& gate, glm::vec3& euler,
+                                        glm::vec3 axis, const Limit& limit, float delta);
   // At start: the rest angle of a piece on its axis and its open gate; an absent piece rests at
   // 0 with its gate closed.
   static void rest(const engine::Transform* piece, glm::vec3 axis, float& startAngle, bool& gate);

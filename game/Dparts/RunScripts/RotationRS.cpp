@@ -30,11 +30,13 @@ void RotationRS::setHeadAngle(float angle) {
 void RotationRS::setBaseAngle(float angle) { steer(base(), angle); }
 
 RotationJoint::Piece RotationRS::head() {
-  return {headTransform, headSpeed, headAxis, headRotateLimit, headEulerAngles, startHeadAngles, enableHeadContron};
+  return {headTransform,   headSpeed,       headAxis,         headRotateLimit,
+          headEulerAngles, startHeadAngles, enableHeadContron};
 }
 
 RotationJoint::Piece RotationRS::base() {
-  return {baseTransform, baseSpeed, baseAxis, baseRotateLimit, baseEulerAngles, startBaseAngles, enableBaseContron};
+  return {baseTransform,   baseSpeed,       baseAxis,         baseRotateLimit,
+          baseEulerAngles, startBaseAngles, enableBaseContron};
 }
 
 }  // namespace game

@@ -25,7 +25,8 @@ void SimulateParentFollow::lateUpdate() {
   transform()->setRotation(target->rotation() * _initialLocalRotation);
   // A carried body is placed, not pushed: the speed its own steps gathered in between (its
   // weight, mostly) would otherwise grow while it is held and throw it off when let go.
-  if (engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>(); body && !body->isKinematic()) {
+  if (engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>();
+      body && !body->isKinematic()) {
     body->setVelocity(glm::vec3(0.0f));
     body->setAngularVelocity(glm::vec3(0.0f));
   }
