@@ -19,7 +19,8 @@ void SceneInteraction::update() {
   }
   if (Input::getMouseButtonUp(0) && pressed_) {
     pressed_ = false;
-    if (glm::length(pointer - pressAt_) <= clickPixels && !ui::EventSystem::isPointerOverUi()) pickAt(pointer);
+    if (glm::length(pointer - pressAt_) <= clickPixels && !ui::EventSystem::isPointerOverUi())
+      pickAt(pointer);
   }
 }
 

@@ -46,8 +46,9 @@ bool Selection::contains(const GameObject* object) const {
 
 void Selection::setObjects(Objects objects) {
   Objects before = this->objects();
-  objects.erase(std::remove_if(objects.begin(), objects.end(), [](const Handle<GameObject>& o) { return !o; }),
-                objects.end());
+  objects.erase(
+      std::remove_if(objects.begin(), objects.end(), [](const Handle<GameObject>& o) { return !o; }),
+      objects.end());
   objects_ = std::move(objects);
   if (!contains(active_.get())) active_ = objects_.empty() ? Handle<GameObject>() : objects_.front();
   changed(before);

@@ -70,8 +70,7 @@ std::vector<glm::vec3> TransformHandles::handlePoints(int axis) const {
     case Tool::Move:
       return {pivot_, tip, tip - dir * (0.22f * size_) + side * (0.1f * size_), tip,
               tip - dir * (0.22f * size_) - side * (0.1f * size_)};
-    case Tool::Scale:
-      return {pivot_, tip, tip + side * (0.12f * size_), tip - side * (0.12f * size_)};
+    case Tool::Scale: return {pivot_, tip, tip + side * (0.12f * size_), tip - side * (0.12f * size_)};
     case Tool::Rotate: {
       const glm::vec3 u = side, v = glm::cross(dir, side);
       std::vector<glm::vec3> ring;
@@ -81,8 +80,7 @@ std::vector<glm::vec3> TransformHandles::handlePoints(int axis) const {
       }
       return ring;
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -213,8 +211,7 @@ void TransformHandles::drag(glm::vec2 screen) {
         }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,9 +19,9 @@ namespace engine::handles {
 class TransformHandles : public Component {
  public:
   Handle<Camera> camera;
-  float screenSize = 0.18f;      // handle length as a share of the distance to the camera
-  float pickPixels = 10.0f;      // how near the pointer must come to a handle on screen
-  float lineWidth = 0.012f;      // ribbon width as a share of the distance to the camera
+  float screenSize = 0.18f;  // handle length as a share of the distance to the camera
+  float pickPixels = 10.0f;  // how near the pointer must come to a handle on screen
+  float lineWidth = 0.012f;  // ribbon width as a share of the distance to the camera
 
   void awake() override;
   void update() override;

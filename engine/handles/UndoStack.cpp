@@ -101,7 +101,8 @@ bool UndoStack::play(Step& step, bool backwards) {
     std::for_each(step.rbegin(), step.rend(), one);
   else
     std::for_each(step.begin(), step.end(), one);
-  return any || std::all_of(step.begin(), step.end(), [](const Record& r) { return r.kind == Kind::Selected; });
+  return any ||
+         std::all_of(step.begin(), step.end(), [](const Record& r) { return r.kind == Kind::Selected; });
 }
 
 bool UndoStack::undo() {
@@ -135,7 +136,8 @@ void UndoStack::clear() {
 void UndoStack::forget(const GameObject* object) {
   if (!object) return;
   auto drop = [object](Step& step) {
-    std::erase_if(step, [object](const Record& r) { return r.kind != Kind::Selected && r.object.get() == object; });
+    std::erase_if(step,
+                  [object](const Record& r) { return r.kind != Kind::Selected && r.object.get() == object; });
     for (Record& r : step)
       if (r.kind == Kind::Selected) {
         std::erase_if(r.selectedBefore, [object](auto& o) { return o.get() == object; });

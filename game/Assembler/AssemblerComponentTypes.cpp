@@ -4,6 +4,10 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/Assembler/Assembler.h"
+#include "game/Assembler/AssemblerCamera.h"
+#include "game/Assembler/AssemblerHierarchy.h"
+#include "game/Assembler/AssemblerInput.h"
+#include "game/Assembler/AssemblerPCInput.h"
 #include "game/Assembler/AssemblerSprites.h"
 #include "game/Assembler/RenderSetting.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
@@ -15,6 +19,24 @@ void registerAssemblerComponentTypes() {
   engine::ComponentTypes::add<Assembler>(
       "Assembler", std::function<void(Assembler&, engine::FieldReader&)>(
                        [](Assembler& a, engine::FieldReader& r) { r.ref("dpartPlane", a.dpartPlane); }));
+  engine::ComponentTypes::add<AssemblerInput>(
+      "AssemblerInput",
+      std::function<void(AssemblerInput&, engine::FieldReader&)>(
+          [](AssemblerInput& a, engine::FieldReader& r) { r.ref("camera3D", a.camera3D); }));
+  engine::ComponentTypes::add<AssemblerCamera>("AssemblerCamera",
+                                               std::function<void(AssemblerCamera&, engine::FieldReader&)>(
+                                                   [](AssemblerCamera& c, engine::FieldReader& r) {
+                                                     r.ref("camera3D", c.camera3D);
+                                                     r.ref("joystick", c.joystick);
+                                                     r.read("speed", c.speed);
+                                                   }));
+  engine::ComponentTypes::add<AssemblerPCInput>("AssemblerPCInput",
+                                                std::function<void(AssemblerPCInput&, engine::FieldReader&)>(
+                                                    [](AssemblerPCInput&, engine::FieldReader&) {}));
+  engine::ComponentTypes::add<AssemblerHierarchy>(
+      "AssemblerHierarchy",
+      std::function<void(AssemblerHierarchy&, engine::FieldReader&)>(
+          [](AssemblerHierarchy& h, engine::FieldReader& r) { r.ref("cellParent", h.cellParent); }));
   engine::ComponentTypes::add<RenderSetting>(
       "RenderSetting",
       std::function<void(RenderSetting&, engine::FieldReader&)>([](RenderSetting&, engine::FieldReader&) {}));

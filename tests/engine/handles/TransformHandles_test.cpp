@@ -100,8 +100,10 @@ TEST_F(Handles, RotatingTurnsAboutTheAxisAsThePointerGoesRoundTheRing) {
     const float to = a + sense * glm::radians(k.toDegrees);
     dragPointer(start, {c + r * glm::vec2(std::cos(to), std::sin(to))});
     const glm::vec3 right = box->transform()->right();
-    const glm::vec3 want = glm::angleAxis(glm::radians(k.wantDegrees), glm::vec3(0, 0, 1)) * glm::vec3(1, 0, 0);
-    const glm::vec3 wantOther = glm::angleAxis(glm::radians(-k.wantDegrees), glm::vec3(0, 0, 1)) * glm::vec3(1, 0, 0);
+    const glm::vec3 want =
+        glm::angleAxis(glm::radians(k.wantDegrees), glm::vec3(0, 0, 1)) * glm::vec3(1, 0, 0);
+    const glm::vec3 wantOther =
+        glm::angleAxis(glm::radians(-k.wantDegrees), glm::vec3(0, 0, 1)) * glm::vec3(1, 0, 0);
     // The handedness of the ring decides the sign; the angle is what the pointer swept.
     EXPECT_TRUE(glm::length(right - want) < 1e-2f || glm::length(right - wantOther) < 1e-2f)
         << k.toDegrees << ": " << right.x << "," << right.y;
