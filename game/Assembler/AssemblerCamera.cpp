@@ -20,7 +20,8 @@ using engine::Input;
 void AssemblerCamera::start() {
   if (!camera3D) camera3D = gameObject()->getComponent<engine::Camera>();
   if (engine::GameObject* canvas = engine::Runtime::current().findObject("Canvas"))
-    if (auto* scaler = canvas->getComponent<engine::ui::CanvasScaler>()) canvasW = scaler->referenceResolution().x;
+    if (auto* scaler = canvas->getComponent<engine::ui::CanvasScaler>())
+      canvasW = scaler->referenceResolution().x;
 }
 
 glm::vec3 AssemblerCamera::selectionCenter() {

@@ -26,7 +26,8 @@ std::string listedName(std::string name) {
 }
 }  // namespace
 
-AssemblerHierarchyCell::AssemblerHierarchyCell(AssemblerHierarchy& parent, engine::GameObject* content, int index)
+AssemblerHierarchyCell::AssemblerHierarchyCell(AssemblerHierarchy& parent, engine::GameObject* content,
+                                               int index)
     : parent_(parent) {
   engine::GameObject* cell = engine::instantiate(kCellTemplate, content);
   if (!cell) return;
@@ -73,7 +74,8 @@ void AssemblerHierarchyCell::onCellClick() {
   if (engine::handles::Selection::multiSelect && !selection.empty()) {
     engine::handles::Selection::Objects list = selection.objects();
     if (selection.contains(object))
-      std::erase_if(list, [object](const engine::Handle<engine::GameObject>& o) { return o.get() == object; });
+      std::erase_if(list,
+                    [object](const engine::Handle<engine::GameObject>& o) { return o.get() == object; });
     else
       list.insert(list.begin(), engine::Handle<engine::GameObject>(object));
     selection.setObjects(std::move(list));

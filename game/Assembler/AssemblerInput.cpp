@@ -49,7 +49,9 @@ bool AssemblerInput::isAt3DMap(glm::vec3 p) {
   return std::abs(p.x) <= kBox && std::abs(p.y) <= kBox && std::abs(p.z) <= kBox;
 }
 
-float AssemblerInput::roundHalfEven(float v) { return std::nearbyint(v); }  // the default mode rounds halves to even
+float AssemblerInput::roundHalfEven(float v) {
+  return std::nearbyint(v);
+}  // the default mode rounds halves to even
 
 glm::vec3 AssemblerInput::roundHalfEven(glm::vec3 v) {
   return {roundHalfEven(v.x), roundHalfEven(v.y), roundHalfEven(v.z)};
@@ -63,9 +65,8 @@ engine::Ray AssemblerInput::pointerRay() const {
 bool AssemblerInput::GetPointOnDragPlane(glm::vec3& out) const {
   const engine::Ray ray = pointerRay();
   const float denom = glm::dot(dragPlane.normal, ray.direction);
-  const float t = std::abs(denom) < 1e-6f
-                      ? 0.0f
-                      : -(glm::dot(dragPlane.normal, ray.origin) + dragPlane.distance) / denom;
+  const float t =
+      std::abs(denom) < 1e-6f ? 0.0f : -(glm::dot(dragPlane.normal, ray.origin) + dragPlane.distance) / denom;
   if (!camera3D || t <= 0.0f) {
     out = glm::vec3(0.0f);
     return false;

@@ -7,8 +7,8 @@
 
 namespace game {
 
-engine::Handle<Vornak::ISwitchImageTextButton> AssemblerPlaceMode::NoneButton, AssemblerPlaceMode::MirrorButton,
-    AssemblerPlaceMode::CenterButton;
+engine::Handle<Vornak::ISwitchImageTextButton> AssemblerPlaceMode::NoneButton,
+    AssemblerPlaceMode::MirrorButton, AssemblerPlaceMode::CenterButton;
 
 namespace {
 Vornak::ISwitchImageTextButton* wired(engine::GameObject* parent, int child, std::function<void()> action) {

@@ -28,13 +28,13 @@ void AssemblerRuntimeBander::wire() {
   isInitRTHandle = true;
   engine::Runtime& rt = engine::Runtime::current();
   GLRanderObject = rt.findObject("GLRenderer");
-  runtimeBtnRectObject = rt.findObject("RTBtn");
+  runtimeBtnRectObject = rt.findObject("Canvas/RTBtn");
   engine::GameObject* bar = runtimeBtnRectObject.get();
   if (!bar) return;
   const std::function<void()> handlers[] = {
-      [this] { onRuntimeHandleSwitchButtonClick(); }, [this] { onRuntimeHandleUndoButtonClick(); },
-      [this] { onRuntimeHandleRedoButtonClick(); },   [this] { onRuntimeHandleResetButtonClick(); },
-      [this] { onRuntimeHandleUnitButtonClick(); },   [this] { onRuntimeHandleSelectAllButtonClick(); },
+      [this] { onRuntimeHandleSwitchButtonClick(); },       [this] { onRuntimeHandleUndoButtonClick(); },
+      [this] { onRuntimeHandleRedoButtonClick(); },         [this] { onRuntimeHandleResetButtonClick(); },
+      [this] { onRuntimeHandleUnitButtonClick(); },         [this] { onRuntimeHandleSelectAllButtonClick(); },
       [this] { onRuntimeHandleSelectInverseButtonClick(); }};
   for (int i = 0; i < 7 && i < bar->childCount(); ++i)
     if (auto* b = bar->child(i)->getComponent<engine::ui::Button>()) b->onClick.addListener(handlers[i]);
@@ -55,22 +55,16 @@ void AssemblerRuntimeBander::onRuntimeHandleSwitchButtonClick() {
   };
   Next next;
   switch (IRT::Tools->current) {
-    case Tool::Move:
-      next = {Tool::Rotate, "rotate", 1};
-      break;
-    case Tool::Rotate:
-      next = {Tool::Scale, "scale", 2};
-      break;
+    case Tool::Move: next = {Tool::Rotate, "rotate", 1}; break;
+    case Tool::Rotate: next = {Tool::Scale, "scale", 2}; break;
     case Tool::None:
     case Tool::Scale:
-    case Tool::View:
-      next = {Tool::Move, "move", 0};
-      break;
-    default:
-      return;
+    case Tool::View: next = {Tool::Move, "move", 0}; break;
+    default: return;
   }
   IRT::Tools->current = next.tool;
-  if (Vornak::ISwitchImageTextButton* b = TxtCurrentControl.get()) b->change(runtimeBtnSprites[next.sprite], next.key);
+  if (Vornak::ISwitchImageTextButton* b = TxtCurrentControl.get())
+    b->change(runtimeBtnSprites[next.sprite], next.key);
 }
 
 void AssemblerRuntimeBander::onRuntimeHandleUndoButtonClick() {

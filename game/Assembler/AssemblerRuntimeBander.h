@@ -1,4 +1,4 @@
-// AssemblerRuntimeBander: the handle tool bar "RTBtn" (children: 0 tool switch, 1 undo, 2 redo,
+// AssemblerRuntimeBander: the handle tool bar "Canvas/RTBtn" (children: 0 tool switch, 1 undo, 2 redo,
 // 3 reset, 4 unit snapping, 5 select all, 6 select inverse), wired on the first press of the
 // scene. Pictures "assembler/runtime/0".."7": move, rotate, scale, undo, redo, reset, grid,
 // continuity.
