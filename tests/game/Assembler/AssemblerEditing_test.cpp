@@ -1,9 +1,8 @@
 // Editing in the assembler scene through a hidden window: picking and dragging parts with the
 // handles, the handle tool bar, placing from a palette in the three modes, the history across
 // loads, the hierarchy list, the camera and the keys.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -30,9 +29,17 @@ using game::IRT;
 std::string twoCubes() {
   game::Json file = game::Json::object();
   auto cube = [](int uid, const char* pos) {
-    return game::Json{{"id", 0},       {"uid", uid}, {"mat", "normal"}, {"pos", pos},
-                      {"rot", "0^0^0"}, {"sca", "1^1^1"}, {"m", 0},       {"col1", "4D545E"},
-                      {"col2", "7A8085"}, {"linked", "start"}, {"meshPoint", "null"}};
+    return game::Json{{"id", 0},
+                      {"uid", uid},
+                      {"mat", "normal"},
+                      {"pos", pos},
+                      {"rot", "0^0^0"},
+                      {"sca", "1^1^1"},
+                      {"m", 0},
+                      {"col1", "4D545E"},
+                      {"col2", "7A8085"},
+                      {"linked", "start"},
+                      {"meshPoint", "null"}};
   };
   file["dparts"] = game::Json{{"0", cube(0, "0^0^0")}, {"1", cube(1, "3^0^0")}};
   file["count"] = 2;
@@ -49,7 +56,10 @@ class AssemblerEditing : public assembler_test::AssemblerDesk {
     game::GameSetting::isAndroid = true;
     AssemblerDesk::TearDown();
   }
-  void openCubes() { open("Assembler", {{"ships3D/cubes.ass", twoCubes()}}), assembler().onLoadAssemblerMap("cubes"), frames(2); }
+  void openCubes() {
+    open("Assembler", {{"ships3D/cubes.ass", twoCubes()}}), assembler().onLoadAssemblerMap("cubes"),
+        frames(2);
+  }
   engine::Camera* camera() const { return find("Main Camera")->getComponent<engine::Camera>(); }
   glm::vec2 screenOf(glm::vec3 world) const { return glm::vec2(camera()->worldToScreenPoint(world)); }
   engine::GameObject* slot(int i) const { return assembler().dpartsEngine->getSlot(i)->getDpartObject(); }
@@ -112,8 +122,10 @@ TEST_F(AssemblerEditing, TheToolSwitchCyclesWithItsPicturesAndSnappingFlipsGridA
     const char* key;
     int sprite;
   };
-  const Step steps[] = {{Tool::Move, Tool::Rotate, "rotate", 1}, {Tool::Rotate, Tool::Scale, "scale", 2},
-                        {Tool::Scale, Tool::Move, "move", 0},    {Tool::View, Tool::Move, "move", 0},
+  const Step steps[] = {{Tool::Move, Tool::Rotate, "rotate", 1},
+                        {Tool::Rotate, Tool::Scale, "scale", 2},
+                        {Tool::Scale, Tool::Move, "move", 0},
+                        {Tool::View, Tool::Move, "move", 0},
                         {Tool::None, Tool::Move, "move", 0}};
   for (const Step& s : steps) {
     IRT::Tools->current = s.from;
@@ -183,8 +195,10 @@ TEST_F(AssemblerEditing, MirrorPlacingMakesAPairedPartThatFollowsAndUndoAndDelet
   click("Canvas/PlaceModeBtn/mirror");
   EXPECT_EQ(Assembler::ASSEMBLER_PLACE_MODE, Assembler::PLACE_MODE_MIRROR);
   EXPECT_EQ(game::AssemblerPlaceMode::NoneButton->imageSprite, assembler().assemblerPlaceMode->btnSprites[4]);
-  EXPECT_EQ(game::AssemblerPlaceMode::MirrorButton->imageSprite, assembler().assemblerPlaceMode->btnSprites[3]);
-  EXPECT_EQ(game::AssemblerPlaceMode::CenterButton->imageSprite, assembler().assemblerPlaceMode->btnSprites[0]);
+  EXPECT_EQ(game::AssemblerPlaceMode::MirrorButton->imageSprite,
+            assembler().assemblerPlaceMode->btnSprites[3]);
+  EXPECT_EQ(game::AssemblerPlaceMode::CenterButton->imageSprite,
+            assembler().assemblerPlaceMode->btnSprites[0]);
   chooseCube();
   const glm::vec2 at = screenOf({1, 0, 2});
   window.press(at);
@@ -290,10 +304,13 @@ TEST_F(AssemblerEditing, TheDragPlaneSnapsAndOutsideTheBoxThePartGoesToTheOrigin
 }
 
 TEST(AssemblerInputRules, HalvesRoundToEvenAndTheBoxHoldsItsBounds) {
-  for (const auto& [v, want] : {std::pair{2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {0.5f, 0.0f}, {1.49f, 1.0f}})
+  for (const auto& [v, want] :
+       {std::pair{2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {0.5f, 0.0f}, {1.49f, 1.0f}})
     EXPECT_EQ(AssemblerInput::roundHalfEven(v), want) << v;
-  for (const auto& [p, inside] : {std::pair{glm::vec3(15, 0, 0), true}, {glm::vec3(-15, 15, -15), true},
-                                  {glm::vec3(15.01f, 0, 0), false}, {glm::vec3(0, -15.01f, 0), false}})
+  for (const auto& [p, inside] : {std::pair{glm::vec3(15, 0, 0), true},
+                                  {glm::vec3(-15, 15, -15), true},
+                                  {glm::vec3(15.01f, 0, 0), false},
+                                  {glm::vec3(0, -15.01f, 0), false}})
     EXPECT_EQ(AssemblerInput::isAt3DMap(p), inside) << p.x << "," << p.y;
 }
 
