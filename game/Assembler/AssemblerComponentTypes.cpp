@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/effects/Outline.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/AssemblerCamera.h"
@@ -10,12 +11,20 @@
 #include "game/Assembler/AssemblerPCInput.h"
 #include "game/Assembler/AssemblerSprites.h"
 #include "game/Assembler/RenderSetting.h"
+#include "game/Dparts/DpartChild.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 
 namespace game {
 
 void registerAssemblerComponentTypes() {
   AssemblerSprites::install();
+  // Part meshes carry a switched-off outline that selection turns on.
+  DpartChild::setOutlineFactory(
+      [](engine::GameObject& o, glm::vec4 color, float width) -> engine::Component* {
+        auto* outline = o.addComponent<engine::Outline>(color, width);
+        outline->setEnabled(false);
+        return outline;
+      });
   engine::ComponentTypes::add<Assembler>(
       "Assembler", std::function<void(Assembler&, engine::FieldReader&)>(
                        [](Assembler& a, engine::FieldReader& r) { r.ref("dpartPlane", a.dpartPlane); }));

@@ -39,8 +39,14 @@ IRT::IRT(engine::Camera* camera) : editor_(std::make_unique<engine::handles::Run
   scene_->handles = handles_;
   scene_->layerMask = 1u << DPART_LAYER;  // parts only: the work plane has no collider either
 
-  // The selection lives and dies with this bridge.
-  Selection->subscribe([this](const engine::handles::Selection::Objects&) { notifyChanged(); });
+  // The selection lives and dies with this bridge. Selected parts wear their outline.
+  Selection->subscribe([this](const engine::handles::Selection::Objects& unselected) {
+    for (const engine::Handle<engine::GameObject>& o : unselected)
+      if (Dpart* part = partOf(o.get())) part->setOutline(false);
+    for (engine::GameObject* o : editor_->selection.objectArray())
+      if (Dpart* part = partOf(o)) part->setOutline(true);
+    notifyChanged();
+  });
   DpartSelection::setCurrent(this);
 }
 
