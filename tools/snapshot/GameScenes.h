@@ -1,5 +1,7 @@
 // Game scenes in a state worth a picture, for the snapshot tool: "Pooler/paused" (the sea
-// scene document with the pause menu shown; it sails the data folder's "Last Ship").
+// scene document with the pause menu shown; it sails the data folder's "Last Ship") and
+// "Pooler/panels" (the value and science panels of two selected blocks, the yes/no bar and the
+// context button shown).
 #pragma once
 
 namespace snapshot {
