@@ -4,10 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/Builder/LoadDrawerRow.h"
 
 namespace game {
 
@@ -19,11 +16,7 @@ class IScrollView;
 
 class LoadDrawer {
  public:
-  static constexpr const char* kTemplate = "Prefabs/Builder/load drawer";
-  static constexpr const char* kSelected = "builder/load-selected";
-  static constexpr const char* kUnselected = "builder/load-unselected";
-  static constexpr float kCellHeight = 54.0f;
-  static constexpr float kThumbnailWidth = 60.0f, kThumbnailHeight = 40.0f;
+  static constexpr float kCellHeight = LoadDrawerRow::kCellHeight;
 
   // folder: the design file's path. Without a scroll view the drawer is data only.
   LoadDrawer(LoadSelector& loadSelector, std::string folder, Vornak::IScrollView* iScrollView, int rank);
@@ -46,21 +39,16 @@ class LoadDrawer {
   // Destroys the drawer's object.
   void clear();
 
-  engine::GameObject* getDrawerObject() const { return loadDrawerObject_.get(); }
-  engine::ui::Image* getThumbnailImage() const { return thumbnailImage_.get(); }
+  engine::GameObject* getDrawerObject() const { return row_.object(); }
+  engine::ui::Image* getThumbnailImage() const { return row_.thumbnail(); }
 
  private:
-  void showPicture(engine::ui::SpritePtr sprite);
-
   LoadSelector& loadSelector_;
   std::string folder_;
   int rank_ = 0;
   bool isLoadThu_ = false;
   bool activited_ = false;
-  engine::Handle<engine::GameObject> loadDrawerObject_;
-  engine::Handle<engine::ui::Text> fileNameText_;
-  engine::Handle<engine::ui::Image> loadDrawerImage_;
-  engine::Handle<engine::ui::Image> thumbnailImage_;
+  LoadDrawerRow row_;
 };
 
 }  // namespace game

@@ -6,10 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/Builder/Builder.h"
-#include "game/Builder/PanelButtons.h"
 #include "game/GamePath.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Utils/IConfigBox.h"
@@ -22,17 +19,9 @@ namespace game {
 LoadSelector::LoadSelector(Builder& builder, engine::GameObject* loadSelectorObject)
     : builder_(builder), loadSelectorObject_(loadSelectorObject) {
   loadDrawerArr_.reserve(kDrawerRoom);
-  if (engine::GameObject* panel = loadSelectorObject) {
-    if (engine::GameObject* view = panel->find("Scroll View")) {
-      iScrollView_ = view->getComponent<Vornak::IScrollView>();
-      if (Vornak::IScrollView* list = iScrollView_.get()) list->setPerCellHeight(LoadDrawer::kCellHeight);
-    }
-    if (engine::GameObject* title = panel->childCount() > 1 ? panel->child(1) : nullptr)
-      if (engine::GameObject* text = title->child(0)) titleText_ = text->getComponent<engine::ui::Text>();
-    listenChild(panel, 2, [this] { onConfirmButtonClick(); });
-    listenChild(panel, 3, [this] { onCancelButtonClick(); });
-    listenChild(panel, 4, [this] { onDelButtonClick(); });
-  }
+  panel_.bind(
+      loadSelectorObject, [this] { onConfirmButtonClick(); }, [this] { onCancelButtonClick(); },
+      [this] { onDelButtonClick(); });
   hide();
   // Thumbnails of designs deleted since: the delete leaves them until here.
   IUtils::detectionRedundantFiles(GamePath::shipsFolder, std::string("*") + ShipDesign::kSuffix,
@@ -51,23 +40,15 @@ void LoadSelector::clearDrawers() {
 void LoadSelector::setFile(const std::vector<std::string>& files) {
   clearDrawers();
   for (const std::string& file : files)
-    loadDrawerArr_.push_back(std::make_unique<LoadDrawer>(*this, file, iScrollView_.get(),
+    loadDrawerArr_.push_back(std::make_unique<LoadDrawer>(*this, file, panel_.list.get(),
                                                           static_cast<int>(loadDrawerArr_.size())));
   filesCount_ = static_cast<int>(loadDrawerArr_.size());
   loadThumbnailImageCount_ = 0;
-  // The old rows leave at the frame's end, so the list's height is set from the new ones alone;
-  // the list starts at its top.
-  if (Vornak::IScrollView* list = iScrollView_.get()) {
-    if (engine::ui::RectTransform* content = list->contentRectTransform.get())
-      content->setSizeDelta(
-          {content->sizeDelta().x, LoadDrawer::kCellHeight * static_cast<float>(filesCount_)});
-    if (auto* scroll = list->gameObject()->getComponent<engine::ui::ScrollRect>())
-      scroll->setVerticalNormalizedPosition(1.0f);
-  }
+  panel_.fitRows(filesCount_);
 }
 
 void LoadSelector::show() {
-  if (engine::ui::Text* title = titleText_.get())
+  if (engine::ui::Text* title = panel_.title.get())
     title->setText(ILang::get(isLoadPart ? "Load part" : "Load"));
   shown_ = true;
   if (engine::GameObject* panel = loadSelectorObject_.get()) panel->setActive(true);
@@ -130,24 +111,9 @@ void LoadSelector::onDelButtonClick() {
 void LoadSelector::onDelConfigButtonClick() {
   const std::string path = std::exchange(askedToDelete_, {});
   if (path.empty()) return;
-  // Only a design of this listing, directly inside the ships folder, under the name it shows.
-  const bool listed =
-      std::any_of(loadDrawerArr_.begin(), loadDrawerArr_.end(),
-                  [&](const std::unique_ptr<LoadDrawer>& d) { return d->getFolder() == path; });
-  const std::string name = std::filesystem::path(path).stem().string();
-  if (!listed || ShipDesign::pathOf(GamePath::shipsFolder, name) != path) {
-    Log::input().warn("not deleted: " + path + " is not a listed design of the ships folder");
-    return;
-  }
-  std::error_code ec;
-  const std::filesystem::file_status what = std::filesystem::symlink_status(path, ec);
-  if (std::filesystem::is_directory(what)) {
-    Log::input().warn("not deleted: " + path + " is a folder");
-    return;
-  }
-  if (!std::filesystem::remove(path, ec))
-    Log::input().warn("could not delete " + path +
-                      (ec ? ": " + ec.message() : std::string(": already gone")));
+  std::vector<std::string> listed;
+  for (const std::unique_ptr<LoadDrawer>& d : loadDrawerArr_) listed.push_back(d->getFolder());
+  if (!deleteListedFile(path, listed, GamePath::shipsFolder, ShipDesign::kSuffix)) return;
   setFile(Builder::listDesignFiles(GamePath::shipsFolder));
 }
 

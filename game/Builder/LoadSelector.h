@@ -10,7 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "game/Builder/LoadDrawer.h"
-#include "game/Utils/IScrollView.h"
+#include "game/Builder/LoadDrawerRow.h"
 
 namespace game {
 
@@ -58,8 +58,7 @@ class LoadSelector {
 
   Builder& builder_;
   engine::Handle<engine::GameObject> loadSelectorObject_;
-  engine::Handle<engine::ui::Text> titleText_;
-  engine::Handle<Vornak::IScrollView> iScrollView_;
+  LoadDialogPanel panel_;
   std::vector<std::unique_ptr<LoadDrawer>> loadDrawerArr_;
   LoadDrawer* activitedDrawer_ = nullptr;
   int filesCount_ = 0;

@@ -62,8 +62,12 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
   const CareerSave& careerSave = run().careerSave;
   if (isRecoveryMainShip) {
     runOrSay(careerSave.recoveryPower, "station power recovery");
+<<<<<<< HEAD
     recoveryBlocksScientific();
     if (ScientificSelector* panel = ScientificSelector::instance.get()) panel->updateBlockValue();
+=======
+    services().recoveryBlocksScientific();
+>>>>>>> main
     ISecretLoad::setScientific(ISecretLoad::getScientific() + collectedScientific);
   } else {
     saveMainShip();

@@ -1,5 +1,5 @@
-// The sea scene's per-frame step and tick, the hand-over to the worker, the physics step's
-// drag profile, and the answers the grid asks of the sea.
+// The sea scene's per-frame step and tick, the hand-over to the worker and the physics step's
+// seabed height and drag profile.
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -150,19 +150,7 @@ void Pooler::chargeAirWhenOnSuffer() {
   // The rectangle has 8 rows more than the hull and the ring reaches 2 of them, so the 6 rows it
   // never reaches cancel the 30000: 5000 per dry ring row, nothing when fully under water.
   const float charge = static_cast<float>((shipRect2.height - run().underwaterCount) * 5000 - 30000);
-  if (charge > 0) chargeAir(charge);
-}
-
-void Pooler::chargeAir(float charge) {
-  const AreaGrid& outsideArea = seaRun_->pooler.outsideArea;
-  if (!blocksEngine || outsideArea.empty()) return;
-  for (int x = shipRect2.x; x < shipRect2.x + shipRect2.with && charge > 0; ++x)
-    for (int y = shipRect2.y; y < shipRect2.y + shipRect2.height && charge > 0; ++y) {
-      if (outsideArea.at(x, y) != Inside) continue;
-      Block* block = blocksEngine->getBlock(x, y);
-      if (block && block->getCanStoreAir() > 0) charge = block->chargeAir(charge);
-    }
-  if (poolerUI) poolerUI->refreshAirMeter();
+  if (charge > 0) services().chargeAir(charge);
 }
 
 void Pooler::frameUpdata() {
@@ -175,7 +163,9 @@ void Pooler::frameUpdata() {
 
 // The terrain-sonar ping needs the advanced sonar opened, and the aim value a nearest AI boat;
 // neither exists in this build, so the physics step measures the seabed and the drag.
-void Pooler::fixedUpdate() {
+void Pooler::fixedUpdate() { seaRun_->fixedUpdate(); }
+
+void Pooler::physicsStep() {
   if (!setUp_) return;
   calculateTerrainPosY();
   updateDrag();
@@ -220,20 +210,5 @@ void Pooler::updateDrag() {
   const size_t rows = std::min(widths.size(), static_cast<size_t>(std::max(0, r.underwaterCount + 3)));
   for (size_t i = 0; i < rows; ++i) r.baseDrag += widest > 0 ? widths[i] / widest : 0.0f;
 }
-
-int Pooler::getOutsideAreaTag(IPoint coor) const {
-  return seaRun_->pooler.outsideArea.get(coor.x, coor.y, FarOutside);
-}
-
-int Pooler::getCargoAreaTag(IPoint coor) const { return seaRun_->pooler.cargoArea.get(coor.x, coor.y, 0); }
-
-float Pooler::temperatureDiff() const {
-  const PoolBlockParams* params = PoolBlockParams::instance.get();
-  return params ? params->temperature_diff : 5.0f;
-}
-
-float Pooler::inversion() const { return seaRun_->mainSubmarine.inversion; }
-
-float Pooler::pitch() const { return seaRun_->mainSubmarine.pitch; }
 
 }  // namespace game

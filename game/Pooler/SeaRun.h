@@ -25,6 +25,7 @@
 #include "game/Utils/IPoint.h"
 
 namespace engine {
+class Runtime;
 class Transform;
 class WaterMaterial;
 namespace ui {
@@ -35,6 +36,13 @@ class Text;
 namespace game {
 
 class Block;
+class BlocksEngine;
+class Buoyancy;
+class MainSubmarine;
+class Pooler;
+class PoolerServices;
+class PropellerRS;
+class RudderRS;
 class SelectorRS;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -183,6 +191,23 @@ struct SelectorRSRun {
   bool isLocal = false;  // the part panel's Local/Global toggle
 };
 
+// The members of a run whose physics steps read each other's results, each listed when it
+// starts. SeaRun::physicsStep runs their steps in this order:
+//   1. MainSubmarine: centre of mass, thrust sums (forwardForce), mass, steering torques, and
+//      the drag from the controller's last drag profile
+//   2. Buoyancy: the float points at this step's centre of mass and mass
+//   3. Pooler: the seabed height, and the drag profile the body reads at the next step
+//   4. PropellerRS, each: this step's forwardForce shared over the open propellers
+//   5. RudderRS, each: side force from this step's propeller pushes
+// Inside one kind, in the order they started.
+struct SeaRunSteps {
+  std::vector<engine::Handle<MainSubmarine>> bodies;
+  std::vector<engine::Handle<Buoyancy>> buoyancies;
+  std::vector<engine::Handle<Pooler>> controllers;
+  std::vector<engine::Handle<PropellerRS>> propellers;
+  std::vector<engine::Handle<RudderRS>> rudders;
+};
+
 class SeaRun {
  public:
   // The newest run made and not yet gone; without one, an idle run of the current Runtime
@@ -190,6 +215,13 @@ class SeaRun {
   static SeaRun& current();
   // The newest live run; null without one.
   static SeaRun* live();
+
+  // One physics step of every listed member that is active and enabled, in the order above.
+  void physicsStep();
+  // What each member's fixedUpdate calls: in a physics step of the engine, the first member
+  // called runs physicsStep and the rest find it done, so which of them the engine happens to
+  // call first does not matter. Called outside a physics step, it steps at once.
+  void fixedUpdate();
 
   // Becomes the current run; the run it covers comes back when this one goes.
   SeaRun();
@@ -205,7 +237,12 @@ class SeaRun {
   SubCameraRun subCamera;
   PoolerUIRun hud;
   SelectorRSRun selectors;
+  SeaRunSteps steps;
   ElectricPool electricPool;  // the batteries listed at play start
+  // The ship services and the scene's grid that asks them, built by Pooler::awake. The grid is
+  // declared last, so it goes first, while its services and the pool still answer.
+  std::unique_ptr<PoolerServices> services;
+  std::unique_ptr<BlocksEngine> grid;
 
  private:
   struct Idle {};
@@ -214,6 +251,8 @@ class SeaRun {
 
   SeaRun* covered_ = nullptr;
   bool idle_ = false;
+  const engine::Runtime* stepRuntime_ = nullptr;  // the engine's physics step last stepped
+  double stepTime_ = -1;
 };
 
 }  // namespace game

@@ -1,10 +1,16 @@
 #include "GameScenes.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Assembler/Assembler.h"
+#include "game/Assembler/AssemblerLoader.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
@@ -16,6 +22,7 @@
 #include "game/Pooler/Gui/ScientificSelector.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerInput.h"
+#include "game/Utils/IUtils.h"
 #include "game/World.h"
 
 namespace snapshot {
@@ -91,11 +98,37 @@ void seaPanels(engine::Runtime& runtime) {
   engine::GameObject::create("show panels")->addComponent<ShowPanels>();
 }
 
+// The assembler with the built-in default submarine loaded as the player's assembly would be.
+void assemblerSubmarine(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
+  game::Assembler* assembler = game::Assembler::instance.get();
+  const std::filesystem::path file =
+      engine::Resources::fileFor("Pooler/submarine", engine::ResourceKind::Json);
+  const std::optional<std::string> text =
+      file.empty() ? std::nullopt : game::IUtils::readFromTxt(file.string());
+  game::ShipFileResult<game::AssemblyFile> parsed =
+      text ? game::AssemblyFile::parse(*text)
+           : game::ShipFileResult<game::AssemblyFile>::fail(game::ShipFileStatus::Missing, "no default");
+  if (assembler && parsed) assembler->loadAssembly(*parsed.value, "submarine");
+}
+
+// The assembler's load dialog over the data folder's assemblies, the first one highlighted; the
+// thumbnails it lacks are rendered over the first frames.
+void assemblerLoad(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
+  game::Assembler* assembler = game::Assembler::instance.get();
+  if (!assembler || !assembler->loadSelector) return;
+  assembler->onLoadButtonClick();
+  assembler->loadSelector->onDrawerClick(0);
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
   engine::SceneBuilders::add("Pooler/panels", seaPanels);
+  engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
 }
 
 }  // namespace snapshot

@@ -98,7 +98,9 @@ void MainSubmarine::updateWeightCenter() {
     body->setCenterOfMass(r.weightCenter);
 }
 
-void MainSubmarine::fixedUpdate() {
+void MainSubmarine::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void MainSubmarine::physicsStep() {
   engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>();
   if (!body) return;
   engine::Transform* t = transform();
@@ -172,7 +174,7 @@ void MainSubmarine::playDepthMusic() {
     playIfQuiet(2);
     if (static_cast<int>(random01() * 10000) % 100 == 11)
       if (Pooler* pooler = Pooler::instance.get())
-        pooler->playSound(engine::AudioClips::load(kBgms[0]), false);
+        pooler->services().playSound(engine::AudioClips::load(kBgms[0]), false);
   } else if (deep > 2000) {
     playIfQuiet(3);
   }
