@@ -16,6 +16,7 @@
 #include "game/Pooler/Gui/BlockProgress.h"
 #include "game/Pooler/Gui/PoolerSVSelector.h"
 #include "game/Pooler/Gui/ScientificSelector.h"
+#include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerClickTarget.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IChangeImageButton.h"
@@ -31,8 +32,8 @@ engine::Handle<PoolerInput> PoolerInput::instance;
 namespace {
 
 BlocksEngine* grid() {
-  World* w = World::instance.get();
-  return w ? w->blocksEngine.get() : nullptr;
+  Pooler* p = Pooler::instance.get();
+  return p ? p->blocksEngine : nullptr;
 }
 
 PoolerClickTarget* targetOf(const engine::GameObject& o, PoolerClickTarget::Kind kind) {

@@ -62,12 +62,8 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
   const CareerSave& careerSave = run().careerSave;
   if (isRecoveryMainShip) {
     runOrSay(careerSave.recoveryPower, "station power recovery");
-<<<<<<< HEAD
-    recoveryBlocksScientific();
-    if (ScientificSelector* panel = ScientificSelector::instance.get()) panel->updateBlockValue();
-=======
     services().recoveryBlocksScientific();
->>>>>>> main
+    if (ScientificSelector* panel = ScientificSelector::instance.get()) panel->updateBlockValue();
     ISecretLoad::setScientific(ISecretLoad::getScientific() + collectedScientific);
   } else {
     saveMainShip();

@@ -60,9 +60,8 @@ struct ShowPanels : engine::Component {
   void update() override {
     if (--frames != 0) return;
     game::PoolerInput* input = game::PoolerInput::instance.get();
-    game::World* world = game::World::instance.get();
-    game::BlocksEngine* grid = world ? world->blocksEngine.get() : nullptr;
     game::Pooler* pooler = game::Pooler::instance.get();
+    game::BlocksEngine* grid = pooler ? pooler->blocksEngine : nullptr;
     if (!input || !grid || !pooler) return;
     const game::IRect r = pooler->shipRect2;
     std::optional<game::IPoint> air, radio;

@@ -1,6 +1,7 @@
 #include "game/Pooler/3D/SubAchievement.h"
 
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/SeaRun.h"
 
 namespace game {
 
@@ -45,9 +46,14 @@ void SubAchievement::feed(AchievementGoals& goals, float speed, float deep, floa
   }
 }
 
-void SubAchievement::start() { achManager = registry ? registry() : nullptr; }
+void SubAchievement::start() {
+  achManager = registry ? registry() : nullptr;
+  SeaRun::current().steps.achievements.emplace_back(this);
+}
 
-void SubAchievement::fixedUpdate() {
+void SubAchievement::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void SubAchievement::physicsStep() {
   if (!achManager) return;
   const MainSubmarineRun& sub = MainSubmarine::run();
   feed(*achManager, sub.speed, sub.deep, sub.verticalSpeed);

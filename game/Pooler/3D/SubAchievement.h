@@ -38,7 +38,9 @@ class SubAchievement : public engine::Component {
   static void feed(AchievementGoals& goals, float speed, float deep, float verticalSpeed);
 
   void start() override;
+  // Stepped by the run after the body, so each step feeds that step's readings.
   void fixedUpdate() override;
+  void physicsStep();
 };
 
 }  // namespace game

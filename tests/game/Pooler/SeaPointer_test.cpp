@@ -56,7 +56,7 @@ class SeaPointer : public ::testing::Test {
     input = game::PoolerInput::instance.get();
     ASSERT_TRUE(hud && input && game::Pooler::instance);
   }
-  game::BlocksEngine& grid() const { return *game::World::instance->blocksEngine; }
+  game::BlocksEngine& grid() const { return *game::Pooler::instance->blocksEngine; }
   // The first cell of the ship holding a block of that name.
   IPoint find(const std::string& name) const {
     const game::IRect r = game::Pooler::instance->shipRect2;

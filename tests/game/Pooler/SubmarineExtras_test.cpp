@@ -16,6 +16,7 @@
 #include "game/Pooler/3D/SubAchievement.h"
 #include "game/Pooler/3D/WaterFollow.h"
 #include "game/Pooler/SeaRun.h"
+#include "tests/support/SeaLaunchKit.h"
 
 namespace {
 
@@ -108,6 +109,19 @@ TEST(SubmarineExtras, TheAchievementFeedCallsTheGoalsTheReadingsReach) {
     game::SubAchievement::feed(goals, c.speed, c.deep, c.verticalSpeed);
     EXPECT_EQ(goals.calls, c.calls);
   }
+}
+
+TEST(SubmarineExtras, TheSeaSceneFeedsTheHookedRegistryEveryPhysicsStep) {
+  Goals goals;
+  game::SubAchievement::registry = [&goals] { return &goals; };
+  {
+    testing_support::SeaLaunch sea;
+    ASSERT_TRUE(sea.launch(testing_support::poweredHullDesign()));
+    sea.runtime->runFrames(10, 0.02f);
+  }
+  game::SubAchievement::registry = nullptr;
+  // At the surface: the way back from depth is reported at every step.
+  EXPECT_GE(std::count(goals.calls.begin(), goals.calls.end(), "deepBackLv1 set 2"), 5);
 }
 
 TEST(SubmarineExtras, TheEngineLoopsPlayTheEnginesLevelsAndFade) {
