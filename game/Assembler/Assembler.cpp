@@ -151,8 +151,6 @@ void Assembler::update() {
 void Assembler::onDestroy() {
   if (instance.get() != this) return;
   instance = {};
-  if (DpartSelection::current() && World::GameMode == World::GameMode_Assembler)
-    DpartSelection::current()->setObjects({});
 }
 
 // ---- files -------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // One row of the assembly load dialog.
 #include "game/Assembler/AssemblerLoaderDrawer.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "engine/render/Texture.h"
@@ -16,48 +15,23 @@ namespace game {
 
 AssemblerLoaderDrawer::AssemblerLoaderDrawer(AssemblerLoader& loadSelector, std::string folder,
                                              Vornak::IScrollView* iScrollView, int rank)
-    : loadSelector_(loadSelector),
-      folder_(std::move(folder)),
-      rank_(rank),
-      row_(iScrollView, rank, std::filesystem::path(folder_).stem().string(), [this] { onClick(); }) {
+    : LoadDrawerBase(std::move(folder), iScrollView, rank,
+                     [&loadSelector](int r) { loadSelector.onDrawerClick(r); }) {
   loadThumbnail();
 }
 
-void AssemblerLoaderDrawer::loadThumbnail() {
-  row_.showNull();
-  isLoadThu_ = row_.showStored(AssemblyThumbnail::pathOf(GamePath::assemblerThumbnailFolder, getSubName()));
+std::string AssemblerLoaderDrawer::thumbnailPath() const {
+  return AssemblyThumbnail::pathOf(GamePath::assemblerThumbnailFolder, getSubName());
 }
 
-bool AssemblerLoaderDrawer::createThumbnailImage() {
-  if (isLoadThu_) return false;
+std::shared_ptr<engine::Texture2D> AssemblerLoaderDrawer::makeThumbnail() {
   DpartsEngine* container = DpartsEngine::instance;
   if (!container) {
     Log::input().warn("no thumbnail for " + getSubName() + ": the scene has no part container");
-    return false;
+    return nullptr;
   }
-  std::shared_ptr<engine::Texture2D> texture = AssemblerUtils::createDpartThumbnailImage(
-      *container, folder_, GamePath::assemblerThumbnailFolder, getSubName());
-  if (!texture) return false;  // logged where it failed; the null picture stays
-  row_.showTexture(std::move(texture));
-  isLoadThu_ = true;
-  return true;
+  return AssemblerUtils::createDpartThumbnailImage(*container, getFolder(),
+                                                   GamePath::assemblerThumbnailFolder, getSubName());
 }
-
-void AssemblerLoaderDrawer::setActivited(bool on) {
-  activited_ = on;
-  row_.setActivited(on);
-}
-
-std::string AssemblerLoaderDrawer::getSubName() const {
-  return std::filesystem::path(folder_).stem().string();
-}
-
-std::string AssemblerLoaderDrawer::getFileName() const {
-  return std::filesystem::path(folder_).filename().string();
-}
-
-void AssemblerLoaderDrawer::onClick() { loadSelector_.onDrawerClick(rank_); }
-
-void AssemblerLoaderDrawer::clear() { row_.clear(); }
 
 }  // namespace game

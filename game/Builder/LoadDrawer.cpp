@@ -1,7 +1,6 @@
 // One row of the saved-ship browser.
 #include "game/Builder/LoadDrawer.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "engine/render/Texture.h"
@@ -14,53 +13,28 @@
 
 namespace game {
 
-namespace {
-std::string thumbnailPath(const std::string& name) {
-  return ShipThumbnail::pathOf(GamePath::builderThumbnailFolder, name);
-}
-}  // namespace
-
 LoadDrawer::LoadDrawer(LoadSelector& loadSelector, std::string folder, Vornak::IScrollView* iScrollView,
                        int rank)
-    : loadSelector_(loadSelector),
-      folder_(std::move(folder)),
-      rank_(rank),
-      row_(iScrollView, rank, std::filesystem::path(folder_).stem().string(), [this] { onClick(); }) {
+    : LoadDrawerBase(std::move(folder), iScrollView, rank,
+                     [&loadSelector](int r) { loadSelector.onDrawerClick(r); }) {
   loadThumbnail();
 }
 
-void LoadDrawer::loadThumbnail() {
-  row_.showNull();
-  isLoadThu_ = row_.showStored(thumbnailPath(getSubName()));
+std::string LoadDrawer::thumbnailPath() const {
+  return ShipThumbnail::pathOf(GamePath::builderThumbnailFolder, getSubName());
 }
 
-bool LoadDrawer::createThumbnailImage() {
-  if (isLoadThu_) return false;
-  ShipFileResult<ShipDesign> design = ShipDesign::readFile(folder_);
+std::shared_ptr<engine::Texture2D> LoadDrawer::makeThumbnail() {
+  ShipFileResult<ShipDesign> design = ShipDesign::readFile(getFolder());
   if (!design) {
     Log::input().warn("no thumbnail for " + getSubName() + ": " + design.message);
-    return false;
+    return nullptr;
   }
   std::shared_ptr<engine::Texture2D> texture = ShipThumbnail::createThumbnailTexture2D(*design.value);
-  if (!texture) return false;  // refused, with its toast; the null picture stays
+  if (!texture) return nullptr;  // refused, with its toast
   IUtils::createFolder(GamePath::builderThumbnailFolder);
-  IUtils::saveTexture2D2SD(texture.get(), thumbnailPath(getSubName()));
-  row_.showTexture(std::move(texture));
-  isLoadThu_ = true;
-  return true;
+  IUtils::saveTexture2D2SD(texture.get(), thumbnailPath());
+  return texture;
 }
-
-void LoadDrawer::setActivited(bool on) {
-  activited_ = on;
-  row_.setActivited(on);
-}
-
-std::string LoadDrawer::getSubName() const { return std::filesystem::path(folder_).stem().string(); }
-
-std::string LoadDrawer::getFileName() const { return std::filesystem::path(folder_).filename().string(); }
-
-void LoadDrawer::onClick() { loadSelector_.onDrawerClick(rank_); }
-
-void LoadDrawer::clear() { row_.clear(); }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/PoolerEngineSoundPlayer.h"
 #include "game/Pooler/3D/PoolerShotCamera.h"
+#include "game/Pooler/3D/SeaWorldComponentTypes.h"
 #include "game/Pooler/3D/SphereRangeConstraint3D.h"
 #include "game/Pooler/3D/SubAchievement.h"
 #include "game/Pooler/3D/SubCamera.h"
@@ -28,6 +29,7 @@ namespace game {
 
 void registerPoolerComponentTypes() {
   registerHudComponentTypes();
+  registerSeaWorldComponentTypes();
   engine::ComponentTypes::add<Pooler>(
       "Pooler", std::function<void(Pooler&, engine::FieldReader&)>(
                     [](Pooler& p, engine::FieldReader& r) { r.read("frameDebug", p.frameDebug); }));

@@ -14,6 +14,10 @@
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
+#include "game/GameSetting.h"
+#include "game/Pooler/3D/AISubMono.h"
+#include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Career/ScienceAreas.h"
 #include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
@@ -22,6 +26,7 @@
 #include "game/Pooler/Gui/ScientificSelector.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerInput.h"
+#include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
 
@@ -92,9 +97,40 @@ struct ShowPanels : engine::Component {
   }
 };
 
+// The 3D view leads; once the first wave is out, its boats are brought in front of the camera,
+// which looks from under the sea line at them, the submarine and the seabed.
+struct BattleView : engine::Component {
+  int frames = 0;
+  bool placed = false;
+  void update() override {
+    if (++frames == 2)
+      if (game::PoolerUI* ui = game::PoolerUI::instance) ui->changeActivieCamera(3);
+    const auto& boats = game::AISubMono::run().aiList;
+    game::MainSubmarine* sub = game::MainSubmarine::instance.get();
+    if (placed || boats.empty() || !sub) return;
+    placed = true;
+    const glm::vec3 at = sub->transform()->position();
+    for (size_t i = 0; i < boats.size(); ++i)
+      if (game::AISubMono* boat = boats[i].get()) {
+        boat->transform()->setPosition(at + glm::vec3(6.0f + 9.0f * static_cast<float>(i), 0, 22));
+        boat->setAngle(250);
+      }
+    if (game::SubCamera* camera = game::SubCamera::instance.get()) {
+      camera->transform()->setLocalPosition({-4, -3, -10});
+      camera->transform()->setLocalEulerAngles({-4, 22, 0});
+    }
+  }
+};
+
 void seaPanels(engine::Runtime& runtime) {
   if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
   engine::GameObject::create("show panels")->addComponent<ShowPanels>();
+}
+
+void battleSea(engine::Runtime& runtime) {
+  game::GameSetting::isCreateAi = true;
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("battle view")->addComponent<BattleView>();
 }
 
 // The assembler with the built-in default submarine loaded as the player's assembly would be.
@@ -127,6 +163,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
   engine::SceneBuilders::add("Pooler/panels", seaPanels);
+  engine::SceneBuilders::add("Pooler/battle", battleSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
 }
 
