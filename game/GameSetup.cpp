@@ -7,6 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Assembler/AssemblerComponentTypes.h"
 #include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
@@ -33,6 +34,7 @@ void registerGame(engine::Runtime&) {
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
   registerObjImport();
+  registerAssemblerComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 

@@ -19,6 +19,8 @@
 #include "game/GameSetting.h"
 #include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/WaterBackGround.h"
+#include "game/Pooler/2D/WaveMono.h"
+#include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
@@ -90,12 +92,13 @@ void Pooler::awake() {
   blocksEngine = seaRun_->grid.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   Log::input().info("achievements: not in this build yet");
-  Log::input().info("AI boats: not in this build yet (no nearest boat, no waves)");
   subName = World::mapName;
   if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
     mapTransform_ = map->transform();
 
   PoolerRun& r = run();
+  if (engine::GameObject* banner = engine::Runtime::current().findObject("Canvas/wave"))
+    waveMono = banner->getComponent<WaveMono>();
   if (engine::GameObject* mode =
           engine::Runtime::current().findObject("Canvas/radar rect/radar text rect/mode"))
     r.modeText = mode->getComponent<engine::ui::Text>();
@@ -271,8 +274,31 @@ void Pooler::loadPoolerData() {
   Log::input().info("career areas: not in this build yet");
 }
 
-// The wave banner and the boats come with the AI boats; with them off nothing runs either way.
-void Pooler::startAiSequence() {}
+void Pooler::startAiSequence() {
+  if (!GameSetting::isCreateAi) return;
+  WaveMono* banner = waveMono.get();
+  if (!banner) {
+    Log::input().warn("AI boats: no wave banner \"Canvas/wave\"; no waves");
+    return;
+  }
+  engine::Handle<Pooler> self(this);
+  banner->setShowFinishedListener([self] {
+    if (Pooler* pooler = self.get()) pooler->onWaveMoveEnd();
+  });
+}
+
+void Pooler::onWaveMoveEnd() {
+  AISubMono::createAi(run().wave);
+  run().isStartBattle = true;
+}
+
+void Pooler::entrnNextWave() {
+  PoolerRun& r = run();
+  if (!r.isStartBattle) return;  // this wave has been announced already
+  r.isStartBattle = false;
+  ++r.wave;
+  if (WaveMono* banner = waveMono.get()) banner->startShow(r.wave);
+}
 
 engine::Routine Pooler::FirstFrameLoad() {
   co_await engine::nextFrame();

@@ -50,6 +50,7 @@ class GridWorker;
 class MainSubmarine;
 class PoolerUI;
 class ShipDesign;
+class WaveMono;
 
 class Pooler : public engine::Component {
  public:
@@ -84,6 +85,7 @@ class Pooler : public engine::Component {
   std::unique_ptr<DpartsEngine> dpartsEngine;
   std::unique_ptr<PoolerUI> poolerUI;
   std::string subName;
+  engine::Handle<WaveMono> waveMono;  // the wave banner, "Canvas/wave"
   int fireWeapon = 0;
   float collectedScientific = 0;
   int m_Open_TerrainAdvSonar = 0;
@@ -123,9 +125,16 @@ class Pooler : public engine::Component {
   void initMapBlocks();
   void initCargoArea();
   void loadPoolerData();
+  // With AI boats on, the banner's end launches the wave (the banner shows wave 1 at its start).
   void startAiSequence();
   engine::Routine FirstFrameLoad();
   void startUpdataThread();
+
+  // ---- AI waves ----
+  // The banner has slid out: the wave's boats come.
+  void onWaveMoveEnd();
+  // The last boat of the wave has sunk: the banner announces the next one. Only once per wave.
+  void entrnNextWave();
 
   // ---- tick ----
   // The per-frame step with this frame's time.
@@ -140,6 +149,9 @@ class Pooler : public engine::Component {
   void stopUpdataThread();
   // World height of the seabed under the submarine while a terrain sonar works.
   void calculateTerrainPosY();
+  // The aim value of the nearest AI boat for predictor blocks: its bearing from the submarine's
+  // nose in whole degrees x 100, plus the gun's aim pitch and 0.99. Then the boats report anew.
+  void calculateShotPredict();
   // Width profile of the hull's solid cells, the lowest underwaterCount + 3 rows summed.
   void updateDrag();
 

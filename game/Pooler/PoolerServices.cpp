@@ -322,6 +322,8 @@ void PoolerServices::setAdvTerrainSonarOpen(bool open) {
   engine::Shader::setGlobalVector("_OpenSonar", {open ? 1.0f : 0.0f, 0, 0, 0});
 }
 
+float PoolerServices::shotPredictorData() const { return run_.pooler.shotPredictorData; }
+
 bool PoolerServices::isOpenAdvTerrainSonar() const { return pooler_.m_Open_TerrainAdvSonar == 1; }
 
 void PoolerServices::changeMode(int mode) {

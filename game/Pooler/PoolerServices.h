@@ -87,6 +87,8 @@ class PoolerServices final : public ISeaServices {
   // ---- views ----
   glm::vec4 getHeatColor(float t) const override;
   void setAdvTerrainSonarOpen(bool open);
+  // The aim value of the nearest AI boat (Pooler::calculateShotPredict).
+  float shotPredictorData() const override;
   bool isOpenAdvTerrainSonar() const;
   static void changeMode(int mode);
 

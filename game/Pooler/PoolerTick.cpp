@@ -1,8 +1,11 @@
 // The sea scene's per-frame step and tick, the hand-over to the worker and the physics step's
 // seabed height and drag profile.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -18,6 +21,7 @@
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Utils/IUtils.h"
 #include "game/Utils/Log/Log.h"
 #include "game/World.h"
 
@@ -161,14 +165,28 @@ void Pooler::frameUpdata() {
   }
 }
 
-// The terrain-sonar ping needs the advanced sonar opened, and the aim value a nearest AI boat;
-// neither exists in this build, so the physics step measures the seabed and the drag.
+// The terrain-sonar ping is not played in this build; the physics step measures the seabed,
+// the aim value of the nearest boat and the drag.
 void Pooler::fixedUpdate() { seaRun_->fixedUpdate(); }
 
 void Pooler::physicsStep() {
   if (!setUp_) return;
   calculateTerrainPosY();
+  calculateShotPredict();
   updateDrag();
+}
+
+void Pooler::calculateShotPredict() {
+  AISubMonoRun& ai = seaRun_->ai;
+  if (const MainSubmarine* sub = MainSubmarine::instance.get()) {
+    const engine::Transform* t = sub->transform();
+    glm::vec3 v = ai.nearestAiPosition - t->position();
+    v.y = 0;
+    const float a = IUtils::reviseAngleIn360(IUtils::AngleSigned(v, -t->right(), glm::vec3(0, -1, 0)));
+    seaRun_->pooler.shotPredictorData =
+        seaRun_->shotShell.assistAimPitchAngle + static_cast<float>(static_cast<int>(a) * 100) + 0.99f;
+  }
+  ai.nearestAiDistance = FLT_MAX;
 }
 
 void Pooler::calculateTerrainPosY() {

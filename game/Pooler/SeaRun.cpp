@@ -1,6 +1,8 @@
 // The current sea run: the newest live one, else the current Runtime's idle run.
 #include "game/Pooler/SeaRun.h"
 
+#include <random>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/System.h"
 #include "game/Blocks/BlocksEngine.h"
@@ -35,9 +37,17 @@ struct IdleSeaRun final : engine::System {
   SeaRun run{SeaRun::Idle{}};
 };
 
-SeaRun::SeaRun() : covered_(newest) { newest = this; }
+namespace {
 
-SeaRun::SeaRun(Idle) : idle_(true) {}
+std::unique_ptr<IRandomSource> freshRandom() {
+  return std::make_unique<SeededRandom>(std::random_device{}());
+}
+
+}  // namespace
+
+SeaRun::SeaRun() : random(freshRandom()), covered_(newest) { newest = this; }
+
+SeaRun::SeaRun(Idle) : random(freshRandom()), idle_(true) {}
 
 SeaRun::~SeaRun() {
   if (idle_) return;

@@ -38,7 +38,8 @@ struct SyntInfo;
 using Json = nlohmann::ordered_json;
 
 // Size limits of the game's own JSON files by kind, each far above the largest file of its kind
-// the game writes (a full design of the longest block records is about 9 MB).
+// the game writes: a whole 200 x 200 grid of the longest block record (168 bytes with its
+// values at rest, some 240 with long numbers) is under 10 MB.
 struct FileLimits {
   static constexpr engine::JsonLimits design{.maxBytes = size_t{32} << 20};    // ".ship", career main ships
   static constexpr engine::JsonLimits assembly{.maxBytes = size_t{64} << 20};  // ".ass": mesh texts inside

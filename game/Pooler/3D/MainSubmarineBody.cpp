@@ -21,6 +21,7 @@
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubInstruments.h"
+#include "game/Pooler/3D/Torpedo3DMono.h"
 #include "game/Pooler/HsvColor.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
@@ -271,10 +272,8 @@ void MainSubmarine::addTorpedp(float targetAngle, float deep) {
   launch.heading = getAngle();
   launch.targetAngle = targetAngle != 0 ? IUtils::angleRoundIn180(launch.heading + targetAngle) : r.fireAngle;
   launch.deep = deep;
-  if (r.fireTorpedo3D)
-    r.fireTorpedo3D(launch);
-  else
-    Log::input().info("a torpedo leaves the tube; the 3D torpedo is not in this build yet");
+  Torpedo3DMono::fire(launch.localPosition, launch.startSpeed, launch.heading, launch.targetAngle,
+                      launch.isEnemy, launch.deep);
   if (!sub->audioSourceFireTorpedo.get()) {
     engine::AudioSource* s = sub->gameObject()->getComponent<engine::AudioSource>();
     sub->audioSourceFireTorpedo = s ? s : sub->gameObject()->addComponent<engine::AudioSource>();

@@ -190,12 +190,10 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
   EXPECT_EQ(Builder::coverText->text(), game::ILang::get("can not cover"));
   EXPECT_NE(game::CardManager::selectBlockStatic, nullptr);
   // Buttons whose screens are not built yet are hidden.
-  for (const char* shown : {"run", "menu", "load", "parts"})
+  for (const char* shown : {"run", "menu", "load", "parts", "dparts", "dpart-view"})
     EXPECT_TRUE(runtime.findObject((std::string("Canvas/bander/") + shown).c_str())->activeSelf()) << shown;
-  for (const char* hidden : {"dparts", "dpart-view"})
-    EXPECT_FALSE(runtime.findObject((std::string("Canvas/bander/") + hidden).c_str())->activeSelf())
-        << hidden;
-  for (const char* hidden : {"Share", "Assembler", "Open wiki", "Back to menu"})
+  EXPECT_TRUE(runtime.findObject("Canvas/menu/Assembler")->activeSelf());
+  for (const char* hidden : {"Share", "Open wiki", "Back to menu"})
     EXPECT_FALSE(runtime.findObject((std::string("Canvas/menu/") + hidden).c_str())->activeSelf()) << hidden;
   runtime.runFrames(1, 0.02f);
   EXPECT_EQ(runtime.findObject("Canvas/bander/save/label")->getComponent<engine::ui::Text>()->text(),

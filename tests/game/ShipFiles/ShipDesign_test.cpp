@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Blocks/SolidBlocks/RotationBlock.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "tests/game/Blocks/SolidBlocks/SolidTestTypes.h"
@@ -213,6 +214,25 @@ TEST(ShipDesign, ReSavingAnyLoadedDesignGivesTheSameBytesTheSecondTime) {
   };
   const std::string once = resave(text);
   EXPECT_EQ(resave(once), once);
+}
+
+// The largest design the game can write, the whole grid tiled with the machine of the longest
+// record, reads within the design limit with room to spare.
+TEST(ShipDesign, TheFullestDesignReadsWellWithinTheLimit) {
+  testing_support::SeaGrid<testing_support::FakeSea> g({200, 200});
+  const auto* engine = dynamic_cast<const game::LargeBlock*>(g.registry->getBlockByName("steamEngine"));
+  ASSERT_TRUE(engine);
+  const IPoint size = engine->getSize();
+  for (int x = 0; x + size.x <= 200; x += size.x)
+    for (int y = 0; y + size.y <= 200; y += size.y) ASSERT_TRUE(g.placeBlock({x, y}, "steamEngine"));
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y)
+      if (!g.at({x, y})) g.put({x, y}, "steel");  // the edge the machines do not tile
+  const std::string text = ShipDesign::fromGrid(g.engine).toText();
+  EXPECT_LT(text.size(), game::FileLimits::design.maxBytes / 3);
+  auto read = ShipDesign::parse(text, {200, 200});
+  ASSERT_TRUE(read) << read.message;
+  EXPECT_EQ(read.value->records.size(), 40000u);
 }
 
 }  // namespace
