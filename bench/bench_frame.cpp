@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Camera.h"
@@ -148,6 +149,54 @@ void BM_FrameSeaGridLayerDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameSeaGridLayerDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+// An assembly of n parts, 20 to a row, rows stacked and a row ahead: hull pieces, every
+// fourth a propeller (a tap target that spins while it runs).
+std::string manyPartsAssembly(int n) {
+  std::string text = "{\"dparts\":{";
+  for (int i = 0; i < n; ++i) {
+    const float x = 0.3f * static_cast<float>(i % 20) - 3.0f, y = 0.3f * static_cast<float>(i / 20 % 5);
+    const float z = 0.3f * static_cast<float>(i / 100);
+    if (i) text += ",";
+    text += "\"" + std::to_string(i) + "\":{\"id\":" + (i % 4 == 3 ? "37" : "51") +
+            ",\"uid\":" + std::to_string(i) + ",\"mat\":\"normal\",\"pos\":\"" +
+            game::IUtils::floatToString(x) + "^" + game::IUtils::floatToString(y) + "^" +
+            game::IUtils::floatToString(z) +
+            "\",\"rot\":\"0^0^0\",\"sca\":\"1^1^1\",\"m\":0,\"col1\":\"4D545E\",\"col2\":\"7A8085\"," +
+            "\"linked\":\"start\",\"meshPoint\":\"null\"}";
+  }
+  return text + "},\"count\":" + std::to_string(n) + "}";
+}
+
+// The sea scene's update alone (no window: nothing drawn) with the demo ship carrying 400
+// parts, each a collider of the submarine's body with its tap trigger: components, the grid
+// tick and the physics steps of a frame.
+void BM_FrameSeaUpdate400Parts(benchmark::State& state) {
+  char pattern[] = "/tmp/bench-frame-XXXXXX";
+  if (!mkdtemp(pattern)) return;
+  const std::filesystem::path data = pattern;
+  engine::platform::setPersistentDataPath(data);
+  {
+    engine::Runtime runtime;
+    engine::PhysicsWorld::install(runtime);
+    game::registerGame(runtime);
+    game::startGame(runtime);
+    game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", snapshot::demoShipDesign());
+    game::IUtils::write2txt(game::GamePath::dpartFolder + "Last Ship.ass", manyPartsAssembly(400));
+    if (!engine::SceneManager::of(runtime).loadScene("Pooler")) {
+      state.SkipWithError("the sea scene did not load");
+    } else {
+      for (int i = 0; i < kWarmUpFrames; ++i) runtime.runFrame(kFrameTime);
+      for (auto _ : state) runtime.runFrame(kFrameTime);
+      if (engine::GameObject* sub = runtime.findObject("3D MainSubmarine"))
+        state.counters["colliders"] =
+            static_cast<double>(sub->getComponentsInChildren<engine::Collider>().size());
+    }
+    runtime.quit();
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_FrameSeaUpdate400Parts)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The builder with every block type in its palette and a small ship on the grid, the engine
 // selected so its panels show.

@@ -77,12 +77,25 @@ void BM_TickBoilingAndFire(benchmark::State& state) {
 }
 BENCHMARK(BM_TickBoilingAndFire)->Unit(benchmark::kMillisecond);
 
-// The stokers' round: bunker and tank cells that burned down to air get fresh fuel, so the
-// fire never runs out.
+// The sea around the hull holds its skin cool, but for the keel under the hold and the tank.
+void seaCoolsHull(MaterialGrid& g) {
+  for (int i = 1; i < kSize - 1; ++i) {
+    g.at({1, i})->setTemperature(15);
+    g.at({kSize - 2, i})->setTemperature(15);
+    g.at({i, kSize - 2})->setTemperature(15);
+    if ((i >= 100 && i < 120) || i >= 160) g.at({i, 1})->setTemperature(15);
+  }
+}
+
+// The stokers' round: bunker and tank cells that burned down (to air, or filled with steam
+// meanwhile) get fresh fuel, and the bunker's floor is lit again, so the fire never runs out.
 void refillFuel(MaterialGrid& g) {
   for (int x = 120; x < 160; ++x)
     for (int y = 2; y < 80; ++y)
-      if (const char* fuel = fuelAt(x, y); fuel && g.at({x, y})->isAir()) g.put({x, y}, fuel);
+      if (const char* fuel = fuelAt(x, y); fuel)
+        if (Block* b = g.at({x, y}); b->getPState() == game::PState::gas && !b->isFire()) g.put({x, y}, fuel);
+  for (int x = 120; x < 160; ++x)
+    if (Block* b = g.at({x, 60}); b->getName() == "wood" || b->getName() == "coal") b->setTemperature(600);
 }
 
 long countCells(const MaterialGrid& g, bool (*what)(const Block&)) {
@@ -95,8 +108,9 @@ bool isBoiling(const Block& b) { return b.getPState() == game::PState::mushy; }
 bool isFire(const Block& b) { return b.isFire(); }
 
 // The same ship in its steady state, as a player meets it minutes into a run: seeded draws,
-// fuel refilled every ten simulated seconds, timed after 3000 ticks (two and a half minutes)
-// once heat has spread through the hull. The counters show it still boils and burns.
+// the sea holding the skin cool, fuel refilled and relit every ten simulated seconds, timed
+// after 3000 ticks (two and a half minutes), when heat has spread and steam fills most of the
+// hull. The counters show it still boils and burns.
 void BM_HotTickBoilingAndFireSteady(benchmark::State& state) {
   constexpr int kWarmUpTicks = 3000, kRefillEvery = 200;
   game::SeededRandom draws(20261226u);
@@ -105,6 +119,7 @@ void BM_HotTickBoilingAndFireSteady(benchmark::State& state) {
   auto step = [&] {
     if (++tick % kRefillEvery == 0) refillFuel(*g);
     heatKeel(*g);
+    seaCoolsHull(*g);
     benchmark::DoNotOptimize(g->engine.updata(kFull));
     g->engine.threadUpdata(kFull);
   };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "game/Utils/IUtils.h"
 
@@ -59,14 +60,19 @@ void GameSetting::load() {
   std::error_code ec;
   if (!std::filesystem::exists(path(), ec)) return;
   std::optional<std::string> text = IUtils::readFromTxt(path());
-  std::optional<Json> json = text ? IUtils::parseJson(*text) : std::nullopt;
-  if (!json || !json->is_object()) {
-    std::string kept = path() + ".bad";
-    std::filesystem::rename(path(), kept, ec);
-    engine::Log::error("config.data is not a settings object; kept as " + kept + ", using the defaults");
+  engine::JsonRead read = text ? engine::readJson(*text, FileLimits::settings) : engine::JsonRead{};
+  if (!read || !read.json->is_object()) {
+    // Kept beside it under a fresh name, so a later save never replaces what could not be read.
+    std::optional<std::filesystem::path> kept = engine::platform::keepAside(path());
+    engine::Log::error("config.data is not a settings object (" +
+                       (read   ? std::string("not an object")
+                        : text ? read.error
+                               : std::string("unreadable")) +
+                       "); " + (kept ? "kept as " + kept->string() : std::string("left in place")) +
+                       ", using the defaults");
     return;
   }
-  const Json& j = *json;
+  const Json& j = *read.json;
   lang = IUtils::getJsonValue2Int(j, "lang", lang);
   if (lang < 0 || lang > 2) lang = 0;
   isCreateAi = IUtils::getJsonValue2Bool(j, "isCreateAi", false);

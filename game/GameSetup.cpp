@@ -3,8 +3,11 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineComponentTypes.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Assembler/AssemblerComponentTypes.h"
 #include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
@@ -31,10 +34,13 @@ void registerGame(engine::Runtime&) {
   registerPoolerComponentTypes();
   registerBuilderComponentTypes();
   registerObjImport();
+  registerAssemblerComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
 void startGame(engine::Runtime&) {
+  // Saves interrupted by a crash leave their temporaries; the files themselves are whole.
+  engine::platform::removeStaleTemporaries(engine::platform::persistentDataPath());
   GamePath::init();
   ExceptionHandler::install();
   GameSetting::init();

@@ -3,7 +3,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
-#include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartsManager.h"
@@ -20,7 +19,7 @@ World::World() = default;
 World::~World() = default;
 
 // The order matters: the career store keeps its files in the world folder GamePath makes, and
-// the block grid takes the registry made before it.
+// the scene's controller builds its block grid on the registry taken here.
 void World::awake() {
   engine::Screen::setNeverSleep(true);
   instance = this;
@@ -29,10 +28,6 @@ void World::awake() {
   blocksManager = &BlocksManager::get();
   dpartsManager = &DpartsManager::get();
   dpartColorManager = std::make_unique<DpartMaterialsManager>();
-  if (!engine::Runtime::current().findObject("2D Builder Map"))
-    Log::input().warn("no \"2D Builder Map\" in the scene: the block grid runs without a view");
-  blocksEngine =
-      std::make_unique<BlocksEngine>(BlocksEngineSetup{.mapSize = mapSize, .registry = blocksManager});
   dpartParentObject = engine::Runtime::current().findObject("3D DParts Map");
   GameMode = gameMode;
 }

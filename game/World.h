@@ -10,7 +10,6 @@
 
 namespace game {
 
-class BlocksEngine;
 class BlocksManager;
 class DpartMaterialsManager;
 class DpartsManager;
@@ -24,11 +23,11 @@ class World : public engine::Component, public WorldValues {
   static engine::Handle<World> instance;
 
   // Managers this scene root takes or makes at creation. The achievement registry joins here
-  // once it is built.
+  // once it is built. The scene's block grid is its controller's: the sea run's (Pooler) or the
+  // builder's.
   BlocksManager* blocksManager = nullptr;
   DpartsManager* dpartsManager = nullptr;
   std::unique_ptr<DpartMaterialsManager> dpartColorManager;
-  std::unique_ptr<BlocksEngine> blocksEngine;  // over "2D Builder Map"
 
   World();
   ~World() override;

@@ -25,6 +25,14 @@ PhysicsBody::~PhysicsBody() {
 
 Rigidbody* PhysicsBody::owner() const { return owner_.get(); }
 
+Rigidbody* PhysicsBody::movesWith() const { return owner_ ? owner_.get() : attachedTo_.get(); }
+
+void PhysicsBody::setAttachedTo(Rigidbody* body) {
+  if (attachedTo_.get() == body) return;
+  attachedTo_ = Handle<Rigidbody>(body);
+  refilter();  // the broadphase keeps the pairs it has: let it ask again
+}
+
 void PhysicsBody::applyKindFlags() {
   int flags = body_->getCollisionFlags() &
               ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |

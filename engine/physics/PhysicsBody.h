@@ -42,6 +42,11 @@ class PhysicsBody {
   bool inWorld() const { return inWorld_; }
   // Re-registers with the broadphase so a new layer or collision matrix takes effect.
   void refilter();
+  // The Rigidbody this body moves with: its owner, or for a trigger the body it is attached to
+  // (null for a static collider). Two bodies moving with one Rigidbody never make a pair: their
+  // contacts are parts of one body and never reported.
+  Rigidbody* movesWith() const;
+  void setAttachedTo(Rigidbody* body);
 
   void addCollider(Collider& collider, const btTransform& childPose);
   void removeCollider(Collider& collider);
@@ -64,6 +69,7 @@ class PhysicsBody {
   PhysicsWorld& world_;
   Kind kind_;
   Handle<Rigidbody> owner_;
+  Handle<Rigidbody> attachedTo_;  // a trigger's body
   int layer_ = 0;
   bool inWorld_ = false;
   std::unique_ptr<btCompoundShape> compound_;

@@ -90,6 +90,22 @@ bool clipToBox(const btVector3& o, const btVector3& d, const btVector3& mn, cons
   return true;
 }
 
+// The layer test Bullet makes by default, and no pair of two bodies that move with one
+// Rigidbody (a part's tap trigger and the hull it belongs to): their contacts would be dropped
+// as parts of one body, and the narrowphase of a trigger inside its own hull is most of a step.
+struct PairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    const PhysicsBody* pa = PhysicsBody::of(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const PhysicsBody* pb = PhysicsBody::of(static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (!pa || !pb) return true;
+    const Rigidbody* body = pa->movesWith();
+    return !body || body != pb->movesWith();
+  }
+};
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -100,6 +116,8 @@ PhysicsWorld::PhysicsWorld() {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
   world_->setGravity(btVector3(0, 0, 0));  // gravity is integrated per body, see Rigidbody::beforeStep
+  pairFilter_ = std::make_unique<PairFilter>();
+  world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
   matrix_.fill(kAllLayers);
 }
 
@@ -220,16 +238,19 @@ void PhysicsWorld::place(Collider& c) {
   }
   // Its own body: static, kinematic once moved, or a trigger following its object.
   const PhysicsBody::Kind kind = c.trigger_ ? PhysicsBody::Kind::Trigger : PhysicsBody::Kind::Static;
+  Rigidbody* movesWith = c.trigger_ ? rb : nullptr;
   if (c.own_ && c.placedIn_ == c.own_.get()) {
     if (c.trigger_)
       c.own_->setKind(kind);
     else if (c.own_->kind() == PhysicsBody::Kind::Trigger)
       c.own_->setKind(kind);
     c.own_->setLayer(layer);
+    c.own_->setAttachedTo(movesWith);
     return;
   }
   unplace(c);
   c.own_ = std::make_unique<PhysicsBody>(*this, kind, Handle<Rigidbody>());
+  c.own_->setAttachedTo(movesWith);
   const btTransform pose = c.shapeWorldPose();
   c.own_->bt().setCenterOfMassTransform(pose);
   c.own_->bt().setInterpolationWorldTransform(pose);

@@ -20,6 +20,7 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
+struct btOverlapFilterCallback;
 
 namespace engine {
 
@@ -97,6 +98,7 @@ class PhysicsWorld final : public System {
   void forCandidates(const std::vector<const btCollisionObject*>& objects, uint32_t layerMask,
                      QueryTriggers triggers, Fn&& fn);
 
+  std::unique_ptr<btOverlapFilterCallback> pairFilter_;  // outlives the broadphase that calls it
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -136,6 +136,26 @@ void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceM
   addTorque(glm::cross(worldPoint - worldCenterOfMass(), force), mode);
 }
 
+void Rigidbody::addExplosionForce(float force, glm::vec3 point, float radius, ForceMode mode) {
+  if (!body_ || kinematic_) return;
+  const glm::vec3 center = worldCenterOfMass();
+  glm::vec3 at = center;
+  float best = kInfinity;
+  for (Collider* c : gameObject()->getComponentsInChildren<Collider>())
+    if (c->isActiveAndEnabled() && !c->isTrigger() && c->attachedRigidbody() == this) {
+      const glm::vec3 p = c->closestPoint(point);
+      const float d = glm::length(p - point);
+      if (d < best) best = d, at = p;
+    }
+  const float d = best == kInfinity ? glm::length(center - point) : best;
+  if (radius > 0.0f && d >= radius) return;
+  const float scale = radius > 0.0f ? 1.0f - d / radius : 1.0f;
+  glm::vec3 dir = center - point;
+  const float len = glm::length(dir);
+  dir = len > 1e-6f ? dir / len : glm::vec3(0.0f, 1.0f, 0.0f);  // a blast at the centre lifts
+  addForceAtPosition(dir * (force * scale), at, mode);
+}
+
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
   if (!body_ || kinematic_) return;
   if (mode == ForceMode::Impulse) {

@@ -57,6 +57,11 @@ class Rigidbody final : public Component {
   void addRelativeForce(glm::vec3 localForce, ForceMode mode = ForceMode::Force);
   void addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceMode mode = ForceMode::Force);
   void addTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
+  // A blast at `point`: force x (1 - d / radius) away from the point, d the distance from the
+  // point to the body's nearest collider surface (0 inside it), nothing once d reaches radius
+  // (a radius of 0 or less: no falloff). It acts at that nearest point, so an off-centre blast
+  // also turns the body; without colliders it acts at the centre of mass.
+  void addExplosionForce(float force, glm::vec3 point, float radius, ForceMode mode = ForceMode::Force);
 
   // Moves the object and its body at once, with no velocity left.
   void teleport(glm::vec3 position, glm::quat rotation);

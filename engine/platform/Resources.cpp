@@ -14,6 +14,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/JsonRead.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 namespace {
@@ -25,7 +27,17 @@ struct Loader {
   std::shared_ptr<const void> (*load)(const std::filesystem::path& file, std::string_view path);
 };
 
+// Built-in documents and pictures are small; anything this large is not one of ours.
+constexpr JsonLimits kDocumentLimits{.maxBytes = size_t{16} << 20, .comments = true};
+constexpr uintmax_t kMaxResourceBytes = uintmax_t{64} << 20;
+
 bool readFile(const std::filesystem::path& file, std::string_view path, std::string& out) {
+  std::error_code ec;
+  if (const uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxResourceBytes) {
+    Log::error("resource '" + std::string(path) + "': " + file.string() + " holds " + std::to_string(size) +
+               " bytes, more than any resource may");
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::error("resource '" + std::string(path) + "': cannot read " + file.string());
@@ -46,25 +58,31 @@ std::shared_ptr<const void> loadText(const std::filesystem::path& file, std::str
 std::shared_ptr<const void> loadJson(const std::filesystem::path& file, std::string_view path) {
   std::string bytes;
   if (!readFile(file, path, bytes)) return nullptr;
-  auto asset = std::make_shared<JsonAsset>();
-  try {
-    asset->json = Json::parse(bytes, nullptr, true, true);
-  } catch (const std::exception& e) {
-    // The parser's message names the line and column where it stopped.
-    Log::error(std::string(path) + ".json: cannot parse: " + e.what());
+  JsonRead read = readJson(bytes, kDocumentLimits);
+  if (!read) {
+    Log::error(std::string(path) + ".json: cannot parse: " + read.error);
     return nullptr;
   }
+  auto asset = std::make_shared<JsonAsset>();
+  asset->json = std::move(*read.json);
   return asset;
 }
 
 std::shared_ptr<const void> loadPng(const std::filesystem::path& file, std::string_view path) {
   std::string bytes;
   if (!readFile(file, path, bytes)) return nullptr;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int length = static_cast<int>(bytes.size());  // within int: kMaxResourceBytes
   int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                          static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (stbi_info_from_memory(data, length, &w, &h, &channels) && !imageSizeAllowed(w, h)) {
+    Log::error(file.string() + ": a " + std::to_string(w) + " x " + std::to_string(h) +
+               " picture is larger than any the game draws; not read");
+    return nullptr;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
   if (!pixels) {
-    Log::error(file.string() + ": not a readable PNG: " + stbi_failure_reason());
+    const char* why = stbi_failure_reason();
+    Log::error(file.string() + ": not a readable PNG: " + (why ? why : "unknown fault"));
     return nullptr;
   }
   auto asset = std::make_shared<ImageAsset>();

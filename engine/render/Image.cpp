@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,13 @@ std::optional<Image> decodeImage(std::span<const uint8_t> bytes, int channels) {
     return std::nullopt;
   }
   int w = 0, h = 0, n = 0;
-  uint8_t* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, channels);
+  const int length = static_cast<int>(bytes.size());
+  if (stbi_info_from_memory(bytes.data(), length, &w, &h, &n) && !imageSizeAllowed(w, h)) {
+    Log::error("cannot decode image: " + std::to_string(w) + " x " + std::to_string(h) +
+               " is larger than any picture the game reads");
+    return std::nullopt;
+  }
+  uint8_t* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &n, channels);
   if (!data) {
     Log::error(std::string("cannot decode image: ") +
                (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
@@ -76,23 +83,11 @@ std::optional<Image> loadImageFile(const std::filesystem::path& path, int channe
 bool writePngFile(const std::filesystem::path& path, const Image& image) {
   std::vector<uint8_t> png = encodePng(image);
   if (png.empty()) return false;
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
-      Log::error("cannot write '" + tmp.string() + "'");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    Log::error("cannot move the PNG into place at '" + path.string() + "': " + ec.message());
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  if (platform::writeFileAtomically(path,
+                                    std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
+    return true;
+  Log::error("cannot write the PNG '" + path.string() + "'");
+  return false;
 }
 
 }  // namespace engine

@@ -20,6 +20,13 @@ struct Image {
   }
 };
 
+// The largest picture the game reads (thumbnails and textures are far smaller): a file claiming
+// more is refused before its pixels are allocated.
+inline constexpr int kMaxImageSide = 8192;
+inline bool imageSizeAllowed(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
 // PNG bytes of the image (rows written top first, as PNG wants). Empty on failure.
 std::vector<uint8_t> encodePng(const Image& image);
 // Decodes PNG (or JPEG, BMP, TGA) bytes into RGBA32 or RGB24 (`channels` 4 or 3).

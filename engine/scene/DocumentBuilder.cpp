@@ -11,8 +11,10 @@
 
 namespace engine {
 namespace {
-// Templates being built right now, to stop one that contains itself.
+// Templates being built right now, to stop one that contains itself, or a chain of distinct
+// ones deeper than any document nests (each step recurses through the builder).
 std::vector<std::string> templateStack;
+constexpr size_t kMaxTemplateNesting = 16;
 
 const std::string_view objectMembers[] = {"name",       "active",   "tag",        "layer",
                                           "persistent", "template", "components", "children"};
@@ -96,7 +98,7 @@ GameObject* DocumentBuilder::buildTemplateIn(const Json& document, const std::st
 GameObject* DocumentBuilder::buildObject(const Json& object, GameObject* parent, BuildContext& context,
                                          const std::string& where, bool isRoot) {
   if (!object.is_object()) {
-    context.error(where, "expected an object, got " + object.dump());
+    context.error(where, "expected an object, got " + jsonPreview(object));
     return nullptr;
   }
   FieldReader r(object, context, where, nullptr);
@@ -114,6 +116,11 @@ GameObject* DocumentBuilder::buildObject(const Json& object, GameObject* parent,
   if (r.read("template", templatePath)) {
     if (std::find(templateStack.begin(), templateStack.end(), templatePath) != templateStack.end()) {
       r.error("template", "template '" + templatePath + "' contains itself; left out");
+      return nullptr;
+    }
+    if (templateStack.size() >= kMaxTemplateNesting) {
+      r.error("template", "templates nested deeper than " + std::to_string(kMaxTemplateNesting) + " at '" +
+                              templatePath + "'; left out");
       return nullptr;
     }
     auto doc = Resources::json(templatePath);

@@ -105,7 +105,7 @@ bool FieldReader::readEach(std::string_view key, const std::function<void(FieldR
 
 bool FieldReader::addRef(const Json& j, std::string field, std::function<bool(GameObject*)> assign) {
   if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string() || j.size() != 1) {
-    error(field, "expected {\"ref\": \"path\"}, got " + j.dump());
+    error(field, "expected {\"ref\": \"path\"}, got " + jsonPreview(j));
     return false;
   }
   context_.addReference(owner_, component_, j["ref"].get<std::string>(), where_ + "." + field,

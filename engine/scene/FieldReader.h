@@ -25,6 +25,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/platform/JsonRead.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -74,7 +75,7 @@ class FieldReader {
     const Json* j = member(key);
     if (!j) return false;
     if (fromJson(*j, out)) return true;
-    error(key, "value " + j->dump() + " has the wrong type");
+    error(key, "value " + jsonPreview(*j) + " has the wrong type");
     return false;
   }
 
@@ -99,7 +100,7 @@ class FieldReader {
         }
     std::string known;
     for (const EnumName<E>& n : names) known += (known.empty() ? "" : ", ") + std::string(n.name);
-    error(key, "value " + j->dump() + " is not one of " + known);
+    error(key, "value " + jsonPreview(*j) + " is not one of " + known);
     return false;
   }
 

@@ -1,6 +1,7 @@
 // Block registry: registration in table order, name lookup, unlocks and the career books.
 #include "game/Blocks/BlocksManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
 
@@ -178,11 +179,21 @@ void BlocksManager::growBooks(int id) {
   if (mainStationCargoCounts_->size() < need) mainStationCargoCounts_->resize(need, 0);
 }
 
+namespace {
+// Book arithmetic that stops at int's ends: stock read from a file may sit anywhere in range.
+int saturatingAdd(int a, long long b) {
+  const long long sum = a + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+}  // namespace
+
 void BlocksManager::addConsumeCargoCount(const Block& block, int count) {
   if (block.isCareerModeStoreUnlimit() || !validId(block.blockId, "addConsumeCargoCount")) return;
   growBooks(block.blockId);
-  consumeCargoCounts_[block.blockId] += count;
-  (*mainStationCargoCounts_)[block.blockId] -= count;
+  int& consumed = consumeCargoCounts_[block.blockId];
+  int& stock = (*mainStationCargoCounts_)[block.blockId];
+  consumed = saturatingAdd(consumed, count);
+  stock = saturatingAdd(stock, -static_cast<long long>(count));
 }
 
 int BlocksManager::getCollectedScientificId(int blockId) const {

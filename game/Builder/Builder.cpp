@@ -9,8 +9,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/Assembler/AssemblerLoader.h"
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
@@ -26,6 +28,7 @@
 #include "game/Builder/RotateSelector.h"
 #include "game/Builder/SVSelector.h"
 #include "game/Dparts/Dpart.h"
+#include "game/Dparts/DpartTypes.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/GamePath.h"
@@ -35,6 +38,7 @@
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
+#include "game/Pooler/ShipFiles/ShipFileText.h"
 #include "game/Pooler/ShipFiles/ShipThumbnail.h"
 #include "game/Utils/DFSGraph.h"
 #include "game/Utils/IConfigBox.h"
@@ -55,11 +59,6 @@ void wire(const char* path, std::function<void()> action) {
   engine::GameObject* o = engine::Runtime::current().findObject(path);
   if (engine::ui::Button* button = o ? o->getComponent<engine::ui::Button>() : nullptr)
     button->onClick.addListener(std::move(action));
-}
-
-// Buttons whose screens are not in this build stay hidden.
-void hide(const char* path) {
-  if (engine::GameObject* o = engine::Runtime::current().findObject(path)) o->setActive(false);
 }
 
 engine::Handle<engine::ui::Text> findText(const char* path) {
@@ -85,8 +84,8 @@ void followGrid(engine::GameObject* map) {
   if (!view) return;
   view->followGrid(
       [] {
-        const World* world = World::instance.get();
-        return world ? world->blocksEngine.get() : nullptr;
+        const Builder* builder = Builder::instance.get();
+        return builder ? builder->blocksEngine : nullptr;
       },
       Builder::gridLook());
 }
@@ -120,10 +119,11 @@ void Builder::awake() {
   }
   blocksManager = world->blocksManager;
   dpartsManager = world->dpartsManager;
-  // The grid asks this controller for the cover switch and the builder's deletion.
-  world->blocksEngine = std::make_unique<BlocksEngine>(
+  // The scene's grid, built once, here: it asks this controller for the cover switch and the
+  // builder's deletion.
+  grid = std::make_unique<BlocksEngine>(
       BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .builder = this});
-  blocksEngine = world->blocksEngine.get();
+  blocksEngine = grid.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   World::builderChangeMode = [](int mode) { changeMode(mode); };
   Vornak::IZoomBar::hooks.builderIsLoadParts = [] { return isLoadParts; };
@@ -145,8 +145,10 @@ void Builder::awake() {
   wire("Canvas/bander/load", [this] { onLoadButtonClick(); });
   wire("Canvas/bander/parts", [this] { onPartsButtonClick(); });
   wire("Canvas/bander/dparts", [this] { onDpartsButtonClick(); });
-  // The assembly load dialog is not in this build yet.
-  for (const char* path : {"Canvas/bander/dparts", "Canvas/bander/dpart-view"}) hide(path);
+  if (engine::GameObject* view = engine::Runtime::current().findObject("Canvas/bander/dpart-view"))
+    if ((dpartViewButton = view->getComponent<Vornak::IChangeImageButton>()))
+      dpartViewButton->addListener(
+          [this] { setDpartViewOpen(dpartViewButton ? dpartViewButton->value : true); });
   cardManager = std::make_unique<CardManager>(*blocksManager);
   engine::Runtime& rt = engine::Runtime::current();
   loadSelector = std::make_unique<LoadSelector>(*this, rt.findObject("Canvas/load selector"));
@@ -161,6 +163,7 @@ void Builder::awake() {
   builderSetting = std::make_unique<BuilderSetting>(rt.findObject("Canvas/setting"));
   builderMenu = std::make_unique<BuilderMenu>(*this, rt.findObject("Canvas/menu"));
   bpSelector = std::make_unique<BuilderPartsSelector>(*this, rt.findObject("Canvas/Parts Move"));
+  dpartsLoaderSelector = std::make_unique<AssemblerLoader>(rt.findObject("Canvas/dparts load selector"));
   followGrid(rt.findObject("2D Builder Map"));
   setSelectBlock(nullptr);
 
@@ -341,14 +344,12 @@ bool Builder::loadBlocks(const std::string& name) {
     }
     Block* prototype = blocksManager->getBlockById(record.id);
     if (!prototype || !isAtMap(record.coor)) continue;
-    ShipDesign one;
-    one.records.push_back(record);
-    one.placeInto(*blocksEngine);
-    if (Block* placed = blocksEngine->getBlock(record.coor)) {
+    if (Block* placed = BlockSaveRecord::load(*blocksEngine, record.data)) {
       placed->openHeatMapMode(false);
       blocksManager->addConsumeCargoCount(*placed, 1);
     }
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (droppedLocked) toast("Ununlocked blocks in the save have been automatically deleted", 100);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return true;
@@ -377,7 +378,8 @@ void Builder::showLoadFailure(const std::string& name, ShipFileStatus status) co
 
 void Builder::onSaveButtonClick() {
   subName = designName(nameFieldText());
-  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName)))
+  std::error_code ec;
+  if (!std::filesystem::exists(ShipDesign::pathOf(GamePath::shipsFolder, subName), ec))
     return onSaveConfigButtonClick();
   if (Vornak::IConfigBox* box = Vornak::IConfigBox::instance.get())
     return box->show(ILang::get("The save has already existed, is it covered?"),
@@ -412,10 +414,10 @@ std::vector<std::string> filesOf(const std::string& folder, const std::string& s
 }
 }  // namespace
 
-std::vector<std::string> Builder::listDesignFiles(const std::string& folder) {
+std::vector<std::string> Builder::listDesignFiles(const std::string& folder, const std::string& suffix) {
   std::vector<std::string> files;
-  for (std::string& file : filesOf(folder, ShipDesign::kSuffix)) {
-    if (ShipDesign::pathOf(folder, std::filesystem::path(file).stem().string()) != file) {
+  for (std::string& file : filesOf(folder, suffix)) {
+    if (ShipFileText::pathOf(folder, std::filesystem::path(file).stem().string(), suffix) != file) {
       log().warn("left out of the list: " + file + " (its name reads as another file)");
       continue;
     }
@@ -431,8 +433,7 @@ std::optional<std::vector<std::string>> Builder::listLoadFiles(const std::string
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return std::vector<std::string>{};
   toast("Loading", 0);
-  std::vector<std::string> files =
-      suffix == ShipDesign::kSuffix ? listDesignFiles(folder) : filesOf(folder, suffix);
+  std::vector<std::string> files = listDesignFiles(folder, suffix);
   for (const std::string& file : files) loadListing.push_back(std::filesystem::path(file).stem().string());
   if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
   return files;
@@ -451,7 +452,17 @@ bool Builder::openLoadSelector(bool isLoadPart) {
 
 bool Builder::onLoadButtonClick() { return openLoadSelector(false); }
 bool Builder::onPartsButtonClick() { return openLoadSelector(true); }
-bool Builder::onDpartsButtonClick() { return listLoadFiles(GamePath::dpartFolder, ".ass").has_value(); }
+bool Builder::onDpartsButtonClick() {
+  std::optional<std::vector<std::string>> files = listLoadFiles(GamePath::dpartFolder, AssemblyFile::kSuffix);
+  if (!files) return false;
+  std::error_code ec;
+  if (dpartsLoaderSelector && std::filesystem::is_directory(GamePath::dpartFolder, ec)) {
+    dpartsLoaderSelector->isLoadPart = false;
+    dpartsLoaderSelector->setFile(*files);
+    dpartsLoaderSelector->show();
+  }
+  return true;
+}
 
 // ---- ship fragment ----------------------------------------------------------------------
 
@@ -538,6 +549,7 @@ int Builder::drawPartsToMap() {
     blocksManager->addConsumeCargoCount(*block, 1);
     ++placed;
   }
+  LargeBlock::settleBrokenCells(*blocksEngine);
   if (CardManager* cards = CardManager::instance) cards->updatecargoCount();
   return placed;
 }
@@ -550,25 +562,51 @@ void Builder::clearPartsMap() {
     for (int i = parent->childCount() - 1; i >= 0; --i) engine::destroy(parent->child(i));
 }
 
-void Builder::loadDparts(const std::string& dpartName) {
+bool Builder::loadDparts(const std::string& dpartName) {
+  const std::string path = AssemblyFile::pathOf(GamePath::dpartFolder, dpartName);
   World::dpartName = dpartName;
-  if (!dpartsEngine) return;
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(path, ec);
+  ShipFileResult<AssemblyFile> file = ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, path);
+  if (exists) {
+    // Read and checked whole before the parts shown go.
+    file = AssemblyFile::readFile(path);
+    if (!file) {
+      log().warn("assembly not shown: " + file.message);
+      toastWithoutILang(ILang::get("Assembly is damaged") + ": " + dpartName, 100);
+      return false;
+    }
+  }
+  if (!dpartsEngine) return false;
   dpartsEngine->removeAllDpart();
   engine::GameObject* parent = World::dpartParentObject.get();
   if (parent)
     for (int i = parent->childCount() - 1; i >= 0; --i) engine::destroy(parent->child(i));
-  const std::string path = AssemblyFile::pathOf(GamePath::dpartFolder, dpartName);
-  if (!std::filesystem::exists(path)) {
+  if (!exists) {
     log().info(path + " is Not Exists");
-    return;
-  }
-  ShipFileResult<AssemblyFile> file = AssemblyFile::readFile(path);
-  if (!file) {
-    log().warn("assembly not shown: " + file.message);
-    return;
+    return true;
   }
   for (Dpart* part : file.value->createParts(parent, *dpartsEngine)) part->onBuilderModeCreate();
   if (parent) IUtils::centerOnChildrens(parent);
+  return true;
+}
+
+void Builder::onLoadAssemblerMap(const std::string& dpartName) {
+  toast("Loading", 0);
+  // A refused file leaves the parts shown, and the launch keeps the assembly they come from.
+  const std::string shown = World::dpartName;
+  if (!loadDparts(dpartName)) World::dpartName = shown;
+  // A timed toast that says why the file was refused stays up.
+  if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->hide();
+}
+
+void Builder::setDpartViewOpen(bool isOpen) {
+  if (Vornak::IChangeImageButton* button = dpartViewButton.get()) button->setValue(isOpen);
+  engine::GameObject* o = engine::Runtime::current().findObject("Main Camera");
+  if (auto* camera = o ? o->getComponent<engine::Camera>() : nullptr) {
+    constexpr uint32_t kPartsBit = 1u << DPART_LAYER;
+    camera->cullingMask = isOpen ? camera->cullingMask | kPartsBit : camera->cullingMask & ~kPartsBit;
+  }
 }
 
 // ---- launch -----------------------------------------------------------------------------

@@ -16,11 +16,13 @@
 #include "game/Blocks/IBuilderServices.h"
 #include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
+#include "game/Utils/IChangeImageButton.h"
 #include "game/Utils/IPoint.h"
 #include "game/Utils/IRect.h"
 
 namespace game {
 
+class AssemblerLoader;
 class BlocksEngine;
 class BindSelector;
 class BuilderMenu;
@@ -59,6 +61,7 @@ class Builder : public engine::Component, public IBuilderServices {
   // The interstitial advert bridge; asked only once a launch has passed every check.
   static std::function<void()> requestInterstitial;
 
+  std::unique_ptr<BlocksEngine> grid;  // the scene's block grid, built in awake; goes last
   BlocksEngine* blocksEngine = nullptr;
   BlocksManager* blocksManager = nullptr;
   DpartsManager* dpartsManager = nullptr;
@@ -71,8 +74,10 @@ class Builder : public engine::Component, public IBuilderServices {
   std::unique_ptr<BuilderMenu> builderMenu;
   std::unique_ptr<BuilderSetting> builderSetting;
   std::unique_ptr<BuilderPartsSelector> bpSelector;
-  engine::Handle<engine::ui::InputField> inputField;  // "Canvas/InputField": the design name
-  engine::Handle<engine::ui::Text> subNameText;       // "Canvas/InputField/Text"
+  std::unique_ptr<AssemblerLoader> dpartsLoaderSelector;       // the assembly shown over the grid
+  engine::Handle<Vornak::IChangeImageButton> dpartViewButton;  // "Canvas/bander/dpart-view"
+  engine::Handle<engine::ui::InputField> inputField;           // "Canvas/InputField": the design name
+  engine::Handle<engine::ui::Text> subNameText;                // "Canvas/InputField/Text"
   engine::Handle<engine::ui::Text> selectBlockText;
   engine::Handle<engine::GameObject> partsParentObject;  // "Parts Map"
   std::string subName;
@@ -132,20 +137,26 @@ class Builder : public engine::Component, public IBuilderServices {
   // Save button: asks before replacing an existing design.
   void onSaveButtonClick();
   void onSaveConfigButtonClick();
-  // The assembly shown over the grid.
-  void loadDparts(const std::string& dpartName);
+  // The assembly shown over the grid. A missing file leaves the grid without parts; one that
+  // cannot be read is reported and the parts shown stay (false).
+  bool loadDparts(const std::string& dpartName);
+  // The assembly load dialog's confirm: loadDparts under the "Loading" toast.
+  void onLoadAssemblerMap(const std::string& dpartName);
+  // Sets the parts-view button and shows or hides the parts (the main camera's parts layer).
+  void setDpartViewOpen(bool isOpen);
 
   // The top bar's load, fragment and assembly buttons: each does nothing while a fragment is
   // shown; otherwise it lists the designs (or assemblies) its dialog offers into loadListing,
-  // and the first two open the saved-ship browser on them, whole or as a fragment. False when
-  // it did nothing.
+  // and opens the saved-ship browser on them, whole or as a fragment, or the assembly load
+  // dialog. False when it did nothing.
   bool onLoadButtonClick();
   bool onPartsButtonClick();
   bool onDpartsButtonClick();
   std::vector<std::string> loadListing;  // names without folder and extension
-  // The design files directly inside the folder, by name. Names that would read another file
-  // (the file-name rule changes them) are left out with a log line.
-  static std::vector<std::string> listDesignFiles(const std::string& folder);
+  // The design files (or other files of the suffix) directly inside the folder, by name. Names
+  // that would read another file (the file-name rule changes them) are left out with a log line.
+  static std::vector<std::string> listDesignFiles(const std::string& folder,
+                                                  const std::string& suffix = ShipDesign::kSuffix);
 
   // ---- ship fragment ----
   // Shows the stored design over the grid as a fragment that mode 5 drags by whole cells; its

@@ -5,11 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Assembler/Assembler.h"
 #include "game/Builder/Builder.h"
 #include "game/Builder/BuilderSetting.h"
+#include "game/Pooler/Pooler.h"
 #include "game/Utils/ButtonColumn.h"
+#include "game/Utils/IToast.h"
 #include "game/Utils/Lang/ILang.h"
 
 namespace game {
@@ -27,13 +31,16 @@ BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans)
     listen(rectTrans, "Resume game", [this] { onResumeGameClick(); });
     listen(rectTrans, "Clear map", [this] { onClearMapClick(); });
     listen(rectTrans, "Setting", [this] { onSettingClick(); });
-    // Their screens (upload panel, assembler, wiki, main menu) are not in this build: the
-    // column closes up over them.
-    static constexpr std::pair<const char*, bool> kRows[] = {
-        {"Resume game", true}, {"Clear map", true}, {"Share", false},       {"Assembler", false},
-        {"Open wiki", false},  {"Setting", true},   {"Back to menu", false}};
+    listen(rectTrans, "Assembler", [this] { onAssemblerClick(); });
+    // Their screens (upload panel, wiki, main menu) are not in this build: the column closes up
+    // over them.
+    const std::pair<const char*, bool> rows[] = {
+        {"Resume game", true},  {"Clear map", true},
+        {"Share", false},       {"Assembler", Pooler::hasScene(Assembler::curScenceName)},
+        {"Open wiki", false},   {"Setting", true},
+        {"Back to menu", false}};
     std::vector<std::pair<engine::GameObject*, bool>> column;
-    for (const auto& [name, usable] : kRows) column.emplace_back(rectTrans->find(name), usable);
+    for (const auto& [name, usable] : rows) column.emplace_back(rectTrans->find(name), usable);
     closeUpButtonColumn(dynamic_cast<engine::ui::RectTransform*>(rectTrans->transform()), column);
     if (engine::GameObject* t = rectTrans->find("Setting/Text"))
       SettingText = t->getComponent<engine::ui::Text>();
@@ -52,6 +59,13 @@ void BuilderMenu::show(bool on) {
 void BuilderMenu::onClearMapClick() {
   builder_.clearMap();
   show(false);
+}
+
+void BuilderMenu::onAssemblerClick() {
+  if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->show("Loading");
+  Assembler::IS_FORM_POOLER = false;
+  Assembler::IS_LOAD_LAST = false;
+  engine::SceneManager::get().loadScene(Assembler::curScenceName);
 }
 
 void BuilderMenu::onSettingClick() {

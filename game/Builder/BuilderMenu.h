@@ -1,6 +1,6 @@
-// BuilderMenu: the builder's menu panel ("Canvas/menu"): resume, clear the map, open the
-// settings panel. Its buttons for screens this build does not have (share, assembler, wiki,
-// back to the main menu) are hidden.
+// BuilderMenu: the builder's menu panel ("Canvas/menu"): resume, clear the map, the assembler,
+// open the settings panel. Its buttons for screens this build does not have (share, wiki, back
+// to the main menu) are hidden.
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -20,6 +20,8 @@ class BuilderMenu {
   void onResumeGameClick() { show(false); }
   void onClearMapClick();
   void onSettingClick();
+  // Leaves for the assembler on a fresh assembly (not "Last Ship").
+  void onAssemblerClick();
 
   engine::Handle<engine::ui::Text> SettingText;  // "Canvas/menu/Setting/Text"
 

@@ -6,66 +6,30 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "game/Builder/LoadDialog.h"
 #include "game/Builder/LoadDrawer.h"
-#include "game/Utils/IScrollView.h"
 
 namespace game {
 
 class Builder;
 
-class LoadSelector {
+class LoadSelector : public LoadDialog<LoadDrawer> {
  public:
-  // Room kept up front; a longer list keeps growing (the list scrolls), so no design is left out.
-  static constexpr size_t kDrawerRoom = 200;
-
   // loadSelectorObject: "Canvas/load selector" (child 0 "Scroll View", 1 title with its text as
   // child 0, 2 confirm, 3 cancel, 4 delete), or null. Hides the panel and deletes the thumbnails
-  // whose design is gone.
+  // whose design is gone. isLoadPart: confirm loads a ship fragment instead of the whole design.
   LoadSelector(Builder& builder, engine::GameObject* loadSelectorObject);
-  ~LoadSelector();
-  LoadSelector(const LoadSelector&) = delete;
-  LoadSelector& operator=(const LoadSelector&) = delete;
 
-  bool isLoadPart = false;  // confirm loads a ship fragment instead of the whole design
+  void onConfirmButtonClick() override;
+  void onCancelButtonClick() override;
 
-  // One drawer per design file, in the given order; nothing highlighted, thumbnail turn 0.
-  void setFile(const std::vector<std::string>& files);
-  // Title "Load part" in fragment mode, else "Load".
-  void show();
-  void hide();
-  bool isShown() const { return shown_; }
-  // Once a frame: the next drawer without a thumbnail makes it.
-  void updata();
-  void onDrawerClick(int rank);
-  void onConfirmButtonClick();
-  void onCancelButtonClick();
-  // Asks before deleting the highlighted design.
-  void onDelButtonClick();
-  // The answer yes: deletes the design that was asked about and lists the folder again.
-  void onDelConfigButtonClick();
-
-  const std::vector<std::unique_ptr<LoadDrawer>>& drawers() const { return loadDrawerArr_; }
-  LoadDrawer* getActivitedDrawer() const { return activitedDrawer_; }
-  int getFilesCount() const { return filesCount_; }
-  int getThumbnailTurn() const { return loadThumbnailImageCount_; }
-  engine::GameObject* getObject() const { return loadSelectorObject_.get(); }
+ protected:
+  std::unique_ptr<LoadDrawer> makeDrawer(const std::string& file, Vornak::IScrollView* list,
+                                         int rank) override;
+  std::vector<std::string> listFiles() const override;
 
  private:
-  void clearDrawers();
-
   Builder& builder_;
-  engine::Handle<engine::GameObject> loadSelectorObject_;
-  engine::Handle<engine::ui::Text> titleText_;
-  engine::Handle<Vornak::IScrollView> iScrollView_;
-  std::vector<std::unique_ptr<LoadDrawer>> loadDrawerArr_;
-  LoadDrawer* activitedDrawer_ = nullptr;
-  int filesCount_ = 0;
-  int loadThumbnailImageCount_ = 0;
-  std::string askedToDelete_;  // the path the delete question named
-  bool shown_ = false;
 };
 
 }  // namespace game

@@ -101,7 +101,8 @@ std::string Dpart::getSelfTexturePath() const {
 void Dpart::loadIcon() {
   iconSprite.reset();
   if (isMod) {
-    if (!std::filesystem::exists(iconTexturePath)) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(iconTexturePath, ec)) return;
     if (auto texture = engine::Texture2D::fromFile(iconTexturePath))
       iconSprite =
           std::make_shared<engine::Sprite>(engine::Sprite::create(texture, {0, 0, 500, 400}, {0.5f, 0.5f}));

@@ -19,6 +19,8 @@
 #include "game/GameSetting.h"
 #include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/WaterBackGround.h"
+#include "game/Pooler/2D/WaveMono.h"
+#include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
@@ -63,8 +65,9 @@ Pooler::Pooler() = default;
 Pooler::~Pooler() { stopUpdataThread(); }
 
 void Pooler::awake() {
-  // The run starts here: every field of it at its first value.
+  // The run starts here: every field of it at its first value, and the services the grid asks.
   seaRun_ = std::make_unique<SeaRun>();
+  seaRun_->services = std::make_unique<PoolerServices>(*seaRun_, *this);
   instance = this;
   World* world = World::instance.get();
   if (!world || !world->blocksManager) {
@@ -73,25 +76,29 @@ void Pooler::awake() {
   }
   blocksManager = world->blocksManager;
   dpartsManager = world->dpartsManager;
-  // The grid is the scene's; it is rebuilt here so that it asks this controller what it asks
-  // of the sea (tags, attitude, pools).
+  // The scene's grid, built once, here: the run owns it and it asks the run's services what it
+  // asks of the sea (tags, attitude, pools).
   IBlockCellLayer* cells = nullptr;  // none: the grid keeps a headless layer
-  if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
+  if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map")) {
     if (ShipGridView* view = map->getComponent<ShipGridView>()) {
       view->setMapSize(World::mapSize);
       cells = &ShipGridView::link(view);
     }
-  world->blocksEngine = std::make_unique<BlocksEngine>(
-      BlocksEngineSetup{.mapSize = World::mapSize, .registry = blocksManager, .cells = cells, .sea = this});
-  blocksEngine = world->blocksEngine.get();
+  } else {
+    Log::input().warn("no \"2D Builder Map\" in the scene: the block grid runs without a view");
+  }
+  seaRun_->grid = std::make_unique<BlocksEngine>(BlocksEngineSetup{
+      .mapSize = World::mapSize, .registry = blocksManager, .cells = cells, .sea = seaRun_->services.get()});
+  blocksEngine = seaRun_->grid.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
   Log::input().info("achievements: not in this build yet");
-  Log::input().info("AI boats: not in this build yet (no nearest boat, no waves)");
   subName = World::mapName;
   if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
     mapTransform_ = map->transform();
 
   PoolerRun& r = run();
+  if (engine::GameObject* banner = engine::Runtime::current().findObject("Canvas/wave"))
+    waveMono = banner->getComponent<WaveMono>();
   if (engine::GameObject* mode =
           engine::Runtime::current().findObject("Canvas/radar rect/radar text rect/mode"))
     r.modeText = mode->getComponent<engine::ui::Text>();
@@ -117,11 +124,12 @@ void Pooler::awake() {
   }
   // The advanced terrain sonar starts closed, its shader switch too: marked open, then closed.
   m_Open_TerrainAdvSonar = 1;
-  setAdvTerrainSonarOpen(false);
+  services().setAdvTerrainSonarOpen(false);
   collectedScientific = 0;
 }
 
 void Pooler::start() {
+  seaRun_->steps.controllers.emplace_back(this);
   if (!blocksEngine) return;
   blocksManager->setBlocksOnRegister();
   if (!loadShipMap()) return backToBuilder("the hull could not be read");
@@ -196,7 +204,8 @@ void Pooler::loadDpartsMap() {
     text = ISecretLoad::readWithVerifyMd5(FromShip_AssName);
   } else {
     const std::string file = AssemblyFile::pathOf(GamePath::dpartFolder, kLastShip);
-    if (std::filesystem::exists(file)) text = IUtils::readFromTxt(file);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) text = IUtils::readFromTxt(file);
   }
   ShipFileResult<AssemblyFile> assembly =
       ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no assembly");
@@ -265,8 +274,31 @@ void Pooler::loadPoolerData() {
   Log::input().info("career areas: not in this build yet");
 }
 
-// The wave banner and the boats come with the AI boats; with them off nothing runs either way.
-void Pooler::startAiSequence() {}
+void Pooler::startAiSequence() {
+  if (!GameSetting::isCreateAi) return;
+  WaveMono* banner = waveMono.get();
+  if (!banner) {
+    Log::input().warn("AI boats: no wave banner \"Canvas/wave\"; no waves");
+    return;
+  }
+  engine::Handle<Pooler> self(this);
+  banner->setShowFinishedListener([self] {
+    if (Pooler* pooler = self.get()) pooler->onWaveMoveEnd();
+  });
+}
+
+void Pooler::onWaveMoveEnd() {
+  AISubMono::createAi(run().wave);
+  run().isStartBattle = true;
+}
+
+void Pooler::entrnNextWave() {
+  PoolerRun& r = run();
+  if (!r.isStartBattle) return;  // this wave has been announced already
+  r.isStartBattle = false;
+  ++r.wave;
+  if (WaveMono* banner = waveMono.get()) banner->startShow(r.wave);
+}
 
 engine::Routine Pooler::FirstFrameLoad() {
   co_await engine::nextFrame();

@@ -1,7 +1,8 @@
 // Pooler: the controller of the sea scene "Pooler". At creation it makes the run (SeaRun) that
-// holds the run's state and goes with it; at start it turns the stored design into a running ship (hull into
-// the grid, recentring, hull tags, parts, fill, tonnage, HUD, block start hooks, cargo cells) and starts the
-// worker. Every 0.05 s of frame time it runs one tick; it is also the grid's ISeaServices.
+// holds the run's state, its ship services and the scene's grid, and goes with it; at start it
+// turns the stored design into a running ship (hull into the grid, recentring, hull tags, parts,
+// fill, tonnage, HUD, block start hooks, cargo cells) and starts the worker. Every 0.05 s of
+// frame time it runs one tick.
 //
 // One tick (unless paused, or frame stepping is on and L did not go down this frame):
 //   mass = 0 → tonnage recount → water ring from the 3D depth and roll → surface air refill
@@ -49,8 +50,9 @@ class GridWorker;
 class MainSubmarine;
 class PoolerUI;
 class ShipDesign;
+class WaveMono;
 
-class Pooler : public engine::Component, public PoolerServices {
+class Pooler : public engine::Component {
  public:
   static constexpr const char* curScenceName = "Pooler";
   static constexpr const char* kLastShip = "Last Ship";
@@ -83,6 +85,7 @@ class Pooler : public engine::Component, public PoolerServices {
   std::unique_ptr<DpartsEngine> dpartsEngine;
   std::unique_ptr<PoolerUI> poolerUI;
   std::string subName;
+  engine::Handle<WaveMono> waveMono;  // the wave banner, "Canvas/wave"
   int fireWeapon = 0;
   float collectedScientific = 0;
   int m_Open_TerrainAdvSonar = 0;
@@ -105,7 +108,10 @@ class Pooler : public engine::Component, public PoolerServices {
   void awake() override;
   void start() override;
   void update() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is the controller's:
+  // the seabed height and the drag profile, once set up.
   void fixedUpdate() override;
+  void physicsStep();
   void onDestroy() override;
   void onApplicationQuit() override;
 
@@ -119,9 +125,16 @@ class Pooler : public engine::Component, public PoolerServices {
   void initMapBlocks();
   void initCargoArea();
   void loadPoolerData();
+  // With AI boats on, the banner's end launches the wave (the banner shows wave 1 at its start).
   void startAiSequence();
   engine::Routine FirstFrameLoad();
   void startUpdataThread();
+
+  // ---- AI waves ----
+  // The banner has slid out: the wave's boats come.
+  void onWaveMoveEnd();
+  // The last boat of the wave has sunk: the banner announces the next one. Only once per wave.
+  void entrnNextWave();
 
   // ---- tick ----
   // The per-frame step with this frame's time.
@@ -136,6 +149,9 @@ class Pooler : public engine::Component, public PoolerServices {
   void stopUpdataThread();
   // World height of the seabed under the submarine while a terrain sonar works.
   void calculateTerrainPosY();
+  // The aim value of the nearest AI boat for predictor blocks: its bearing from the submarine's
+  // nose in whole degrees x 100, plus the gun's aim pitch and 0.99. Then the boats report anew.
+  void calculateShotPredict();
   // Width profile of the hull's solid cells, the lowest underwaterCount + 3 rows summed.
   void updateDrag();
 
@@ -156,21 +172,14 @@ class Pooler : public engine::Component, public PoolerServices {
   IRect getShipRect() const { return shipRect2; }
   // The run this controller made in awake; it goes with the controller.
   SeaRun& seaRun() const { return *seaRun_; }
+  // The run's ship services: the grid's ISeaServices and what the ship's blocks, parts and HUD ask.
+  PoolerServices& services() const { return *seaRun_->services; }
   bool isSetUp() const { return setUp_; }
   int ticksRun() const { return ticks_; }
   int threadPassesRun() const;
   bool isWorkerRunning() const;
   // The 2D view's world position of a cell's display object.
   glm::vec3 cellWorldPosition(IPoint coor) const;
-
-  // ---- ISeaServices ----
-  int heatMapMode() const override { return seaRun_->pooler.HeatMap_Mode; }
-  int getOutsideAreaTag(IPoint coor) const override;
-  int getCargoAreaTag(IPoint coor) const override;
-  float temperatureDiff() const override;
-  float inversion() const override;
-  float pitch() const override;
-  void chargeAir(float charge) override;
 
  private:
   void backToBuilder(const std::string& reason);

@@ -12,6 +12,7 @@
 #include "game/Pooler/3D/FollowSub.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/PoolerShotCamera.h"
+#include "game/Pooler/3D/SeaWorldComponentTypes.h"
 #include "game/Pooler/3D/SphereRangeConstraint3D.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Gui/HudComponentTypes.h"
@@ -22,6 +23,7 @@ namespace game {
 
 void registerPoolerComponentTypes() {
   registerHudComponentTypes();
+  registerSeaWorldComponentTypes();
   engine::ComponentTypes::add<Pooler>(
       "Pooler", std::function<void(Pooler&, engine::FieldReader&)>(
                     [](Pooler& p, engine::FieldReader& r) { r.read("frameDebug", p.frameDebug); }));

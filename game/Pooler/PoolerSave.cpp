@@ -61,7 +61,7 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
   const CareerSave& careerSave = run().careerSave;
   if (isRecoveryMainShip) {
     runOrSay(careerSave.recoveryPower, "station power recovery");
-    recoveryBlocksScientific();
+    services().recoveryBlocksScientific();
     ISecretLoad::setScientific(ISecretLoad::getScientific() + collectedScientific);
   } else {
     saveMainShip();

@@ -19,6 +19,7 @@
 #include "game/Blocks/Machines/Signal/Searchlight.h"
 #include "game/Blocks/Machines/Signal/Wireless.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
+#include "game/Pooler/2D/PoolBlockParams.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Gui/BlockProgress.h"
@@ -42,14 +43,11 @@ float random01() {
 
 }  // namespace
 
-Pooler& PoolerServices::self() { return static_cast<Pooler&>(*this); }
-const Pooler& PoolerServices::self() const { return static_cast<const Pooler&>(*this); }
-
 template <class Fn>
 bool PoolerServices::scanShip(Fn&& fn) const {
-  const BlocksEngine* grid = self().blocksEngine;
+  const BlocksEngine* grid = run_.grid.get();
   if (!grid) return false;
-  const IRect& r = self().shipRect2;
+  const IRect& r = pooler_.shipRect2;
   const IPoint size = grid->getMapSize();
   // The rectangle's maximum corner is exclusive: the scan ends 2 short of it, inclusive.
   const int x0 = std::max(0, r.x - 3), x1 = std::min(size.x - 1, r.x + r.with - 2);
@@ -62,40 +60,40 @@ bool PoolerServices::scanShip(Fn&& fn) const {
 
 // ---- electricity ----
 
-ElectricPool* PoolerServices::electricPool() { return &self().seaRun().electricPool; }
+ElectricPool* PoolerServices::electricPool() { return &run_.electricPool; }
 
 void PoolerServices::refreshElectricMeter() {
-  const ElectricPool::Meter m = self().seaRun().electricPool.meter();
+  const ElectricPool::Meter m = run_.electricPool.meter();
   meterCapacity_ = m.capacity;
   meterStored_ = m.stored;
 }
 
 float PoolerServices::requireElectric(Block& taker, float require) {
-  const float got = self().seaRun().electricPool.requireElectric(&taker, require);
+  const float got = run_.electricPool.requireElectric(&taker, require);
   refreshElectricMeter();
-  if (PoolerUI* ui = self().poolerUI.get()) ui->updateElectric(meterStored_);
+  if (PoolerUI* ui = pooler_.poolerUI.get()) ui->updateElectric(meterStored_);
   return got;
 }
 
 void PoolerServices::chargeElectric(Block& generator, float charge) {
-  self().seaRun().electricPool.chargeElectric(&generator, charge);
+  run_.electricPool.chargeElectric(&generator, charge);
   refreshElectricMeter();
-  if (PoolerUI* ui = self().poolerUI.get()) ui->updateElectric(meterStored_);
+  if (PoolerUI* ui = pooler_.poolerUI.get()) ui->updateElectric(meterStored_);
 }
 
 void PoolerServices::requestMaxElectricRecount() {
   refreshElectricMeter();
-  if (PoolerUI* ui = self().poolerUI.get()) ui->updateMaxElectric(meterCapacity_, meterStored_);
+  if (PoolerUI* ui = pooler_.poolerUI.get()) ui->updateMaxElectric(meterCapacity_, meterStored_);
 }
 
 // ---- air ----
 
 float PoolerServices::requireAir(float require) {
   if (!(require > 0.0f)) return 0.0f;
-  const BlocksEngine* grid = self().blocksEngine;
-  const AreaGrid& outsideArea = self().seaRun().pooler.outsideArea;
+  const BlocksEngine* grid = run_.grid.get();
+  const AreaGrid& outsideArea = run_.pooler.outsideArea;
   if (!grid || outsideArea.empty()) return 0.0f;
-  const IRect& r = self().shipRect2;
+  const IRect& r = pooler_.shipRect2;
   float taken = 0.0f;
   for (int x = r.x; x < r.x + r.with && taken < require; ++x)
     for (int y = r.y; y < r.y + r.height && taken < require; ++y) {
@@ -103,8 +101,37 @@ float PoolerServices::requireAir(float require) {
       Block* b = grid->getBlock(x, y);
       if (b && b->getCanStoreAir() > 0 && b->getStoreAir() > 0) taken += b->requireAir(require - taken);
     }
-  if (PoolerUI* ui = self().poolerUI.get()) ui->refreshAirMeter();
+  if (PoolerUI* ui = pooler_.poolerUI.get()) ui->refreshAirMeter();
   return taken;
+}
+
+void PoolerServices::chargeAir(float charge) {
+  const BlocksEngine* grid = run_.grid.get();
+  const AreaGrid& outsideArea = run_.pooler.outsideArea;
+  if (!grid || outsideArea.empty()) return;
+  const IRect& r = pooler_.shipRect2;
+  for (int x = r.x; x < r.x + r.with && charge > 0; ++x)
+    for (int y = r.y; y < r.y + r.height && charge > 0; ++y) {
+      if (outsideArea.at(x, y) != Inside) continue;
+      Block* block = grid->getBlock(x, y);
+      if (block && block->getCanStoreAir() > 0) charge = block->chargeAir(charge);
+    }
+  if (PoolerUI* ui = pooler_.poolerUI.get()) ui->refreshAirMeter();
+}
+
+// ---- the grid's questions ----
+
+int PoolerServices::getOutsideAreaTag(IPoint coor) const {
+  return run_.pooler.outsideArea.get(coor.x, coor.y, FarOutside);
+}
+
+int PoolerServices::getCargoAreaTag(IPoint coor) const {
+  return run_.pooler.cargoArea.get(coor.x, coor.y, 0);
+}
+
+float PoolerServices::temperatureDiff() const {
+  const PoolBlockParams* params = PoolBlockParams::instance.get();
+  return params ? params->temperature_diff : 5.0f;
 }
 
 // ---- ammunition and firing ----
@@ -114,17 +141,17 @@ bool PoolerServices::takeOneTorpedp(Block& taker) {
 }
 
 bool PoolerServices::takeOneShell(Block& taker) {
-  BlocksEngine* grid = self().blocksEngine;
+  BlocksEngine* grid = run_.grid.get();
   return scanShip([&](Block& b) { return !b.isNeedDelete() && b.giveOneShell(*grid, &taker); });
 }
 
 bool PoolerServices::takeOneDepthCharge(Block& taker) {
-  BlocksEngine* grid = self().blocksEngine;
+  BlocksEngine* grid = run_.grid.get();
   return scanShip([&](Block& b) { return !b.isNeedDelete() && b.giveOneDepthCharge(*grid, &taker); });
 }
 
 void PoolerServices::fireOneTorpedp(Block& /*firer*/, float targetAngle, glm::vec3 firePos, float deep) {
-  if (const auto& make2DTorpedp = self().seaRun().pooler.make2DTorpedp) {
+  if (const auto& make2DTorpedp = run_.pooler.make2DTorpedp) {
     make2DTorpedp(firePos);
   } else if (!engine::Resources::fileFor(kTorpedpTemplate, engine::ResourceKind::Json).empty()) {
     engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map");
@@ -135,16 +162,16 @@ void PoolerServices::fireOneTorpedp(Block& /*firer*/, float targetAngle, glm::ve
 }
 
 void PoolerServices::changeFireWeapon(int fireWeapon) {
-  self().fireWeapon = fireWeapon;
-  if (PoolerUI* ui = self().poolerUI.get()) ui->changeFireImageWeapon(fireWeapon);
+  pooler_.fireWeapon = fireWeapon;
+  if (PoolerUI* ui = pooler_.poolerUI.get()) ui->changeFireImageWeapon(fireWeapon);
 }
 
 // ---- cargo ----
 
 bool PoolerServices::addCargo(const Block& blockStatic) {
-  BlocksEngine* grid = self().blocksEngine;
+  BlocksEngine* grid = run_.grid.get();
   if (!grid) return false;
-  for (IPoint c : self().cargoCoors)
+  for (IPoint c : pooler_.cargoCoors)
     if (const Block* b = grid->getBlock(c); b && b->isAir()) {
       grid->createBlock(c, blockStatic, false);
       return true;
@@ -153,9 +180,9 @@ bool PoolerServices::addCargo(const Block& blockStatic) {
 }
 
 bool PoolerServices::depositCargo(Block& cargoBlock) {
-  BlocksEngine* grid = self().blocksEngine;
+  BlocksEngine* grid = run_.grid.get();
   if (!grid) return false;
-  for (IPoint c : self().cargoCoors)
+  for (IPoint c : pooler_.cargoCoors)
     if (const Block* b = grid->getBlock(c); b && b->isAir()) {
       cargoBlock.moveTo(c);  // a block waiting for deletion stays put
       return true;
@@ -166,8 +193,8 @@ bool PoolerServices::depositCargo(Block& cargoBlock) {
 bool PoolerServices::getCargos(const std::vector<const Block*>& blocksStatic, const std::vector<int>& counts,
                                std::vector<IPoint>& coors, bool remove) {
   coors.clear();
-  BlocksEngine* grid = self().blocksEngine;
-  const std::vector<IPoint>& cells = self().cargoCoors;
+  BlocksEngine* grid = run_.grid.get();
+  const std::vector<IPoint>& cells = pooler_.cargoCoors;
   if (!grid || blocksStatic.size() != counts.size()) return false;
   long long total = 0;
   for (int n : counts) total += std::max(0, n);
@@ -194,7 +221,7 @@ bool PoolerServices::getCargos(const std::vector<const Block*>& blocksStatic, co
 // ---- recovery ----
 
 std::vector<int> PoolerServices::getRecoveryShipBlocks() const {
-  const BlocksManager* registry = self().blocksManager;
+  const BlocksManager* registry = pooler_.blocksManager;
   std::vector<int> counts(registry ? static_cast<size_t>(registry->getBlockCount()) : 0, 0);
   scanShip([&](Block& b) {
     const int tag = b.isCanStoreInWarehouse();
@@ -215,7 +242,7 @@ float PoolerServices::recoveryBlocksScientific() {
     }
     return false;
   });
-  self().collectedScientific += sum;
+  pooler_.collectedScientific += sum;
   return sum;
 }
 
@@ -223,14 +250,14 @@ float PoolerServices::recoveryBlocksScientific() {
 
 engine::AudioSource* PoolerServices::effectsSource() {
   if (!effects_.get())
-    if (engine::GameObject* o = self().gameObject()) effects_ = o->addComponent<engine::AudioSource>();
+    if (engine::GameObject* o = pooler_.gameObject()) effects_ = o->addComponent<engine::AudioSource>();
   return effects_.get();
 }
 
 engine::AudioSource* PoolerServices::musicSource() {
   if (!music_.get()) {
     engine::GameObject* camera = engine::Runtime::current().findObject("Main Camera");
-    if (!camera) camera = self().gameObject();
+    if (!camera) camera = pooler_.gameObject();
     if (camera) {
       engine::AudioSource* s = camera->getComponent<engine::AudioSource>();
       music_ = s ? s : camera->addComponent<engine::AudioSource>();
@@ -272,11 +299,11 @@ void PoolerServices::decSearchlightCount() { Searchlight::decSearchlightCount();
 
 void PoolerServices::onLastWirelessLost() {
   RunSummary s;
-  s.seconds = static_cast<int>(engine::Time::time() - self().startSecond);
-  const SeaRun& run = self().seaRun();
+  s.seconds = static_cast<int>(engine::Time::time() - pooler_.startSecond);
+  const SeaRun& run = run_;
   s.maxDeep = static_cast<int>(run.mainSubmarine.maxDeep);
   s.wave = run.pooler.wave;
-  if (const PoolerUI* ui = self().poolerUI.get()) s.attackAiCount = ui->attackAiCount;
+  if (const PoolerUI* ui = pooler_.poolerUI.get()) s.attackAiCount = ui->attackAiCount;
   if (run.pooler.showGameOver) return run.pooler.showGameOver(s);
   Log::input().info("the last radio is lost: the run is over after " + std::to_string(s.seconds) + " s");
 }
@@ -289,13 +316,15 @@ glm::vec4 PoolerServices::getHeatColor(float t) const {
 }
 
 void PoolerServices::setAdvTerrainSonarOpen(bool open) {
-  int& state = self().m_Open_TerrainAdvSonar;
+  int& state = pooler_.m_Open_TerrainAdvSonar;
   if ((state == 1) == open) return;
   state = open ? 1 : 0;
   engine::Shader::setGlobalVector("_OpenSonar", {open ? 1.0f : 0.0f, 0, 0, 0});
 }
 
-bool PoolerServices::isOpenAdvTerrainSonar() const { return self().m_Open_TerrainAdvSonar == 1; }
+float PoolerServices::shotPredictorData() const { return run_.pooler.shotPredictorData; }
+
+bool PoolerServices::isOpenAdvTerrainSonar() const { return pooler_.m_Open_TerrainAdvSonar == 1; }
 
 void PoolerServices::changeMode(int mode) {
   Pooler::run().POOLER_MODE = mode;
@@ -305,33 +334,33 @@ void PoolerServices::changeMode(int mode) {
 
 // ---- the submarine body ----
 
-float PoolerServices::submarineSpeed() const { return self().seaRun().mainSubmarine.speed; }
+float PoolerServices::submarineSpeed() const { return run_.mainSubmarine.speed; }
 
-int PoolerServices::submarineForward() const { return self().seaRun().mainSubmarine.forward; }
+int PoolerServices::submarineForward() const { return run_.mainSubmarine.forward; }
 
 bool PoolerServices::isAboveSeaLine(IPoint coor) const {
-  const SeaRun& run = self().seaRun();
-  return (run.pooler.blocksMapQuaternion * self().cellWorldPosition(coor)).y > run.water.waterLevelY;
+  const SeaRun& run = run_;
+  return (run.pooler.blocksMapQuaternion * pooler_.cellWorldPosition(coor)).y > run.water.waterLevelY;
 }
 
 void PoolerServices::addForwardForceBlock(const std::shared_ptr<Block>& block) {
-  self().seaRun().mainSubmarine.forwardForceBlocks.push_back(block);
+  run_.mainSubmarine.forwardForceBlocks.push_back(block);
 }
 
 void PoolerServices::removeForwardForceBlock(const Block& block) {
-  MainSubmarine::removeForceBlock(self().seaRun().mainSubmarine.forwardForceBlocks, block);
+  MainSubmarine::removeForceBlock(run_.mainSubmarine.forwardForceBlocks, block);
 }
 
 void PoolerServices::addSideForceBlock(const std::shared_ptr<Block>& block) {
-  self().seaRun().mainSubmarine.sideForceBlocks.push_back(block);
+  run_.mainSubmarine.sideForceBlocks.push_back(block);
 }
 
 void PoolerServices::removeSideForceBlock(const Block& block) {
-  MainSubmarine::removeForceBlock(self().seaRun().mainSubmarine.sideForceBlocks, block);
+  MainSubmarine::removeForceBlock(run_.mainSubmarine.sideForceBlocks, block);
 }
 
 bool PoolerServices::isLightButtonOn() const {
-  const PoolerUI* ui = self().poolerUI.get();
+  const PoolerUI* ui = pooler_.poolerUI.get();
   return ui && ui->isLightButtonOn();
 }
 
@@ -339,6 +368,6 @@ void PoolerServices::setBlockProgress(float fraction) {
   if (BlockProgress* bar = BlockProgress::instance.get()) bar->setValue(fraction);
 }
 
-void PoolerServices::setLightLevel(int level) { self().seaRun().mainSubmarine.lightLevel = level; }
+void PoolerServices::setLightLevel(int level) { run_.mainSubmarine.lightLevel = level; }
 
 }  // namespace game

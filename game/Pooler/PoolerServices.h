@@ -1,6 +1,8 @@
-// The ship services the Pooler (which derives from this) gives blocks, run-scripts, HUD and
-// career screens: electricity and air pools, ammunition, cargo, recovery, sounds, counters and
-// the heat colour. They read the Pooler's grid and tags and never fail loudly.
+// The ship services of a sea run: what the grid asks of the sea (hull tags, heat-map mode, heat
+// factor, attitude) and what blocks, run-scripts, HUD and career screens ask of the ship:
+// electricity and air pools, ammunition, cargo, recovery, sounds, counters and the heat colour.
+// The run owns them (SeaRun::services, built by Pooler::awake); they read the run's state and the
+// controller's ship rectangle, cargo cells and HUD, and never fail loudly.
 #pragma once
 #include <functional>
 #include <glm/vec3.hpp>
@@ -22,10 +24,22 @@ namespace game {
 class Block;
 class Pooler;
 
-class PoolerServices : public ISeaServices {
+class PoolerServices final : public ISeaServices {
  public:
   // What the game-over panel shows (PoolerRun::showGameOver).
   using RunSummary = game::RunSummary;
+
+  PoolerServices(SeaRun& run, Pooler& pooler) : run_(run), pooler_(pooler) {}
+  PoolerServices(const PoolerServices&) = delete;
+  PoolerServices& operator=(const PoolerServices&) = delete;
+
+  // ---- what the grid asks of the sea (the worker's thread pass too: they read this run) ----
+  int heatMapMode() const override { return run_.pooler.HeatMap_Mode; }
+  int getOutsideAreaTag(IPoint coor) const override;
+  int getCargoAreaTag(IPoint coor) const override;
+  float temperatureDiff() const override;
+  float inversion() const override { return run_.mainSubmarine.inversion; }
+  float pitch() const override { return run_.mainSubmarine.pitch; }
 
   // ---- electricity ----
   ElectricPool* electricPool() override;
@@ -37,6 +51,8 @@ class PoolerServices : public ISeaServices {
 
   // ---- air ----
   float requireAir(float require) override;
+  // Fills the Inside stores of the ship's rectangle column by column until the charge is spent.
+  void chargeAir(float charge) override;
 
   // ---- ammunition and firing ----
   bool takeOneTorpedp(Block& taker);
@@ -71,6 +87,8 @@ class PoolerServices : public ISeaServices {
   // ---- views ----
   glm::vec4 getHeatColor(float t) const override;
   void setAdvTerrainSonarOpen(bool open);
+  // The aim value of the nearest AI boat (Pooler::calculateShotPredict).
+  float shotPredictorData() const override;
   bool isOpenAdvTerrainSonar() const;
   static void changeMode(int mode);
 
@@ -86,18 +104,15 @@ class PoolerServices : public ISeaServices {
   void setBlockProgress(float fraction) override;
   void setLightLevel(int level) override;
 
- protected:
-  PoolerServices() = default;
+ private:
   // The ship scan area: x from shipRect2's min x - 3 to its (exclusive) max x - 2, y likewise,
   // both ends included, clamped to the grid; fn(block) true stops the scan.
   template <class Fn>
   bool scanShip(Fn&& fn) const;
   void refreshElectricMeter();
 
- private:
-  Pooler& self();
-  const Pooler& self() const;
-
+  SeaRun& run_;
+  Pooler& pooler_;  // its ship rectangle, cargo cells, HUD and scene object
   float meterCapacity_ = 0;
   float meterStored_ = 0;
   engine::Handle<engine::AudioSource> effects_;

@@ -1,8 +1,11 @@
-// The sea scene's per-frame step and tick, the hand-over to the worker, the physics step's
-// drag profile, and the answers the grid asks of the sea.
+// The sea scene's per-frame step and tick, the hand-over to the worker and the physics step's
+// seabed height and drag profile.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
@@ -18,6 +21,7 @@
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Utils/IUtils.h"
 #include "game/Utils/Log/Log.h"
 #include "game/World.h"
 
@@ -150,19 +154,7 @@ void Pooler::chargeAirWhenOnSuffer() {
   // The rectangle has 8 rows more than the hull and the ring reaches 2 of them, so the 6 rows it
   // never reaches cancel the 30000: 5000 per dry ring row, nothing when fully under water.
   const float charge = static_cast<float>((shipRect2.height - run().underwaterCount) * 5000 - 30000);
-  if (charge > 0) chargeAir(charge);
-}
-
-void Pooler::chargeAir(float charge) {
-  const AreaGrid& outsideArea = seaRun_->pooler.outsideArea;
-  if (!blocksEngine || outsideArea.empty()) return;
-  for (int x = shipRect2.x; x < shipRect2.x + shipRect2.with && charge > 0; ++x)
-    for (int y = shipRect2.y; y < shipRect2.y + shipRect2.height && charge > 0; ++y) {
-      if (outsideArea.at(x, y) != Inside) continue;
-      Block* block = blocksEngine->getBlock(x, y);
-      if (block && block->getCanStoreAir() > 0) charge = block->chargeAir(charge);
-    }
-  if (poolerUI) poolerUI->refreshAirMeter();
+  if (charge > 0) services().chargeAir(charge);
 }
 
 void Pooler::frameUpdata() {
@@ -173,12 +165,28 @@ void Pooler::frameUpdata() {
   }
 }
 
-// The terrain-sonar ping needs the advanced sonar opened, and the aim value a nearest AI boat;
-// neither exists in this build, so the physics step measures the seabed and the drag.
-void Pooler::fixedUpdate() {
+// The terrain-sonar ping is not played in this build; the physics step measures the seabed,
+// the aim value of the nearest boat and the drag.
+void Pooler::fixedUpdate() { seaRun_->fixedUpdate(); }
+
+void Pooler::physicsStep() {
   if (!setUp_) return;
   calculateTerrainPosY();
+  calculateShotPredict();
   updateDrag();
+}
+
+void Pooler::calculateShotPredict() {
+  AISubMonoRun& ai = seaRun_->ai;
+  if (const MainSubmarine* sub = MainSubmarine::instance.get()) {
+    const engine::Transform* t = sub->transform();
+    glm::vec3 v = ai.nearestAiPosition - t->position();
+    v.y = 0;
+    const float a = IUtils::reviseAngleIn360(IUtils::AngleSigned(v, -t->right(), glm::vec3(0, -1, 0)));
+    seaRun_->pooler.shotPredictorData =
+        seaRun_->shotShell.assistAimPitchAngle + static_cast<float>(static_cast<int>(a) * 100) + 0.99f;
+  }
+  ai.nearestAiDistance = FLT_MAX;
 }
 
 void Pooler::calculateTerrainPosY() {
@@ -220,20 +228,5 @@ void Pooler::updateDrag() {
   const size_t rows = std::min(widths.size(), static_cast<size_t>(std::max(0, r.underwaterCount + 3)));
   for (size_t i = 0; i < rows; ++i) r.baseDrag += widest > 0 ? widths[i] / widest : 0.0f;
 }
-
-int Pooler::getOutsideAreaTag(IPoint coor) const {
-  return seaRun_->pooler.outsideArea.get(coor.x, coor.y, FarOutside);
-}
-
-int Pooler::getCargoAreaTag(IPoint coor) const { return seaRun_->pooler.cargoArea.get(coor.x, coor.y, 0); }
-
-float Pooler::temperatureDiff() const {
-  const PoolBlockParams* params = PoolBlockParams::instance.get();
-  return params ? params->temperature_diff : 5.0f;
-}
-
-float Pooler::inversion() const { return seaRun_->mainSubmarine.inversion; }
-
-float Pooler::pitch() const { return seaRun_->mainSubmarine.pitch; }
 
 }  // namespace game

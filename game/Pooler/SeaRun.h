@@ -9,6 +9,7 @@
 // and so do the instance handles of scene objects, which read null once their object is gone.
 #pragma once
 #include <atomic>
+#include <cfloat>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -19,12 +20,14 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
+#include "game/Blocks/IRandomSource.h"
 #include "game/Blocks/Machines/Power/ElectricPool.h"
 #include "game/Pooler/AreaGrid.h"
 #include "game/Pooler/Career/WorldRecords.h"
 #include "game/Utils/IPoint.h"
 
 namespace engine {
+class Runtime;
 class Transform;
 class WaterMaterial;
 namespace ui {
@@ -34,7 +37,15 @@ class Text;
 
 namespace game {
 
+class AISubMono;
 class Block;
+class BlocksEngine;
+class Buoyancy;
+class MainSubmarine;
+class Pooler;
+class PoolerServices;
+class PropellerRS;
+class RudderRS;
 class SelectorRS;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -127,8 +138,6 @@ struct MainSubmarineRun {
   float maxDeep = 0;                                        // deepest deep of the run
   float baseResistance = 0;
   int lastDestroyAttempts = 0;  // attempts the last destroy2DShip made
-  // What a torpedo launch hands the 3D torpedo; unset: a log line.
-  std::function<void(const TorpedoLaunch&)> fireTorpedo3D;
 };
 
 // The propeller parts' counts (PropellerRS::run()).
@@ -183,6 +192,45 @@ struct SelectorRSRun {
   bool isLocal = false;  // the part panel's Local/Global toggle
 };
 
+// The AI boats' shared counts and the nearest boat (AISubMono::run()).
+struct AISubMonoRun {
+  int AI_Count = 0;                               // boats started and not yet sunk
+  std::vector<engine::Handle<AISubMono>> aiList;  // the same boats, in start order
+  // 3D distance (world units) from the submarine to the nearest boat reported in this physics
+  // step, and that boat's position; the Pooler's step reads and resets them.
+  float nearestAiDistance = FLT_MAX;
+  glm::vec3 nearestAiPosition{0.0f};
+};
+
+// The underwater look's light factor (Underwater::run()): 1 normally, 0 in a light-zero area.
+struct UnderwaterRun {
+  float maxLight = 1;
+};
+
+// The gun run-scripts' shared aim pitch (ShotShellRS), added to the aim value; 0 until a gun
+// aims.
+struct ShotShellRSRun {
+  float assistAimPitchAngle = 0;
+};
+
+// The members of a run whose physics steps read each other's results, each listed when it
+// starts. SeaRun::physicsStep runs their steps in this order:
+//   1. MainSubmarine: centre of mass, thrust sums (forwardForce), mass, steering torques, and
+//      the drag from the controller's last drag profile
+//   2. Buoyancy: the float points at this step's centre of mass and mass
+//   3. Pooler: the seabed height, the aim value of the nearest AI boat (reported by the boats
+//      in their own steps), and the drag profile the body reads at the next step
+//   4. PropellerRS, each: this step's forwardForce shared over the open propellers
+//   5. RudderRS, each: side force from this step's propeller pushes
+// Inside one kind, in the order they started.
+struct SeaRunSteps {
+  std::vector<engine::Handle<MainSubmarine>> bodies;
+  std::vector<engine::Handle<Buoyancy>> buoyancies;
+  std::vector<engine::Handle<Pooler>> controllers;
+  std::vector<engine::Handle<PropellerRS>> propellers;
+  std::vector<engine::Handle<RudderRS>> rudders;
+};
+
 class SeaRun {
  public:
   // The newest run made and not yet gone; without one, an idle run of the current Runtime
@@ -190,6 +238,13 @@ class SeaRun {
   static SeaRun& current();
   // The newest live run; null without one.
   static SeaRun* live();
+
+  // One physics step of every listed member that is active and enabled, in the order above.
+  void physicsStep();
+  // What each member's fixedUpdate calls: in a physics step of the engine, the first member
+  // called runs physicsStep and the rest find it done, so which of them the engine happens to
+  // call first does not matter. Called outside a physics step, it steps at once.
+  void fixedUpdate();
 
   // Becomes the current run; the run it covers comes back when this one goes.
   SeaRun();
@@ -205,7 +260,17 @@ class SeaRun {
   SubCameraRun subCamera;
   PoolerUIRun hud;
   SelectorRSRun selectors;
+  SeaRunSteps steps;
   ElectricPool electricPool;  // the batteries listed at play start
+  AISubMonoRun ai;
+  UnderwaterRun underwater;
+  ShotShellRSRun shotShell;
+  // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
+  std::unique_ptr<IRandomSource> random;
+  // The ship services and the scene's grid that asks them, built by Pooler::awake. The grid is
+  // declared last, so it goes first, while its services and the pool still answer.
+  std::unique_ptr<PoolerServices> services;
+  std::unique_ptr<BlocksEngine> grid;
 
  private:
   struct Idle {};
@@ -214,6 +279,8 @@ class SeaRun {
 
   SeaRun* covered_ = nullptr;
   bool idle_ = false;
+  const engine::Runtime* stepRuntime_ = nullptr;  // the engine's physics step last stepped
+  double stepTime_ = -1;
 };
 
 }  // namespace game

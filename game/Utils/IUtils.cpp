@@ -138,9 +138,7 @@ std::string IUtils::toJsonText(const Json& json) {
 }
 
 std::optional<Json> IUtils::parseJson(std::string_view text) {
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded()) return std::nullopt;
-  return j;
+  return std::move(engine::readJson(text, FileLimits::other).json);
 }
 
 // ---- readers ----

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/platform/JsonRead.h"
 #include "game/Utils/IPoint.h"
 #include "game/WorldValues.h"
 
@@ -36,6 +37,18 @@ struct SyntInfo;
 // Every save file is one JSON object; members keep the order they were written in.
 using Json = nlohmann::ordered_json;
 
+// Size limits of the game's own JSON files by kind, each far above the largest file of its kind
+// the game writes: a whole 200 x 200 grid of the longest block record (168 bytes with its
+// values at rest, some 240 with long numbers) is under 10 MB.
+struct FileLimits {
+  static constexpr engine::JsonLimits design{.maxBytes = size_t{32} << 20};    // ".ship", career main ships
+  static constexpr engine::JsonLimits assembly{.maxBytes = size_t{64} << 20};  // ".ass": mesh texts inside
+  static constexpr engine::JsonLimits career{.maxBytes = size_t{32} << 20};    // the world save store
+  static constexpr engine::JsonLimits settings{.maxBytes = size_t{1} << 20};   // "config.data"
+  static constexpr engine::JsonLimits language{.maxBytes = size_t{16} << 20};  // one language table
+  static constexpr engine::JsonLimits other{.maxBytes = size_t{64} << 20};     // anything else
+};
+
 class IUtils {
  public:
   // ---- Save field encoding: writers (each returns the writer for chaining) ----
@@ -49,10 +62,21 @@ class IUtils {
   // A JSON null in place of a missing string (a setting that was never set).
   static Json& keyValueNull2Writer(Json& writer, const std::string& key);
 
+  // An object keyed "0" .. "n-1" holding member(i) in order, built without a search per key and
+  // without growing (large records lists would otherwise take time in the square of their size).
+  template <class Member>
+  static Json numberedObject(size_t n, Member&& member) {
+    Json object = Json::object();
+    Json::object_t& members = *object.get_ptr<Json::object_t*>();
+    members.reserve(n);
+    for (size_t i = 0; i < n; ++i) members.emplace_back(std::to_string(i), member(i));
+    return object;
+  }
+
   // Compact text of a tree: no spaces, members in order, floats in their shortest form with an
   // upper-case exponent and ".0" on integral values (1.0, 2.5, 1E+20).
   static std::string toJsonText(const Json& json);
-  // Parses text; nullopt (no exception) when it is not JSON.
+  // Parses text within FileLimits::other; nullopt (no exception) when it is not JSON.
   static std::optional<Json> parseJson(std::string_view text);
 
   // ---- Save field encoding: readers ----

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/Utils/IUtils.h"
 
 namespace fs = std::filesystem;
@@ -19,27 +20,34 @@ namespace game {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+// No file the game reads is larger than its largest JSON kind.
+constexpr uintmax_t kMaxReadBytes = FileLimits::assembly.maxBytes + kBom.size();
 
-std::optional<std::string> readBytes(const std::string& path) {
+// The whole file, refused (logged) when it holds more than maxBytes: a hostile file of any
+// size is not read into memory.
+std::optional<std::string> readBytes(const std::string& path, uintmax_t maxBytes) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  const uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size > maxBytes) {
+    engine::Log::error(path + ": " + std::to_string(size) + " bytes, more than the " +
+                       std::to_string(maxBytes) + " any file of the game may hold; not read");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (in.bad() || data.size() > maxBytes) return std::nullopt;
   return data;
 }
 
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+// The entries of a folder, read without throwing (an entry that cannot be read ends the list).
+std::vector<fs::directory_entry> entriesOf(const fs::path& folder) {
+  std::vector<fs::directory_entry> out;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    out.push_back(*it);
+  return out;
 }
 
 bool matches(const fs::path& file, const std::string& pattern) {
@@ -63,7 +71,7 @@ bool isSafeEntryName(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> IUtils::readFromTxt(const std::string& path) {
-  std::optional<std::string> data = readBytes(path);
+  std::optional<std::string> data = readBytes(path, kMaxReadBytes);
   if (!data) {
     engine::Log::info("[Warning]Cannot open Data" + path);
     return std::nullopt;
@@ -76,19 +84,9 @@ bool IUtils::write2txt(const std::string& path, std::string_view data) {
   fs::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && writeAll(fd, kBom) && writeAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (ok) {
-    fs::rename(temp, target, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    engine::Log::error("cannot write " + path);
-    fs::remove(temp, ec);
-  }
-  return ok;
+  if (engine::platform::writeFileAtomically(target, {kBom, data})) return true;
+  engine::Log::error("cannot write " + path);
+  return false;
 }
 
 void IUtils::copyFile(const std::string& from, const std::string& to, bool isCover) {
@@ -129,11 +127,11 @@ void IUtils::detectionRedundantFiles(const std::string& listFolder, const std::s
   std::error_code ec;
   if (!fs::is_directory(listFolder, ec) || !fs::is_directory(checkedFolder, ec)) return;
   std::set<std::string> kept;
-  for (const auto& e : fs::directory_iterator(listFolder, ec))
+  for (const auto& e : entriesOf(listFolder))
     if (e.is_regular_file(ec) && matches(e.path(), listPattern))
       kept.insert(removeFileSuffix(e.path().string()));
   std::vector<fs::path> doomed;
-  for (const auto& e : fs::directory_iterator(checkedFolder, ec))
+  for (const auto& e : entriesOf(checkedFolder))
     if (e.is_regular_file(ec) && !kept.contains(removeFileSuffix(e.path().string())))
       doomed.push_back(e.path());
   for (const fs::path& p : doomed) fs::remove(p, ec);
@@ -147,7 +145,7 @@ std::string IUtils::removeFileSuffix(std::string_view file) {
 }
 
 std::optional<std::vector<uint8_t>> IUtils::readFromDll(const std::string& path) {
-  std::optional<std::string> bytes = readBytes(path);
+  std::optional<std::string> bytes = readBytes(path, kMaxReadBytes);
   if (!bytes) {
     engine::Log::info("[Warning]Cannot open Data" + path);
     return std::nullopt;
@@ -251,7 +249,7 @@ bool IUtils::CopyDirectory(const std::string& source, const std::string& destina
   if (!fs::is_directory(source, ec)) return true;
   fs::create_directories(destination, ec);
   if (ec) return false;
-  for (const auto& e : fs::directory_iterator(source, ec)) {
+  for (const auto& e : entriesOf(source)) {
     fs::path to = fs::path(destination) / e.path().filename();
     if (e.is_directory(ec)) {
       if (!CopyDirectory(e.path().string(), to.string(), overwrite)) return false;

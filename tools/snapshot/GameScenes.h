@@ -1,5 +1,7 @@
 // Game scenes in a state worth a picture, for the snapshot tool: "Pooler/paused" (the sea
-// scene document with the pause menu shown; it sails the data folder's "Last Ship").
+// scene document with the pause menu shown; it sails the data folder's "Last Ship") and
+// "Pooler/battle" (AI boats on, the 3D view leading, the first wave's boats in front of a camera
+// under the sea line, the seabed below).
 #pragma once
 
 namespace snapshot {

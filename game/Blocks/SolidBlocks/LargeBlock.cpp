@@ -3,6 +3,7 @@
 #include "game/Blocks/SolidBlocks/LargeBlock.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
@@ -225,6 +226,23 @@ void LargeBlock::onWorldModeLoad(const JsonData& blockData, IPoint c) {
   setOffset(offset);
   onLargeBlockInitFinish();
   blockCount = static_cast<int16_t>(w_ * h_);
+}
+
+int LargeBlock::settleBrokenCells(BlocksEngine& grid) {
+  // Found first and changed after: a walk from any cell then ends where it ended before.
+  std::vector<LargeBlock*> broken;
+  const IPoint size = grid.getMapSize();
+  for (int x = 0; x < size.x; ++x)
+    for (int y = 0; y < size.y; ++y) {
+      Block* b = grid.getBlock(x, y);
+      auto* cell = b && b->isLargerBlock() ? dynamic_cast<LargeBlock*>(b) : nullptr;
+      if (cell && !cell->isOrigin() && cell->getIsBroken()) broken.push_back(cell);
+    }
+  for (LargeBlock* cell : broken) {
+    cell->setOffset({0, 0});
+    cell->m_isBroken = true;
+  }
+  return static_cast<int>(broken.size());
 }
 
 // ---- info text --------------------------------------------------------------------------

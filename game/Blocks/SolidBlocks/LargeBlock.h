@@ -55,6 +55,10 @@ class LargeBlock : public SolidBlock {
   // On the origin: counts the cells of the rectangle that still hold this machine.
   void reCalculateBlocksCount();
   bool getIsOriginFlag() const { return m_isOrigin; }
+  // After a whole design is placed: every cell whose machine is broken becomes the stand-alone
+  // piece (offset (0, 0), broken) that its saved record loads as, so the grid saves the same
+  // bytes on every later load. Answers of getIsBroken do not change. Returns the cells settled.
+  static int settleBrokenCells(BlocksEngine& grid);
 
  protected:
   // The origin reached through the cells' offsets (whatever its broken flag), or null.

@@ -17,8 +17,8 @@ class AssemblerForceArrow : public engine::Component {
  public:
   static inline engine::Handle<AssemblerForceArrow> instance;
   static inline std::optional<std::vector<engine::Handle<PropellerRS>>> propellers;
-  // The assembler's weight-centre switch; the assembler sets it.
-  static inline bool showWeightCenter = false;
+  // The assembler's weight-centre switch (Assembler::IS_Show_WeighCenter); its button sets it.
+  static inline bool showWeightCenter = true;
   static constexpr glm::vec3 kParked{0, 9999, 0};
 
   glm::vec3 axis{0, 1, 0};  // the arrow model's own pointing direction

@@ -47,6 +47,7 @@ void PropellerRS::onDestroy() {
 
 void PropellerRS::start() {
   if (!inPlay() || madeLate_) return;
+  SeaRun::current().steps.propellers.emplace_back(this);
   ++run().propeller_count;
   ++run().propeller_active_count;
   if (SelectorRS* s = gameObject()->getComponent<SelectorRS>()) selectorRS = s;
@@ -78,7 +79,9 @@ void PropellerRS::update() {
   }
 }
 
-void PropellerRS::fixedUpdate() {
+void PropellerRS::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void PropellerRS::physicsStep() {
   if (!inPlay()) return;
   engine::Rigidbody* body = MainSubmarine::rigidbody();
   const int active = run().propeller_active_count;

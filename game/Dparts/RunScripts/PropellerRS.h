@@ -37,7 +37,9 @@ class PropellerRS : public RunScript {
   void onEnable() override;
   void start() override;
   void update() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is this one's.
   void fixedUpdate() override;
+  void physicsStep();
   void onDestroy() override;
 
   void onCustom1ButtonClick();

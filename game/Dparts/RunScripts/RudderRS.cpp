@@ -50,6 +50,7 @@ void RudderRS::start() {
     axisComponent = -axisComponent;
   size = glm::length(IUtils::GetBounds(gameObject()).extents * 2.0f);
   started_ = true;
+  SeaRun::current().steps.rudders.emplace_back(this);
 }
 
 float RudderRS::steer() const {
@@ -59,7 +60,9 @@ float RudderRS::steer() const {
          k * MainSubmarine::run().rollTorque * horizontalComponent * static_cast<float>(right);
 }
 
-void RudderRS::fixedUpdate() {
+void RudderRS::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void RudderRS::physicsStep() {
   lastForce = glm::vec3(0.0f);
   if (!inPlay() || !started_) return;
   engine::Transform* t = transform();

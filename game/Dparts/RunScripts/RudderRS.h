@@ -34,7 +34,9 @@ class RudderRS : public RunScript {
   void awake() override;
   void onEnable() override;
   void start() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is this one's.
   void fixedUpdate() override;
+  void physicsStep();
   void onDestroy() override;
   // The blade's turn for the steering values (degrees before axisComponent).
   float steer() const;

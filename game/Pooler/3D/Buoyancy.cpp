@@ -22,6 +22,7 @@ float Buoyancy::getWaterHeight(const glm::vec3& point) {
 }
 
 void Buoyancy::start() {
+  SeaRun::current().steps.buoyancies.emplace_back(this);
   std::shared_ptr<const engine::WaterMaterial>& waves = run().waves;
   waves = GameSetting::waveMode == 1 ? WaterMaterial1 : GameSetting::waveMode == 2 ? WaterMaterial2 : nullptr;
   if (!waves && GameSetting::waveMode > 0)
@@ -37,7 +38,9 @@ float Buoyancy::pointForce(float s, float g, float T) {
   return (g + (g / offsetY) * (s + offsetY)) - g + T;
 }
 
-void Buoyancy::fixedUpdate() {
+void Buoyancy::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void Buoyancy::physicsStep() {
   engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>();
   if (!body) return;
   if (!isInit) {

@@ -30,7 +30,9 @@ class Buoyancy : public engine::Component {
   float lastInversion = 1;
 
   void start() override;
+  // The run steps its members in a stated order (SeaRun.h); physicsStep is this one's.
   void fixedUpdate() override;
+  void physicsStep();
   // The vertical force at one float point: s the submerged depth of the hull's extent there,
   // g gravity y x mass, T the flooding term.
   static float pointForce(float s, float g, float T);

@@ -15,7 +15,10 @@ engine::Handle<MainSubmarine> MainSubmarine::instance;
 // The run's state starts fresh with the run; a body made later in the same run keeps it.
 void MainSubmarine::awake() { instance = this; }
 
-void MainSubmarine::start() { placeAt({0, 0, 0}, {0, 0, 0}); }
+void MainSubmarine::start() {
+  SeaRun::current().steps.bodies.emplace_back(this);
+  placeAt({0, 0, 0}, {0, 0, 0});
+}
 
 void MainSubmarine::update() {
   const engine::Transform* t = transform();

@@ -52,8 +52,10 @@ class MainSubmarine : public engine::Component {
   glm::vec3 coor{0.0f};  // position in game metres
   engine::Handle<engine::GameObject> weightCenterObj;
 
-  // The physics step: centre of mass, thrust, mass, steering, depth, drag.
+  // The run steps its members in a stated order (SeaRun.h); this is the body's own step:
+  // centre of mass, thrust, mass, steering, depth, drag.
   void fixedUpdate() override;
+  void physicsStep();
   void setForce();
   void setSideForce();
   void updateWeightCenter();

@@ -21,6 +21,7 @@
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubInstruments.h"
+#include "game/Pooler/3D/Torpedo3DMono.h"
 #include "game/Pooler/HsvColor.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
@@ -98,7 +99,9 @@ void MainSubmarine::updateWeightCenter() {
     body->setCenterOfMass(r.weightCenter);
 }
 
-void MainSubmarine::fixedUpdate() {
+void MainSubmarine::fixedUpdate() { SeaRun::current().fixedUpdate(); }
+
+void MainSubmarine::physicsStep() {
   engine::Rigidbody* body = gameObject()->getComponent<engine::Rigidbody>();
   if (!body) return;
   engine::Transform* t = transform();
@@ -172,7 +175,7 @@ void MainSubmarine::playDepthMusic() {
     playIfQuiet(2);
     if (static_cast<int>(random01() * 10000) % 100 == 11)
       if (Pooler* pooler = Pooler::instance.get())
-        pooler->playSound(engine::AudioClips::load(kBgms[0]), false);
+        pooler->services().playSound(engine::AudioClips::load(kBgms[0]), false);
   } else if (deep > 2000) {
     playIfQuiet(3);
   }
@@ -269,10 +272,8 @@ void MainSubmarine::addTorpedp(float targetAngle, float deep) {
   launch.heading = getAngle();
   launch.targetAngle = targetAngle != 0 ? IUtils::angleRoundIn180(launch.heading + targetAngle) : r.fireAngle;
   launch.deep = deep;
-  if (r.fireTorpedo3D)
-    r.fireTorpedo3D(launch);
-  else
-    Log::input().info("a torpedo leaves the tube; the 3D torpedo is not in this build yet");
+  Torpedo3DMono::fire(launch.localPosition, launch.startSpeed, launch.heading, launch.targetAngle,
+                      launch.isEnemy, launch.deep);
   if (!sub->audioSourceFireTorpedo.get()) {
     engine::AudioSource* s = sub->gameObject()->getComponent<engine::AudioSource>();
     sub->audioSourceFireTorpedo = s ? s : sub->gameObject()->addComponent<engine::AudioSource>();

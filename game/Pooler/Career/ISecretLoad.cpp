@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/World.h"
@@ -38,16 +40,38 @@ std::string md5Hex(std::string_view bytes) {
   return hex(digest, size);
 }
 
-// The JSON object of a save file; nullopt (logged) when missing or not an object.
+// A save file that cannot be read goes aside under a fresh name before any save can replace it.
+void keepUnreadable(const std::string& name, const std::string& why) {
+  std::optional<std::filesystem::path> kept = engine::platform::keepAside(ISecretLoad::pathOf(name));
+  engine::Log::error("save file " + ISecretLoad::pathOf(name) + " " + why + "; " +
+                     (kept ? "kept as " + kept->filename().string() : std::string("left in place")) +
+                     ", read as not saved");
+}
+
+// The JSON object of a save file; nullopt (logged, the file kept aside) when missing or not an object.
 std::optional<Json> readObject(const std::string& name) {
   std::optional<std::string> text = ISecretLoad::readWithVerifyMd5(name);
   if (!text) return std::nullopt;
-  std::optional<Json> json = IUtils::parseJson(*text);
-  if (!json || !json->is_object()) {
-    engine::Log::error("save file " + ISecretLoad::pathOf(name) + " is not a JSON object; skipped");
+  engine::JsonRead read = engine::readJson(*text, FileLimits::career);
+  if (!read || !read.json->is_object()) {
+    keepUnreadable(name, read ? "is not a JSON object" : "is not JSON (" + read.error + ")");
     return std::nullopt;
   }
-  return json;
+  return std::move(read.json);
+}
+
+// A count read from a file, clamped to what a station can hold (arithmetic on it stays in range).
+int cargoCount(const Json& value, const std::string& where) {
+  constexpr int kMax = ISecretLoad::kMaxCargoCount;
+  std::optional<std::string> text = IUtils::valueText(value);
+  std::optional<int> n = text ? IUtils::parseInt(*text) : std::nullopt;
+  if (!n) return 0;
+  if (*n > kMax || *n < -kMax) {
+    engine::Log::error(where + ": count " + std::to_string(*n) + " out of range; read as " +
+                       std::to_string(std::clamp(*n, -kMax, kMax)));
+    return std::clamp(*n, -kMax, kMax);
+  }
+  return *n;
 }
 
 // The first `count` members of an object in file order; fewer (logged) when the file has fewer.
@@ -88,12 +112,14 @@ Json shipJson(const ShipEntry& s) {
   return w;
 }
 
+// The entries, then the stored records that could not be read, as they were read.
 void writeShips(const std::vector<const ShipEntry*>& entries) {
+  const std::vector<Json>& kept = ISecretLoad::unreadShipRecords;
+  const size_t n = entries.size() + kept.size();
   Json w = Json::object();
-  IUtils::keyValue2Writer(w, "count", static_cast<int>(entries.size()));
-  Json ships = Json::object();
-  for (size_t i = 0; i < entries.size(); ++i) ships[std::to_string(i)] = shipJson(*entries[i]);
-  w["ships"] = std::move(ships);
+  IUtils::keyValue2Writer(w, "count", static_cast<int>(n));
+  w["ships"] = IUtils::numberedObject(
+      n, [&](size_t i) { return i < entries.size() ? shipJson(*entries[i]) : kept[i - entries.size()]; });
   ISecretLoad::saveWithCreateMd5(ISecretLoad::shipsInfoNamePath, IUtils::toJsonText(w));
 }
 
@@ -117,6 +143,7 @@ float ISecretLoad::m_scientific = 0.0f;
 float ISecretLoad::m_diamonds = 0.0f;
 int ISecretLoad::mainStationId = 0;
 Json ISecretLoad::stationsData = Json::object();
+std::vector<Json> ISecretLoad::unreadShipRecords;
 std::array<glm::vec3, 2> ISecretLoad::spwans{glm::vec3(0.0f), glm::vec3(0.0f)};
 
 void ISecretLoad::init() {
@@ -146,6 +173,7 @@ void ISecretLoad::reset() {
   m_scientific = m_diamonds = 0.0f;
   mainStationId = 0;
   stationsData = Json::object();
+  unreadShipRecords.clear();
 }
 
 std::string ISecretLoad::safeFileName(const std::string& name) {
@@ -258,7 +286,7 @@ std::optional<std::vector<int>> ISecretLoad::loadResearch() {
   std::optional<std::string> text = readWithVerifyMd5(researchNamePath);
   if (!text) return std::nullopt;
   std::optional<std::vector<int>> ids = IUtils::unserializeIntArray(*text);
-  if (!ids) engine::Log::error("research file " + pathOf(researchNamePath) + " holds a bad block id");
+  if (!ids) keepUnreadable(researchNamePath, "holds a bad block id");
   return ids;
 }
 
@@ -268,9 +296,8 @@ void ISecretLoad::saveCargo(int stationId, const CargoRecord& cargo) {
   Json w = Json::object();
   IUtils::keyValue2Writer(w, "powerCount", cargo.powerCount);
   IUtils::keyValue2Writer(w, "cargosCount", static_cast<int>(cargo.cargoCounts.size()));
-  Json counts = Json::object();
-  for (size_t i = 0; i < cargo.cargoCounts.size(); ++i) counts[std::to_string(i)] = cargo.cargoCounts[i];
-  w["cargos"] = std::move(counts);
+  w["cargos"] =
+      IUtils::numberedObject(cargo.cargoCounts.size(), [&](size_t i) { return Json(cargo.cargoCounts[i]); });
   saveWithCreateMd5(StringMD5("cargo" + std::to_string(stationId)), IUtils::toJsonText(w));
 }
 
@@ -283,10 +310,8 @@ CargoRecord ISecretLoad::loadCargo(int stationId, int blockCount) {
   cargo.powerCount = IUtils::getJsonValue2Float(*j, "powerCount", 0.0f);
   int n = std::min(IUtils::getJsonValue2Int(*j, "cargosCount", 0), blockCount);
   std::vector<const Json*> counts = byPosition(*j, "cargos", n, "cargo file " + pathOf(name));
-  for (size_t i = 0; i < counts.size(); ++i) {
-    std::optional<std::string> text = IUtils::valueText(*counts[i]);
-    cargo.cargoCounts[i] = text ? IUtils::parseInt(*text).value_or(0) : 0;
-  }
+  for (size_t i = 0; i < counts.size(); ++i)
+    cargo.cargoCounts[i] = cargoCount(*counts[i], "cargo file " + pathOf(name));
   return cargo;
 }
 
@@ -309,10 +334,8 @@ void ISecretLoad::saveStationsEntityInfo(const std::vector<StationRecord>& stati
     if (s.isMainStation) saveMainStation(s.id);
     saveCargo(s.id, s.cargo);
     IUtils::keyValue2Writer(m, "componentsCount", static_cast<int>(s.components.size()));
-    Json components = Json::object();
-    for (size_t i = 0; i < s.components.size(); ++i)
-      components[std::to_string(i)] = componentJson(s.components[i]);
-    m["components"] = std::move(components);
+    m["components"] =
+        IUtils::numberedObject(s.components.size(), [&](size_t i) { return componentJson(s.components[i]); });
     members[std::to_string(s.id)] = std::move(m);
   }
   w["stations"] = std::move(members);
@@ -327,7 +350,10 @@ void ISecretLoad::saveMainStation(int id) {
 int ISecretLoad::loadMainStation() {
   if (!isFileExit(mainStationNamePath)) return 0;
   std::optional<std::string> text = readWithVerifyMd5(mainStationNamePath);
-  return text ? IUtils::parseInt(*text).value_or(0) : 0;
+  if (!text) return 0;
+  std::optional<int> id = IUtils::parseInt(*text);
+  if (!id) keepUnreadable(mainStationNamePath, "is not a station id");
+  return id.value_or(0);
 }
 
 std::optional<StationsFile> ISecretLoad::loadStationsFile() {
@@ -338,7 +364,6 @@ std::optional<StationsFile> ISecretLoad::loadStationsFile() {
   file.count = IUtils::getJsonValue2Int(*j, "count", 0);
   file.spwanPos = IUtils::getJsonValue2Vector3(*j, "spwanPos").value_or(glm::vec3(0.0f));
   file.spwanRot = IUtils::getJsonValue2Vector3(*j, "spwanRot").value_or(glm::vec3(0.0f));
-  stationsData = j->contains("stations") ? (*j)["stations"] : Json::object();
   for (const Json* m : byPosition(*j, "stations", file.count, "station file")) {
     StationRecord s;
     s.isDefaultExit = IUtils::getJsonValue2Bool(*m, "isDefaultExit");
@@ -363,6 +388,8 @@ std::optional<StationsFile> ISecretLoad::loadStationsFile() {
     }
     file.stations.push_back(std::move(s));
   }
+  auto stations = j->find("stations");
+  stationsData = stations != j->end() ? std::move(*stations) : Json::object();
   return file;
 }
 
@@ -419,10 +446,16 @@ void ISecretLoad::saveCraftsShipsInfo(const std::vector<ShipEntry>& crafts) {
 
 std::vector<ShipEntry> ISecretLoad::loadWorldShipInfo(const std::optional<std::string>& fromStationAssName) {
   std::vector<ShipEntry> out;
+  unreadShipRecords.clear();
   std::optional<Json> j = isFileExit(shipsInfoNamePath) ? readObject(shipsInfoNamePath) : std::nullopt;
   if (!j) return out;
   int count = IUtils::getJsonValue2Int(*j, "count", 0);
   for (const Json* e : byPosition(*j, "ships", count, "ships file")) {
+    if (!e->is_object()) {
+      engine::Log::error("ships file: an entry is not a record; kept as stored");
+      unreadShipRecords.push_back(*e);
+      continue;
+    }
     if (IUtils::getJsonValue2Bool(*e, "isDel")) continue;
     ShipEntry s;
     s.assName = IUtils::getJsonValue2String(*e, "assName", "");
@@ -431,7 +464,9 @@ std::vector<ShipEntry> ISecretLoad::loadWorldShipInfo(const std::optional<std::s
     std::optional<glm::vec3> pos = IUtils::getJsonValue2Vector3(*e, "pos");
     std::optional<glm::vec3> rot = IUtils::getJsonValue2Vector3(*e, "rot");
     if (!center || !pos || !rot) {
-      engine::Log::error("ships file: an entry lacks \"massCenter\", \"pos\" or \"rot\"; skipped");
+      engine::Log::error(
+          "ships file: an entry lacks \"massCenter\", \"pos\" or \"rot\"; not created, kept as stored");
+      unreadShipRecords.push_back(*e);
       continue;
     }
     s.realName = IUtils::getJsonValue2String(*e, "realName", "");
@@ -489,7 +524,7 @@ ISecretLoad::AreaRecords ISecretLoad::loadWorldAreaInfo() {
       engine::Log::error("area file " + pathOf(name) + " has no \"areas\" object; skipped");
       return std::nullopt;
     }
-    return *it;
+    return std::move(*it);
   };
   return {.areas = areasOf(areasNamePath),
           .smallAreas = areasOf(smallAreasNamePath),

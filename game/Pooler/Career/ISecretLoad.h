@@ -34,7 +34,14 @@ class ISecretLoad {
   static float m_diamonds;
   static int mainStationId;
   static Json stationsData;
+  // Entries of the ships file last read that could not be read (not records, or without their
+  // place): never created, and written back as read after the entries of every ships file save.
+  static std::vector<Json> unreadShipRecords;
   static std::array<glm::vec3, 2> spwans;  // main submarine spawn: position, rotation
+
+  // Cargo counts read from a file are clamped to this (either sign), so stock arithmetic never
+  // overflows.
+  static constexpr int kMaxCargoCount = 1000000000;
 
   // Salt of every derived file name (also the mesh keys): 32 upper-case hex characters.
   static constexpr const char* kNameSalt = "7C3F9A1E5B2D4086A9E1C7F3B5D20846";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/Assembler/Assembler.h"
 #include "game/Builder/Builder.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Pooler.h"
@@ -21,7 +22,7 @@ PoolerGameOver::PoolerGameOver(Pooler* p) : PoolerMenuPanel(p, "Canvas/game over
   wire("Back to menu", [this] { onBackToMenuButtonClick(); });
   stackButtons({{"Revert to launch", Pooler::hasScene(Pooler::curScenceName)},
                 {"Revert to blueprint", Pooler::hasScene(Builder::curScenceName)},
-                {"Revert to assembler", Pooler::hasScene("Assembler")},
+                {"Revert to assembler", Pooler::hasScene(Assembler::curScenceName)},
                 {"Back to menu", Pooler::hasScene("Menu")}});
   auto text = [this](const char* name) -> engine::Handle<engine::ui::Text> {
     engine::GameObject* g = child(name);
@@ -63,7 +64,9 @@ void PoolerGameOver::onRevertBlueprintButtonClick() {
 }
 
 void PoolerGameOver::onRevertAssemblerButtonClick() {
-  leave("Assembler", [] {
+  leave(Assembler::curScenceName, [] {
+    Assembler::IS_LOAD_LAST = true;
+    Assembler::IS_FORM_POOLER = true;
     if (PoolerMenu::requestInterstitial) PoolerMenu::requestInterstitial();
   });
 }

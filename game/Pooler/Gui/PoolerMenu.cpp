@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Resources.h"
+#include "game/Assembler/Assembler.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Builder/Builder.h"
 #include "game/GameSetting.h"
@@ -48,7 +49,7 @@ PoolerMenu::PoolerMenu(Pooler* p) : PoolerMenuPanel(p, "Canvas/menu") {
   stackButtons({{"Resume game", true},
                 {"Revert to launch", Pooler::hasScene(Pooler::curScenceName)},
                 {"Revert to blueprint", Pooler::hasScene(Builder::curScenceName)},
-                {"Revert to assembler", Pooler::hasScene("Assembler")},
+                {"Revert to assembler", Pooler::hasScene(Assembler::curScenceName)},
                 {"Back to menu", Pooler::hasScene("Menu")},
                 {"Build station", canPlaceStation},
                 {"Render setting", static_cast<bool>(showRenderSetting)}});
@@ -74,7 +75,13 @@ void PoolerMenu::onRevertBlueprintButtonClick() {
   });
 }
 
-void PoolerMenu::onRevertAssemblerButtonClick() { leave("Assembler", interstitial); }
+void PoolerMenu::onRevertAssemblerButtonClick() {
+  leave(Assembler::curScenceName, [] {
+    Assembler::IS_LOAD_LAST = true;
+    Assembler::IS_FORM_POOLER = true;
+    interstitial();
+  });
+}
 
 void PoolerMenu::onBackToMenuButtonClick() {
   if (!GameSetting::isCareer) return leave("Menu");
@@ -110,7 +117,7 @@ void PoolerMenu::onBuildStationConfirmButtonClick() {
     const std::vector<const Block*> cost = stationCost(*pooler->blocksManager);
     const std::vector<int> counts(kStationCostCounts.begin(), kStationCostCounts.end());
     if (std::find(cost.begin(), cost.end(), nullptr) == cost.end())
-      enough = pooler->getCargos(cost, counts, cells, false);
+      enough = pooler->services().getCargos(cost, counts, cells, false);
   }
   if (!enough && GameSetting::isCareer) return toast("Inadequate blocks.", kToastFrames);
   if (!GameSetting::isCareer) cells.clear();

@@ -25,7 +25,7 @@ std::optional<float> finiteMember(const Json& json, const std::string& key) {
 
 ShipFileResult<AssemblyFile> AssemblyFile::parse(std::string_view text) {
   using Result = ShipFileResult<AssemblyFile>;
-  ShipFileResult<Json> json = ShipFileText::parseObject(text, "assembly");
+  ShipFileResult<Json> json = ShipFileText::parseObject(text, "assembly", FileLimits::assembly);
   if (!json) return Result::fail(json.status, json.message);
   const Json& root = *json.value;
   auto dparts = root.find("dparts");
@@ -125,9 +125,7 @@ AssemblyFile AssemblyFile::fromParts(const DpartsEngine& dpartsEngine, float pla
 
 Json AssemblyFile::toJson() const {
   Json writer = Json::object();
-  Json records = Json::object();
-  for (size_t i = 0; i < dparts.size(); ++i) records[std::to_string(i)] = dparts[i];
-  writer["dparts"] = std::move(records);
+  writer["dparts"] = IUtils::numberedObject(dparts.size(), [&](size_t i) { return dparts[i]; });
   IUtils::keyValue2Writer(writer, "count", static_cast<int>(dparts.size()));
   if (hasEditorValues) {
     IUtils::keyValue2Writer(writer, "plane", plane);

@@ -20,13 +20,13 @@ void AssemblyThumbnail::aimCamera(engine::Camera& camera, const engine::GameObje
 }
 
 std::shared_ptr<engine::Texture2D> AssemblyThumbnail::createGameObjectThumbnailImage(
-    engine::GameObject* pictured, engine::Camera* camera) {
+    engine::GameObject* pictured, engine::Camera* camera, const engine::Rect& rect) {
   if (!pictured || !camera) {
     Log::input().warn("assembly thumbnail: needs the pictured object and a shot camera");
     return nullptr;
   }
   aimCamera(*camera, *pictured);
-  return IUtils::captureScreen(camera, {0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)});
+  return IUtils::captureScreen(camera, rect);
 }
 
 bool AssemblyThumbnail::createThumbnailFile(engine::GameObject* pictured, engine::Camera* camera,

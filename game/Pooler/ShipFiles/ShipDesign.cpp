@@ -5,6 +5,7 @@
 
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Utils/Log/Log.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 namespace {
 
 // Why one record cannot be read; empty when it can.
-std::string recordFault(const Json& record, IPoint mapSize, ShipDesignRecord& out) {
+std::string recordFault(Json& record, IPoint mapSize, ShipDesignRecord& out) {
   if (!record.is_object()) return "not an object";
   std::optional<int> id = ShipFileText::intMember(record, "id");
   std::optional<int> x = ShipFileText::intMember(record, "x");
@@ -22,7 +23,7 @@ std::string recordFault(const Json& record, IPoint mapSize, ShipDesignRecord& ou
     return "cell " + IPoint(*x, *y).toString() + " is outside the grid";
   out.id = *id;
   out.coor = IPoint(*x, *y);
-  out.data = record;
+  out.data = std::move(record);
   return {};
 }
 
@@ -30,9 +31,9 @@ std::string recordFault(const Json& record, IPoint mapSize, ShipDesignRecord& ou
 
 ShipFileResult<ShipDesign> ShipDesign::parse(std::string_view text, IPoint mapSize) {
   using Result = ShipFileResult<ShipDesign>;
-  ShipFileResult<Json> json = ShipFileText::parseObject(text, "ship design");
+  ShipFileResult<Json> json = ShipFileText::parseObject(text, "ship design", FileLimits::design);
   if (!json) return Result::fail(json.status, json.message);
-  const Json& root = *json.value;
+  Json& root = *json.value;
   auto blocks = root.find("blocks");
   if (blocks == root.end() || !blocks->is_object())
     return Result::fail(ShipFileStatus::BadLayout, "ship design: no \"blocks\" object");
@@ -85,6 +86,7 @@ int ShipDesign::placeInto(BlocksEngine& grid) const {
   int placed = 0;
   for (const ShipDesignRecord& record : records)
     placed += BlockSaveRecord::load(grid, record.data) != nullptr;
+  LargeBlock::settleBrokenCells(grid);
   return placed;
 }
 
@@ -130,9 +132,7 @@ Json ShipDesign::toJson() const {
   IUtils::keyValue2Writer(writer, "sh", sh);
   IUtils::keyValue2Writer(writer, "w", w);
   IUtils::keyValue2Writer(writer, "h", h);
-  Json blocks = Json::object();
-  for (size_t i = 0; i < records.size(); ++i) blocks[std::to_string(i)] = records[i].data;
-  writer["blocks"] = std::move(blocks);
+  writer["blocks"] = IUtils::numberedObject(records.size(), [&](size_t i) { return records[i].data; });
   IUtils::keyValue2Writer(writer, "count", static_cast<int>(records.size()));
   return writer;
 }

@@ -30,12 +30,15 @@ ShipFileResult<std::string> ShipFileText::read(const std::string& path) {
   return ShipFileResult<std::string>::ok(std::move(*text));
 }
 
-ShipFileResult<Json> ShipFileText::parseObject(std::string_view text, std::string_view what) {
-  std::optional<Json> json = IUtils::parseJson(text);
-  if (!json) return ShipFileResult<Json>::fail(ShipFileStatus::NotJson, std::string(what) + ": not JSON");
-  if (!json->is_object())
+ShipFileResult<Json> ShipFileText::parseObject(std::string_view text, std::string_view what,
+                                               const engine::JsonLimits& limits) {
+  engine::JsonRead read = engine::readJson(text, limits);
+  if (!read)
+    return ShipFileResult<Json>::fail(ShipFileStatus::NotJson,
+                                      std::string(what) + ": not JSON: " + read.error);
+  if (!read.json->is_object())
     return ShipFileResult<Json>::fail(ShipFileStatus::BadLayout, std::string(what) + ": not a JSON object");
-  return ShipFileResult<Json>::ok(std::move(*json));
+  return ShipFileResult<Json>::ok(std::move(*read.json));
 }
 
 std::optional<int> ShipFileText::intMember(const Json& json, const std::string& key) {

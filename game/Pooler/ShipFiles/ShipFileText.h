@@ -13,8 +13,10 @@ namespace game {
 class ShipFileText {
  public:
   static ShipFileResult<std::string> read(const std::string& path);
-  // A JSON object; NotJson or BadLayout otherwise. what names the file in the message.
-  static ShipFileResult<Json> parseObject(std::string_view text, std::string_view what);
+  // A JSON object within the limits; NotJson (with the reader's reason) or BadLayout otherwise.
+  // what names the file in the message.
+  static ShipFileResult<Json> parseObject(std::string_view text, std::string_view what,
+                                          const engine::JsonLimits& limits);
   // The member's value read from its text; nullopt when missing or unreadable.
   static std::optional<int> intMember(const Json& json, const std::string& key);
   static std::optional<float> floatMember(const Json& json, const std::string& key);

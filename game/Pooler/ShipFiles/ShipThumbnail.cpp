@@ -28,7 +28,9 @@ ShipFileResult<ThumbnailPixels> ShipThumbnail::colours(const ShipDesign& design,
   pixels.colours.assign(static_cast<size_t>(design.w) * design.h, engine::Color(0.0f));
   std::string firstSkip;
   for (const ShipDesignRecord& record : design.records) {
-    const int px = record.coor.x - design.sw, py = record.coor.y - design.sh;
+    // "sw" and "sh" come from the file unchecked: in 64 bits the difference cannot overflow.
+    const long long px = static_cast<long long>(record.coor.x) - design.sw;
+    const long long py = static_cast<long long>(record.coor.y) - design.sh;
     const Block* prototype = registry.getBlockById(record.id);
     if (px < 0 || py < 0 || px >= design.w || py >= design.h || !prototype) {
       if (firstSkip.empty())
@@ -37,7 +39,7 @@ ShipFileResult<ThumbnailPixels> ShipThumbnail::colours(const ShipDesign& design,
       ++pixels.skippedRecords;
       continue;
     }
-    pixels.colours[static_cast<size_t>(px) + static_cast<size_t>(design.w) * py] =
+    pixels.colours[static_cast<size_t>(px) + static_cast<size_t>(design.w) * static_cast<size_t>(py)] =
         prototype->getThumbnailColor(record.data);
   }
   if (pixels.skippedRecords > 0)

@@ -39,14 +39,17 @@ void ILang::loadLangData() {
     std::string file = std::string(name) + ".txt";
     std::string path = (engine::platform::resourcesPath() / (folder + file)).string();
     std::optional<std::string> text = IUtils::readFromTxt(path);
-    std::optional<Json> json = text ? IUtils::parseJson(*text) : std::nullopt;
-    std::string fault = !text ? "resource missing" : !json || !json->is_object() ? "not a JSON object" : "";
-    if (fault.empty() && jsonDataArr.contains(name)) fault = "table already loaded";
+    engine::JsonRead read = text ? engine::readJson(*text, FileLimits::language) : engine::JsonRead{};
+    std::string fault = !text                        ? "resource missing"
+                        : !read                      ? "not a JSON object: " + read.error
+                        : !read.json->is_object()    ? "not a JSON object"
+                        : jsonDataArr.contains(name) ? "table already loaded"
+                                                     : "";
     if (!fault.empty()) {
       engine::Log::error(folder + "/" + file + ":" + fault);
       continue;
     }
-    jsonDataArr.emplace(name, std::move(*json));
+    jsonDataArr.emplace(name, std::move(*read.json));
   }
   isLoaded = true;
 }
@@ -56,12 +59,13 @@ void ILang::loadLangFileFromExternal(const std::string& path, const std::string&
   if (!isLoaded) loadLangData();
   if (jsonDataArr.contains(table)) return;
   std::optional<std::string> text = IUtils::readFromTxt(path);
-  std::optional<Json> json = text ? IUtils::parseJson(*text) : std::nullopt;
-  if (!json || !json->is_object()) {
-    if (text) engine::Log::error(path + ":not a JSON object");
+  if (!text) return;
+  engine::JsonRead read = engine::readJson(*text, FileLimits::language);
+  if (!read || !read.json->is_object()) {
+    engine::Log::error(path + ":not a JSON object" + (read ? "" : ": " + read.error));
     return;
   }
-  jsonDataArr.emplace(table, std::move(*json));
+  jsonDataArr.emplace(table, std::move(*read.json));
 }
 
 std::string ILang::getSelectedLangName() { return getLangName(GameSetting::lang); }

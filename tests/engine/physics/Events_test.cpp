@@ -120,3 +120,41 @@ TEST(PhysicsEvents, ChildCollidersReportToTheirObjectAndToTheBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a run-script does to a part: moves it inside its hull, a step at a time.
+struct PushPart : Component {
+  glm::vec3 step{0.05f, 0, 0};
+  void fixedUpdate() override { transform()->setLocalPosition(transform()->localPosition() + step); }
+};
+
+}  // namespace
+
+// A part moved by its script inside a hull still hits what it runs into, its tap trigger still
+// sees other bodies and static colliders, and neither reports the hull it belongs to.
+TEST(PhysicsEvents, APartMovedInsideItsHullCollidesAndTriggersButNotWithItsOwnHull) {
+  PhysicsScene s;
+  GameObject* hull = s.box({0, 0, 0}, glm::vec3(1), "hull");
+  hull->getComponent<Rigidbody>()->setUseGravity(false);
+  hull->getComponent<Rigidbody>()->setMass(50.0f);
+  GameObject* blade = GameObject::create("blade", hull);
+  blade->transform()->setLocalPosition({0.8f, 0, 0});
+  blade->addComponent<BoxCollider>()->setSize(glm::vec3(0.5f));
+  blade->addComponent<PushPart>();
+  auto* bladeLog = blade->addComponent<EventLog>();
+  GameObject* tap = GameObject::create("tap", blade);
+  tap->setLayer(16);
+  auto* trigger = tap->addComponent<BoxCollider>();
+  trigger->setTrigger(true);
+  trigger->setSize(glm::vec3(0.8f));  // overlaps the hull's own box from the start
+  auto* tapLog = tap->addComponent<EventLog>();
+  GameObject* buoy = s.ball({2.4f, 0.55f, 0}, 0.2f, "buoy");  // in the tap's path, above the blade
+  buoy->getComponent<Rigidbody>()->setUseGravity(false);
+  s.box({3.5f, 0, 0}, glm::vec3(1), "rock", false);
+  s.steps(50);
+  EXPECT_EQ(tapLog->events, (Events{"triggerEnter:buoy", "triggerEnter:rock", "triggerExit:buoy"}));
+  ASSERT_FALSE(bladeLog->events.empty());
+  EXPECT_EQ(bladeLog->events.front(), "collisionEnter:rock");
+  for (const std::string& e : bladeLog->events) EXPECT_EQ(e.find("buoy"), std::string::npos) << e;
+}

@@ -310,4 +310,40 @@ TEST(Rigidbody, DisablingTheFloorLetsTheBoxFallAndTheLayerMatrixCanSeparateThem)
   }
 }
 
+TEST(Rigidbody, AnExplosionPushesAwayAndFadesToNothingAtItsRadius) {
+  // A unit box at the origin, blasts on the -X side; d runs from the blast to the face at x = -0.5.
+  struct Case {
+    glm::vec3 point;
+    float radius;
+    float push;  // expected speed along +X after one step: 100 x (1 - d / radius) / m x dt
+  };
+  const Case cases[] = {
+      {{-1.5f, 0, 0}, 4.0f, 100 * 0.75f * 0.02f},  // d = 1
+      {{-0.5f, 0, 0}, 4.0f, 100 * 0.02f},          // on the face: full force
+      {{-4.5f, 0, 0}, 4.0f, 0.0f},                 // d = radius: nothing
+      {{-9.5f, 0, 0}, 0.0f, 100 * 0.02f},          // no radius: no falloff
+  };
+  for (const Case& c : cases) {
+    PhysicsScene s;
+    auto* rb = s.box({0, 0, 0})->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    s.steps(1);
+    rb->addExplosionForce(100.0f, c.point, c.radius);
+    s.steps(1);
+    EXPECT_NEAR(rb->velocity().x, c.push, 1e-4f) << c.point.x;
+    EXPECT_NEAR(glm::length(rb->angularVelocity()), 0.0f, 1e-5f);  // on the axis: no turn
+  }
+}
+
+TEST(Rigidbody, AnOffCentreExplosionTurnsTheBody) {
+  PhysicsScene s;
+  auto* rb = s.box({0, 0, 0}, {4, 1, 1})->getComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  s.steps(1);
+  rb->addExplosionForce(100.0f, {1.5f, -2, 0}, 10.0f);  // below the right end
+  s.steps(1);
+  EXPECT_GT(rb->velocity().y, 0.0f);
+  EXPECT_GT(rb->angularVelocity().z, 0.01f);  // the right end rises first
+}
+
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Texture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -44,6 +49,49 @@ TEST(Png, BadInputIsRefusedWithALogLine) {
   EXPECT_TRUE(encodePng(Image{2, 2, 4, {1, 2, 3}}).empty()) << "pixel buffer shorter than the size";
   EXPECT_FALSE(loadImageFile("/nonexistent/x.png"));
   EXPECT_GE(log.count(LogLevel::Error), 5);
+}
+
+// A real PNG with its chunk fields rewritten: a data chunk claiming 2^31 bytes or more, a header
+// claiming a picture far larger than any the game reads, the file cut short. Both readers (the
+// decoder and the built-in resources) refuse each with a log line.
+TEST(Png, HostileChunksAreRefusedByBothReaders) {
+  const std::vector<uint8_t> good = encodePng(gradient(8, 8, 4));
+  auto at = [&](const char* tag) {
+    const auto it = std::search(good.begin(), good.end(), tag, tag + 4);
+    return static_cast<size_t>(it - good.begin());
+  };
+  auto put32 = [](std::vector<uint8_t>& b, size_t i, uint32_t v) {
+    for (int k = 0; k < 4; ++k) b[i + k] = static_cast<uint8_t>(v >> (24 - 8 * k));
+  };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  for (uint32_t length : {0x80000000u, 0xFFFFFFFFu}) {
+    cases.push_back({"data chunk of 2^31 bytes or more", good});
+    put32(cases.back().bytes, at("IDAT") - 4, length);
+  }
+  cases.push_back({"100 000 x 100 000 pixels", good});
+  put32(cases.back().bytes, at("IHDR") + 4, 100000);
+  put32(cases.back().bytes, at("IHDR") + 8, 100000);
+  cases.push_back({"cut in the data", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)});
+  cases.push_back({"the signature alone", std::vector<uint8_t>(good.begin(), good.begin() + 8)});
+
+  testing_support::TempDir resources(false);
+  platform::setResourcesPath(resources.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(decodeImage(c.bytes));
+    std::ofstream(resources.path() / "hostile.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    Resources::clearCache();
+    EXPECT_EQ(Resources::image("hostile"), nullptr);
+    EXPECT_GE(log.count(LogLevel::Error), 2);
+  }
+  platform::setResourcesPath({});
+  Resources::clearCache();
 }
 
 TEST(Png, LoadImageKeepsTheTextureOnBadBytes) {

@@ -222,6 +222,35 @@ TEST_F(BlocksManagerTest, ASavedMainStationIsTheStockTheRegistryBooksAgainst) {
   EXPECT_EQ((*m.getStationInfo())[0].cargo.cargoCounts[10], 5);
 }
 
+// Counts at int's ends in a cargo file are clamped when read, and booking more units stops at
+// int's ends rather than overflowing.
+TEST_F(BlocksManagerTest, CargoCountsFromAFileNeverOverflowTheBooks) {
+  ISecretLoad::init();
+  StationRecord s;
+  s.id = 4;
+  s.isMainStation = true;
+  ISecretLoad::saveStationsEntityInfo({s});
+  IUtils::write2txt(ISecretLoad::pathOf(ISecretLoad::StringMD5("cargo4")),
+                    R"({"powerCount":0.0,"cargosCount":12,"cargos":{"0":0,"1":0,"2":0,"3":0,"4":0,"5":0,)"
+                    R"("6":0,"7":0,"8":0,"9":-2147483648,"10":2147483647,"11":"99999999999"}})");
+  auto rows = tableWith({0, 9, 10, 11});
+  testing_support::LogCapture log;
+  BlocksManager m(rows);
+  EXPECT_TRUE(log.contains("out of range"));
+  const int kMax = ISecretLoad::kMaxCargoCount;
+  EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(9)), -kMax);
+  EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(10)), kMax);
+  EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(11)), 0);  // not an int: none
+  for (int i = 0; i < 3; ++i) {
+    m.addConsumeCargoCount(*m.getBlockById(9), INT_MAX);
+    m.addConsumeCargoCount(*m.getBlockById(10), INT_MIN);
+  }
+  EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(9)), INT_MIN);
+  EXPECT_EQ(m.getConsumeCargoCounts()[9], INT_MAX);
+  EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(10)), INT_MAX);
+  EXPECT_EQ(m.getConsumeCargoCounts()[10], INT_MIN);
+}
+
 TEST_F(BlocksManagerTest, TheCurrentRegistryIsTheLastOneBuilt) {
   BlocksManager& first = BlocksManager::get();
   EXPECT_EQ(BlocksManager::instance, &first);

@@ -10,6 +10,7 @@
 #include "game/Builder/LargeBlockTap.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -148,6 +149,21 @@ TEST(Builder, SaveButtonAsksBeforeReplacingAndWritesTheThumbnail) {
   EXPECT_EQ(BuilderScene::read(game::GamePath::shipsFolder + "unname.ship"), first);
 }
 
+// A name longer than a file name may be (the file system refuses it) fails each file step with a
+// log line instead of an exception.
+TEST(Builder, ANameTheFileSystemRefusesFailsQuietly) {
+  BuilderScene s;
+  s.put(kSteel, {50, 50});
+  const std::string name(300, 'n');
+  testing_support::LogCapture log;
+  EXPECT_NO_THROW(s.builder->loadDparts(name));
+  EXPECT_TRUE(s.builder->saveBlocks(name).empty());
+  EXPECT_TRUE(log.contains("cannot write"));
+  EXPECT_FALSE(s.builder->loadBlocks(name));
+  EXPECT_FALSE(s.builder->loadParts(name));
+  EXPECT_EQ(s.idAt({50, 50}), kSteel);  // nothing replaced the grid
+}
+
 TEST(Builder, LoadLastReloadsTheLaunchedDesign) {
   Builder::IS_LOAD_LAST = true;
   game::World::mapName = "Mine";
@@ -174,12 +190,10 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
   EXPECT_EQ(Builder::coverText->text(), game::ILang::get("can not cover"));
   EXPECT_NE(game::CardManager::selectBlockStatic, nullptr);
   // Buttons whose screens are not built yet are hidden.
-  for (const char* shown : {"run", "menu", "load", "parts"})
+  for (const char* shown : {"run", "menu", "load", "parts", "dparts", "dpart-view"})
     EXPECT_TRUE(runtime.findObject((std::string("Canvas/bander/") + shown).c_str())->activeSelf()) << shown;
-  for (const char* hidden : {"dparts", "dpart-view"})
-    EXPECT_FALSE(runtime.findObject((std::string("Canvas/bander/") + hidden).c_str())->activeSelf())
-        << hidden;
-  for (const char* hidden : {"Share", "Assembler", "Open wiki", "Back to menu"})
+  EXPECT_TRUE(runtime.findObject("Canvas/menu/Assembler")->activeSelf());
+  for (const char* hidden : {"Share", "Open wiki", "Back to menu"})
     EXPECT_FALSE(runtime.findObject((std::string("Canvas/menu/") + hidden).c_str())->activeSelf()) << hidden;
   runtime.runFrames(1, 0.02f);
   EXPECT_EQ(runtime.findObject("Canvas/bander/save/label")->getComponent<engine::ui::Text>()->text(),

@@ -25,10 +25,7 @@ TEST(WorldStartup, CreationPublishesTheSceneStateAndTheManagers) {
   EXPECT_EQ(World::dpartParentObject.get(), map);
   EXPECT_EQ(world->dpartsManager, &DpartsManager::get());
   EXPECT_EQ(world->blocksManager, &BlocksManager::get());
-  ASSERT_NE(world->blocksEngine, nullptr);
-  EXPECT_EQ(BlocksEngine::instance, world->blocksEngine.get());  // the grid took the registry
-  EXPECT_EQ(&world->blocksEngine->getBlocksManager(), &BlocksManager::get());
-  EXPECT_EQ(world->blocksEngine->getMapSize(), World::mapSize);
+  EXPECT_EQ(BlocksEngine::instance, nullptr);  // the scene's controller builds the grid
   ASSERT_NE(world->dpartColorManager, nullptr);
   EXPECT_EQ(DpartMaterialsManager::instance, world->dpartColorManager.get());
   EXPECT_EQ(DpartMaterialsManager::instance->getMaterialById(0)->getName(), "normal");

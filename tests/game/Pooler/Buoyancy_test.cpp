@@ -114,19 +114,19 @@ TEST(Buoyancy, ABodyWithoutAWaterlineFallsAndAnUpsideDownOneRereadsItsBounds) {
   Boat b;
   b.rt.runFrame(0.0f);
   MainSubmarine::run().bounds = {{0, 0, 0}, {2, 0.5f, 0.5f}};
-  b.buoyancy->fixedUpdate();
+  b.buoyancy->physicsStep();
   EXPECT_TRUE(b.rb->useGravity());  // offsetY 0
   Buoyancy::run().offsetY = -0.5f;
-  b.buoyancy->fixedUpdate();
+  b.buoyancy->physicsStep();
   EXPECT_FALSE(b.rb->useGravity());
   EXPECT_TRUE(b.buoyancy->isInit);
   EXPECT_FLOAT_EQ(b.buoyancy->YTop, 0.5f);
   MainSubmarine::run().inversion = -1;
-  b.buoyancy->fixedUpdate();
+  b.buoyancy->physicsStep();
   EXPECT_FALSE(b.buoyancy->isInit);  // read again at the next step
-  b.buoyancy->fixedUpdate();
+  b.buoyancy->physicsStep();
   EXPECT_TRUE(b.buoyancy->isInit);
-  b.buoyancy->fixedUpdate();
+  b.buoyancy->physicsStep();
   EXPECT_TRUE(b.buoyancy->isInit);  // no further sign change
 }
 

@@ -45,15 +45,15 @@ struct Body : SeaScene {
 TEST(MainSubmarine, ThrustSumsTakeSeventyPercentOfReverseAndSideThrustTimesTheRatio) {
   Body s;
   auto a = thruster(4.0f, 0.5f), b = thruster(-2.0f, -0.2f);
-  s.pooler->addForwardForceBlock(a);
-  s.pooler->addForwardForceBlock(b);
-  s.pooler->addSideForceBlock(a);
-  s.pooler->addSideForceBlock(b);
+  s.pooler->services().addForwardForceBlock(a);
+  s.pooler->services().addForwardForceBlock(b);
+  s.pooler->services().addSideForceBlock(a);
+  s.pooler->services().addSideForceBlock(b);
   s.sub->setForce();
   s.sub->setSideForce();
   EXPECT_NEAR(MainSubmarine::run().forwardForce, 2.6f, 1e-5f);
   EXPECT_NEAR(MainSubmarine::run().sideForce, 0.3f * 30, 1e-4f);
-  s.pooler->removeForwardForceBlock(*b);
+  s.pooler->services().removeForwardForceBlock(*b);
   b.reset();  // a freed cell drops out as well
   s.sub->setForce();
   s.sub->setSideForce();
@@ -67,10 +67,10 @@ TEST(MainSubmarine, TheBodyWeighsAtLeastOneHundredAndHasNoThrustBeforeTheFirstTi
   } cases[] = {{40, 100, 5}, {0, 100, 0}, {2500, 2500, 5}};
   Body s;
   auto a = thruster(5.0f, 0.0f);
-  s.pooler->addForwardForceBlock(a);
+  s.pooler->services().addForwardForceBlock(a);
   for (const Case& c : cases) {
     Pooler::run().mass = c.poolerMass;
-    s.sub->fixedUpdate();
+    s.sub->physicsStep();
     EXPECT_FLOAT_EQ(s.rb->mass(), c.bodyMass) << c.poolerMass;
     EXPECT_FLOAT_EQ(MainSubmarine::run().forwardForce, c.thrust) << c.poolerMass;
     EXPECT_GE(s.rb->drag(), 3.0f);
@@ -85,7 +85,7 @@ TEST(MainSubmarine, DirectionOfTravelCountsSlowBackwardsAsForward) {
   Body s;
   for (const Case& c : cases) {
     s.rb->setVelocity(c.velocity);
-    s.sub->fixedUpdate();
+    s.sub->physicsStep();
     EXPECT_EQ(MainSubmarine::run().forward, c.forward) << c.velocity.x;
   }
 }

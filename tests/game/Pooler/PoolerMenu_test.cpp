@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/Assembler/Assembler.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Gui/PoolerGameOver.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Utils/Lang/ILang.h"
 #include "tests/game/Pooler/SeaExitKit.h"
 
 namespace {
@@ -48,22 +50,46 @@ TEST(PoolerMenu, TheMenuButtonPausesAndResumeGoesOnWhereTheRunStopped) {
 }
 
 TEST(PoolerMenu, ButtonsWithNoSceneToGoToAreHiddenAndTheRestCloseUp) {
-  SeaDocument s(false);  // the game's own scenes: only "Builder" and "Pooler"
+  SeaDocument s(false);  // the game's own scenes: no "Menu" yet, no stations
   const std::string menu = "Canvas/menu/";
-  for (const char* gone : {"Revert to assembler", "Back to menu", "Build station", "Render setting"})
-    EXPECT_FALSE(s.isActive(menu + gone)) << gone;
-  const char* column[] = {"Resume game", "Revert to launch", "Revert to blueprint"};
+  for (const char* gone : {"Back to menu", "Build station"}) EXPECT_FALSE(s.isActive(menu + gone)) << gone;
+  const char* column[] = {"Resume game", "Revert to launch", "Revert to blueprint", "Revert to assembler",
+                          "Render setting"};
   for (const char* shown : column) EXPECT_TRUE(s.isActive(menu + shown)) << shown;
   // Labels are language keys, shown translated.
   EXPECT_EQ(s.find(menu + "Revert to launch/label")->getComponent<engine::ui::Text>()->text(),
             "Launch again");
   const float step = anchored(s, menu + column[1]).y - anchored(s, menu + column[0]).y;
   EXPECT_LT(step, 0.0f);
-  EXPECT_FLOAT_EQ(anchored(s, menu + column[2]).y - anchored(s, menu + column[1]).y, step);
-  for (const char* gone : {"Revert to assembler", "Back to menu"})
-    EXPECT_FALSE(s.isActive(std::string("Canvas/game over/") + gone));
-  for (const char* shown : {"Revert to launch", "Revert to blueprint"})
-    EXPECT_TRUE(s.isActive(std::string("Canvas/game over/") + shown));
+  for (size_t i = 2; i < std::size(column); ++i)
+    EXPECT_FLOAT_EQ(anchored(s, menu + column[i]).y - anchored(s, menu + column[i - 1]).y, step) << column[i];
+  EXPECT_FALSE(s.isActive("Canvas/game over/Back to menu"));
+  for (const char* shown : {"Revert to launch", "Revert to blueprint", "Revert to assembler"})
+    EXPECT_TRUE(s.isActive(std::string("Canvas/game over/") + shown)) << shown;
+}
+
+TEST(PoolerMenu, RenderSettingOpensThePanelWhoseSwitchesAreSaved) {
+  SeaDocument s(false);
+  game::GameSetting::renderUnderwaterEffect = true;
+  game::GameSetting::renderLightbeam = true;
+  s.click(kMenuButton);
+  s.click("Canvas/menu/Render setting");
+  EXPECT_FALSE(PoolerUI::instance->poolerMenu->isShown());
+  EXPECT_FALSE(game::World::stopUpdata);
+  EXPECT_EQ(anchored(s, "Canvas/render setting"), game::PoolerMenuPanel::kShown);
+  s.click("Canvas/render setting/Underwater effect");
+  EXPECT_FALSE(game::GameSetting::renderUnderwaterEffect);
+  EXPECT_TRUE(game::GameSetting::renderLightbeam);
+  EXPECT_EQ(s.find("Canvas/render setting/Underwater effect/label")->getComponent<engine::ui::Text>()->text(),
+            game::ILang::get("Underwater effect off"));
+  // Written to the settings file at once.
+  const auto stored =
+      game::IUtils::parseJson(game::IUtils::readFromTxt(game::GameSetting::setting_path).value_or(""));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(game::IUtils::getJsonValue2Bool(*stored, "renderUnderwaterEffect", true), false);
+  s.click("Canvas/render setting/Resume game");
+  EXPECT_EQ(anchored(s, "Canvas/render setting"), game::PoolerMenuPanel::kHidden);
+  game::GameSetting::reset();
 }
 
 TEST(PoolerGameOver, TheLostRunsTextsGiveMinutesAndSecondsDepthWaveAndBoats) {
@@ -92,7 +118,7 @@ TEST(PoolerGameOver, TheLastRadioLostShowsThePanelWithTheRunAndPauses) {
   SeaDocument s;
   game::MainSubmarine::run().maxDeep = 212.4f;
   Pooler::run().wave = 3;
-  s.pooler()->onLastWirelessLost();
+  s.pooler()->services().onLastWirelessLost();
   game::PoolerGameOver* over = PoolerUI::instance->poolerGameOver.get();
   EXPECT_TRUE(over->isShown());
   EXPECT_EQ(anchored(s, "Canvas/game over"), game::PoolerMenuPanel::kShown);
@@ -172,6 +198,10 @@ TEST(PoolerMenu, EveryExitStopsTheWorkerShowsLoadingAndLandsWhereItShould) {
       EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     }
     EXPECT_EQ(game::Builder::IS_LOAD_LAST, e.loadLast);
+    // Only the assembler exits ask it to reopen the launched assembly, as entered from the sea.
+    const bool toAssembler = e.scene && std::string(e.scene) == "Assembler";
+    EXPECT_EQ(game::Assembler::IS_LOAD_LAST, toAssembler);
+    EXPECT_EQ(game::Assembler::IS_FORM_POOLER, toAssembler);
     EXPECT_EQ(adverts, e.advert ? 1 : 0);
     EXPECT_EQ(game::ISecretLoad::isFileExit(game::ISecretLoad::shipsInfoNamePath), e.saves);
     EXPECT_FALSE(Pooler::IS_Form_StationCenter);  // the entry statics stay for "launch again"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "game/Blocks/BlocksManager.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
@@ -140,6 +141,47 @@ TEST(PoolerSave, ARecoveryBanksTheScienceAndListsNoMainShip) {
   EXPECT_FLOAT_EQ(ISecretLoad::getScientific(), 42);
   EXPECT_TRUE(ISecretLoad::loadWorldShipInfo().empty());
   EXPECT_EQ(worldFiles(), before + 1);  // the ship list only: no hull, no assembly
+}
+
+// A save never writes over what it could not read: an unreadable ship list is kept beside the new
+// one, entries that cannot be read alone are written back as stored, and a cut science record
+// is kept before the recovery writes the new score.
+TEST(PoolerSave, WhatASaveCouldNotReadIsKeptNotDropped) {
+  std::optional<SavedScene> s;
+  s.emplace();
+  const std::string ships = ISecretLoad::pathOf("ships_info");
+  const std::string cut =
+      R"({"count":1,"ships":{"0":{"realName":"parked","shipName":"p","assName":"pa","pos":"1^2^3",)"
+      R"("rot":"0^0^0","tonnage":1.0,"mass":2.0,"massCenter":"0^0^0","isDel":0}})";  // one brace short
+  game::IUtils::write2txt(ships, cut);
+  s->pooler->savePoolerData(false);
+  EXPECT_EQ(game::IUtils::readFromTxt(ships + ".bad"), cut);
+  EXPECT_EQ(ISecretLoad::loadWorldShipInfo().size(), 1u);  // the main ship
+
+  s.reset();  // a new run (in a new data folder) reads the list again
+  s.emplace();
+  const std::string list = ISecretLoad::pathOf("ships_info");
+  const std::string placeless = R"({"realName":"no place","shipName":"q","assName":"qa","isDel":0})";
+  game::IUtils::write2txt(list, R"({"count":3,"ships":{"0":)" + placeless +
+                                    R"(,"1":17,"2":{"realName":"ok","pos":"0^0^0","rot":"0^0^0",)"
+                                    R"("massCenter":"0^0^0"}}})");
+  s->pooler->savePoolerData(false);
+  const std::string text = *game::IUtils::readFromTxt(list);
+  EXPECT_NE(text.find(R"("count":4,)"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("2":)" + placeless + R"(,"3":17}})"), std::string::npos) << text;
+  const std::vector<game::ShipEntry> listed = ISecretLoad::loadWorldShipInfo();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1].realName, "ok");
+
+  const std::string science = ISecretLoad::pathOf("sci_name");
+  game::IUtils::write2txt(science, R"({"scientific_key":250.0,"diamonds_key":0.0,"Interference":3.0)");
+  ISecretLoad::reset();
+  ISecretLoad::init();
+  s->pooler->collectedScientific = 12;
+  s->pooler->savePoolerData(true);
+  EXPECT_EQ(game::IUtils::readFromTxt(science + ".bad"),
+            R"({"scientific_key":250.0,"diamonds_key":0.0,"Interference":3.0)");
+  EXPECT_FLOAT_EQ(ISecretLoad::getScientific(), 12);
 }
 
 }  // namespace

@@ -84,21 +84,21 @@ TEST(PoolerServices, ElectricityIsTakenBatteryByBatteryInPlayStartOrder) {
     SCOPED_TRACE(c.name);
     a.setStoreElectric(c.first);
     b.setStoreElectric(c.second);
-    EXPECT_FLOAT_EQ(s.pooler->requireElectric(a, c.require), c.granted);
+    EXPECT_FLOAT_EQ(s.pooler->services().requireElectric(a, c.require), c.granted);
     EXPECT_FLOAT_EQ(a.getStoreElectricValue(), c.firstLeft);
     EXPECT_FLOAT_EQ(b.getStoreElectricValue(), c.secondLeft);
-    EXPECT_FLOAT_EQ(s.pooler->getCanChargeElectric(),
+    EXPECT_FLOAT_EQ(s.pooler->services().getCanChargeElectric(),
                     2 * game::Battery::kCapacity - c.firstLeft - c.secondLeft);
   }
   a.setStoreElectric(0);
   b.setStoreElectric(0);
-  s.pooler->chargeElectric(a, 300);
+  s.pooler->services().chargeElectric(a, 300);
   EXPECT_FLOAT_EQ(a.getStoreElectricValue(), 300);
   EXPECT_FLOAT_EQ(b.getStoreElectricValue(), 0);
-  s.pooler->chargeElectric(a, 2 * game::Battery::kCapacity);  // what no battery takes is lost
+  s.pooler->services().chargeElectric(a, 2 * game::Battery::kCapacity);  // what no battery takes is lost
   EXPECT_FLOAT_EQ(a.getStoreElectricValue(), game::Battery::kCapacity);
   EXPECT_FLOAT_EQ(b.getStoreElectricValue(), game::Battery::kCapacity);
-  EXPECT_FLOAT_EQ(s.pooler->getCanChargeElectric(), 0);
+  EXPECT_FLOAT_EQ(s.pooler->services().getCanChargeElectric(), 0);
 }
 
 TEST(PoolerServices, AirIsTakenColumnByColumnFromInsideStoresOnly) {
@@ -118,13 +118,13 @@ TEST(PoolerServices, AirIsTakenColumnByColumnFromInsideStoresOnly) {
     b->max_storeAir = std::max(b->max_storeAir, 100.0f);
     b->storeAir = 10;
   }
-  EXPECT_FLOAT_EQ(s.pooler->requireAir(15), 15);
+  EXPECT_FLOAT_EQ(s.pooler->services().requireAir(15), 15);
   EXPECT_FLOAT_EQ(left->storeAir, 0);
   EXPECT_FLOAT_EQ(right->storeAir, 5);
-  EXPECT_FLOAT_EQ(s.pooler->requireAir(50), 5);  // short: what there is
+  EXPECT_FLOAT_EQ(s.pooler->services().requireAir(50), 5);  // short: what there is
   EXPECT_FLOAT_EQ(skin->storeAir, 10);
   EXPECT_FLOAT_EQ(ring->storeAir, 10);
-  EXPECT_FLOAT_EQ(s.pooler->requireAir(-1), 0);
+  EXPECT_FLOAT_EQ(s.pooler->services().requireAir(-1), 0);
 }
 
 TEST(PoolerServices, CargoIsTakenOnlyWhenEveryCountIsMet) {
@@ -136,23 +136,24 @@ TEST(PoolerServices, CargoIsTakenOnlyWhenEveryCountIsMet) {
   std::vector<IPoint> coors{{1, 1}};
   // More asked than there are cargo cells: false at once.
   s.pooler->cargoCoors.assign(200, IPoint{98, 100});
-  EXPECT_FALSE(s.pooler->getCargos({stone, reg.getBlockById(3), steel}, {150, 30, 50}, coors, false));
+  EXPECT_FALSE(
+      s.pooler->services().getCargos({stone, reg.getBlockById(3), steel}, {150, 30, 50}, coors, false));
   EXPECT_TRUE(coors.empty());
 
   s.pooler->cargoCoors = {{98, 100}, {99, 100}, {100, 100}, {101, 100}};
   for (IPoint c : s.pooler->cargoCoors) ASSERT_TRUE(s.grid().getBlock(c)->isAir());
-  EXPECT_TRUE(s.pooler->addCargo(*stone));
-  EXPECT_TRUE(s.pooler->addCargo(*stone));
-  EXPECT_TRUE(s.pooler->addCargo(*steel));
+  EXPECT_TRUE(s.pooler->services().addCargo(*stone));
+  EXPECT_TRUE(s.pooler->services().addCargo(*stone));
+  EXPECT_TRUE(s.pooler->services().addCargo(*steel));
   EXPECT_EQ(s.grid().getBlock(98, 100)->getId(), 89);
   EXPECT_EQ(s.grid().getBlock(100, 100)->getId(), 2);
-  EXPECT_FALSE(s.pooler->getCargos({stone, steel}, {3, 1}, coors, true));  // only two stones
-  EXPECT_TRUE(s.pooler->getCargos({stone, steel}, {2, 1}, coors, true));
+  EXPECT_FALSE(s.pooler->services().getCargos({stone, steel}, {3, 1}, coors, true));  // only two stones
+  EXPECT_TRUE(s.pooler->services().getCargos({stone, steel}, {2, 1}, coors, true));
   EXPECT_EQ(coors, (std::vector<IPoint>{{98, 100}, {99, 100}, {100, 100}}));
   for (IPoint c : coors) EXPECT_TRUE(s.grid().getBlock(c)->isAir());
   // A full hold takes nothing more.
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(s.pooler->addCargo(*stone));
-  EXPECT_FALSE(s.pooler->addCargo(*stone));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(s.pooler->services().addCargo(*stone));
+  EXPECT_FALSE(s.pooler->services().addCargo(*stone));
 }
 
 TEST(PoolerServices, TorpedoesComeFromTheFirstLiveRackColumnByColumn) {
@@ -164,13 +165,13 @@ TEST(PoolerServices, TorpedoesComeFromTheFirstLiveRackColumnByColumn) {
   auto* right = static_cast<Rack*>(s.grid().createBlock({101, 99}, prototype, false));
   Block& tube = *s.grid().getBlock(100, 100);
   lower->m_isNeedDelete = true;  // waiting for deletion: passed over
-  EXPECT_TRUE(s.pooler->takeOneTorpedp(tube));
+  EXPECT_TRUE(s.pooler->services().takeOneTorpedp(tube));
   EXPECT_EQ(lower->left, 1);
   EXPECT_EQ(upper->left, 0);
-  EXPECT_TRUE(s.pooler->takeOneTorpedp(tube));
+  EXPECT_TRUE(s.pooler->services().takeOneTorpedp(tube));
   EXPECT_EQ(right->left, 0);
-  EXPECT_FALSE(s.pooler->takeOneTorpedp(tube));
-  EXPECT_FALSE(s.pooler->takeOneShell(tube));
+  EXPECT_FALSE(s.pooler->services().takeOneTorpedp(tube));
+  EXPECT_FALSE(s.pooler->services().takeOneShell(tube));
 }
 
 TEST(PoolerServices, LosingTheLastRadioShowsTheGameOverPanelOnce) {
@@ -184,9 +185,9 @@ TEST(PoolerServices, LosingTheLastRadioShowsTheGameOverPanelOnce) {
   };
   game::MainSubmarine::run().maxDeep = 123.7f;
   game::Wireless::wirelessCount = 2;
-  s.pooler->decWirelessCount();
+  s.pooler->services().decWirelessCount();
   EXPECT_EQ(shown, 0);
-  s.pooler->decWirelessCount();
+  s.pooler->services().decWirelessCount();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(got.maxDeep, 123);
   EXPECT_EQ(got.wave, Pooler::run().wave);
@@ -198,7 +199,7 @@ TEST(PoolerServices, HeatColourRunsFromBlueWhenColdToOrangeWhenHot) {
   } cases[] = {{25, 0.66f}, {1000, 0.12f}, {-10000, 0.68f + 0.665f - 1.0f}};
   SeaScene s(boxWith({}), pooler_test::onePartAssembly());
   for (const Case& c : cases) {
-    const glm::vec4 col = s.pooler->getHeatColor(c.t);
+    const glm::vec4 col = s.pooler->services().getHeatColor(c.t);
     EXPECT_NEAR(hueOf(col), c.hue, 0.01f) << c.t;
     EXPECT_FLOAT_EQ(std::max({col.r, col.g, col.b}), 1.0f);
   }
@@ -207,16 +208,16 @@ TEST(PoolerServices, HeatColourRunsFromBlueWhenColdToOrangeWhenHot) {
 TEST(PoolerServices, TheAdvancedTerrainSonarSetsItsShaderValueOnlyOnAChange) {
   engine::Shader::setGlobalVector("_OpenSonar", {1, 0, 0, 0});  // left open by the last run
   SeaScene s(boxWith({}), pooler_test::onePartAssembly());
-  EXPECT_FALSE(s.pooler->isOpenAdvTerrainSonar());
+  EXPECT_FALSE(s.pooler->services().isOpenAdvTerrainSonar());
   EXPECT_FLOAT_EQ(engine::Shader::getGlobalVector("_OpenSonar").x, 0) << "a new scene starts closed";
   s.startUp();
   engine::Shader::setGlobalVector("_OpenSonar", {7, 0, 0, 0});
-  s.pooler->setAdvTerrainSonarOpen(false);  // already closed
+  s.pooler->services().setAdvTerrainSonarOpen(false);  // already closed
   EXPECT_FLOAT_EQ(engine::Shader::getGlobalVector("_OpenSonar").x, 7);
-  s.pooler->setAdvTerrainSonarOpen(true);
-  EXPECT_TRUE(s.pooler->isOpenAdvTerrainSonar());
+  s.pooler->services().setAdvTerrainSonarOpen(true);
+  EXPECT_TRUE(s.pooler->services().isOpenAdvTerrainSonar());
   EXPECT_FLOAT_EQ(engine::Shader::getGlobalVector("_OpenSonar").x, 1);
-  s.pooler->setAdvTerrainSonarOpen(false);
+  s.pooler->services().setAdvTerrainSonarOpen(false);
   EXPECT_FLOAT_EQ(engine::Shader::getGlobalVector("_OpenSonar").x, 0);
 }
 

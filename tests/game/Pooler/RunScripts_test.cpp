@@ -77,8 +77,8 @@ TEST(PropellerRS, OpenPropellersShareThreeTimesTheHullThrustTimesTheRatio) {
   ASSERT_EQ(PropellerRS::run().propeller_active_count, 2);
   EXPECT_EQ(game::AssemblerForceArrow::propellers->size(), 2u);
   p.step(10);
-  a->fixedUpdate();
-  b->fixedUpdate();
+  a->physicsStep();
+  b->physicsStep();
   EXPECT_NEAR(glm::distance(a->pushForce, glm::vec3(0, -450, 0)), 0, 1e-3f);  // along its down direction
   EXPECT_NEAR(glm::distance(PropellerRS::GetTotalForce(), glm::vec3(0, -900, 0)), 0, 1e-3f);
 
@@ -89,8 +89,8 @@ TEST(PropellerRS, OpenPropellersShareThreeTimesTheHullThrustTimesTheRatio) {
   EXPECT_FALSE(b->isOpen);
   EXPECT_TRUE(a->isOpen);
   EXPECT_EQ(PropellerRS::run().propeller_active_count, 1);
-  a->fixedUpdate();
-  b->fixedUpdate();
+  a->physicsStep();
+  b->physicsStep();
   EXPECT_NEAR(a->pushForce.y, -900, 1e-3f);
   EXPECT_EQ(b->pushForce, glm::vec3(0.0f));
 
@@ -99,16 +99,16 @@ TEST(PropellerRS, OpenPropellersShareThreeTimesTheHullThrustTimesTheRatio) {
   a->gameObject()->getComponent<SelectorRS>()->onRaycastHit();
   p.panel.OnCustom1ButtonClick.raise();
   EXPECT_EQ(PropellerRS::run().propeller_active_count, 0);
-  a->fixedUpdate();
+  a->physicsStep();
   EXPECT_EQ(a->pushForce, glm::vec3(0.0f));
   p.panel.OnCustom1ButtonClick.raise();
   EXPECT_EQ(PropellerRS::run().propeller_active_count, 1);
-  a->fixedUpdate();
+  a->physicsStep();
   EXPECT_NEAR(a->pushForce.y, -900, 1e-3f);
 
   // No hull mass yet (before the first tick): nothing pushes.
   Pooler::run().mass = 0;
-  a->fixedUpdate();
+  a->physicsStep();
   EXPECT_EQ(a->pushForce, glm::vec3(0.0f));
 }
 
@@ -128,7 +128,7 @@ TEST(PropellerRS, OutOfItsMediumAPropellerPushesATenth) {
     a->isAirscrew = c.airscrew;
     p.rt.runFrame(0.0f);
     p.step(10);
-    a->fixedUpdate();
+    a->physicsStep();
     EXPECT_NEAR(-a->pushForce.y, 900 * c.share, 1e-3f) << c.name;
   }
 }
@@ -172,8 +172,8 @@ TEST(RudderRS, SteeringGrowsWithThrustIsGentlerForWingsAndWeakAboveTheWater) {
     MainSubmarine::run().rudderTorque = c.rudder;
     r->size = 2;
     p.step(c.thrust);
-    screw->fixedUpdate();
-    r->fixedUpdate();
+    screw->physicsStep();
+    r->physicsStep();
     EXPECT_NEAR(std::fabs(blade->transform()->localEulerAngles().y -
                           360 * (blade->transform()->localEulerAngles().y > 180)),
                 c.bladeTurn, 1e-3f)
@@ -182,7 +182,7 @@ TEST(RudderRS, SteeringGrowsWithThrustIsGentlerForWingsAndWeakAboveTheWater) {
     if (c.name == std::string("rudder")) {
       const float under = glm::length(r->lastForce);
       r->transform()->setPosition({2, 1.5f, 0});
-      r->fixedUpdate();
+      r->physicsStep();
       EXPECT_NEAR(glm::length(r->lastForce), under * 0.1f, 1e-3f) << "rudder above the water";
     }
   }

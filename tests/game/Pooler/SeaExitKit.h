@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Assembler/Assembler.h"
 #include "game/Builder/Builder.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
@@ -83,6 +84,8 @@ class SeaDocument {
   ~SeaDocument() {
     rt.quit();
     game::Builder::IS_LOAD_LAST = false;
+    game::Assembler::IS_LOAD_LAST = false;
+    game::Assembler::IS_FORM_POOLER = false;
     game::GameSetting::isCareer = false;
     game::Pooler::IS_Form_StationCenter = false;
     game::PoolerMenu::requestInterstitial = {};

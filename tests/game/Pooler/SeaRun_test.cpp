@@ -4,14 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Dparts/Dpart.h"
+#include "game/Dparts/DpartParent.h"
+#include "game/Dparts/RunScripts/AssemblerForceArrow.h"
+#include "game/Dparts/RunScripts/AssemblerRudderCenter.h"
 #include "game/Dparts/RunScripts/PropellerRS.h"
+#include "game/Dparts/RunScripts/RudderRS.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Gui/BarHorizontal.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IJoystick.h"
+#include "tests/support/BlockTestKit.h"
 #include "tests/support/SeaLaunchKit.h"
 
 namespace {
@@ -19,6 +31,7 @@ namespace {
 using game::MainSubmarine;
 using game::Pooler;
 using game::PropellerRS;
+using game::RudderRS;
 using game::SeaRun;
 
 // What a run has gathered: the values a second launch must not inherit.
@@ -53,6 +66,11 @@ TEST(SeaRun, LaunchingAgainStartsFromAFreshRunWithNothingPutBackByHand) {
   ASSERT_TRUE(Pooler::instance && Pooler::instance->isSetUp());
   const SeaRun* first = &SeaRun::current();
   EXPECT_EQ(first, &Pooler::instance->seaRun());
+  // The scene's one grid is the run's, and it asks the run's services.
+  ASSERT_TRUE(first->grid);
+  EXPECT_EQ(game::BlocksEngine::instance, first->grid.get());
+  EXPECT_EQ(Pooler::instance->blocksEngine, first->grid.get());
+  EXPECT_EQ(&first->grid->sea(), first->services.get());
   const RunState started = current();  // what every launch of this ship starts with
   EXPECT_EQ(started.activePropellers, 1);
   EXPECT_EQ(started.batteries, 4u);
@@ -139,6 +157,90 @@ TEST(SeaRun, StateWrittenAwayFromAnyRunStaysWithItsRuntime) {
   engine::Runtime next;
   EXPECT_EQ(MainSubmarine::run().rudderTorque, 0.0f);
   EXPECT_EQ(PropellerRS::run().propeller_active_count, 0);
+}
+
+// A hull cell of fixed thrust, on the body's thrust list.
+struct Thruster : testing_support::KitBlock<Thruster> {
+  static game::BlockType& row() {
+    static game::BlockType t{.blockName = "thruster", .attributeCardName = "machine"};
+    return t;
+  }
+  Thruster(int id, game::BlocksEngine* p, game::CellObjectId o) : KitBlock(id, p, o) { initBlock(row()); }
+  float getForce() const override { return 10.0f; }
+};
+
+// The body, a propeller and a rudder, made in the order given: the engine calls their physics
+// callbacks in that order, the run steps them in its own.
+struct Members {
+  explicit Members(const std::string& order) {
+    engine::PhysicsWorld::install(rt);
+    game::World::GameMode = game::World::GameMode_Freedom;
+    engine::GameObject::create("arrow")->addComponent<game::AssemblerForceArrow>();
+    engine::GameObject::create("rudders")->addComponent<game::AssemblerRudderCenter>();
+    for (char c : order) {
+      if (c == 'b') {
+        engine::GameObject* o = engine::GameObject::create("3D MainSubmarine");
+        o->addComponent<engine::Rigidbody>()->setUseGravity(false);
+        o->addComponent<MainSubmarine>();
+      } else if (c == 'p') {
+        propeller = part<PropellerRS>(7, {3, 0, 0});
+        propeller->forwardAxis = {1, 0, 0};  // pushes towards -x
+      } else {
+        rudder = part<RudderRS>(8, {2, 0, 0});
+      }
+    }
+    rt.runFrame(0.0f);  // starts
+    rudder->size = 2;
+    MainSubmarine::run().forwardForceBlocks.push_back(thruster);
+    MainSubmarine::run().rudderTorque = 1;
+    Pooler::run().mass = 1000;
+  }
+  ~Members() {
+    rt.quit();
+    game::World::GameMode = 0;
+  }
+  template <class T>
+  T* part(int kind, glm::vec3 at) {
+    parts.push_back(std::make_unique<game::Dpart>(kind, nullptr));
+    engine::GameObject* o = engine::GameObject::create("part");
+    o->transform()->setPosition(at);
+    o->addComponent<game::DpartParent>()->init(parts.back().get());
+    return o->addComponent<T>();
+  }
+  SeaRun run;
+  engine::Runtime rt;
+  std::shared_ptr<Thruster> thruster = std::make_shared<Thruster>(198, nullptr, game::CellObjectId{});
+  std::vector<std::unique_ptr<game::Dpart>> parts;
+  PropellerRS* propeller = nullptr;
+  RudderRS* rudder = nullptr;
+};
+
+TEST(SeaRun, EachPhysicsStepReadsThisStepsThrustWhicheverMemberTheEngineCallsFirst) {
+  // The body sums this step's thrust (10) before the propeller spreads it (x 3 x 30, along -x),
+  // and the propeller pushes before the rudder turns that push into side force.
+  glm::vec3 sideForce{0.0f};
+  for (const char* order : {"bpr", "rpb", "prb", "rbp"}) {
+    SCOPED_TRACE(order);
+    Members m(order);
+    m.rt.runFrames(1, engine::Time::fixedDeltaTime());  // one physics step of the engine
+    EXPECT_FLOAT_EQ(MainSubmarine::run().forwardForce, 10.0f);
+    EXPECT_NEAR(m.propeller->pushForce.x, -900.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(m.rudder->lastForce), 0.2f * 900 * 2, 1e-2f);  // 0.2 of it x size 2
+    if (sideForce == glm::vec3(0.0f)) sideForce = m.rudder->lastForce;
+    EXPECT_NEAR(glm::distance(m.rudder->lastForce, sideForce), 0.0f, 1e-3f);
+  }
+}
+
+TEST(SeaRun, AMemberSwitchedOffIsNotSteppedAndOneGoneLeavesTheList) {
+  Members m("bpr");
+  m.rudder->setEnabled(false);
+  m.rt.runFrames(1, engine::Time::fixedDeltaTime());
+  EXPECT_NEAR(m.propeller->pushForce.x, -900.0f, 1e-3f);
+  EXPECT_EQ(m.rudder->lastForce, glm::vec3(0.0f));
+  engine::destroy(m.propeller->gameObject());  // gone at the frame's end
+  m.rt.runFrames(2, engine::Time::fixedDeltaTime());
+  EXPECT_TRUE(m.run.steps.propellers.empty());
+  EXPECT_EQ(m.run.steps.rudders.size(), 1u);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/Blocks/SolidBlocks/LargeBlock.h"
 #include "game/Blocks/SolidBlocks/RotationBlock.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "tests/game/Blocks/SolidBlocks/SolidTestTypes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SeaGrid.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -168,6 +170,69 @@ TEST(ShipDesign, NamesStayOneComponentOfTheFolder) {
       {"what?.", "/data/ships/what_.ship"},
   };
   for (const Case& c : cases) EXPECT_EQ(ShipDesign::pathOf(folder, c.name), c.path) << c.name;
+}
+
+// Every multi-cell type of the real registry, placed as the builder places it, with the large-block
+// keys of its records rewritten the way a shared or edited file may hold them: values other than
+// 0 and 1, a machine whose origin cell is gone, one whose origin cell is broken, one whose origin
+// cell holds another type. The first save settles them; the next saves are the same bytes.
+TEST(ShipDesign, ReSavingAnyLoadedDesignGivesTheSameBytesTheSecondTime) {
+  using Grid = testing_support::SeaGrid<testing_support::FakeSea>;
+  std::string text;
+  {
+    Grid g({200, 200});
+    int x = 10, y = 10;
+    for (int id = 2; id < g.registry->getBlockCount(); ++id) {
+      const game::Block* b = g.registry->getBlockById(id);
+      if (!b || !b->isLargerBlock()) continue;
+      ASSERT_TRUE(g.placeBlock({x, y}, b->getName())) << b->getName();
+      x += 8;
+      if (x > 180) x = 10, y += 8;
+    }
+    ShipDesign d = ShipDesign::fromGrid(g.engine);
+    const game::Json values[] = {"nan", 2147483647, 1000000, "1", 0, 1, -1, true, "", nullptr};
+    int turn = 0, origins = 0;
+    for (game::ShipDesignRecord& r : d.records) {
+      const bool origin = game::IUtils::getJsonValue2Bool(r.data, "io");
+      r.data["ib"] = values[turn++ % std::size(values)];
+      r.data["io"] = values[turn++ % std::size(values)];
+      if (!origin) continue;
+      switch (origins++ % 4) {
+        case 1: r.data["ib"] = 1; break;                      // the machine is broken
+        case 2: r.data["id"] = 2; break;                      // the origin cell holds steel
+        case 3: r.data["x"] = 199, r.data["y"] = 199; break;  // the origin cell is elsewhere
+      }
+    }
+    text = d.toText();
+  }
+  auto resave = [](const std::string& in) {
+    Grid g({200, 200});
+    auto read = ShipDesign::parse(in, {200, 200});
+    EXPECT_TRUE(read) << read.message;
+    read.value->placeInto(g.engine);
+    return ShipDesign::fromGrid(g.engine).toText();
+  };
+  const std::string once = resave(text);
+  EXPECT_EQ(resave(once), once);
+}
+
+// The largest design the game can write, the whole grid tiled with the machine of the longest
+// record, reads within the design limit with room to spare.
+TEST(ShipDesign, TheFullestDesignReadsWellWithinTheLimit) {
+  testing_support::SeaGrid<testing_support::FakeSea> g({200, 200});
+  const auto* engine = dynamic_cast<const game::LargeBlock*>(g.registry->getBlockByName("steamEngine"));
+  ASSERT_TRUE(engine);
+  const IPoint size = engine->getSize();
+  for (int x = 0; x + size.x <= 200; x += size.x)
+    for (int y = 0; y + size.y <= 200; y += size.y) ASSERT_TRUE(g.placeBlock({x, y}, "steamEngine"));
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y)
+      if (!g.at({x, y})) g.put({x, y}, "steel");  // the edge the machines do not tile
+  const std::string text = ShipDesign::fromGrid(g.engine).toText();
+  EXPECT_LT(text.size(), game::FileLimits::design.maxBytes / 3);
+  auto read = ShipDesign::parse(text, {200, 200});
+  ASSERT_TRUE(read) << read.message;
+  EXPECT_EQ(read.value->records.size(), 40000u);
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ TEST(ShipThumbnail, BadRectanglesAndRecords) {
        R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":50,"x":11,"y":12}},"count":1})", true, 1},
       {"unknown id", R"({"sw":10,"sh":10,"w":2,"h":2,"blocks":{"0":{"id":4000,"x":10,"y":10}},"count":1})",
        true, 1},
+      {"corner at int's ends",
+       R"({"sw":-2147483648,"sh":2147483647,"w":2,"h":2,"blocks":{"0":{"id":50,"x":10,"y":10}},"count":1})",
+       true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/AtomicFile.h"
 #include "game/Utils/IUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -44,11 +45,15 @@ TEST_F(FilesTest, MissingFileLogsAndReadsAsNothing) {
 TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
   std::string path = at("save.json");
   ASSERT_TRUE(IUtils::write2txt(path, "old"));
-  fs::create_directories(path + ".tmp");  // the temporary file cannot be made
   testing_support::LogCapture log;
-  EXPECT_FALSE(IUtils::write2txt(path, "new"));
-  EXPECT_EQ(IUtils::readFromTxt(path), "old");
+  // The folder is gone: no temporary can be made beside the file.
+  EXPECT_FALSE(IUtils::write2txt(at("save.json/inside.json"), "new"));
   EXPECT_TRUE(log.contains("cannot write"));
+  // The process dies between writing the temporary and the rename.
+  engine::platform::setBeforeRenameHook([](const fs::path&) { return false; });
+  EXPECT_FALSE(IUtils::write2txt(path, "new"));
+  engine::platform::setBeforeRenameHook({});
+  EXPECT_EQ(IUtils::readFromTxt(path), "old");
 }
 
 TEST_F(FilesTest, CopyRespectsCover) {

@@ -1,6 +1,8 @@
 // Steam engine: coal, boiler, steam release and output.
 #include "game/Blocks/Machines/Engines/SteamEngine.h"
 
+#include <algorithm>
+
 #include "game/Blocks/GasBlocks/GasBlock.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
@@ -135,9 +137,10 @@ void SteamEngine::onWorldModeLoad(const JsonData& blockData, IPoint c) {
   storeFuel = IUtils::getJsonValue2Float(blockData, "storeFuel", 0.0f);
   // A store without the coal's value (never written that way) would burn without end.
   fuelTotalCalorific = IUtils::getJsonValue2Float(blockData, "fuelTotalCalorific", storeFuel);
-  storeWater = IUtils::getJsonValue2Int(blockData, "storeWater", 0);
-  storeSteam = IUtils::getJsonValue2Int(blockData, "storeSteam", 0);
-  childOneStack = IUtils::getJsonValue2Int(blockData, "childOneStack", 0);
+  // Held within what a running engine reaches, so the counters' steps cannot overflow.
+  storeWater = std::clamp(IUtils::getJsonValue2Int(blockData, "storeWater", 0), 0, kWaterPerFill);
+  storeSteam = std::clamp(IUtils::getJsonValue2Int(blockData, "storeSteam", 0), 0, kMaxSteam);
+  childOneStack = std::clamp(IUtils::getJsonValue2Int(blockData, "childOneStack", 0), 0, kMaxSteam);
 }
 
 }  // namespace game

@@ -525,6 +525,23 @@ TEST(SteamEngine, AnOlderRecordWithOnlyTheWaterLoadsAnEmptyFuelStore) {
   EXPECT_EQ(loaded->storeSteam, 2);
 }
 
+// Counters at int's ends in a shared file load within what a running engine reaches.
+TEST(SteamEngine, CountersFromAFileStayWithinTheEnginesRange) {
+  MachineGrid g;
+  auto* loaded = dynamic_cast<game::SteamEngine*>(g.put(kAt, "steamEngine"));
+  game::Block::JsonData record = {{"id", 67},
+                                  {"x", 10},
+                                  {"y", 10},
+                                  {"io", 1},
+                                  {"storeWater", -2147483648LL},
+                                  {"storeSteam", 2147483647},
+                                  {"childOneStack", 2147483647}};
+  loaded->onWorldModeLoad(record, kAt);
+  EXPECT_EQ(loaded->storeWater, 0);
+  EXPECT_EQ(loaded->storeSteam, game::SteamEngine::kMaxSteam);
+  EXPECT_EQ(loaded->childOneStack, game::SteamEngine::kMaxSteam);
+}
+
 // ---- steam turbine ----------------------------------------------------------------------
 
 struct TurbineRig : EngineRig<game::SteamTurbine> {

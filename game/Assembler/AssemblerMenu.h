@@ -1,0 +1,36 @@
+// AssemblerMenu: the assembler's menu panel ("Canvas/menu"): resume, clear the map, go to the
+// builder, the settings panel, OBJ export (not implemented) and the main menu. Buttons whose
+// screens this build does not have (share, wiki, and the main menu while it has no scene) are
+// hidden and the column closes up over them.
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+class Assembler;
+
+class AssemblerMenu {
+ public:
+  // rectTrans: "Canvas/menu", or null. Hidden at construction.
+  AssemblerMenu(Assembler& assembler, engine::GameObject* rectTrans);
+  // Slides in to (0, 0) or out to (1000, 0).
+  void show(bool on);
+  bool isShown() const { return shown_; }
+  void onResumeGameButtonClick() { show(false); }
+  // Work plane to 0, every part removed, the thrust list and the mesh dictionary emptied; the
+  // mass offset and size ratio stay.
+  void onClearMapButtonClick();
+  // Leaves for the builder without saving; the builder starts on a fresh design.
+  void onGotoBuilderButtonClick();
+  void onSettingButtonClick();
+  void onExportObjButtonClick();
+  void onBackToMenuButtonClick();
+
+ private:
+  Assembler& assembler_;
+  engine::Handle<engine::GameObject> rectTrans_;
+  bool shown_ = false;
+};
+
+}  // namespace game
