@@ -32,7 +32,7 @@ const std::array<Polyline, 3>& crackLines() {
 
 // Crack pixels as a mask, drawn once.
 const std::array<bool, kN * kN>& crackMask() {
-  static const std::array<bool, kN * kN> mask = [] {
+  static const std::array<bool, kN* kN> mask = [] {
     SpriteCanvas c;
     for (const Polyline& l : crackLines())
       for (size_t i = 1; i < l.points.size(); ++i)
@@ -43,7 +43,9 @@ const std::array<bool, kN * kN>& crackMask() {
   }();
   return mask;
 }
-bool isCrack(int x, int y) { return SpriteCanvas::inside(x, y) && crackMask()[static_cast<size_t>(y * kN + x)]; }
+bool isCrack(int x, int y) {
+  return SpriteCanvas::inside(x, y) && crackMask()[static_cast<size_t>(y * kN + x)];
+}
 
 float luminance(glm::vec3 c) { return glm::dot(c, glm::vec3(0.3f, 0.59f, 0.11f)); }
 
@@ -135,7 +137,8 @@ SpriteCanvas BlockSprites::glowing(const SpriteCanvas& normal) {
       const float heat = std::clamp(0.2f + 0.5f * luminance(glm::vec3(p)) + 0.45f * centre, 0.0f, 1.0f);
       // Deep red through orange to yellow, the texture's light parts and the middle hottest.
       const glm::vec3 red{0.6f, 0.06f, 0.02f}, orange{1.0f, 0.42f, 0.08f}, yellow{1.0f, 0.88f, 0.45f};
-      const glm::vec3 hot = heat < 0.5f ? glm::mix(red, orange, heat * 2.0f) : glm::mix(orange, yellow, heat * 2.0f - 1.0f);
+      const glm::vec3 hot =
+          heat < 0.5f ? glm::mix(red, orange, heat * 2.0f) : glm::mix(orange, yellow, heat * 2.0f - 1.0f);
       out.at(x, y) = {glm::mix(glm::vec3(p), hot, 0.8f), p.a};
     }
   return out;
@@ -161,8 +164,8 @@ SpriteCanvas BlockSprites::burning(const SpriteCanvas& normal) {
   return out;
 }
 
-std::shared_ptr<const BlockSpriteSheet> BlockSprites::sheet(const std::string& name,
-                                                            const std::function<std::vector<SpriteCanvas>()>& draw) {
+std::shared_ptr<const BlockSpriteSheet> BlockSprites::sheet(
+    const std::string& name, const std::function<std::vector<SpriteCanvas>()>& draw) {
   std::lock_guard lock(drawnMutex());
   auto& all = drawn();
   if (auto it = all.find(name); it != all.end()) return it->second;

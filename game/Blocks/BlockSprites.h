@@ -47,8 +47,8 @@ class BlockSprites {
 
   // The sheet of the type named: drawn by `draw` the first time and kept for the process.
   // Published as the image resource "blocks/<name>", eight tiles a row.
-  static std::shared_ptr<const BlockSpriteSheet> sheet(const std::string& name,
-                                                       const std::function<std::vector<SpriteCanvas>()>& draw);
+  static std::shared_ptr<const BlockSpriteSheet> sheet(
+      const std::string& name, const std::function<std::vector<SpriteCanvas>()>& draw);
 };
 
 }  // namespace game

@@ -27,7 +27,8 @@ std::shared_ptr<engine::Texture2D> textureOf(const engine::ImageAsset& image, Bl
     for (int x = 0; x < image.width; ++x) {
       const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height - 1 - y) * image.width + x) * 4];
       auto light = [&](uint8_t v) { return static_cast<uint8_t>(v + (255 - v) * wash + 0.5f); };
-      pixels[static_cast<size_t>(y) * image.width + x] = engine::Color32(light(p[0]), light(p[1]), light(p[2]), p[3]);
+      pixels[static_cast<size_t>(y) * image.width + x] =
+          engine::Color32(light(p[0]), light(p[1]), light(p[2]), p[3]);
     }
   texture->setPixels(pixels);
   texture->apply();
@@ -50,9 +51,9 @@ const std::vector<engine::Sprite>& BlockSheetSprites::tiles(const BlockSpriteShe
   const std::shared_ptr<engine::Texture2D> texture = textureOf(*sheet.image, use);
   const float h = static_cast<float>(sheet.image->height);
   for (const SpriteTile& t : sheet.tiles)
-    fresh.tiles.push_back(engine::Sprite::create(
-        texture, {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)}, {0.5f, 0.5f},
-        static_cast<float>(BlockSpriteSheet::kTileSize)));
+    fresh.tiles.push_back(
+        engine::Sprite::create(texture, {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)},
+                               {0.5f, 0.5f}, static_cast<float>(BlockSpriteSheet::kTileSize)));
   return fresh.tiles;
 }
 

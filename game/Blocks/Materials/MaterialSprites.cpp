@@ -85,9 +85,11 @@ constexpr vec3 kCopper{0.78f, 0.45f, 0.24f}, kCopperMolten{1.0f, 0.42f, 0.16f};
 constexpr vec3 kCopperGreen{0.27f, 0.68f, 0.50f};
 constexpr vec3 kLead{0.37f, 0.40f, 0.47f}, kLeadMolten{0.66f, 0.69f, 0.76f}, kGalena{0.62f, 0.66f, 0.78f};
 constexpr vec3 kRust{0.70f, 0.34f, 0.20f};
-constexpr vec3 kUranium{0.20f, 0.27f, 0.18f}, kUraniumGlow{0.55f, 1.0f, 0.35f}, kUraniumMolten{0.50f, 0.95f, 0.25f};
+constexpr vec3 kUranium{0.20f, 0.27f, 0.18f}, kUraniumGlow{0.55f, 1.0f, 0.35f},
+    kUraniumMolten{0.50f, 0.95f, 0.25f};
 constexpr vec3 kStoneMolten{0.95f, 0.32f, 0.08f};
-constexpr vec3 kSulfur{0.93f, 0.82f, 0.22f}, kSulfurMolten{0.80f, 0.30f, 0.10f}, kSulfurVapour{0.95f, 0.62f, 0.20f};
+constexpr vec3 kSulfur{0.93f, 0.82f, 0.22f}, kSulfurMolten{0.80f, 0.30f, 0.10f},
+    kSulfurVapour{0.95f, 0.62f, 0.20f};
 constexpr vec3 kSulfurDioxide{0.88f, 0.86f, 0.60f};
 constexpr vec3 kAcid{0.86f, 0.78f, 0.24f};
 constexpr vec3 kChlorine{0.62f, 0.86f, 0.34f};
@@ -264,8 +266,8 @@ Cells cellsAt(int x, int y, std::span<const vec2> seeds) {
       }
   return r;
 }
-constexpr std::array<vec2, 6> kLumpSeeds{{{3.5f, 3.0f}, {11.0f, 2.5f}, {14.5f, 9.0f}, {7.0f, 8.5f}, {2.5f, 12.5f},
-                                          {10.5f, 13.5f}}};
+constexpr std::array<vec2, 6> kLumpSeeds{
+    {{3.5f, 3.0f}, {11.0f, 2.5f}, {14.5f, 9.0f}, {7.0f, 8.5f}, {2.5f, 12.5f}, {10.5f, 13.5f}}};
 
 // Broken lumps: each its own shade of base towards accent, dark gaps between them, lit on
 // the upper left.
@@ -342,8 +344,8 @@ void bubbles(SpriteCanvas& c, vec3 base) {
     vec2 centre;
     float radius;
   };
-  constexpr Bubble kBubbles[] = {{{4.5f, 4.5f}, 2.2f}, {{11.0f, 10.5f}, 2.6f}, {{11.5f, 3.0f}, 1.0f},
-                                 {{4.0f, 12.5f}, 1.2f}};
+  constexpr Bubble kBubbles[] = {
+      {{4.5f, 4.5f}, 2.2f}, {{11.0f, 10.5f}, 2.6f}, {{11.5f, 3.0f}, 1.0f}, {{4.0f, 12.5f}, 1.2f}};
   c.each([&](int x, int y, vec4& p) {
     for (const Bubble& b : kBubbles) {
       const float d = glm::length(vec2(x + 0.5f, y + 0.5f) - b.centre);
@@ -375,11 +377,12 @@ void gas(SpriteCanvas& c, vec3 colour, uint32_t seed) {
 
 void crystal(SpriteCanvas& c, vec3 base, vec3 sparkle, float contrast) {
   c.each([&](int x, int y, vec4& p) {
-    const bool upperLeft = x + y < kN - 1, aboveDiagonal = x > y;
+    const bool upperLeft = x + y<kN - 1, aboveDiagonal = x> y;
     const float k = upperLeft ? (aboveDiagonal ? 1.0f : 0.7f) : (aboveDiagonal ? 0.35f : 0.0f);
     p = rgb(glm::mix(base * (1.0f - 0.3f * contrast), lighter(base, 0.25f * contrast), k));
   });
-  for (glm::ivec2 s : {glm::ivec2{4, 4}, glm::ivec2{11, 6}, glm::ivec2{6, 11}}) c.plot(s.x, s.y, rgb(sparkle));
+  for (glm::ivec2 s : {glm::ivec2{4, 4}, glm::ivec2{11, 6}, glm::ivec2{6, 11}})
+    c.plot(s.x, s.y, rgb(sparkle));
   c.plot(3, 4, rgb(glm::mix(base, sparkle, 0.6f)));
   c.plot(5, 4, rgb(glm::mix(base, sparkle, 0.6f)));
   c.plot(4, 3, rgb(glm::mix(base, sparkle, 0.6f)));
@@ -472,9 +475,7 @@ SpriteCanvas draw(const MaterialLook& m) {
       flecks(c, base, accent, seed);
       bevel(c, 0.45f);
       break;
-    case Look::Chunks:
-      lumps(c, base, accent, 0.85f, 1.1f, seed);
-      break;
+    case Look::Chunks: lumps(c, base, accent, 0.85f, 1.1f, seed); break;
     case Look::Gravel:
       c.each([&](int x, int y, vec4& p) {
         const int shift = (y / 2) % 2;
@@ -484,15 +485,9 @@ SpriteCanvas draw(const MaterialLook& m) {
         p = rgb(col);
       });
       break;
-    case Look::Powder:
-      powder(c, base, seed);
-      break;
-    case Look::Planks:
-      planks(c, base, darker(base, 0.25f), seed);
-      break;
-    case Look::Charred:
-      planks(c, base, accent, seed);
-      break;
+    case Look::Powder: powder(c, base, seed); break;
+    case Look::Planks: planks(c, base, darker(base, 0.25f), seed); break;
+    case Look::Charred: planks(c, base, accent, seed); break;
     case Look::Crate:
       planks(c, darker(base, 0.08f), darker(base, 0.3f), seed);
       c.each([&](int x, int y, vec4& p) {
@@ -533,9 +528,14 @@ SpriteCanvas draw(const MaterialLook& m) {
       break;
     case Look::Board:
       c.each([&](int x, int y, vec4& p) { p = rgb(base * (0.94f + 0.1f * smooth(x, y, 8, seed))); });
-      for (auto [a, b] : std::initializer_list<std::pair<glm::ivec2, glm::ivec2>>{
-               {{0, 4}, {6, 4}}, {{6, 4}, {9, 7}}, {{9, 7}, {15, 7}}, {{3, 15}, {3, 11}}, {{3, 11}, {8, 11}},
-               {{8, 11}, {10, 13}}, {{10, 13}, {15, 13}}, {{12, 0}, {12, 3}}})
+      for (auto [a, b] : std::initializer_list<std::pair<glm::ivec2, glm::ivec2>>{{{0, 4}, {6, 4}},
+                                                                                  {{6, 4}, {9, 7}},
+                                                                                  {{9, 7}, {15, 7}},
+                                                                                  {{3, 15}, {3, 11}},
+                                                                                  {{3, 11}, {8, 11}},
+                                                                                  {{8, 11}, {10, 13}},
+                                                                                  {{10, 13}, {15, 13}},
+                                                                                  {{12, 0}, {12, 3}}})
         c.line(a.x, a.y, b.x, b.y, rgb(accent));
       for (glm::ivec2 pad : {glm::ivec2{6, 4}, glm::ivec2{8, 11}, glm::ivec2{12, 3}}) {
         c.plot(pad.x + 1, pad.y, rgb(accent));
@@ -557,7 +557,8 @@ SpriteCanvas draw(const MaterialLook& m) {
       break;
     case Look::Glassy:
     case Look::Hydrate:
-      c.each([&](int x, int y, vec4& p) { p = rgb(base * (0.95f + 0.08f * smooth(x, y, 8, seed)), m.alpha); });
+      c.each(
+          [&](int x, int y, vec4& p) { p = rgb(base * (0.95f + 0.08f * smooth(x, y, 8, seed)), m.alpha); });
       if (m.look == Look::Hydrate) bubbles(c, base);
       c.line(3, 7, 7, 3, rgb(vec3(1.0f), 1.0f), 0.75f);
       c.line(9, 13, 13, 9, rgb(vec3(1.0f), 1.0f), 0.6f);
@@ -585,20 +586,16 @@ SpriteCanvas draw(const MaterialLook& m) {
       break;
     case Look::Uranium:
       c.each([&](int x, int y, vec4& p) { p = rgb(base * (0.95f + 0.1f * smooth(x, y, 6, seed))); });
-      for (glm::ivec2 s : {glm::ivec2{4, 4}, glm::ivec2{11, 5}, glm::ivec2{7, 10}, glm::ivec2{3, 12},
-                           glm::ivec2{12, 12}}) {
+      for (glm::ivec2 s :
+           {glm::ivec2{4, 4}, glm::ivec2{11, 5}, glm::ivec2{7, 10}, glm::ivec2{3, 12}, glm::ivec2{12, 12}}) {
         for (glm::ivec2 d : {glm::ivec2{1, 0}, glm::ivec2{-1, 0}, glm::ivec2{0, 1}, glm::ivec2{0, -1}})
           c.mix(s.x + d.x, s.y + d.y, rgb(accent), 0.55f);
         c.plot(s.x, s.y, rgb(lighter(accent, 0.3f)));
       }
       bevel(c, 0.8f);
       break;
-    case Look::Liquid:
-      liquid(c, base, m.alpha, seed);
-      break;
-    case Look::Molten:
-      molten(c, base, seed);
-      break;
+    case Look::Liquid: liquid(c, base, m.alpha, seed); break;
+    case Look::Molten: molten(c, base, seed); break;
     case Look::Boiling:
       liquid(c, base, m.alpha, seed);
       bubbles(c, base);
@@ -607,11 +604,10 @@ SpriteCanvas draw(const MaterialLook& m) {
       molten(c, base, seed);
       bubbles(c, base);
       break;
-    case Look::Gas:
-      gas(c, base, seed);
-      break;
+    case Look::Gas: gas(c, base, seed); break;
     case Look::Air:
-      c.each([&](int x, int y, vec4& p) { p = rgb(base * (0.98f + 0.04f * smooth(x, y, 8, seed)), m.alpha); });
+      c.each(
+          [&](int x, int y, vec4& p) { p = rgb(base * (0.98f + 0.04f * smooth(x, y, 8, seed)), m.alpha); });
       break;
     case Look::Border:
       c.each([&](int x, int y, vec4& p) { p = rgb((x + y) % 8 < 3 ? accent : base); });
@@ -625,8 +621,7 @@ SpriteCanvas draw(const MaterialLook& m) {
         if (d < 1.7f) p = rgb(lighter(base, 0.8f));
       });
       break;
-    case Look::Fire:
-      break;  // drawn by flame()
+    case Look::Fire: break;  // drawn by flame()
   }
   return c;
 }
@@ -714,7 +709,8 @@ std::shared_ptr<const BlockSpriteSheet> MaterialSprites::sheet(const Block& type
     // picture, which reads as cracked too.
     const bool burns = dynamic_cast<const Wood*>(&type) != nullptr;
     const SpriteCanvas broken = burns ? BlockSprites::burning(normal) : BlockSprites::cracked(normal);
-    std::vector<SpriteCanvas> tiles{normal, broken, BlockSprites::glowing(normal), BlockSprites::glowing(broken)};
+    std::vector<SpriteCanvas> tiles{normal, broken, BlockSprites::glowing(normal),
+                                    BlockSprites::glowing(broken)};
     const auto* solid = dynamic_cast<const SolidBlock*>(&type);
     const bool glowAndCrack = solid && solid->isCanChangeRedAndCrackTexture;
     const int icon = type.getSyntIconSpriteIndex();

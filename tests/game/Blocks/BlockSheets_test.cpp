@@ -56,8 +56,8 @@ Needs needsOf(const Block& b) {
     n.tiles.insert({1, 2, 3});
     n.distinct.push_back({0, 1, 2, 3});
   }
-  if (dynamic_cast<const game::Wood*>(&b)) n.distinct.push_back({game::Wood::m_normalSpriteIndex,
-                                                                   game::Wood::m_buringSpriteIndex});
+  if (dynamic_cast<const game::Wood*>(&b))
+    n.distinct.push_back({game::Wood::m_normalSpriteIndex, game::Wood::m_buringSpriteIndex});
   if (dynamic_cast<const game::Uranium*>(&b)) {
     n.tiles.insert(4);  // struck by a neutron
     n.distinct.push_back({0, 4});
@@ -86,10 +86,10 @@ TEST(BlockSheets, EveryBuiltInTypeHoldsEveryTileItsRulesAndItsIconShow) {
       {"steel", {0, 1, 2, 3}},
       {"fire", {0, 1, 3}},
       {"uranium", {0, 1, 2, 3, 4}},
-      {"sulfurPowder", {0, 1, 2, 3}},                        // icon 2
-      {"propeller", {0, 1, 12, 14}},                         // 3 x 5: offset (1, 4) is tile 1, the origin 12
-      {"electorEngine", {0, 14, 16, 30}},                    // 5 x 3, mirrored from 16
-      {"smallElectorEngine", {0, 2, 6, 8}},                  // 3 x 1, mirrored from 6
+      {"sulfurPowder", {0, 1, 2, 3}},        // icon 2
+      {"propeller", {0, 1, 12, 14}},         // 3 x 5: offset (1, 4) is tile 1, the origin 12
+      {"electorEngine", {0, 14, 16, 30}},    // 5 x 3, mirrored from 16
+      {"smallElectorEngine", {0, 2, 6, 8}},  // 3 x 1, mirrored from 6
       {"andGate", {0, 1, 2, 3}},
   };
   int anchorsSeen = 0;
@@ -124,8 +124,8 @@ TEST(BlockSheets, EveryBuiltInTypeHoldsEveryTileItsRulesAndItsIconShow) {
 
 TEST(BlockSheets, EveryGateAndRelayHasAPictureOfItsOwn) {
   std::shared_ptr<game::BlocksManager> registry = game::BlocksManager::shared();
-  const char* names[] = {"andGate", "orGate",         "addGate",    "decGate", "mulGate", "divGate",
-                         "remainderGate", "logicGate", "comparatorGate", "switchGate", "cable", "wifi"};
+  const char* names[] = {"andGate",       "orGate",    "addGate",        "decGate",    "mulGate", "divGate",
+                         "remainderGate", "logicGate", "comparatorGate", "switchGate", "cable",   "wifi"};
   std::map<std::vector<uint8_t>, std::string> seen;
   for (const char* name : names) {
     const Block* b = registry->getBlockByName(name);

@@ -44,8 +44,10 @@ std::vector<std::string> missingPictures(const testing_support::LogCapture& log)
   std::vector<std::string> out;
   for (const auto& line : log.lines()) {
     std::string lower = line.text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool blockResource = lower.find("not found") != std::string::npos && lower.find("blocks/") != std::string::npos;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const bool blockResource =
+        lower.find("not found") != std::string::npos && lower.find("blocks/") != std::string::npos;
     if (blockResource || lower.find("sprite sheet missing") != std::string::npos) out.push_back(line.text);
   }
   return out;
@@ -94,7 +96,8 @@ TEST_F(ShipPictureRender, WaterSteelAndAnAndGateBesideAnOrGateEachDrawAPictureOf
   view->setMapSize({4, 1});
   game::BlocksEngine grid({.mapSize = {4, 1}, .registry = registry.get(), .cells = view});
   const char* names[] = {"water", "steel", "andGate", "orGate"};
-  for (int x = 0; x < 4; ++x) ASSERT_TRUE(grid.createBlock({x, 0}, *registry->getBlockByName(names[x]), false));
+  for (int x = 0; x < 4; ++x)
+    ASSERT_TRUE(grid.createBlock({x, 0}, *registry->getBlockByName(names[x]), false));
   // Cell x stands at ((x - 2) * 0.16, 0): the row's middle is at x = -0.08.
   engine::Camera* camera = makeCamera({-0.08f, 0.0f, -10.0f});
   camera->orthographic = true;
