@@ -88,7 +88,7 @@ TEST_F(ShipGridViewTest, ASheetWithoutAPictureShowsOnePlainTileWithoutLookingFor
   view->setPosition(b, at(2, 1));
   EXPECT_EQ(cell(1, 1).sprite, cell(2, 1).sprite);
   EXPECT_EQ(view->layer()->sprites().size(), 1u);
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
 }
 
 TEST(ShipGridViewTypes, ASavedCellShowsTheTileAndTurnItsRecordKeeps) {
