@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyBindings.h"
 #include "engine/physics/ShapeColliders.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/Machines/Heat/ElectorHeater.h"
@@ -95,6 +96,25 @@ TEST_F(SeaPointer, EscapeOpensThePauseMenuAndTheAppGoesOn) {
   for (int i = 0; i < 5; ++i) window.frame();
   EXPECT_EQ(engine::Time::frameCount(), frameBefore + 5);
   EXPECT_FALSE(sea.runtime->quitRequested());
+}
+
+TEST_F(SeaPointer, EveryDefaultKeyReachesItsActionThroughTheWindow) {
+  launch(testing_support::poweredHullDesign());
+  const engine::KeyBindings& keys = engine::KeyBindings::shared();
+  for (const std::string& action : keys.actions())
+    for (const std::string& key : keys.keys(action)) {
+      SCOPED_TRACE(action + " by " + key);
+      window.key(key.c_str(), true);
+      window.frame();
+      EXPECT_TRUE(keys.held(action));
+      window.key(key.c_str(), false);
+      window.frame();
+      EXPECT_FALSE(keys.held(action));
+    }
+  // And the key works its control: held for ten frames from an empty bar.
+  hud->powerBar->setValue(0.0f);
+  hold({"Left Shift"}, 10);
+  EXPECT_NEAR(hud->powerBar->getValue(), 0.2f, 1e-4f);
 }
 
 TEST_F(SeaPointer, APressInThe2DViewSelectsTheBlockAndOpensItsPanels) {
