@@ -101,10 +101,12 @@ TEST(RotationJoint, TheLimitClampWrapsIntoPlusMinus180FirstAndNoLimitKeepsTheRaw
       {"no limit: below 0 stays", -0.5f, {}, -0.5f},
       {"a limit of three values is none", 300, {-30, 0, 30}, 300},
   };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(RotationJoint::rotatelimit(c.angle, c.limit), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(RotationJoint::rotatelimit(c.angle, c.limit), c.expected) << c.name;
 
   EXPECT_EQ(RotationJoint::getVector3Component({1, 2, 3}, {0, 0, 1}), 3);
-  EXPECT_EQ(RotationJoint::getVector3Component({1, 2, 3}, {1, 1, 0}), 1) << "the first exact 1 names the angle";
+  EXPECT_EQ(RotationJoint::getVector3Component({1, 2, 3}, {1, 1, 0}), 1)
+      << "the first exact 1 names the angle";
   EXPECT_EQ(RotationJoint::getVector3Component({1, 2, 3}, {0.5f, 0, 0}), 0) << "the comparison is exact";
 }
 

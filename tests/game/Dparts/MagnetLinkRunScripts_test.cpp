@@ -162,7 +162,8 @@ TEST(MagneticConnector, CustomButton1ReleasesWhicheverPartIsSelectedThenBothCool
   EXPECT_FALSE(theirs->isConnected);
   EXPECT_FALSE(ours->connectedTarget || theirs->connectedTarget);
   EXPECT_FALSE(ours->canConnect || theirs->canConnect);
-  EXPECT_TRUE(log.contains(std::string(MagneticConnector::kSubmarineName) + " 进入冷却期：5 秒", LogLevel::Info));
+  EXPECT_TRUE(
+      log.contains(std::string(MagneticConnector::kSubmarineName) + " 进入冷却期：5 秒", LogLevel::Info));
   EXPECT_TRUE(log.contains("parked ship 进入冷却期：5 秒", LogLevel::Info));
   rig.frames();
   EXPECT_FALSE(parked->getComponent<SimulateParentFollow>()) << "the release drops the follow it added";
@@ -240,7 +241,7 @@ struct LinkRig : Rig {
 
 TEST(LinkRS, TwoFramesInTheLinkedPartsOfTheSubmarineFollowTheLinkPiece) {
   LinkRig rig({1, 2, 3, 4}, {2, 4, 9});
-  game::Dpart* outside = rig.addPart(nullptr, 9);  // uid 9 is not on the submarine
+  game::Dpart* outside = rig.addPart(nullptr, 9);    // uid 9 is not on the submarine
   rig.parts[3]->getDpartObject()->setActive(false);  // inactive parts are linked too
   rig.frames(2);
   EXPECT_FALSE(LinkRig::follows(rig.parts[1])) << "not before the second frame has passed";
