@@ -185,6 +185,21 @@ TEST(MagneticConnector, CustomButton1ReleasesWhicheverPartIsSelectedThenBothCool
   rig.panel.OnCustom1ButtonClick.raise();  // reaches no freed script
 }
 
+TEST(MagneticConnector, ACarriedBodyIsLetGoAtRestNotWithTheFallItGatheredWhileHeld) {
+  Rig rig;
+  engine::GameObject* sub = rig.body(MagneticConnector::kSubmarineName, {0, 0, 0});
+  engine::GameObject* parked = rig.body("parked ship", {0.3f, 0, 0});
+  parked->getComponent<engine::Rigidbody>()->setUseGravity(true);
+  MagneticConnector* ours = rig.magnetOn(sub);
+  rig.magnetOn(parked);
+  rig.frames(50);  // a second held against its weight
+  ASSERT_TRUE(ours->isConnected);
+  ours->Detach();
+  rig.frames();
+  EXPECT_LT(glm::length(parked->getComponent<engine::Rigidbody>()->velocity()), 0.25f)
+      << "one step of falling, not a second of it";
+}
+
 TEST(MagneticConnector, WithoutABodyItLogsAndStaysOff) {
   Rig rig;
   testing_support::LogCapture log;
