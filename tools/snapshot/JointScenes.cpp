@@ -30,13 +30,13 @@ struct Extra {
 // claw, a two-stage cardan joint, a ball joint arm, a telescopic rod and a magnet. Uids follow
 // the default's 14 parts.
 const Extra kExtras[] = {
-    {.id = 88, .cells = {-3.2f, 3.2f, 0}, .linked = {15}},  // 14 rotating_platform_1, carries 15
-    {.id = 0, .cells = {-2.5f, 3.9f, 0}},                   // 15 cube off the table's axis
-    {.id = 89, .cells = {2.6f, 3.4f, 0}},                   // 16 claw_1
-    {.id = 92, .cells = {5.0f, 3.6f, 1.2f}},                // 17 cardan_joint_1
-    {.id = 93, .cells = {1.0f, 7.2f, 0}},                   // 18 cardan_joint_2 on the sail
+    {.id = 88, .cells = {-3.2f, 3.2f, 0}, .linked = {15}},     // 14 rotating_platform_1, carries 15
+    {.id = 0, .cells = {-2.5f, 3.9f, 0}},                      // 15 cube off the table's axis
+    {.id = 89, .cells = {2.6f, 3.4f, 0}},                      // 16 claw_1
+    {.id = 92, .cells = {5.0f, 3.6f, 1.2f}},                   // 17 cardan_joint_1
+    {.id = 93, .cells = {1.0f, 7.2f, 0}},                      // 18 cardan_joint_2 on the sail
     {.id = 90, .cells = {-6.0f, 0.2f, 0}, .rot = {0, 90, 0}},  // 19 telescopic_rod_1 at the bow
-    {.id = 91, .cells = {5.0f, 3.2f, -1.2f}},               // 20 magnetic_connector
+    {.id = 91, .cells = {5.0f, 3.2f, -1.2f}},                  // 20 magnetic_connector
 };
 
 std::optional<std::string> jointsAssembly() {
@@ -76,7 +76,8 @@ struct JointsView : engine::Component {
     if (!panel) return;
     if (frames == 3) {
       for (const auto& h : game::SelectorRS::run().selectorRSList)
-        if (game::SelectorRS* s = h.get(); s && (s->hasJoystick1 || s->hasCustomButton1)) s->setSelecting(true);
+        if (game::SelectorRS* s = h.get(); s && (s->hasJoystick1 || s->hasCustomButton1))
+          s->setSelecting(true);
       const float sticks[3][2] = {{0.5f, 0.5f}, {0.4f, 0.5f}, {-0.5f, 0.4f}};
       game::Vornak::IJoystick* joysticks[3] = {panel->GetJoystick1(), panel->GetJoystick2(),
                                                panel->GetJoystick3()};

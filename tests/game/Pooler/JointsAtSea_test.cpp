@@ -46,7 +46,8 @@ constexpr float kDt = 0.02f;
 std::string record(int n, int id, glm::vec3 cells, const std::string& linked = "start") {
   return "\"" + std::to_string(n) + "\":{\"id\":" + std::to_string(id) + ",\"uid\":" + std::to_string(n) +
          ",\"mat\":\"normal\",\"pos\":\"" + game::IUtils::vector3Serialize(cells * 0.16f) +
-         "\",\"rot\":\"0^0^0\",\"sca\":\"1^1^1\",\"m\":0,\"col1\":\"4D545E\",\"col2\":\"7A8085\",\"linked\":\"" +
+         "\",\"rot\":\"0^0^0\",\"sca\":\"1^1^1\",\"m\":0,\"col1\":\"4D545E\",\"col2\":\"7A8085\",\"linked\":"
+         "\"" +
          linked + "\",\"meshPoint\":\"null\"}";
 }
 
@@ -68,13 +69,15 @@ std::string jointsAssembly() {
 
 template <class T>
 T* script() {
-  for (game::DpartParent* owner : game::World::dpartParentObject->getComponentsInChildren<game::DpartParent>(true))
+  for (game::DpartParent* owner :
+       game::World::dpartParentObject->getComponentsInChildren<game::DpartParent>(true))
     if (T* s = owner->gameObject()->getComponent<T>()) return s;
   return nullptr;
 }
 
 game::Dpart* partOfUid(int uid) {
-  for (game::DpartParent* owner : game::World::dpartParentObject->getComponentsInChildren<game::DpartParent>(true))
+  for (game::DpartParent* owner :
+       game::World::dpartParentObject->getComponentsInChildren<game::DpartParent>(true))
     if (game::Dpart* p = owner->getDpart(); p && p->uid == uid) return p;
   return nullptr;
 }
@@ -145,8 +148,9 @@ TEST(JointsAtSea, APointerTapAndStickDragTurnTheTurntableAndTheLinkedBlockRidesA
   const float turned = game::IUtils::reviseAngleIn360(table->localEulerAngles().y - before);
   EXPECT_NEAR(turned, turntable->baseSpeed * 0.5f * kDt * 26, turntable->baseSpeed * kDt)
       << "the stick is held from its press on";
-  EXPECT_LT(glm::distance(table->inverseTransformPoint(block->getDpartObject()->transform()->position()), heldAt),
-            1e-3f)
+  EXPECT_LT(
+      glm::distance(table->inverseTransformPoint(block->getDpartObject()->transform()->position()), heldAt),
+      1e-3f)
       << "the block keeps its place on the table";
   EXPECT_EQ(claw->headTransform->localEulerAngles(), glm::vec3(0.0f)) << "the claw was not selected";
 
