@@ -16,6 +16,7 @@
 #include "game/Dparts/DpartChild.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/Dparts/GroupDpart.h"
+#include "game/Utils/IJoystick.h"
 #include "tests/game/Assembler/AssemblerSceneKit.h"
 
 namespace {
@@ -392,6 +393,33 @@ TEST_F(AssemblerEditing, TheMouseTurnsTheCameraAboutTheSelectionButNotOverTheUi)
   turn({300, 300}, {420, 300});
   EXPECT_GT(glm::length(rig->position() - before), 0.5f);
   EXPECT_NEAR(glm::length(rig->position() - centre), glm::length(before - centre), 1e-3f);
+}
+
+TEST_F(AssemblerEditing, TheStickTurnsAboutTheOriginWithoutASelectionAndKeysAndWheelMoveTheRig) {
+  game::GameSetting::isAndroid = false;
+  open("Assembler");
+  engine::GameObject* cameraObject = find("Main Camera");
+  auto* control = cameraObject->getComponent<game::AssemblerCamera>();
+  auto* stick = engine::GameObject::create("stick")->addComponent<game::Vornak::IJoystick>();
+  control->joystick = stick;
+  engine::Transform* rig = cameraObject->transform();
+  const glm::vec3 start = rig->position();
+  stick->isPointed = true;
+  stick->x = 0.5f;
+  frames(10);
+  stick->isPointed = false;
+  EXPECT_GT(glm::length(rig->position() - start), 0.1f);
+  EXPECT_NEAR(glm::length(rig->position()), glm::length(start), 1e-3f) << "about the world origin";
+
+  const glm::vec3 up = rig->up(), at = rig->position();
+  rt->input().setKey("w", true);
+  frames(30);
+  rt->input().setKey("w", false);
+  frames(1);
+  EXPECT_NEAR(glm::dot(rig->position() - at, up), 30 * 5.0f / 60.0f, 0.05f);
+  const glm::vec3 forward = rig->forward(), before = rig->position();
+  window.wheel({480, 300}, 1);
+  EXPECT_NEAR(glm::dot(rig->position() - before, forward), 3 * 0.1f, 1e-3f);
 }
 
 TEST_F(AssemblerEditing, AHeldArrowNudgesTheSelectionAlongItsOwnAxesEveryFrame) {
