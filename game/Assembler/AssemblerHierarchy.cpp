@@ -94,7 +94,7 @@ void AssemblerHierarchy::start() {
   if (engine::GameObject* content = cellParent.get())
     for (int i = 0; i < MAX_Cell_COUNT; ++i)
       cellsArray[i] = std::make_unique<AssemblerHierarchyCell>(*this, content, i);
-  setShow(false);
+  setShow(isShow);  // hidden, unless opened before its start
 }
 
 void AssemblerHierarchy::onDestroy() {

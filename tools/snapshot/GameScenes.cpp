@@ -10,6 +10,7 @@
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Assembler/Assembler.h"
+#include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerLoader.h"
 #include "game/Assembler/IRT.h"
 #include "game/Blocks/BlocksEngine.h"
@@ -149,7 +150,8 @@ void assemblerSubmarine(engine::Runtime& runtime) {
   if (assembler && parsed) assembler->loadAssembly(*parsed.value, "submarine");
 }
 
-// The default submarine with its conning tower selected: the move handles over it.
+// The default submarine with its highest part selected (the move handles over it) and the
+// hierarchy list open.
 void assemblerHandles(engine::Runtime& runtime) {
   assemblerSubmarine(runtime);
   game::Assembler* assembler = game::Assembler::instance.get();
@@ -160,6 +162,7 @@ void assemblerHandles(engine::Runtime& runtime) {
         p && (!highest || p->getDpartTrans()->position().y > highest->getDpartTrans()->position().y))
       highest = p;
   if (highest) game::IRT::Selection->setActiveObject(highest->getDpartObject());
+  if (game::AssemblerHierarchy* list = game::AssemblerHierarchy::instance.get()) list->setShow(true);
 }
 
 // The assembler's load dialog over the data folder's assemblies, the first one highlighted; the
