@@ -303,7 +303,11 @@ std::shared_ptr<const BlockSpriteSheet> MachineSprites::sheet(const std::string&
           i == 1 ? BlockSprites::cracked(normal)
                  : BlockSprites::glowing(i == 2 ? normal : BlockSprites::cracked(normal));
     }
-    if (large && spec.iconSprite > 0) tiles[static_cast<size_t>(spec.iconSprite)] = miniature(spec);
+    // The icon is a picture of its own when it comes after every frame; an icon inside the
+    // frames (the auxiliary generator's middle cell) is that cell's picture and stays one.
+    const bool ownIcon = spec.iconSprite == count - 1 && spec.iconSprite >= spec.size.x * spec.size.y &&
+                         !lit(spec, spec.iconSprite);
+    if (large && ownIcon) tiles[static_cast<size_t>(spec.iconSprite)] = miniature(spec);
     return tiles;
   });
 }

@@ -38,10 +38,17 @@ bool drawn(const std::vector<uint8_t>& pixels) {
   return false;
 }
 
+bool opaque(const std::vector<uint8_t>& pixels) {
+  for (size_t i = 3; i < pixels.size(); i += 4)
+    if (pixels[i] != 255) return false;
+  return true;
+}
+
 // The tiles the type's rules and its recipe icon show, and the groups of them that must look
 // different from each other (the pictures a rule switches between).
 struct Needs {
   std::set<int> tiles;
+  std::set<int> covering;  // a part of a machine: the picture fills its cell
   std::vector<std::vector<int>> distinct;
 };
 
@@ -73,7 +80,9 @@ Needs needsOf(const Block& b) {
       for (int oy = 0; oy < size.y; ++oy) {
         const int tile = ox + size.x * (size.y - 1 - oy);
         n.tiles.insert(tile);
+        n.covering.insert(tile);
         if (flip) n.tiles.insert(flip->flipStartSprite + tile);
+        if (flip) n.covering.insert(flip->flipStartSprite + tile);
       }
   }
   return n;
@@ -109,6 +118,8 @@ TEST(BlockSheets, EveryBuiltInTypeHoldsEveryTileItsRulesAndItsIconShow) {
       ASSERT_LT(tile, sheet->count());
       EXPECT_TRUE(drawn(tilePixels(*sheet, tile))) << "tile " << tile << " is empty";
     }
+    for (int tile : needs.covering)
+      EXPECT_TRUE(opaque(tilePixels(*sheet, tile))) << "tile " << tile << " does not fill its cell";
     for (const std::vector<int>& group : needs.distinct)
       for (size_t i = 0; i < group.size(); ++i)
         for (size_t j = i + 1; j < group.size(); ++j)
