@@ -10,11 +10,13 @@ void OneStageJoint::setHeadAngle(float angle) {
 void OneStageJoint::setBaseAngle(float angle) { steer(base(1), angle); }
 
 RotationJoint::Piece OneStageJoint::head(int) {
-  return {headTransform, headSpeed, headAxis, headRotateLimit, headEulerAngles, startHeadAngles, enableHeadContron};
+  return {headTransform,   headSpeed,       headAxis,         headRotateLimit,
+          headEulerAngles, startHeadAngles, enableHeadContron};
 }
 
 RotationJoint::Piece OneStageJoint::base(int) {
-  return {baseTransform, baseSpeed, baseAxis, baseRotateLimit, baseEulerAngles, startBaseAngles, enableBaseContron};
+  return {baseTransform,   baseSpeed,       baseAxis,         baseRotateLimit,
+          baseEulerAngles, startBaseAngles, enableBaseContron};
 }
 
 }  // namespace game
