@@ -10,6 +10,7 @@
 #include "game/Dparts/RunScripts/RudderRS.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/3D/SubAchievement.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerServices.h"
 
@@ -71,6 +72,7 @@ void SeaRun::physicsStep() {
   stepEach(steps.controllers);
   stepEach(steps.propellers);
   stepEach(steps.rudders);
+  stepEach(steps.achievements);
 }
 
 void SeaRun::fixedUpdate() {
