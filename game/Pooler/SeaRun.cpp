@@ -64,8 +64,6 @@ SeaRun::~SeaRun() {
     }
 }
 
-SeaRun* SeaRun::live() { return newest; }
-
 void SeaRun::physicsStep() {
   stepEach(steps.bodies);
   stepEach(steps.buoyancies);

@@ -239,8 +239,6 @@ class SeaRun {
   // The newest run made and not yet gone; without one, an idle run of the current Runtime
   // (made fresh with each Runtime), so state written away from the sea never reaches a run.
   static SeaRun& current();
-  // The newest live run; null without one.
-  static SeaRun* live();
 
   // One physics step of every listed member that is active and enabled, in the order above.
   void physicsStep();

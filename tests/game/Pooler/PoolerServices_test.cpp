@@ -75,9 +75,9 @@ TEST(PoolerServices, ElectricityIsTakenBatteryByBatteryInPlayStartOrder) {
   // Batteries at (12, 12) and (13, 12) land on columns 98 and 99: the left one lists first.
   SeaScene s(boxWith({{19, {12, 12}}, {19, {13, 12}}}), pooler_test::onePartAssembly());
   s.startUp();
-  ASSERT_EQ(s.pooler->seaRun().electricPool.battersArr().size(), 2u);
-  game::Battery& a = *s.pooler->seaRun().electricPool.battersArr()[0];
-  game::Battery& b = *s.pooler->seaRun().electricPool.battersArr()[1];
+  ASSERT_EQ(game::SeaRun::current().electricPool.battersArr().size(), 2u);
+  game::Battery& a = *game::SeaRun::current().electricPool.battersArr()[0];
+  game::Battery& b = *game::SeaRun::current().electricPool.battersArr()[1];
   EXPECT_LT(a.coor.x, b.coor.x);
   for (const BatteryCase& c : {BatteryCase{"met from both", 100, 50, 120, 120, 0, 30},
                                BatteryCase{"short of the demand", 100, 50, 200, 150, 0, 0},

@@ -320,7 +320,7 @@ TEST(ShotPredict, TheAimValueIsTheBoatsBearingFromTheNoseInWholeDegrees) {
     s.startUp();
     AISubMono::run().nearestAiPosition = c.boat;
     AISubMono::run().nearestAiDistance = 12;
-    s.pooler->seaRun().shotShell.assistAimPitchAngle = c.pitch;
+    game::SeaRun::current().shotShell.assistAimPitchAngle = c.pitch;
     s.pooler->calculateShotPredict();
     EXPECT_NEAR(s.pooler->services().shotPredictorData(), c.value, 1e-2f) << c.boat.x << "," << c.boat.z;
     EXPECT_EQ(AISubMono::run().nearestAiDistance, FLT_MAX) << "the boats report afresh";
