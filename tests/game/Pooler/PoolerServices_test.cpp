@@ -183,7 +183,7 @@ TEST(PoolerServices, TheTubesReachTheSeaThroughTheGridsServices) {
   EXPECT_EQ(sea.fireWeapon(), 2) << "a part weapon holds the fire button";
   s.pooler->services().changeFireWeapon(0);
   EXPECT_EQ(sea.fireWeapon(), 0);
-  s.pooler->seaRun().mainSubmarine.deep = 42;
+  game::MainSubmarine::run().deep = 42;
   EXPECT_FLOAT_EQ(sea.mainSubmarineDeep(), 42);
   sea.fireOneTorpedp(*s.grid().getBlock(100, 100), 0, 0.5f, 0.2f, 0, -4.2f);
   std::vector<game::Torpedo3DMono*> torpedoes;
