@@ -210,6 +210,7 @@ TEST_F(AssemblerEditing, MirrorPlacingMakesAPairedPartThatFollowsAndUndoAndDelet
   EXPECT_FALSE(collidersOn(*placed));
   EXPECT_FALSE(collidersOn(*partner));
   EXPECT_FALSE(assembler().irt->sceneComponent()->enabled()) << "no picking while placing";
+  EXPECT_FALSE(assembler().irt->handles()->enabled()) << "nor handle drags";
   window.move(screenOf({2, 0, 3}));
   window.release(screenOf({2, 0, 3}));
   EXPECT_FALSE(AssemblerInput::mouseSelectUnplaceDPart);
@@ -240,9 +241,13 @@ TEST_F(AssemblerEditing, MirrorPlacingMakesAPairedPartThatFollowsAndUndoAndDelet
   IRT::deleteGameObjects(one);
   EXPECT_FALSE(placed->getDpartObject()->activeSelf());
   EXPECT_FALSE(partner->getDpartObject()->activeSelf());
+  assembler().serializeDpart();
+  EXPECT_EQ(assembler().dpartsCount, 0) << "removed parts are not saved";
   click("Canvas/RTBtn/undo");
   EXPECT_TRUE(placed->getDpartObject()->activeSelf());
   EXPECT_TRUE(partner->getDpartObject()->activeSelf());
+  assembler().serializeDpart();
+  EXPECT_EQ(assembler().dpartsCount, 1) << "the pair is one record";
   // Back to before the creation: both gone from view, and back again with redo.
   for (int i = 0; i < 3; ++i) click("Canvas/RTBtn/undo");
   EXPECT_FALSE(placed->getDpartObject()->activeSelf());
