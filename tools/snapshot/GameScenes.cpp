@@ -14,10 +14,13 @@
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Assembler/Assembler.h"
+#include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerLoader.h"
+#include "game/Assembler/IRT.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
+#include "game/Dparts/DpartsEngine.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
@@ -191,6 +194,21 @@ void assemblerSubmarine(engine::Runtime& runtime) {
   if (assembler && parsed) assembler->loadAssembly(*parsed.value, "submarine");
 }
 
+// The default submarine with its highest part selected (the move handles over it) and the
+// hierarchy list open.
+void assemblerHandles(engine::Runtime& runtime) {
+  assemblerSubmarine(runtime);
+  game::Assembler* assembler = game::Assembler::instance.get();
+  if (!assembler || !assembler->dpartsEngine || !game::IRT::Selection) return;
+  game::Dpart* highest = nullptr;
+  for (int i = 0; i < assembler->dpartsEngine->storedCount(); ++i)
+    if (game::Dpart* p = assembler->dpartsEngine->getSlot(i);
+        p && (!highest || p->getDpartTrans()->position().y > highest->getDpartTrans()->position().y))
+      highest = p;
+  if (highest) game::IRT::Selection->setActiveObject(highest->getDpartObject());
+  if (game::AssemblerHierarchy* list = game::AssemblerHierarchy::instance.get()) list->setShow(true);
+}
+
 // The assembler's load dialog over the data folder's assemblies, the first one highlighted; the
 // thumbnails it lacks are rendered over the first frames.
 void assemblerLoad(engine::Runtime& runtime) {
@@ -210,6 +228,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Pooler/battle", battleSea);
   engine::SceneBuilders::add("Pooler/torpedo", torpedoSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
+  engine::SceneBuilders::add("Assembler/handles", assemblerHandles);
 }
 
 }  // namespace snapshot
