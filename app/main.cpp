@@ -1,5 +1,5 @@
 // The game executable: sets up the engine, registers the game and runs the first scene.
-//   app                       opens the window and runs until it is closed (or Escape)
+//   app                       opens the window and runs until it is closed
 //   app --headless --frames N runs N frames without a window
 //   app --scene NAME          starts in that scene (e.g. Pooler) instead of the builder
 #include <cstdlib>
@@ -50,9 +50,8 @@ int main(int argc, char** argv) {
   engine::Runtime runtime;
   if (window) {
     engine::Screen::setNeverSleep(true);
-    auto* render = runtime.addSystem(std::make_unique<engine::RenderSystem>(runtime, *window));
-    // Until the game's own screens handle Escape as their back key, it closes the game.
-    render->setQuitOnEscape(true);
+    // Escape is the game's own key (the sea scene's pause menu), never a way out of the app.
+    runtime.addSystem(std::make_unique<engine::RenderSystem>(runtime, *window));
   }
   engine::PhysicsWorld::install(runtime);
   runtime.setTargetFrameRate(60);

@@ -21,6 +21,7 @@ const Input& state() { return Runtime::current().input(); }
 bool Input::getKey(std::string_view n) { return state().key(n); }
 bool Input::getKeyDown(std::string_view n) { return state().keyDown(n); }
 bool Input::getKeyUp(std::string_view n) { return state().keyUp(n); }
+std::vector<std::string> Input::getKeysDown() { return state().keysDown(); }
 bool Input::getMouseButton(int b) { return state().mouse(b); }
 bool Input::getMouseButtonDown(int b) { return state().mouseDown(b); }
 bool Input::getMouseButtonUp(int b) { return state().mouseUp(b); }
@@ -97,6 +98,14 @@ bool Input::keyDown(std::string_view n) const {
 bool Input::keyUp(std::string_view n) const {
   std::string k = normalizeKeyName(n);
   return !keys_.count(k) && prevKeys_.count(k);
+}
+
+std::vector<std::string> Input::keysDown() const {
+  std::vector<std::string> out;
+  for (const std::string& k : keys_)
+    if (!prevKeys_.count(k)) out.push_back(k);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 float Input::axis(std::string_view name) const {

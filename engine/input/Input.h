@@ -26,6 +26,8 @@ class Input {
   static bool getKey(std::string_view name);
   static bool getKeyDown(std::string_view name);
   static bool getKeyUp(std::string_view name);
+  // Every key that went down this frame, by name in order (what a rebinding panel waits for).
+  static std::vector<std::string> getKeysDown();
   static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);
   static bool getMouseButtonUp(int button);
@@ -59,6 +61,7 @@ class Input {
   bool key(std::string_view name) const;
   bool keyDown(std::string_view name) const;
   bool keyUp(std::string_view name) const;
+  std::vector<std::string> keysDown() const;
   bool mouse(int button) const { return button >= 0 && button < 3 && mouse_[button]; }
   bool mouseDown(int button) const { return mouse(button) && !prevMouse_[button]; }
   bool mouseUp(int button) const {

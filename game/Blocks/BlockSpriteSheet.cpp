@@ -1,4 +1,4 @@
-// Cutting block sprite sheets into tiles.
+// Cutting block sprite sheets into tiles and reading a sheet from a file.
 #include "game/Blocks/BlockSpriteSheet.h"
 
 // Private copy of the PNG reader: static, so it never clashes with the engine's.
@@ -12,6 +12,7 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "engine/platform/Resources.h"
 #include "game/Utils/Log/Log.h"
 
 namespace game {
@@ -24,12 +25,28 @@ std::vector<SpriteTile> BlockSpriteSheet::cutTiles(int imageWidth, int imageHeig
   return tiles;
 }
 
-BlockSpriteSheet BlockSpriteSheet::load(const std::string& texturePath, const std::string& filePath,
-                                        bool logMissing) {
+BlockSpriteSheet BlockSpriteSheet::fromImage(const std::string& texturePath,
+                                             std::shared_ptr<const engine::ImageAsset> image) {
   BlockSpriteSheet sheet;
   sheet.texturePath = texturePath;
+  if (image) sheet.tiles = cutTiles(image->width, image->height);
+  if (!sheet.tiles.empty()) sheet.image = std::move(image);
+  return sheet;
+}
+
+BlockSpriteSheet BlockSpriteSheet::load(const std::string& texturePath, const std::string& filePath,
+                                        bool logMissing) {
+  std::shared_ptr<engine::ImageAsset> image;
   int w = 0, h = 0, channels = 0;
-  if (!filePath.empty() && stbi_info(filePath.c_str(), &w, &h, &channels)) sheet.tiles = cutTiles(w, h);
+  if (!filePath.empty())
+    if (stbi_uc* pixels = stbi_load(filePath.c_str(), &w, &h, &channels, 4)) {
+      image = std::make_shared<engine::ImageAsset>();
+      image->width = w;
+      image->height = h;
+      image->rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+      stbi_image_free(pixels);
+    }
+  BlockSpriteSheet sheet = fromImage(texturePath, std::move(image));
   if (sheet.tiles.empty()) {
     if (logMissing) Log::input().info("block sprite sheet missing or too small: " + filePath);
     sheet.tiles.push_back({});

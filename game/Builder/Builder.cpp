@@ -508,10 +508,11 @@ void Builder::drawParts(const std::string& name) {
   shown->setLayer(parent->layer());
   ShipGridView* view = shown->addComponent<ShipGridView>();
   const IPoint size = blocksEngine->getMapSize();
-  std::vector<const Block*> cells(static_cast<size_t>(size.x * size.y), nullptr);
+  std::vector<ShipGridView::TypeCell> cells(static_cast<size_t>(size.x * size.y));
   for (const ShipDesignRecord& record : parts_)
-    cells[static_cast<size_t>(record.coor.y * size.x + record.coor.x)] =
-        blocksManager->getBlockById(record.id);
+    if (const Block* type = blocksManager->getBlockById(record.id))
+      cells[static_cast<size_t>(record.coor.y * size.x + record.coor.x)] =
+          ShipGridView::savedAs(*type, record.data);
   ShipGridView::TypeLook look;
   look.alpha = 0.8f;  // the grid shows through where the fragment would land
   view->drawTypes(

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Blocks/BasicBlocks/Block.h"
+#include "game/Utils/BlockSheetSprites.h"
 #include "game/Utils/IScrollView.h"
 #include "game/Utils/Log/Log.h"
 
@@ -38,10 +39,18 @@ Drawer::Drawer(Card& card, const Block& block, int rank, const std::function<voi
   drawerObject_ = o;
   view->addCell(o->transform());
   placeAt(o, {0.0f, -1.0f - static_cast<float>(rank) * kCellHeight});
-  // No block pictures exist: the entry shows the type's thumbnail colour as its swatch.
+  // The type's recipe icon; a type without a picture (a mod block) keeps the swatch in its
+  // thumbnail colour.
   if (engine::GameObject* icon = o->child(0))
-    if (auto* image = icon->getComponent<engine::ui::Image>())
-      image->setColor(block.getType().thumbnailColor);
+    if (auto* image = icon->getComponent<engine::ui::Image>()) {
+      if (auto picture = BlockSheetSprites::icon(block)) {
+        image->setSprite(std::move(picture));
+        image->setColor({1, 1, 1, 1});
+        image->setPreserveAspect(true);
+      } else {
+        image->setColor(block.getType().thumbnailColor);
+      }
+    }
   if (engine::GameObject* label = o->child(1))
     if (auto* text = label->getComponent<engine::ui::Text>()) text->setText(block.getLangName());
   if (onClick) onClickOf(o, [this, onClick] { onClick(*this); });

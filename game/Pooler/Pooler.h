@@ -170,8 +170,6 @@ class Pooler : public engine::Component {
   static bool hasScene(const std::string& scene);
 
   IRect getShipRect() const { return shipRect2; }
-  // The run this controller made in awake; it goes with the controller.
-  SeaRun& seaRun() const { return *seaRun_; }
   // The run's ship services: the grid's ISeaServices and what the ship's blocks, parts and HUD ask.
   PoolerServices& services() const { return *seaRun_->services; }
   bool isSetUp() const { return setUp_; }

@@ -9,15 +9,21 @@
 #include "game/Pooler/2D/ShipGridView.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/2D/WaveMono.h"
+#include "game/Pooler/3D/FollowLight.h"
 #include "game/Pooler/3D/FollowSub.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/3D/PoolerEngineSoundPlayer.h"
 #include "game/Pooler/3D/PoolerShotCamera.h"
 #include "game/Pooler/3D/SeaWorldComponentTypes.h"
 #include "game/Pooler/3D/SphereRangeConstraint3D.h"
+#include "game/Pooler/3D/SubAchievement.h"
 #include "game/Pooler/3D/SubCamera.h"
+#include "game/Pooler/3D/WaterFollow.h"
 #include "game/Pooler/Gui/HudComponentTypes.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerItemSelector.h"
+#include "game/Pooler/PoolerPCInput.h"
 
 namespace game {
 
@@ -51,6 +57,19 @@ void registerPoolerComponentTypes() {
                                      }));
   engine::ComponentTypes::add<PoolerShotCamera>("PoolerShotCamera");
   engine::ComponentTypes::add<FollowSub>("FollowSub");
+  engine::ComponentTypes::add<WaterFollow>("WaterFollow");
+  engine::ComponentTypes::add<FollowLight>("FollowLight");
+  engine::ComponentTypes::add<SubAchievement>("SubAchievement");
+  engine::ComponentTypes::add<PoolerEngineSoundPlayer>(
+      "PoolerEngineSoundPlayer", std::function<void(PoolerEngineSoundPlayer&, engine::FieldReader&)>(
+                                     [](PoolerEngineSoundPlayer& p, engine::FieldReader& r) {
+                                       r.ref("dieselEngineAudioSource", p.dieselEngineAudioSource);
+                                       r.ref("electorEngineAudioSource", p.electorEngineAudioSource);
+                                     }));
+  engine::ComponentTypes::add<PoolerInput>(
+      "PoolerInput", std::function<void(PoolerInput&, engine::FieldReader&)>(
+                         [](PoolerInput& i, engine::FieldReader& r) { r.read("openDebug", i.openDebug); }));
+  engine::ComponentTypes::add<PoolerPCInput>("PoolerPCInput");
   engine::ComponentTypes::add<ShipGridView>("ShipGridView");
   engine::ComponentTypes::add<WaveMono>("WaveMono", std::function<void(WaveMono&, engine::FieldReader&)>(
                                                         [](WaveMono& w, engine::FieldReader& r) {

@@ -11,6 +11,7 @@
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Gui/ScientificSelector.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Utils/IToast.h"
@@ -62,6 +63,7 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
   if (isRecoveryMainShip) {
     runOrSay(careerSave.recoveryPower, "station power recovery");
     services().recoveryBlocksScientific();
+    if (ScientificSelector* panel = ScientificSelector::instance.get()) panel->updateBlockValue();
     ISecretLoad::setScientific(ISecretLoad::getScientific() + collectedScientific);
   } else {
     saveMainShip();

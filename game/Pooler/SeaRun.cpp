@@ -10,6 +10,7 @@
 #include "game/Dparts/RunScripts/RudderRS.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/3D/SubAchievement.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerServices.h"
 
@@ -63,14 +64,13 @@ SeaRun::~SeaRun() {
     }
 }
 
-SeaRun* SeaRun::live() { return newest; }
-
 void SeaRun::physicsStep() {
   stepEach(steps.bodies);
   stepEach(steps.buoyancies);
   stepEach(steps.controllers);
   stepEach(steps.propellers);
   stepEach(steps.rudders);
+  stepEach(steps.achievements);
 }
 
 void SeaRun::fixedUpdate() {

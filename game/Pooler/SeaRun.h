@@ -47,6 +47,7 @@ class PoolerServices;
 class PropellerRS;
 class RudderRS;
 class SelectorRS;
+class SubAchievement;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
 // them. One left unset writes nothing, so its stored files stay as they were.
@@ -222,6 +223,7 @@ struct ShotShellRSRun {
 //      in their own steps), and the drag profile the body reads at the next step
 //   4. PropellerRS, each: this step's forwardForce shared over the open propellers
 //   5. RudderRS, each: side force from this step's propeller pushes
+//   6. SubAchievement: this step's speed, depth and vertical speed to the achievement goals
 // Inside one kind, in the order they started.
 struct SeaRunSteps {
   std::vector<engine::Handle<MainSubmarine>> bodies;
@@ -229,6 +231,7 @@ struct SeaRunSteps {
   std::vector<engine::Handle<Pooler>> controllers;
   std::vector<engine::Handle<PropellerRS>> propellers;
   std::vector<engine::Handle<RudderRS>> rudders;
+  std::vector<engine::Handle<SubAchievement>> achievements;
 };
 
 class SeaRun {
@@ -236,8 +239,6 @@ class SeaRun {
   // The newest run made and not yet gone; without one, an idle run of the current Runtime
   // (made fresh with each Runtime), so state written away from the sea never reaches a run.
   static SeaRun& current();
-  // The newest live run; null without one.
-  static SeaRun* live();
 
   // One physics step of every listed member that is active and enabled, in the order above.
   void physicsStep();

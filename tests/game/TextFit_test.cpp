@@ -1,6 +1,7 @@
-// Every label of the builder (palette, panels, menus) and of the sea scene (HUD, pause and
-// game-over menus), in each of the three languages: no Latin word is broken across lines, and
-// no glyph lies outside its text's rect or the button the text sits on.
+// Every label of the builder (palette, panels, menus), of the assembler (top bar in words,
+// dialogs, menus) and of the sea scene (HUD, pause and game-over menus), in each of the three languages: no
+// Latin word is broken across lines, and no glyph lies outside its text's rect or the button the text sits
+// on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -112,6 +113,27 @@ TEST_P(TextFit, BuilderLabelsKeepTheirWordsAndStayInTheirButtons) {
     checkScene(rt, "builder");
     rt.quit();
   }
+  builder_test::resetStatics();
+  engine::platform::setResourcesPath({});
+  engine::Resources::clearCache();
+}
+
+TEST_P(TextFit, AssemblerLabelsKeepTheirWordsAndStayInTheirButtons) {
+  testing_support::TempDir data;
+  engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
+  engine::Resources::clearCache();
+  game::GamePath::init();
+  game::GameSetting::isAssemblerShowText = true;  // the top bar in words
+  {
+    engine::Runtime rt;
+    static const bool registered = (game::registerGame(rt), true);
+    (void)registered;
+    ASSERT_TRUE(engine::SceneManager::get().loadScene("Assembler"));
+    rt.runFrames(2, 0.02f);
+    checkScene(rt, "assembler");
+    rt.quit();
+  }
+  game::GameSetting::isAssemblerShowText = false;
   builder_test::resetStatics();
   engine::platform::setResourcesPath({});
   engine::Resources::clearCache();

@@ -1,7 +1,8 @@
 // A hidden window and a mouse driven through SDL's own event queue, so a scene sees the pointer
 // exactly as the game does on the desktop: the left button doubles as touch 0, motion and a press
-// can arrive in one frame, and the wheel comes in notches. Positions are Input's pixels (origin
-// bottom-left); UI objects are aimed at by the centre of their rect.
+// can arrive in one frame, and the wheel comes in notches; keys go through the same queue.
+// Positions are Input's pixels (origin bottom-left); UI objects are aimed at by the centre of
+// their rect.
 #pragma once
 #include <SDL.h>
 
@@ -59,6 +60,23 @@ class DesktopWindow {
     release(at);
   }
   void click(const engine::GameObject* ui) { click(centre(ui)); }
+  // The right button: a press and its release, one frame each.
+  void clickSecondary(glm::vec2 at) {
+    pushMotion(at);
+    pushButton(at, SDL_BUTTON_RIGHT, true);
+    frame();
+    pushButton(at, SDL_BUTTON_RIGHT, false);
+    frame();
+  }
+  // A key by its SDL name ("Escape", "A", "Left Shift") goes down or up before the next frame.
+  void key(const char* name, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDL_GetKeyFromName(name);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
+  }
   // Holds the button from `from` to `to` in `steps` frames, lets go there.
   void drag(glm::vec2 from, glm::vec2 to, int steps = 4) {
     press(from);

@@ -345,87 +345,181 @@ PartDesign drill(int n) {
            mesh("auger", {bit(3.0f, 0.3f, 1080, {0.1f, 0, 0})}, kTrim, "hull")}};
 }
 
+// A tappable part; a label key gives it custom button 1, and `joysticks` shows the panel's
+// joysticks 1 to n while it is selected.
+Json selector(const std::string& custom1 = "", int joysticks = 0) {
+  Json s{{"type", "SelectorRS"}};
+  if (!custom1.empty()) {
+    s["hasCustomButton1"] = true;
+    s["custom1ButtonName"] = custom1;
+  }
+  for (int i = 1; i <= joysticks; ++i) s["hasJoystick" + std::to_string(i)] = true;
+  return s;
+}
+
+Json vec3(glm::vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// One turning piece of a joint script: "<key>Transform", "<key>Speed", "<key>Axis" and, when
+// given, "<key>RotateLimit" (degrees).
+void jointPiece(Json& script, const PartDesign& d, const std::string& key, const std::string& piece,
+                float speed, glm::vec3 axis, std::vector<float> limit = {}) {
+  script[key + "Transform"] = pieceRef(d, piece);
+  script[key + "Speed"] = speed;
+  script[key + "Axis"] = vec3(axis);
+  if (!limit.empty()) script[key + "RotateLimit"] = limit;
+}
+
+// Parts linked to this part in the assembler ride this piece in the sea.
+const Json kLink{{"type", "LinkRS"}};
+
+const glm::vec3 kAxisX{1, 0, 0}, kAxisY{0, 1, 0}, kAxisZ{0, 0, 1};
+
+// A turntable: the table turns about Y on joystick 1's x; it has no head.
 PartDesign rotatingPlatform() {
   std::vector<Json> bolts;
   for (int i = 0; i < 8; ++i) {
     float a = glm::radians(45.0f * i);
-    bolts.push_back(cylinder(0.08f, 0.1f, 6, {std::cos(a) * 1.1f, 0.3f, std::sin(a) * 1.1f}));
+    bolts.push_back(cylinder(0.08f, 0.1f, 6, {std::cos(a) * 1.1f, 0.1f, std::sin(a) * 1.1f}));
   }
-  return {{mesh("base", {cylinder(1.4f, 0.3f, 24, {0, -0.2f, 0}), cylinder(0.9f, 0.2f, 20, {0, 0.05f, 0})},
-                kHull, "hull"),
-           mesh("table", {cylinder(1.3f, 0.2f, 24, {0, 0.2f, 0})}, kTrim, "hull"),
-           mesh("bolts", bolts, kHull, "none")}};
+  bolts.push_back(box({0.35f, 0.12f, 0.2f}, {1.15f, 0.1f, 0}));  // a lug, so the turn shows
+  PartDesign d{
+      {mesh("base", {cylinder(1.4f, 0.3f, 24, {0, -0.2f, 0}), cylinder(0.9f, 0.2f, 20, {0, 0.05f, 0})}, kHull,
+            "hull"),
+       {"table", {cylinder(1.3f, 0.2f, 24)}, kTrim, "hull", "", {0, 0.2f, 0}, {kLink}},
+       {"bolts", bolts, kHull, "none", "table"}}};
+  Json turn{{"type", "RotationRS"}};
+  jointPiece(turn, d, "base", "table", 60, kAxisY);
+  d.runScripts = {selector("", 1), turn};
+  return d;
 }
 
+// A claw pointing up: the hand turns about Y on joystick 1's x, the first jaw opens about Z on
+// its y and the second jaw mirrors it.
 PartDesign claw() {
-  // Three curled fingers round the X axis.
   V2 finger = {{0, 0.15f},     {0.9f, 0.35f}, {1.5f, 0.2f}, {1.8f, -0.15f},
                {1.65f, -0.2f}, {1.3f, 0.05f}, {0.8f, 0.1f}, {0, -0.05f}};
-  return {{mesh("wrist",
-                {cylinder(0.5f, 0.8f, 16, {-0.4f, 0, 0}, kAlongX),
-                 cylinder(0.65f, 0.2f, 16, {0.05f, 0, 0}, kAlongX)},
-                kHull, "hull"),
-           mesh("fingers", {repeat(prism(finger, 0.25f, {0.1f, 0.45f, 0}), 3, 0)}, kTrim)}};
+  PartDesign d{{mesh("wrist", {cylinder(0.5f, 0.8f, 16, {0, -0.4f, 0})}, kHull, "hull"),
+                {"hand", {cylinder(0.65f, 0.2f, 16)}, kHull, "hull", "", {0, 0.1f, 0}},
+                // Each jaw stands up from its hinge and curls toward the middle.
+                {"jaw_a", {prism(finger, 0.25f, {}, {0, 180, 90})}, kTrim, "hull", "hand", {0.35f, 0.1f, 0}},
+                {"jaw_b", {prism(finger, 0.25f, {}, {0, 0, 90})}, kTrim, "hull", "hand", {-0.35f, 0.1f, 0}}}};
+  Json grip{{"type", "ClawRS"}};
+  jointPiece(grip, d, "base", "hand", 60, kAxisY);
+  jointPiece(grip, d, "head", "jaw_a", 60, kAxisZ, {-40, 0});
+  grip["head2Transform"] = pieceRef(d, "jaw_b");
+  d.runScripts = {selector("", 1), grip};
+  return d;
 }
 
+// A rod of two stages sliding out of its sleeve along Z, each stage inside the one before.
 PartDesign telescopicRod() {
-  return {
+  const float reach = 0.8f * kCell;  // each stage's travel, world units
+  PartDesign d{
       {mesh("sleeve",
-            {cylinder(0.4f, 1.4f, 14, {-0.9f, 0, 0}, kAlongX),
-             cylinder(0.5f, 0.2f, 14, {-1.6f, 0, 0}, kAlongX)},
+            {cylinder(0.4f, 1.6f, 14, {0, 0, -0.8f}, kAlongZ),
+             cylinder(0.5f, 0.2f, 14, {0, 0, -1.6f}, kAlongZ)},
             kHull, "hull"),
-       mesh("rod",
-            {cylinder(0.3f, 1.2f, 12, {0.3f, 0, 0}, kAlongX), cylinder(0.2f, 1.0f, 10, {1.3f, 0, 0}, kAlongX),
-             cylinder(0.32f, 0.15f, 12, {1.85f, 0, 0}, kAlongX)},
-            kTrim, "hull")}};
+       {"rod", {cylinder(0.3f, 1.6f, 12, {0, 0, -0.2f}, kAlongZ)}, kTrim, "hull"},
+       {"tip",
+        {cylinder(0.2f, 1.6f, 10, {0, 0, 0}, kAlongZ), cylinder(0.32f, 0.15f, 12, {0, 0, 0.85f}, kAlongZ)},
+        kTrim,
+        "hull",
+        "rod",
+        {},
+        {kLink}}}};
+  d.runScripts = {selector("", 1), Json{{"type", "TelescopicRS"},
+                                        {"base1Transform", pieceRef(d, "rod")},
+                                        {"base2Transform", pieceRef(d, "tip")},
+                                        {"speed", 0.4f},
+                                        {"base1MoveLimit", {0, reach}},
+                                        {"base2MoveLimit", {0, reach}}}};
+  return d;
 }
 
+// A horseshoe magnet; the poles' object is the magnet itself, at the pole faces.
 PartDesign magnet() {
   V2 u = concat(arc({0, 0}, 1.0f, 180, 360, 12), arc({0, 0}, 0.5f, 360, 180, 10));
   u.insert(u.begin() + 13, glm::vec2(1.0f, 0.9f));
   u.insert(u.begin() + 14, glm::vec2(0.5f, 0.9f));
   u.push_back({-0.5f, 0.9f});
   u.push_back({-1.0f, 0.9f});
-  return {{mesh("yoke", {prism(u, 0.6f)}, kHull),
-           mesh("poles",
-                {box({0.5f, 0.35f, 0.62f}, {0.75f, 1.05f, 0}), box({0.5f, 0.35f, 0.62f}, {-0.75f, 1.05f, 0})},
-                {{0.85f, 0.2f, 0.2f, 1}, 2})}};
+  Json magnetic{{"type", "MagneticConnector"}, {"targetLayer", 1u << 17}};
+  PartDesign d{
+      {mesh("yoke", {prism(u, 0.6f)}, kHull),
+       {"poles",
+        {box({0.5f, 0.35f, 0.62f}, {0.75f, -0.175f, 0}), box({0.5f, 0.35f, 0.62f}, {-0.75f, -0.175f, 0})},
+        {{0.85f, 0.2f, 0.2f, 1}, 2},
+        "box",
+        "",
+        {0, 1.225f, 0},
+        {magnetic}}}};
+  d.runScripts = {selector("Release"),
+                  Json{{"type", "MagneticConnectorRS"}, {"magneticConnector", pieceRef(d, "poles")}}};
+  return d;
 }
 
 PartDesign cardan(int n) {
   if (n == 1) {
+    // A universal joint of two stages: the lower yoke spins (1 x) and tips on the spider's X
+    // pin (1 y); the upper yoke tips on its Z pin (2 x) and its shaft spins (2 y).
     V2 yoke = {{-0.5f, 0},   {0.5f, 0},     {0.5f, 0.9f},  {0.3f, 0.9f},
                {0.3f, 0.2f}, {-0.3f, 0.2f}, {-0.3f, 0.9f}, {-0.5f, 0.9f}};
-    return {
-        {mesh("yoke_a", {prism(yoke, 0.3f, {0, -0.75f, 0}), cylinder(0.2f, 0.7f, 10, {0, -1.05f, 0})}, kHull),
-         mesh("yoke_b",
-              {prism(yoke, 0.3f, {0, 0.75f, 0}, {0, 90, 180}), cylinder(0.2f, 0.7f, 10, {0, 1.05f, 0})},
-              kHull),
-         mesh("spider",
-              {cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongX), cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongZ),
-               box({0.3f, 0.3f, 0.3f})},
-              kTrim)}};
+    PartDesign d{
+        {mesh("flange", {cylinder(0.35f, 0.2f, 12, {0, -1.45f, 0})}, kTrim),
+         {"yoke_a", {prism(yoke, 0.3f, {0, -0.75f, 0}), cylinder(0.2f, 0.5f, 10, {0, -1.1f, 0})}, kHull},
+         {"spider",
+          {cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongX), cylinder(0.12f, 1.1f, 8, {0, 0, 0}, kAlongZ),
+           box({0.3f, 0.3f, 0.3f})},
+          kTrim,
+          "box",
+          "yoke_a"},
+         {"yoke_b", {prism(yoke, 0.3f, {0, 0.75f, 0}, {0, 90, 180})}, kHull, "box", "spider"},
+         {"shaft",
+          {cylinder(0.2f, 0.7f, 10, {0, 1.05f, 0}), box({0.08f, 0.5f, 0.12f}, {0.2f, 1.05f, 0})},
+          kTrim,
+          "box",
+          "yoke_b",
+          {},
+          {kLink}}}};
+    Json turn{{"type", "Rotation2RS"}};
+    jointPiece(turn, d, "base1", "yoke_a", 60, kAxisY);
+    jointPiece(turn, d, "head1", "spider", 40, kAxisX, {-45, 45});
+    jointPiece(turn, d, "base2", "yoke_b", 40, kAxisZ, {-45, 45});
+    jointPiece(turn, d, "head2", "shaft", 60, kAxisY);
+    d.runScripts = {selector("", 2), turn};
+    return d;
   }
-  return {{mesh("socket",
-                {loft({{-0.6f, 0.55f, 0.55f, 0.55f}, {0.1f, 0.6f, 0.6f, 0.6f}, {0.35f, 0.45f, 0.45f, 0.45f}},
-                      LoftOptions(16), {0, -0.3f, 0}, kAlongY),
-                 cylinder(0.2f, 0.6f, 10, {0, -1.1f, 0})},
-                kHull, "hull"),
-           mesh("ball", {sphere(0.45f, 10, 16, {0, 0.2f, 0}), cylinder(0.18f, 0.9f, 10, {0, 0.9f, 0})}, kTrim,
-                "hull")}};
+  // A ball joint with an arm of three knuckles: each knuckle spins about Y (N x) and its stem
+  // tips about X (N y), each inside the one before.
+  PartDesign d{
+      {mesh("socket",
+            {loft({{-0.6f, 0.55f, 0.55f, 0.55f}, {0.1f, 0.6f, 0.6f, 0.6f}, {0.35f, 0.45f, 0.45f, 0.45f}},
+                  LoftOptions(16), {0, -0.3f, 0}, kAlongY),
+             cylinder(0.2f, 0.6f, 10, {0, -1.1f, 0})},
+            kHull, "hull"),
+       {"ball", {sphere(0.45f, 10, 16)}, kTrim, "sphere", "", {0, 0.2f, 0}},
+       {"stem_1", {cylinder(0.18f, 0.9f, 10, {0, 0.75f, 0})}, kHull, "hull", "ball"},
+       {"knuckle_2", {sphere(0.3f, 8, 12)}, kTrim, "sphere", "stem_1", {0, 1.3f, 0}},
+       {"stem_2", {cylinder(0.15f, 0.8f, 10, {0, 0.6f, 0})}, kHull, "hull", "knuckle_2"},
+       {"knuckle_3", {sphere(0.22f, 8, 12)}, kTrim, "sphere", "stem_2", {0, 1.1f, 0}},
+       {"stem_3",
+        {cylinder(0.12f, 0.7f, 8, {0, 0.5f, 0}), cylinder(0.25f, 0.1f, 12, {0, 0.9f, 0})},
+        kHull,
+        "hull",
+        "knuckle_3",
+        {},
+        {kLink}}}};
+  Json turn{{"type", "Rotation3RS"}};
+  for (int i = 1; i <= 3; ++i) {
+    const std::string k = std::to_string(i);
+    jointPiece(turn, d, "base" + k, i == 1 ? "ball" : "knuckle_" + k, 60, kAxisY);
+    jointPiece(turn, d, "head" + k, "stem_" + k, 40, kAxisX, {-60, 60});
+  }
+  d.runScripts = {selector("", 3), turn};
+  return d;
 }
 
 // --- propulsion and control surfaces ---
-
-// A tappable part; a label key gives it custom button 1.
-Json selector(const std::string& custom1 = "") {
-  Json s{{"type", "SelectorRS"}};
-  if (!custom1.empty()) {
-    s["hasCustomButton1"] = true;
-    s["custom1ButtonName"] = custom1;
-  }
-  return s;
-}
 
 // A steering blade: the child that turns and its local turning axis; the force axis is the
 // chord, along X in every blade.

@@ -110,29 +110,66 @@ std::vector<glm::vec2> airfoil(float x0, float chord, float t, int steps) {
   return out;
 }
 
+namespace {
+
+const MeshPart* findPiece(const PartDesign& design, const std::string& name) {
+  for (const MeshPart& m : design.meshes)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
+Json meshObject(const MeshPart& m) {
+  Json shape{{"type", "DpartShape"}, {"color", Json::array()}};
+  for (int i = 0; i < 4; ++i) shape["color"].push_back(std::round(m.look.color[i] * 1000.0f) / 1000.0f);
+  if (m.look.look != "solid") shape["look"] = m.look.look;
+  if (m.collider != "box") shape["collider"] = m.collider;
+  shape["shapes"] = m.shapes;
+  Json child{{"type", "DpartChild"}, {"changeColorPart", m.look.slot}};
+  if (m.look.look != "solid") child["CanChangeMaterial"] = false;
+  if (m.collider == "none") {
+    child["isContainCollider"] = false;
+    child["isCombineCollider"] = false;
+  }
+  if (m.look.look == "beam") child["isCombineRenderMesh"] = false;
+  Json components = Json::array({shape, child});
+  for (const Json& script : m.scripts) components.push_back(script);
+  Json object{{"name", m.name}};
+  if (m.pivot != glm::vec3(0.0f)) object["transform"] = {{"pos", vec(m.pivot)}};
+  object["components"] = components;
+  return object;
+}
+
+// The objects of the pieces under `parent`, each with its own children, in design order.
+Json piecesUnder(const PartDesign& design, const std::string& parent) {
+  Json children = Json::array();
+  for (const MeshPart& m : design.meshes) {
+    if (m.parent != parent) continue;
+    Json object = meshObject(m);
+    if (Json below = piecesUnder(design, m.name); !below.empty()) object["children"] = below;
+    children.push_back(object);
+  }
+  return children;
+}
+
+}  // namespace
+
 Json templateDocument(const std::string& name, const PartDesign& design) {
   Json parent{{"type", "DpartParent"}};
   if (!design.mirrorCanNegativeScale) parent["isMirrorCanNegativeScale"] = false;
-  Json children = Json::array();
-  for (const MeshPart& m : design.meshes) {
-    Json shape{{"type", "DpartShape"}, {"color", Json::array()}};
-    for (int i = 0; i < 4; ++i) shape["color"].push_back(std::round(m.look.color[i] * 1000.0f) / 1000.0f);
-    if (m.look.look != "solid") shape["look"] = m.look.look;
-    if (m.collider != "box") shape["collider"] = m.collider;
-    shape["shapes"] = m.shapes;
-    Json child{{"type", "DpartChild"}, {"changeColorPart", m.look.slot}};
-    if (m.look.look != "solid") child["CanChangeMaterial"] = false;
-    if (m.collider == "none") {
-      child["isContainCollider"] = false;
-      child["isCombineCollider"] = false;
-    }
-    if (m.look.look == "beam") child["isCombineRenderMesh"] = false;
-    children.push_back({{"name", m.name}, {"components", Json::array({shape, child})}});
-  }
   Json components = Json::array({parent});
   for (const Json& script : design.runScripts) components.push_back(script);
-  return {{"name", name},
-          {"objects", Json::array({{{"name", name}, {"components", components}, {"children", children}}})}};
+  return {
+      {"name", name},
+      {"objects",
+       Json::array({{{"name", name}, {"components", components}, {"children", piecesUnder(design, "")}}})}};
+}
+
+Json pieceRef(const PartDesign& design, const std::string& piece) {
+  std::string path;
+  for (const MeshPart* m = findPiece(design, piece); m;
+       m = m->parent.empty() ? nullptr : findPiece(design, m->parent))
+    path = path.empty() ? m->name : m->name + "/" + path;
+  return {{"ref", path}};
 }
 
 }  // namespace partgen

@@ -74,6 +74,12 @@ struct MeshPart {
   std::vector<Json> shapes;
   Look look = kHull;
   std::string collider = "box";  // box, hull, sphere or none
+  // A moving piece of a joint: its object sits at `pivot` (cells) in the frame of the piece named
+  // `parent` (empty: the root), its shapes are placed in its own frame, and `scripts` are
+  // components of its own after DpartShape and DpartChild.
+  std::string parent{};
+  glm::vec3 pivot{0.0f};
+  std::vector<Json> scripts{};
 };
 
 struct PartDesign {
@@ -82,9 +88,11 @@ struct PartDesign {
   std::vector<Json> runScripts{};  // behaviour components on the root, after DpartParent
 };
 
-// The template document of one part: a root with DpartParent, one child per mesh with
+// The template document of one part: a root with DpartParent, one object per mesh with
 // DpartShape and DpartChild (flags from the look: lenses and beams keep their material, beams
-// have no collider and are not merged).
+// have no collider and are not merged), under the root or under its parent piece.
 Json templateDocument(const std::string& name, const PartDesign& design);
+// A document reference from the root to a piece: {"ref": "parent/…/piece"}.
+Json pieceRef(const PartDesign& design, const std::string& piece);
 
 }  // namespace partgen

@@ -1,6 +1,7 @@
 #include "GameScenes.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,13 +11,24 @@
 #include "engine/scene/SceneManager.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/AssemblerLoader.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
+#include "game/Pooler/Career/ScienceAreas.h"
+#include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
+#include "game/Pooler/Gui/PoolerSVSelector.h"
+#include "game/Pooler/Gui/PoolerTureFalseSelector.h"
+#include "game/Pooler/Gui/ScientificSelector.h"
+#include "game/Pooler/Pooler.h"
+#include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IUtils.h"
+#include "game/World.h"
 
 namespace snapshot {
 namespace {
@@ -34,6 +46,56 @@ void pausedSea(engine::Runtime& runtime) {
   if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
   engine::GameObject::create("pause later")->addComponent<PauseLater>();
 }
+
+// An area to show the science panel's texts with.
+struct ShownArea : engine::Component, game::IScienceArea {
+  std::string getAreaName() const override { return "area 3"; }
+  std::string getLangName() const override { return "Coral shelf"; }
+  std::string getLayeredName() const override { return "Layer 2"; }
+  float getLayeredScientific() const override { return 40.5f; }
+  int getStayLayered() const override { return 2; }
+  bool getIsCollectedScientific(int) const override { return false; }
+  void addCollectedScientificLayered(int) override {}
+};
+
+// Selects a heater (the value panel) and the radio (the science panel) in the 2D view and
+// lends out the yes/no bar and the context button, as a station tool and a parked ship would.
+struct ShowPanels : engine::Component {
+  int frames = 10;
+  void update() override {
+    if (--frames != 0) return;
+    game::PoolerInput* input = game::PoolerInput::instance.get();
+    game::Pooler* pooler = game::Pooler::instance.get();
+    game::BlocksEngine* grid = pooler ? pooler->blocksEngine : nullptr;
+    if (!input || !grid || !pooler) return;
+    const game::IRect r = pooler->shipRect2;
+    std::optional<game::IPoint> air, radio;
+    for (int x = r.getMinX(); x < r.getMaxX(); ++x)
+      for (int y = r.getMinY(); y < r.getMaxY(); ++y) {
+        const game::Block* b = grid->getBlock(x, y);
+        if (!b) continue;
+        if (b->getName() == "wireless") radio = game::IPoint(x, y);
+        if (!air && b->isAir() && game::Pooler::run().outsideArea.get(x, y, -1) == game::Inside)
+          air = game::IPoint(x, y);
+      }
+    if (!air || !radio) return;
+    if (const game::Block* heater = grid->getBlocksManager().getBlockByName("electorHeater"))
+      grid->createBlock(*air, *heater, false);
+    input->selectCell(*air, true);
+    if (game::ScientificSelector* science = game::ScientificSelector::instance.get()) {
+      science->OnAreaEnter(*gameObject()->addComponent<ShownArea>());
+      science->show(true, std::dynamic_pointer_cast<game::SolidBlock>(grid->getBlockRef(*radio)));
+    }
+    if (game::PoolerTureFalseSelector* yesNo = game::PoolerTureFalseSelector::instance.get())
+      yesNo->show(
+          true, [] {}, [] {}, [] {}, [] {}, [] {}, true);
+    if (game::PoolerCustomButton* context = game::PoolerCustomButton::instance.get()) {
+      context->initialized(
+          *this, "Drive", [] {}, [] {}, [] {});
+      context->show(true);
+    }
+  }
+};
 
 // The 3D view leads; once the first wave is out, its boats are brought in front of the camera,
 // which looks from under the sea line at them, the submarine and the seabed.
@@ -59,6 +121,11 @@ struct BattleView : engine::Component {
     }
   }
 };
+
+void seaPanels(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("show panels")->addComponent<ShowPanels>();
+}
 
 void battleSea(engine::Runtime& runtime) {
   game::GameSetting::isCreateAi = true;
@@ -95,6 +162,7 @@ void assemblerLoad(engine::Runtime& runtime) {
 void registerGameScenes() {
   engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
+  engine::SceneBuilders::add("Pooler/panels", seaPanels);
   engine::SceneBuilders::add("Pooler/battle", battleSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
 }

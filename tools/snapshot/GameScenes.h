@@ -1,7 +1,8 @@
 // Game scenes in a state worth a picture, for the snapshot tool: "Pooler/paused" (the sea
 // scene document with the pause menu shown; it sails the data folder's "Last Ship") and
-// "Pooler/battle" (AI boats on, the 3D view leading, the first wave's boats in front of a camera
-// under the sea line, the seabed below).
+// "Pooler/panels" (the value and science panels of two selected blocks, the yes/no bar and the
+// context button shown) and "Pooler/battle" (AI boats on, the 3D view leading, the first wave's
+// boats in front of a camera under the sea line, the seabed below).
 #pragma once
 
 namespace snapshot {

@@ -13,6 +13,7 @@
 #include "DemoScenes.h"
 #include "DemoShip.h"
 #include "GameScenes.h"
+#include "JointScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   snapshot::registerDemoScenes();
   snapshot::registerBuilderScenes();
   snapshot::registerGameScenes();
+  snapshot::registerJointScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] "

@@ -9,6 +9,7 @@
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/ISeaServices.h"
+#include "game/Blocks/Materials/MaterialSprites.h"
 #include "game/Blocks/ParticleBlocks/ParticleBlock.h"
 #include "game/GamePath.h"
 #include "game/Utils/IUtils.h"
@@ -86,11 +87,16 @@ std::string Block::getSelfTexturePath() const {
 
 void Block::describeType(BlockType& type) const {
   type.texturePath = getSelfTexturePath();
-  const bool mod = isMod();
+  // Built-in types draw their sheet in code; a mod's comes from its PNG file.
+  if (!isMod())
+    if (std::shared_ptr<const BlockSpriteSheet> drawn = MaterialSprites::sheet(*this)) {
+      type.sprites = std::move(drawn);
+      return;
+    }
   const std::string file =
-      mod ? type.texturePath : (engine::platform::resourcesPath() / (type.texturePath + ".png")).string();
+      isMod() ? type.texturePath : (engine::platform::resourcesPath() / (type.texturePath + ".png")).string();
   type.sprites =
-      std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, mod));
+      std::make_shared<const BlockSpriteSheet>(BlockSpriteSheet::load(type.texturePath, file, isMod()));
 }
 
 void Block::createBlockObject() {

@@ -95,15 +95,16 @@ class MachineBlock : public Base {
   }
 
  protected:
-  // The row's constants and the procedural sheet (a mod's machine brings its own sheet).
+  // The row's constants, the colour and the procedural sheet (a mod's machine brings its own
+  // colour and sheet).
   void describeType(BlockType& type) const override {
     if (this->isMod()) {
       Base::describeType(type);
     } else {
       type.texturePath = this->getSelfTexturePath();
       type.sprites = MachineSprites::sheet(type.blockName, *spec_);
+      type.thumbnailColor = spec_->thumbnailColor;
     }
-    type.thumbnailColor = spec_->thumbnailColor;
     type.meltingPoint = spec_->meltingPoint;
     type.maxPress = spec_->maxPress;
   }

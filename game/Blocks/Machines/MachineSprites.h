@@ -1,5 +1,7 @@
-// Procedural sprite sheets of the machine types: drawn once per type from its colour and
-// look, published as the image resource "blocks/<name>" and shared by every cell.
+// Procedural sprite sheets of the machine types: drawn once per type from its row's colour,
+// size and look, published as the image resource "blocks/<name>" and shared by every cell.
+// Every machine sits in one steel frame (around the whole machine for a large one); gates
+// and relays carry their symbol on it, with marks on the sides they read and write.
 #pragma once
 #include <memory>
 #include <string>

@@ -2,13 +2,23 @@
 #include "game/Dparts/RunScripts/RunScriptComponentTypes.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/Dparts/RunScripts/AssemblerForceArrow.h"
 #include "game/Dparts/RunScripts/AssemblerRudderCenter.h"
+#include "game/Dparts/RunScripts/ClawRS.h"
+#include "game/Dparts/RunScripts/LinkRS.h"
+#include "game/Dparts/RunScripts/MagneticConnector.h"
+#include "game/Dparts/RunScripts/MagneticConnectorRS.h"
 #include "game/Dparts/RunScripts/PropellerRS.h"
+#include "game/Dparts/RunScripts/Rotation2RS.h"
+#include "game/Dparts/RunScripts/Rotation3RS.h"
+#include "game/Dparts/RunScripts/RotationRS.h"
 #include "game/Dparts/RunScripts/RudderRS.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
+#include "game/Dparts/RunScripts/TelescopicRS.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/SubStabilization.h"
 
@@ -19,6 +29,15 @@ namespace {
 template <class T>
 void add(const char* name, std::function<void(T&, engine::FieldReader&)> read) {
   engine::ComponentTypes::add<T>(name, std::move(read));
+}
+
+// One turning piece of a joint: "<piece>Transform", "<piece>Speed", "<piece>Axis", "<piece>RotateLimit".
+void readPiece(engine::FieldReader& r, const std::string& piece, engine::Handle<engine::Transform>& transform,
+               float& speed, glm::vec3& axis, std::vector<float>& limit) {
+  r.ref(piece + "Transform", transform);
+  r.read(piece + "Speed", speed);
+  r.read(piece + "Axis", axis);
+  r.read(piece + "RotateLimit", limit);
 }
 
 }  // namespace
@@ -43,6 +62,48 @@ void registerRunScriptComponentTypes() {
     r.read("rotateAxis", p.rotateAxis);
     r.read("forceAxis", p.forceAxis);
     r.read("isWing", p.isWing);
+  });
+  add<RotationRS>("RotationRS", [](RotationRS& j, engine::FieldReader& r) {
+    readPiece(r, "base", j.baseTransform, j.baseSpeed, j.baseAxis, j.baseRotateLimit);
+    readPiece(r, "head", j.headTransform, j.headSpeed, j.headAxis, j.headRotateLimit);
+  });
+  add<Rotation2RS>("Rotation2RS", [](Rotation2RS& j, engine::FieldReader& r) {
+    readPiece(r, "base1", j.base1Transform, j.base1Speed, j.base1Axis, j.base1RotateLimit);
+    readPiece(r, "head1", j.head1Transform, j.head1Speed, j.head1Axis, j.head1RotateLimit);
+    readPiece(r, "base2", j.base2Transform, j.base2Speed, j.base2Axis, j.base2RotateLimit);
+    readPiece(r, "head2", j.head2Transform, j.head2Speed, j.head2Axis, j.head2RotateLimit);
+  });
+  add<Rotation3RS>("Rotation3RS", [](Rotation3RS& j, engine::FieldReader& r) {
+    readPiece(r, "base1", j.base1Transform, j.base1Speed, j.base1Axis, j.base1RotateLimit);
+    readPiece(r, "head1", j.head1Transform, j.head1Speed, j.head1Axis, j.head1RotateLimit);
+    readPiece(r, "base2", j.base2Transform, j.base2Speed, j.base2Axis, j.base2RotateLimit);
+    readPiece(r, "head2", j.head2Transform, j.head2Speed, j.head2Axis, j.head2RotateLimit);
+    readPiece(r, "base3", j.base3Transform, j.base3Speed, j.base3Axis, j.base3RotateLimit);
+    readPiece(r, "head3", j.head3Transform, j.head3Speed, j.head3Axis, j.head3RotateLimit);
+  });
+  add<ClawRS>("ClawRS", [](ClawRS& c, engine::FieldReader& r) {
+    readPiece(r, "base", c.baseTransform, c.baseSpeed, c.baseAxis, c.baseRotateLimit);
+    readPiece(r, "head", c.headTransform, c.headSpeed, c.headAxis, c.headRotateLimit);
+    r.ref("head2Transform", c.head2Transform);
+  });
+  add<TelescopicRS>("TelescopicRS", [](TelescopicRS& t, engine::FieldReader& r) {
+    r.ref("base1Transform", t.base1Transform);
+    r.ref("base2Transform", t.base2Transform);
+    r.read("speed", t.speed);
+    r.read("base1MoveLimit", t.base1MoveLimit);
+    r.read("base2MoveLimit", t.base2MoveLimit);
+  });
+  add<LinkRS>("LinkRS",
+              [](LinkRS& l, engine::FieldReader& r) { r.read("startDelayFrames", l.startDelayFrames); });
+  add<MagneticConnectorRS>("MagneticConnectorRS", [](MagneticConnectorRS& m, engine::FieldReader& r) {
+    r.ref("magneticConnector", m.magneticConnector);
+  });
+  add<MagneticConnector>("MagneticConnector", [](MagneticConnector& m, engine::FieldReader& r) {
+    r.read("attractionRadius", m.attractionRadius);
+    r.read("magneticForce", m.magneticForce);
+    r.read("snapDistance", m.snapDistance);
+    r.read("targetLayer", m.targetLayer);
+    r.read("disconnectCooldown", m.disconnectCooldown);
   });
   add<AssemblerForceArrow>("AssemblerForceArrow",
                            [](AssemblerForceArrow& a, engine::FieldReader& r) { r.read("axis", a.axis); });

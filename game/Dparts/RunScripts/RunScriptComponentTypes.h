@@ -1,4 +1,4 @@
-// Document readers of the run-scripts and the thrust and rudder markers.
+// Document readers of the run-scripts, the magnet and the thrust and rudder markers.
 #pragma once
 
 namespace game {

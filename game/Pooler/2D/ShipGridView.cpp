@@ -12,6 +12,11 @@
 #include "game/Blocks/BlockSpriteSheet.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
+#include "game/Blocks/HeadlessCellLayer.h"
+#include "game/Blocks/SolidBlocks/LargeFlipBlock.h"
+#include "game/Blocks/SolidBlocks/RotationBlock.h"
+#include "game/Utils/BlockSheetSprites.h"
+#include "game/Utils/IUtils.h"
 #include "game/World.h"
 
 namespace game {
@@ -45,24 +50,20 @@ engine::Sprite plainTile(const BlockSpriteSheet* sheet) {
   return engine::Sprite::whole(t);
 }
 
-// The block-type palette: two 8 x 8 tiles side by side, a white tile with a darker rim (tinted
-// with the type's colour) and a thin frame (an empty cell).
-std::vector<engine::Sprite> typeTiles() {
-  constexpr int kTile = 8;
-  static std::shared_ptr<engine::Texture2D> sheet;
-  if (!sheet) {
-    sheet = std::make_shared<engine::Texture2D>(2 * kTile, kTile);
-    sheet->setFilterMode(engine::FilterMode::Point);
-    for (int y = 0; y < kTile; ++y)
-      for (int x = 0; x < 2 * kTile; ++x) {
-        const int tx = x % kTile;
-        const bool rim = tx == 0 || y == 0 || tx == kTile - 1 || y == kTile - 1;
-        const uint8_t v = rim ? 190 : 255;
-        sheet->setPixel(
-            x, y, x < kTile ? engine::Color32(v, v, v, 255) : engine::Color32(255, 255, 255, rim ? 255 : 0));
+// The outline of an empty cell of the builder's editable area: a thin white frame.
+engine::Sprite emptyFrame() {
+  constexpr int n = BlockSpriteSheet::kTileSize;
+  static std::shared_ptr<engine::Texture2D> frame;
+  if (!frame) {
+    frame = std::make_shared<engine::Texture2D>(n, n);
+    frame->setFilterMode(engine::FilterMode::Point);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const bool rim = x < 2 || y < 2 || x >= n - 2 || y >= n - 2;
+        frame->setPixel(x, y, engine::Color32(255, 255, 255, rim ? 255 : 0));
       }
   }
-  return engine::cutSpriteSheet(sheet, kTile, kTile);
+  return engine::Sprite::whole(frame);
 }
 
 // Forwards to the live view; with none (the scene is being torn down) it does nothing.
@@ -138,42 +139,80 @@ void ShipGridView::followGrid(std::function<const BlocksEngine*()> source, TypeL
 
 void ShipGridView::lateUpdate() {
   if (!followed_) return;
-  if (const BlocksEngine* grid = followed_())
+  if (const BlocksEngine* grid = followed_()) {
+    const auto* records = dynamic_cast<const HeadlessCellLayer*>(&grid->cells());
     drawTypes(
-        grid->getMapSize(), [grid](IPoint c) { return grid->getBlock(c.x, c.y); }, followLook_);
+        grid->getMapSize(), [&](IPoint c) { return shownAs(grid->getBlock(c.x, c.y), records); },
+        followLook_);
+  }
+}
+
+ShipGridView::TypeCell ShipGridView::shownAs(const Block* b) {
+  return shownAs(b, b && b->grid ? dynamic_cast<const HeadlessCellLayer*>(&b->grid->cells()) : nullptr);
+}
+
+ShipGridView::TypeCell ShipGridView::shownAs(const Block* b, const HeadlessCellLayer* records) {
+  if (!b) return {};
+  if (records)
+    if (const HeadlessCellLayer::Record* r = records->find(b->getBlockObject()))
+      return {b, r->sprite, r->rotation};
+  TypeCell look{b};
+  if (const auto* large = dynamic_cast<const LargeBlock*>(b))
+    look.sprite = large->tileIndex(large->getOffset());
+  if (const auto* flip = dynamic_cast<const LargeFlipBlock*>(b)) look.sprite += flip->m_startSprite;
+  if (const auto* turned = dynamic_cast<const RotationBlock*>(b)) look.quarterTurns = turned->getDir();
+  return look;
+}
+
+ShipGridView::TypeCell ShipGridView::savedAs(const Block& type, const nlohmann::ordered_json& record) {
+  TypeCell look{&type};
+  if (const auto* large = dynamic_cast<const LargeBlock*>(&type)) {
+    // A cell saved broken stands alone at offset (0, 0).
+    const bool broken = IUtils::getJsonValue2Bool(record, "ib", false);
+    const IPoint size = large->getSize();
+    const IPoint offset{broken ? 0 : std::clamp(IUtils::getJsonValue2Int(record, "ox", 0), 0, size.x - 1),
+                        broken ? 0 : std::clamp(IUtils::getJsonValue2Int(record, "oy", 0), 0, size.y - 1)};
+    look.sprite = large->tileIndex(offset);
+    if (const auto* flip = dynamic_cast<const LargeFlipBlock*>(&type))
+      if (IUtils::getJsonValue2Bool(record, "isFlip", false)) look.sprite += flip->flipStartSprite;
+  }
+  if (dynamic_cast<const RotationBlock*>(&type))
+    look.quarterTurns = IUtils::getJsonValue2Int(record, "dir", 0) & 3;
+  return look;
 }
 
 void ShipGridView::drawTypes(IPoint size, const TypeAt& typeAt, const TypeLook& look) {
   ensureLayer();
-  if (!typeTiles_) {
-    typeTiles_ = true;
-    layer_->setSprites(typeTiles());
+  if (!typeMode_) {
+    typeMode_ = true;
+    emptyTile_ = layer_->addSprites(std::vector<engine::Sprite>{emptyFrame()});
     // Behind the builder's markers, which stand at z 0.
     depth_ = 0.01f;
     placeLayer();
   }
   if (size_ != size) setMapSize(size);
   const engine::Color32 empty(255, 255, 255, 16);
+  const engine::Color32 shown = engine::toColor32(engine::Color{1.0f, 1.0f, 1.0f, look.alpha});
   for (int x = 0; x < size.x; ++x)
     for (int y = 0; y < size.y; ++y) {
-      const Block* b = typeAt({x, y});
-      int sprite = kBlockTile;
+      const TypeCell t = typeAt({x, y});
+      int sprite = emptyTile_, turns = 0;
       engine::Color32 tint = empty;
       bool visible = true;
-      if (b) {
-        glm::vec4 c = b->getType().thumbnailColor;
-        if (look.highlighted && look.highlighted(*b)) c = glm::mix(c, glm::vec4(1.0f), 0.45f);
-        // Near-black types (propellers, coal) would vanish into the background.
-        c = glm::vec4(glm::max(glm::vec3(c), glm::vec3(0.22f)), look.alpha);
-        tint = engine::toColor32(c);
+      if (t.block) {
+        const bool lighter = look.highlighted && look.highlighted(*t.block);
+        sprite = paletteIndex(t.block->getSprites(), t.sprite, lighter);
+        // Our turns are clockwise on screen, the layer's counter-clockwise.
+        turns = (4 - (t.quarterTurns & 3)) & 3;
+        tint = shown;
       } else {
-        sprite = kEmptyTile;
         visible = look.framed && look.framed({x, y});
       }
       const engine::GridLayer::Cell now = layer_->cell(x, y);
-      const bool shown = (now.flags & engine::GridLayer::kVisible) != 0;
-      if (now.sprite != sprite || shown != visible || now.tint != tint)
-        layer_->setCell(x, y, sprite, tint, 0, visible);
+      const bool wasShown = (now.flags & engine::GridLayer::kVisible) != 0;
+      if (now.sprite != sprite || wasShown != visible || now.tint != tint ||
+          (now.flags & engine::GridLayer::kRotationMask) != turns)
+        layer_->setCell(x, y, sprite, tint, turns, visible);
     }
 }
 
@@ -219,35 +258,30 @@ void ShipGridView::destroyCellObject(CellObjectId id) {
   free_.push_back(id.index);
 }
 
-int ShipGridView::addSheet(const BlockSpriteSheet* sheet) {
+ShipGridView::SheetEntry& ShipGridView::entryOf(const BlockSpriteSheet* sheet, bool lighter) {
   ensureLayer();
-  auto [it, added] = palette_.try_emplace(sheet);
+  auto [it, added] = palette_.try_emplace({sheet, lighter});
   SheetEntry& e = it->second;
-  if (added) {
-    std::shared_ptr<const engine::Sprite> whole;
-    if (sheet && sheet->count() > 0) whole = engine::loadSprite(sheet->texturePath);
-    if (whole && whole->texture) {
-      std::vector<engine::Sprite> tiles;
-      const float h = static_cast<float>(whole->texture->height());
-      for (const SpriteTile& t : sheet->tiles)
-        tiles.push_back(engine::Sprite::create(whole->texture,
-                                               {float(t.x), h - float(t.y + t.h), float(t.w), float(t.h)}));
+  if (added && sheet) {
+    const auto use = lighter ? BlockSheetSprites::Use::Lighter : BlockSheetSprites::Use::Grid;
+    const std::vector<engine::Sprite>& tiles = BlockSheetSprites::tiles(*sheet, use);
+    if (!tiles.empty()) {
       e.first = layer_->addSprites(tiles);
       e.count = static_cast<int>(tiles.size());
     }
   }
-  if (e.count > 0) return e.first;
-  if (e.plain < 0) e.plain = layer_->addSprites(std::vector<engine::Sprite>{plainTile(sheet)});
-  return e.plain;
+  return e;
 }
 
-int ShipGridView::paletteIndex(const BlockSpriteSheet* sheet, int tile) {
-  const int first = addSheet(sheet);
-  SheetEntry& e = palette_[sheet];
-  if (tile < e.count) return first + tile;
-  // A tile the picture lacks shows the plain tile of its type.
-  if (e.plain < 0) e.plain = layer_->addSprites(std::vector<engine::Sprite>{plainTile(sheet)});
-  return e.plain;
+int ShipGridView::addSheet(const BlockSpriteSheet* sheet) { return paletteIndex(sheet, 0); }
+
+int ShipGridView::paletteIndex(const BlockSpriteSheet* sheet, int tile, bool lighter) {
+  SheetEntry& e = entryOf(sheet, lighter);
+  if (tile >= 0 && tile < e.count) return e.first + tile;
+  // A sheet without a picture, or a tile its picture lacks, shows the plain tile of its type.
+  SheetEntry& plain = entryOf(sheet, false);
+  if (plain.plain < 0) plain.plain = layer_->addSprites(std::vector<engine::Sprite>{plainTile(sheet)});
+  return plain.plain;
 }
 
 void ShipGridView::show(uint32_t index) {

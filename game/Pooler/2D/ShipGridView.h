@@ -4,9 +4,11 @@
 //   grid cell its position falls on, parked objects, off the grid, show nowhere, and a block
 //   sheet joins the layer's palette (all its tiles, in the layer's one atlas) the first time a
 //   cell shows one of its tiles, or earlier through addSheet;
-// - block types (the builder's grid and its ship fragment): each cell a bevelled tile in its
-//   type's thumbnail colour, read straight from the cells, with an optional highlight and a
-//   faint outline on the empty cells of an area.
+// - block types (the builder's grid and its ship fragment): each cell the tile of its type's
+//   sheet it shows (a large block's part, the facing of a rotation block), read straight from
+//   the cells, a highlighted block washed lighter, and a faint outline on the empty cells of
+//   an area.
+// A sheet without a picture (a mod block without one) shows a plain tile in its type's colour.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,8 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +30,7 @@ namespace game {
 
 class Block;
 class BlocksEngine;
+class HeadlessCellLayer;
 
 class ShipGridView : public engine::Component, public IBlockCellLayer {
  public:
@@ -54,16 +59,31 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   bool cellAt(glm::vec3 local, IPoint& cell) const;
 
   // ---- block types ----
-  static constexpr int kBlockTile = 0, kEmptyTile = 1;
   struct TypeLook {
     std::function<bool(const Block&)> highlighted;  // drawn lighter (the selected block)
     std::function<bool(IPoint)> framed;             // empty cells outlined (the editable area)
     float alpha = 1.0f;
   };
-  using TypeAt = std::function<const Block*(IPoint)>;
-  // Draws every cell of a grid of this size with the block typeAt gives (null: empty); only
-  // the cells that changed are uploaded.
+  struct TypeCell {
+    const Block* block = nullptr;  // null: an empty cell
+    int sprite = 0;                // the tile of its type's sheet
+    int quarterTurns = 0;          // clockwise on screen
+  };
+  using TypeAt = std::function<TypeCell(IPoint)>;
+  // A placed block as it shows: its cell object's tile and turn where its grid keeps them
+  // (the builder's), else what its own state says.
+  static TypeCell shownAs(const Block* block);
+  // The same with the cell records of the block's grid given (null: none).
+  static TypeCell shownAs(const Block* block, const HeadlessCellLayer* records);
+  // A cell of a stored design drawn with its type: the tile and turn its record keeps.
+  static TypeCell savedAs(const Block& type, const nlohmann::ordered_json& record);
+  // Draws every cell of a grid of this size as typeAt gives it; only the cells that changed
+  // are uploaded.
   void drawTypes(IPoint size, const TypeAt& typeAt, const TypeLook& look);
+  // The palette index of the empty cells' outline (type drawing only; -1 before).
+  int emptyTile() const { return emptyTile_; }
+  // The palette index of a tile of a sheet, washed lighter or not.
+  int paletteIndex(const BlockSpriteSheet* sheet, int tile, bool lighter = false);
   // From now on every frame draws the types of the grid source gives (none: nothing drawn).
   void followGrid(std::function<const BlocksEngine*()> source, TypeLook look);
 
@@ -87,22 +107,23 @@ class ShipGridView : public engine::Component, public IBlockCellLayer {
   void placeLayer();
   void show(uint32_t index);
   void leave(uint32_t index);
-  int paletteIndex(const BlockSpriteSheet* sheet, int tile);
   struct SheetEntry {
     int first = 0, count = 0;  // the sheet's tiles in the palette (none without a picture)
     int plain = -1;            // its plain tile, made when first needed
   };
+  SheetEntry& entryOf(const BlockSpriteSheet* sheet, bool lighter);
 
   engine::Handle<engine::GridLayer> layer_;
   IPoint size_{0, 0};
   float depth_ = 0.0f;  // the layer's z below the view
-  bool typeTiles_ = false;
+  bool typeMode_ = false;
+  int emptyTile_ = -1;
   std::function<const BlocksEngine*()> followed_;
   TypeLook followLook_;
   std::vector<Object> objects_{1};  // slot 0 is the null id
   std::vector<uint32_t> free_;
   std::vector<uint32_t> owner_;  // per grid cell: the object shown there, 0 for none
-  std::map<const BlockSpriteSheet*, SheetEntry> palette_;
+  std::map<std::pair<const BlockSpriteSheet*, bool>, SheetEntry> palette_;  // by sheet and washed
 };
 
 }  // namespace game

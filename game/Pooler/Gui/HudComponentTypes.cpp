@@ -14,6 +14,9 @@
 #include "game/Pooler/Gui/HudSprites.h"
 #include "game/Pooler/Gui/PitchBar.h"
 #include "game/Pooler/Gui/PoolerAutoVisible.h"
+#include "game/Pooler/Gui/PoolerCustomButton.h"
+#include "game/Pooler/Gui/PoolerTureFalseSelector.h"
+#include "game/Pooler/Gui/ScientificSelector.h"
 
 namespace game {
 namespace {
@@ -52,6 +55,14 @@ void registerHudComponentTypes() {
     r.ref("icon", a.icon);
   });
   add<BlockProgress>("BlockProgress", [](BlockProgress& b, FieldReader& r) { r.ref("bar", b.bar); });
+  add<PoolerTureFalseSelector>("PoolerTureFalseSelector");
+  add<PoolerCustomButton>("PoolerCustomButton", [](PoolerCustomButton& b, FieldReader& r) {
+    r.ref("button1", b.button1);
+    r.ref("button1Text", b.button1Text);
+    r.ref("deleteButton", b.deleteButton);
+    r.ref("cancelButton", b.cancelButton);
+  });
+  add<ScientificSelector>("ScientificSelector");
 }
 
 }  // namespace game

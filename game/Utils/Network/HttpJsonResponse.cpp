@@ -40,7 +40,7 @@ void HttpJsonResponseBase::fail(const std::string& body, bool mapped) {
   }
   // Neither mapping fits: a failure result instead of an error for the caller to catch.
   if (!mapped) code = 0;
-  Json json = Json::parse(body, nullptr, false);
+  const Json json = IUtils::parseJson(body).value_or(Json());
   if (json.is_object() && json.contains("data")) {
     const Json& data = json["data"];
     message = data.is_string() ? data.get<std::string>() : IUtils::toJsonText(data);

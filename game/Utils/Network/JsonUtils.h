@@ -36,10 +36,10 @@ class JsonUtils {
   // (cut and with secrets masked), when it is not JSON or does not fit M.
   template <class M>
   static std::optional<M> unserialize(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_discarded()) {
+    // Within the game's size and nesting limits: replies come from outside.
+    if (std::optional<Json> json = IUtils::parseJson(text)) {
       try {
-        return json.template get<M>();
+        return json->template get<M>();
       } catch (const Json::exception&) {
       }
     }

@@ -10,8 +10,10 @@
 #include "game/Dparts/DpartTypes.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/ShipFiles/AssemblyThumbnail.h"
+#include "game/Utils/IFilePicker.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Assembler/AssemblerSceneKit.h"
+#include "tests/game/Assembler/ObjImport/ObjImportKit.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 
 namespace {
@@ -148,6 +150,41 @@ TEST_F(AssemblerRoads, RevertToAssemblerAtSeaLandsOnTheLaunchedAssembly) {
   // Entered from the sea, Run offers the way back.
   click("Canvas/bander/run");
   EXPECT_TRUE(assembler().assemblerSenceSelector->isShown());
+}
+
+TEST_F(AssemblerRoads, TheImportButtonAddsTheModelAsAGroupThatSavesWithItsMeshAndClearMapDrops) {
+  objimport_test::MeshDictionary dict;
+  open("Assembler");
+  click("Canvas/bander/import");
+  game::Vornak::IFilePicker* picker = game::Vornak::IFilePicker::instance.get();
+  ASSERT_TRUE(picker && picker->isShown());
+  const engine::GameObject* above = picker->gameObject();
+  while (above && above != find("Canvas")) above = above->parent();
+  EXPECT_TRUE(above) << "the picker is made under the scene's canvas";
+  picker->openFolder(std::string(testing_support::fixturesDir()) + "/obj");
+  frames(1);
+  window.click(testing_support::DesktopWindow::centre(
+      picker->fileList->gameObject()->find("viewport/content")->child(0)));
+  window.click(testing_support::DesktopWindow::centre(picker->confirmButton->gameObject()));
+  frames(1);
+  EXPECT_FALSE(picker->isShown());
+  ASSERT_EQ(partCount(), 1);
+  EXPECT_EQ(assembler().dpartsEngine->getSlot(0)->getName(), "empty_mat");
+
+  assembler().inputField->setText("cylinder");
+  click("Canvas/bander/save");
+  const auto saved = game::AssemblyFile::readFile(assemblyPath("cylinder"));
+  ASSERT_TRUE(saved) << saved.message;
+  EXPECT_EQ(saved.value->importMeshDict.size(), 1u);
+
+  click("Canvas/bander/menu");
+  click("Canvas/menu/Clear map");
+  EXPECT_EQ(partCount(), 0);
+  EXPECT_TRUE(game::ImportStringDict::keys().empty());
+  // The saved assembly brings its mesh back.
+  assembler().onLoadAssemblerMap("cylinder");
+  EXPECT_EQ(partCount(), 1);
+  EXPECT_EQ(game::ImportStringDict::keys().size(), 1u);
 }
 
 }  // namespace

@@ -223,22 +223,50 @@ TEST(BuilderGridView, SelectedBlockIsLighterAndOnlyTheEditableAreaIsFramed) {
   auto* view = engine::GameObject::create("view")->addComponent<game::ShipGridView>();
   const game::BlocksEngine& grid = s.grid();
   view->drawTypes(
-      grid.getMapSize(), [&](IPoint c) { return grid.getBlock(c.x, c.y); }, Builder::gridLook());
+      grid.getMapSize(), [&](IPoint c) { return game::ShipGridView::shownAs(grid.getBlock(c.x, c.y)); },
+      Builder::gridLook());
   const engine::GridLayer& layer = *view->layer();
   const auto shown = [&](int x, int y) {
     return (layer.cell(x, y).flags & engine::GridLayer::kVisible) != 0;
   };
-  EXPECT_EQ(layer.cell(50, 50).sprite, game::ShipGridView::kBlockTile);
-  EXPECT_GT(layer.cell(50, 50).tint.r + layer.cell(50, 50).tint.g + layer.cell(50, 50).tint.b,
-            layer.cell(51, 50).tint.r + layer.cell(51, 50).tint.g + layer.cell(51, 50).tint.b);
+  const game::BlockSpriteSheet* steel = s.grid().getBlock(51, 50)->getSprites();
+  EXPECT_EQ(layer.cell(51, 50).sprite, view->paletteIndex(steel, 0));
+  EXPECT_EQ(layer.cell(50, 50).sprite, view->paletteIndex(steel, 0, true))
+      << "the selected steel is washed lighter";
+  EXPECT_NE(layer.cell(50, 50).sprite, layer.cell(51, 50).sprite);
   struct Edge {
     IPoint cell;
     bool framed;
   } edges[] = {{{6, 50}, false}, {{7, 50}, true}, {{193, 193}, true}, {{194, 193}, false}, {{100, 6}, false}};
   for (const Edge& e : edges) {
     EXPECT_EQ(shown(e.cell.x, e.cell.y), e.framed) << e.cell.toString();
-    EXPECT_EQ(layer.cell(e.cell.x, e.cell.y).sprite, game::ShipGridView::kEmptyTile) << e.cell.toString();
+    EXPECT_EQ(layer.cell(e.cell.x, e.cell.y).sprite, view->emptyTile()) << e.cell.toString();
   }
+}
+
+TEST(BuilderGridView, CellsShowTheTileAndTurnTheirBlocksShow) {
+  BuilderScene s;
+  s.put(kPropeller, {60, 60});               // 3 x 5
+  game::Block* motor = s.put(87, {70, 60});  // smallElectorEngine, 3 x 1, mirrored from 6
+  motor->onRotateButtonClick();              // mirrored
+  game::Block* pump = s.put(10, {80, 60});   // a pump, turned twice
+  pump->onRotateButtonClick();
+  pump->onRotateButtonClick();
+  struct Case {
+    IPoint cell;
+    int sprite, turns;
+  } cases[] = {
+      {{60, 60}, 12, 0},  // the propeller's origin: bottom row, left
+      {{61, 64}, 1, 0},   // offset (1, 4): top row
+      {{70, 60}, 6, 0},   // the mirrored motor
+      {{72, 60}, 8, 0},  {{80, 60}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    const auto look = game::ShipGridView::shownAs(s.grid().getBlock(c.cell.x, c.cell.y));
+    EXPECT_EQ(look.sprite, c.sprite) << c.cell.toString();
+    EXPECT_EQ(look.quarterTurns, c.turns) << c.cell.toString();
+  }
+  EXPECT_EQ(game::ShipGridView::shownAs(nullptr).block, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "game/Blocks/BlockSpriteSheet.h"
+#include "game/Builder/Card.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
 
@@ -86,6 +89,69 @@ TEST(CardManager, ChoosingAnEntryEntersPlaceModeWithThatBlock) {
   EXPECT_EQ(CardManager::selectBlockStatic, &s.type(kShaft));
   EXPECT_TRUE(shaft->isActivited());
   EXPECT_TRUE(shaft->getCard().isActivited());
+}
+
+// A mod's type whose picture file is missing.
+struct PicturelessModBlock : game::Block {
+  static game::BlockType& row() {
+    static game::BlockType t{.blockName = "pictureless",
+                             .attributeCardName = "structure",
+                             .thumbnailColor = {0.2f, 0.6f, 0.3f, 1}};
+    return t;
+  }
+  PicturelessModBlock(int id, game::BlocksEngine* p, game::CellObjectId o) : Block(id, p, o) {
+    initBlock(row());
+  }
+  const char* getModName() const override { return "testMod"; }
+  game::BlockPtr clone(game::BlocksEngine* p, game::IBlockRegistry&, game::CellObjectId o) const override {
+    return std::make_shared<PicturelessModBlock>(blockId, p, o);
+  }
+};
+
+engine::ui::Image* iconOf(const game::Drawer& d) {
+  engine::GameObject* entry = d.getDrawerObject();
+  engine::GameObject* icon = entry ? entry->child(0) : nullptr;
+  return icon ? icon->getComponent<engine::ui::Image>() : nullptr;
+}
+
+TEST(CardManager, EntriesShowTheirTypesRecipeIconAndATypeWithoutAPictureItsSwatch) {
+  builder_test::BuilderDocument doc;
+  ASSERT_TRUE(doc.loaded);
+  CardManager& palette = *CardManager::instance;
+  for (const char* name : {"steel", "sulfurPowder", "propeller", "andGate"}) {
+    SCOPED_TRACE(name);
+    const game::Block& type = *palette.blocksManager.getBlockByName(name);
+    game::Drawer* d = palette.getDrawerByBlockId(type.getId());
+    ASSERT_NE(d, nullptr);
+    engine::ui::Image* icon = iconOf(*d);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->sprite() && icon->sprite()->texture);
+    EXPECT_EQ(icon->color(), glm::vec4(1.0f)) << "a picture is shown untinted";
+    // The sprite is the icon tile of the type's sheet, pixel for pixel.
+    const game::BlockSpriteSheet& sheet = *type.getSprites();
+    const game::SpriteTile& tile = sheet.tiles[static_cast<size_t>(type.getSyntIconSpriteIndex())];
+    const engine::Sprite& sprite = *icon->sprite();
+    ASSERT_EQ(sprite.rect.width, 16.0f);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const uint8_t* want =
+            &sheet.image->rgba[(static_cast<size_t>(tile.y + y) * sheet.image->width + tile.x + x) * 4];
+        // Textures are bottom row first.
+        const engine::Color32 got = sprite.texture->getPixel(static_cast<int>(sprite.rect.x) + x,
+                                                             static_cast<int>(sprite.rect.y) + 15 - y);
+        ASSERT_EQ((glm::ivec4{got.r, got.g, got.b, got.a}), (glm::ivec4{want[0], want[1], want[2], want[3]}))
+            << x << "," << y;
+      }
+  }
+  // A mod's type without a picture keeps the swatch in its thumbnail colour.
+  game::BlockPtr mod =
+      game::Block::makePrototype(PicturelessModBlock(200, nullptr, {}), palette.blocksManager);
+  game::Drawer* entry = palette.getCardByName("structure")->addDrawer(*mod);
+  ASSERT_NE(entry, nullptr);
+  engine::ui::Image* swatch = iconOf(*entry);
+  ASSERT_NE(swatch, nullptr);
+  EXPECT_EQ(swatch->sprite(), engine::ui::Image::loadSprite("builder/swatch"));
+  EXPECT_EQ(swatch->color(), (glm::vec4{0.2f, 0.6f, 0.3f, 1}));
 }
 
 }  // namespace

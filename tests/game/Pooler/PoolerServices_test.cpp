@@ -9,6 +9,7 @@
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/Machines/Power/Battery.h"
 #include "game/Blocks/Machines/Signal/Wireless.h"
+#include "game/Pooler/3D/Torpedo3DMono.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/BlockTestKit.h"
 
@@ -74,9 +75,9 @@ TEST(PoolerServices, ElectricityIsTakenBatteryByBatteryInPlayStartOrder) {
   // Batteries at (12, 12) and (13, 12) land on columns 98 and 99: the left one lists first.
   SeaScene s(boxWith({{19, {12, 12}}, {19, {13, 12}}}), pooler_test::onePartAssembly());
   s.startUp();
-  ASSERT_EQ(s.pooler->seaRun().electricPool.battersArr().size(), 2u);
-  game::Battery& a = *s.pooler->seaRun().electricPool.battersArr()[0];
-  game::Battery& b = *s.pooler->seaRun().electricPool.battersArr()[1];
+  ASSERT_EQ(game::SeaRun::current().electricPool.battersArr().size(), 2u);
+  game::Battery& a = *game::SeaRun::current().electricPool.battersArr()[0];
+  game::Battery& b = *game::SeaRun::current().electricPool.battersArr()[1];
   EXPECT_LT(a.coor.x, b.coor.x);
   for (const BatteryCase& c : {BatteryCase{"met from both", 100, 50, 120, 120, 0, 30},
                                BatteryCase{"short of the demand", 100, 50, 200, 150, 0, 0},
@@ -172,6 +173,25 @@ TEST(PoolerServices, TorpedoesComeFromTheFirstLiveRackColumnByColumn) {
   EXPECT_EQ(right->left, 0);
   EXPECT_FALSE(s.pooler->services().takeOneTorpedp(tube));
   EXPECT_FALSE(s.pooler->services().takeOneShell(tube));
+}
+
+TEST(PoolerServices, TheTubesReachTheSeaThroughTheGridsServices) {
+  SeaScene s(boxWith({}), pooler_test::onePartAssembly());
+  s.startUp();
+  game::ISeaServices& sea = s.grid().sea();
+  s.pooler->services().changeFireWeapon(2);
+  EXPECT_EQ(sea.fireWeapon(), 2) << "a part weapon holds the fire button";
+  s.pooler->services().changeFireWeapon(0);
+  EXPECT_EQ(sea.fireWeapon(), 0);
+  game::MainSubmarine::run().deep = 42;
+  EXPECT_FLOAT_EQ(sea.mainSubmarineDeep(), 42);
+  sea.fireOneTorpedp(*s.grid().getBlock(100, 100), 0, 0.5f, 0.2f, 0, -4.2f);
+  std::vector<game::Torpedo3DMono*> torpedoes;
+  for (engine::GameObject* root : s.runtime.scenes().front()->roots())
+    if (auto* t = root->getComponent<game::Torpedo3DMono>()) torpedoes.push_back(t);
+  ASSERT_EQ(torpedoes.size(), 1u) << "the tube's launch reaches the 3D torpedo";
+  EXPECT_FLOAT_EQ(torpedoes[0]->targetDeep, -4.2f);
+  EXPECT_FALSE(torpedoes[0]->m_isEnemy);
 }
 
 TEST(PoolerServices, LosingTheLastRadioShowsTheGameOverPanelOnce) {

@@ -44,7 +44,6 @@ TEST(PoolerThread, DestroyingTheControllerJoinsTheWorkerBeforeTheGridGoes) {
   s.runtime.runFrames(3, 0.05f);
   engine::destroy(s.pooler->gameObject());
   s.runtime.runFrames(1, 0.05f);
-  EXPECT_EQ(game::SeaRun::live(), nullptr);  // the run and its flag went with the controller
   EXPECT_FALSE(Pooler::run().isRunThread);
   EXPECT_EQ(Pooler::instance.get(), nullptr);
 }

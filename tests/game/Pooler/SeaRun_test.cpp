@@ -65,7 +65,7 @@ TEST(SeaRun, LaunchingAgainStartsFromAFreshRunWithNothingPutBackByHand) {
   rt.runFrames(2, 0.02f);
   ASSERT_TRUE(Pooler::instance && Pooler::instance->isSetUp());
   const SeaRun* first = &SeaRun::current();
-  EXPECT_EQ(first, &Pooler::instance->seaRun());
+  EXPECT_EQ(first->services.get(), &Pooler::instance->services());  // the controller's run
   // The scene's one grid is the run's, and it asks the run's services.
   ASSERT_TRUE(first->grid);
   EXPECT_EQ(game::BlocksEngine::instance, first->grid.get());
@@ -99,7 +99,7 @@ TEST(SeaRun, LaunchingAgainStartsFromAFreshRunWithNothingPutBackByHand) {
   // run is a new one whose every value is its first, before the new ship even starts.
   ASSERT_TRUE(engine::SceneManager::get().loadScene("pooler"));
   ASSERT_TRUE(Pooler::instance && !Pooler::instance->isSetUp());
-  EXPECT_EQ(&SeaRun::current(), &Pooler::instance->seaRun());
+  EXPECT_EQ(SeaRun::current().services.get(), &Pooler::instance->services());
   const RunState fresh = current();
   EXPECT_EQ(fresh.forwardForce, 0.0f);
   EXPECT_EQ(fresh.rudderTorque, 0.0f);
@@ -130,7 +130,6 @@ TEST(SeaRun, LaunchingAgainStartsFromAFreshRunWithNothingPutBackByHand) {
 TEST(SeaRun, ANewerRunCoversTheOlderOneUntilItEndsInWhicheverOrderTheyEnd) {
   engine::Runtime rt;
   SeaRun& idle = SeaRun::current();
-  EXPECT_EQ(SeaRun::live(), nullptr);
   auto a = std::make_unique<SeaRun>();
   auto b = std::make_unique<SeaRun>();
   EXPECT_EQ(&SeaRun::current(), b.get());

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "game/Blocks/BlockSpriteSheet.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Blocks/BlocksManager.h"
+#include "tests/support/LogCapture.h"
 
 using namespace game;
 
@@ -73,6 +77,44 @@ TEST_F(ShipGridViewTest, TheGridsLinkDoesNothingOnceTheViewIsGone) {
   EXPECT_FALSE(link.isAlive(a));
   link.setPosition(a, at(2, 2));  // must not reach the dead view
   EXPECT_TRUE(link.createCellObject().isNull());
+}
+
+TEST_F(ShipGridViewTest, ASheetWithoutAPictureShowsOnePlainTileWithoutLookingForOne) {
+  testing_support::LogCapture log;
+  const CellObjectId a = view->createCellObject(), b = view->createCellObject();
+  view->setSprite(a, &sheet, 0);
+  view->setSprite(b, &sheet, 1);
+  view->setPosition(a, at(1, 1));
+  view->setPosition(b, at(2, 1));
+  EXPECT_EQ(cell(1, 1).sprite, cell(2, 1).sprite);
+  EXPECT_EQ(view->layer()->sprites().size(), 1u);
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
+}
+
+TEST(ShipGridViewTypes, ASavedCellShowsTheTileAndTurnItsRecordKeeps) {
+  std::shared_ptr<BlocksManager> registry = BlocksManager::shared();
+  struct Case {
+    const char* type;
+    const char* record;
+    int sprite, turns;
+  } cases[] = {
+      {"steel", R"({})", 0, 0},
+      {"propeller", R"({"ox":1,"oy":4})", 1, 0},  // 3 x 5: the top row comes first
+      {"propeller", R"({"ox":0,"oy":0})", 12, 0},
+      {"propeller", R"({"ib":1,"ox":1,"oy":4})", 12, 0},  // saved broken: a piece on its own
+      {"propeller", R"({"ox":9,"oy":-2})", 14, 0},        // held inside the machine
+      {"electorEngine", R"({"ox":4,"oy":0,"isFlip":1})", 30, 0},
+      {"electorEngine", R"({"ox":4,"oy":0})", 14, 0},
+      {"pump", R"({"dir":3})", 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.record);
+    const Block& type = *registry->getBlockByName(c.type);
+    const ShipGridView::TypeCell look = ShipGridView::savedAs(type, nlohmann::ordered_json::parse(c.record));
+    EXPECT_EQ(look.block, &type);
+    EXPECT_EQ(look.sprite, c.sprite);
+    EXPECT_EQ(look.quarterTurns, c.turns);
+  }
 }
 
 }  // namespace

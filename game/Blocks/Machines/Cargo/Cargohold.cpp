@@ -1,4 +1,4 @@
-// Cargo holds: recipes and the wooden hold's pictures.
+// Cargo holds: recipes and the wooden hold's colour.
 #include "game/Blocks/Machines/Cargo/Cargohold.h"
 
 namespace game {
@@ -12,8 +12,7 @@ WoodCargohold::WoodCargohold(int id, BlocksEngine* parentObject, CellObjectId bl
 
 void WoodCargohold::describeType(BlockType& type) const {
   Wood::describeType(type);
-  type.thumbnailColor = kSheet.thumbnailColor;
-  if (!isMod()) type.sprites = MachineSprites::sheet(type.blockName, kSheet);
+  type.thumbnailColor = kThumbnailColor;
 }
 
 std::vector<SyntInfo> WoodCargohold::getSyntInfo(IBlockRegistry& manager) const {

@@ -26,9 +26,8 @@ class Cargohold : public MachineType<Cargohold, MachineBlock<SolidBlock>> {
 // Wood's matter and fire under its own name, card and recipe.
 class WoodCargohold : public Wood {
  public:
-  // Its sheet: the normal and the burning picture.
-  static constexpr MachineSpec kSheet{.thumbnailColor = {0.678f, 0.5372f, 0.3176f, 1},
-                                      .look = {.tiles = 2, .litTiles = litTile(m_buringSpriteIndex)}};
+  // Its pictures (a crate, and the crate burning) are drawn with the materials'.
+  static constexpr glm::vec4 kThumbnailColor{0.678f, 0.5372f, 0.3176f, 1};
 
   WoodCargohold(int id, BlocksEngine* parentObject, CellObjectId blockObject);
 
@@ -41,7 +40,7 @@ class WoodCargohold : public Wood {
   bool isCargohold() const override { return true; }
 
  protected:
-  void describeType(BlockType& type) const override;  // its own colour and sheet
+  void describeType(BlockType& type) const override;  // its own colour
 };
 
 }  // namespace game

@@ -55,9 +55,8 @@ std::shared_ptr<const engine::ImageAsset> drawDigits() {
 std::shared_ptr<const BlockSpriteSheet> SensorSprites::digitSheet() {
   static const std::shared_ptr<const engine::ImageAsset> image = drawDigits();
   static const std::shared_ptr<const BlockSpriteSheet> sheet = [] {
-    auto s = std::make_shared<BlockSpriteSheet>();
-    s->texturePath = "blocks/numericalDisplayDigits";
-    s->tiles = BlockSpriteSheet::cutTiles(image->width, image->height);
+    auto s = std::make_shared<BlockSpriteSheet>(
+        BlockSpriteSheet::fromImage("blocks/numericalDisplayDigits", image));
     s->tiles.resize(kDigits);
     engine::Resources::add(s->texturePath, image);
     return s;

@@ -13,6 +13,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "engine/platform/Resources.h"
 #include "game/Utils/Lang/ILang.h"
 #include "tests/support/BlockTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -246,10 +247,13 @@ TEST(BlockView, TypeConstantsAreSharedAndRetiredBlocksIgnoreSprites) {
 TEST(BlockView, AModSheetIsCutIntoSixteenPixelTilesFromTheTop) {
   testing_support::TempDir dir;
   std::vector<unsigned char> pixels(32 * 48 * 4, 255);
+  pixels[(32 * 32 + 16) * 4] = 7;  // red of the first pixel of the bottom right tile
   const auto file = (dir.path() / "sheet.png").string();
   ASSERT_TRUE(stbi_write_png(file.c_str(), 32, 48, 4, pixels.data(), 32 * 4));
   BlockSpriteSheet sheet = BlockSpriteSheet::load("mod/sheet", file, true);
   ASSERT_EQ(sheet.count(), 6);
+  ASSERT_TRUE(sheet.hasPicture());
+  EXPECT_EQ(sheet.image->rgba[(sheet.tiles[5].y * 32 + sheet.tiles[5].x) * 4], 7);
   EXPECT_EQ(sheet.tiles[0].x, 0);
   EXPECT_EQ(sheet.tiles[0].y, 0);
   EXPECT_EQ(sheet.tiles[1].x, 16);
@@ -257,7 +261,10 @@ TEST(BlockView, AModSheetIsCutIntoSixteenPixelTilesFromTheTop) {
   EXPECT_EQ(sheet.tiles[4].y, 32);  // bottom row
   EXPECT_EQ(sheet.tiles[5].x, 16);
   testing_support::LogCapture log;
-  EXPECT_EQ(BlockSpriteSheet::load("mod/none", (dir.path() / "none.png").string(), true).count(), 1);
+  const BlockSpriteSheet missing =
+      BlockSpriteSheet::load("mod/none", (dir.path() / "none.png").string(), true);
+  EXPECT_EQ(missing.count(), 1);
+  EXPECT_FALSE(missing.hasPicture());
   EXPECT_TRUE(log.contains("none.png", engine::LogLevel::Info));
 }
 

@@ -69,6 +69,18 @@ TEST(HttpJsonResponse, BodiesThatAreNotTheEnvelopeGiveAFailureResult) {
   }
 }
 
+// A reply is outside input: one nested far deeper than any envelope is refused like any other
+// body that is not the envelope, not walked until the stack runs out.
+TEST(HttpJsonResponse, ADeeplyNestedReplyIsAFailureResult) {
+  constexpr int kDepth = 1 << 20;
+  const std::string body = R"({"code":0,"data":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+  testing_support::LogCapture logs;
+  game::HttpJsonResponse<Coin> reply({200, body});
+  EXPECT_EQ(reply.code, 0);
+  EXPECT_TRUE(logs.contains("json反序列错误:"));
+  EXPECT_LT(reply.message.size(), body.size());
+}
+
 TEST(HttpJsonResponse, ArrayDataMapsOntoAList) {
   game::HttpJsonResponse<std::vector<Coin>> reply({200, R"({"code":4,"data":[{"coin":"1"},{"coin":"2"}]})"});
   ASSERT_EQ(reply.code, 4);
