@@ -440,6 +440,18 @@ TEST_F(AssemblerEditing, AHeldArrowNudgesTheSelectionAlongItsOwnAxesEveryFrame) 
   EXPECT_NEAR(p.x, 3.0f - 0.06f, 1e-4f);
   EXPECT_NEAR(p.y, 0.0f, 1e-4f);
   EXPECT_EQ(IRT::Undo->undoCount(), steps);
+
+  // Typing a name: the keys belong to the field.
+  click("Canvas/InputField");
+  ASSERT_TRUE(assembler().inputField->isFocused());
+  rt->input().setKey("up", true);
+  rt->input().setKey("delete", true);
+  frames(10);
+  rt->input().setKey("up", false);
+  rt->input().setKey("delete", false);
+  frames(1);
+  EXPECT_EQ(slot(1)->transform()->position(), p);
+  EXPECT_TRUE(slot(1)->activeSelf());
 }
 
 }  // namespace
