@@ -39,7 +39,7 @@ bool GameSetting::isCareer = false;
 std::optional<std::string> GameSetting::viewAdTime;
 bool GameSetting::isViewTutorial = false;
 float GameSetting::diamonds = -1.0f;
-bool GameSetting::isAndroid = true;
+bool GameSetting::isAndroid = false;
 bool GameSetting::isSteam = false;
 std::string GameSetting::appDevice = "Android";
 int GameSetting::lang = kProductName == "Brellik" ? 2 : 0;
@@ -115,7 +115,7 @@ void GameSetting::save() {
 }
 
 void GameSetting::reset() {
-  isAndroid = true;
+  isAndroid = false;
   isSteam = false;
   appDevice = "Android";
   appChannel = "tap";

@@ -7,7 +7,7 @@ namespace game {
 
 class GameSetting {
  public:
-  static bool isAndroid;  // phone build: waves forced to mode 1, touch paths
+  static bool isAndroid;  // phone build (false in this desktop build): waves forced to mode 1, touch paths
   static bool isSteam;
   static std::string appDevice;
   static std::string appChannel;

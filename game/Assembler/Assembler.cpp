@@ -10,10 +10,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/Assembler/AssemblerHierarchy.h"
+#include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/AssemblerLoader.h"
 #include "game/Assembler/AssemblerMenu.h"
+#include "game/Assembler/AssemblerPlaceMode.h"
+#include "game/Assembler/AssemblerRuntimeBander.h"
 #include "game/Assembler/AssemblerSenceSelector.h"
 #include "game/Assembler/AssemblerSetting.h"
+#include "game/Assembler/IRT.h"
 #include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Builder/Builder.h"
 #include "game/Dparts/AssemblerBridge.h"
@@ -100,12 +105,11 @@ void Assembler::awake() {
   wire(find("Canvas/bander/run"), [this] { onRunButtonClick(); });
   wire(find("Canvas/bander/menu"), [this] { onMenuButtonClick(); });
   changeTextButton = imageButton("Canvas/bander/change", [this] { onChangeTextButtonClick(); });
-  hierarchyButton = imageButton("Canvas/bander/showHierarchy", {});
+  hierarchyButton = imageButton("Canvas/bander/showHierarchy", [this] { onHierarchyButtonClick(); });
   weightCenterButton = imageButton("Canvas/bander/showWeightCenter", [this] { onWeightCenterButtonClick(); });
   if (const Vornak::IChangeImageButton* b = weightCenterButton.get()) IS_Show_WeighCenter = b->value;
-  // The hierarchy list and the group and custom palettes are not in this build: their buttons
-  // stay hidden; the catalogue tab stays, it is mode 0.
-  if (Vornak::IChangeImageButton* b = hierarchyButton.get()) b->gameObject()->setActive(false);
+  // The group and custom palettes are not in this build: their tabs stay hidden; the catalogue
+  // tab stays, it is mode 0.
   if (engine::GameObject* tabs = find("Canvas/dparts selector bottom"))
     for (int i = 0; i < tabs->childCount() && i < 4; ++i) {
       engine::GameObject* tab = tabs->child(i);
@@ -121,10 +125,18 @@ void Assembler::awake() {
   inputField = findComponent<engine::ui::InputField>("Canvas/InputField");
   dpartNameText = findComponent<engine::ui::Text>("Canvas/InputField/Text");
   if (!dpartPlane) dpartPlane = find("Work Plane");
+  // The toolkit's bridge comes before every panel: they and the parts' hooks use its selection.
+  irt = std::make_unique<IRT>(dpart3DCamera.get());
+  onAllDpartsRemoving.addListener([] {
+    AssemblerInput::cancelPlacing();
+    IRT::forgetAll();
+  });
 
   assemblerMenu = std::make_unique<AssemblerMenu>(*this, find("Canvas/menu"));
   assemblerSetting = std::make_unique<AssemblerSetting>(find("Canvas/setting"));
   loadSelector = std::make_unique<AssemblerLoader>(find("Canvas/dparts load selector"));
+  assemblerRuntimeBander = std::make_unique<AssemblerRuntimeBander>(dpartsEngine.get());
+  assemblerPlaceMode = std::make_unique<AssemblerPlaceMode>(find("Canvas/PlaceModeBtn"));
   assemblerSenceSelector = std::make_unique<AssemblerSenceSelector>(*this, find("Canvas/Sence Selector"));
 
   for (const engine::Handle<engine::Camera>& shot : {shotCamera, preShotCamera})
@@ -134,7 +146,6 @@ void Assembler::awake() {
   World::activeCamera = 0;
   Pooler::run().HeatMap_Mode = 0;
   setPlaneOffset(0.0f);
-  changePlaceMode(ASSEMBLER_PLACE_MODE);
 }
 
 void Assembler::start() {
@@ -146,6 +157,8 @@ void Assembler::start() {
 
 void Assembler::update() {
   if (loadSelector) loadSelector->updata();
+  if (assemblerRuntimeBander) assemblerRuntimeBander->initRTHandle();
+  if (IRT::Tools) IRT::Tools->unitSnapping = IS_UnitSnapping;
 }
 
 void Assembler::onDestroy() {
@@ -293,6 +306,7 @@ std::vector<Dpart*> Assembler::loadParts(const std::string& dpartName) {
 void Assembler::setPlaneOffset(float y) {
   planeOffset = y;
   if (engine::GameObject* plane = dpartPlane.get()) plane->transform()->setLocalPosition({0.0f, y, 0.0f});
+  AssemblerInput::dragPlane = {{0.0f, 1.0f, 0.0f}, -y};
 }
 
 void Assembler::setMassOffset(float y) { massOffset = y; }
@@ -368,6 +382,12 @@ void Assembler::onChangeTextButtonClick() {
 
 void Assembler::onWeightCenterButtonClick() {
   if (const Vornak::IChangeImageButton* b = weightCenterButton.get()) IS_Show_WeighCenter = b->value;
+}
+
+void Assembler::onHierarchyButtonClick() {
+  const Vornak::IChangeImageButton* b = hierarchyButton.get();
+  if (AssemblerHierarchy* list = AssemblerHierarchy::instance.get())
+    list->setShow(b ? b->value : !list->isShow);
 }
 
 void Assembler::onPaletteTabClick(int groupMode) { ASSEMBLER_GROUP_MODE = groupMode; }

@@ -24,6 +24,9 @@ namespace game {
 
 class AssemblerLoader;
 class AssemblerMenu;
+class AssemblerPlaceMode;
+class AssemblerRuntimeBander;
+class IRT;
 class AssemblerSenceSelector;
 class AssemblerSetting;
 class Dpart;
@@ -58,6 +61,9 @@ class Assembler : public engine::Component {
 
   DpartsManager* dpartsManager = nullptr;
   std::unique_ptr<DpartsEngine> dpartsEngine;  // the scene's parts, on World::dpartParentObject
+  std::unique_ptr<IRT> irt;                    // the transform-handle toolkit's bridge
+  std::unique_ptr<AssemblerPlaceMode> assemblerPlaceMode;
+  std::unique_ptr<AssemblerRuntimeBander> assemblerRuntimeBander;
   std::unique_ptr<AssemblerMenu> assemblerMenu;
   std::unique_ptr<AssemblerSetting> assemblerSetting;
   std::unique_ptr<AssemblerLoader> loadSelector;  // the assembly load dialog
@@ -125,6 +131,7 @@ class Assembler : public engine::Component {
   void onMenuButtonClick();
   void onChangeTextButtonClick();
   void onWeightCenterButtonClick();
+  void onHierarchyButtonClick();
   void onPaletteTabClick(int groupMode);
 
  private:

@@ -103,7 +103,79 @@ std::vector<Icon> icons() {
   const Shape custom = [](glm::vec2 p) {
     return unite(line(p, {-0.45f, 0.45f}, {0.3f, -0.3f}, 0.1f), disc(p, {0.38f, -0.38f}, 0.18f));
   };
-  return {{"assembler/save", save},
+  // Place modes: free, mirror, centre.
+  const Shape free = [](glm::vec2 p) { return box(p, {0.28f, 0.28f}, 0.05f); };
+  const Shape mirror = [](glm::vec2 p) {  // two triangles facing across the centre line
+    const glm::vec2 q(std::abs(p.x), p.y);
+    float d =
+        unite(line(q, {0.22f, -0.35f}, {0.22f, 0.35f}, 0.07f), line(q, {0.22f, 0.35f}, {0.6f, 0.0f}, 0.07f));
+    return unite(box(p, {0.04f, 0.7f}), unite(d, line(q, {0.22f, -0.35f}, {0.6f, 0.0f}, 0.07f)));
+  };
+  const Shape centre = [](glm::vec2 p) { return unite(box(p, {0.04f, 0.7f}), ring(p, {0, 0}, 0.3f, 0.08f)); };
+  // The handle tool bar.
+  const Shape move = [](glm::vec2 p) {
+    const glm::vec2 q = glm::abs(p);
+    float d = unite(box(p, {0.55f, 0.06f}), box(p, {0.06f, 0.55f}));
+    d = unite(d, unite(line(q, {0.62f, 0.0f}, {0.42f, 0.18f}, 0.07f),
+                       line(q, {0.0f, 0.62f}, {0.18f, 0.42f}, 0.07f)));
+    return d;
+  };
+  const Shape rotate = [](glm::vec2 p) {
+    float d = cut(ring(p, {0, 0}, 0.45f, 0.07f), box(p - glm::vec2(0.35f, -0.35f), {0.3f, 0.3f}));
+    return unite(d, unite(line(p, {0.45f, 0.0f}, {0.25f, -0.2f}, 0.07f),
+                          line(p, {0.45f, 0.0f}, {0.65f, -0.2f}, 0.07f)));
+  };
+  const Shape scale = [](glm::vec2 p) {
+    float d = std::abs(box(p - glm::vec2(-0.2f, 0.2f), {0.3f, 0.3f})) - 0.06f;
+    d = unite(d, line(p, {0.0f, 0.0f}, {0.55f, -0.55f}, 0.07f));
+    return unite(d, unite(box(p - glm::vec2(0.45f, -0.6f), {0.15f, 0.06f}),
+                          box(p - glm::vec2(0.6f, -0.45f), {0.06f, 0.15f})));
+  };
+  const auto arcArrow = [](float side) {
+    return [side](glm::vec2 p) {
+      const glm::vec2 q(p.x * side, p.y);
+      float d = cut(ring(q, {0.05f, 0.05f}, 0.4f, 0.07f), box(q - glm::vec2(-0.35f, 0.4f), {0.35f, 0.3f}));
+      return unite(d, unite(line(q, {-0.35f, 0.05f}, {-0.6f, -0.2f}, 0.07f),
+                            line(q, {-0.35f, 0.05f}, {-0.1f, -0.2f}, 0.07f)));
+    };
+  };
+  const Shape reset = [](glm::vec2 p) {
+    return unite(ring(p, {0, 0}, 0.45f, 0.07f), disc(p, {0, 0}, 0.14f));
+  };
+  const Shape grid = [](glm::vec2 p) {
+    const glm::vec2 q = glm::abs(p);
+    return unite(
+        unite(box(q - glm::vec2(0.22f, 0), {0.05f, 0.6f}), box(q - glm::vec2(0, 0.22f), {0.6f, 0.05f})),
+        std::abs(box(p, {0.6f, 0.6f})) - 0.05f);
+  };
+  const Shape continuity = [](glm::vec2 p) {
+    return unite(line(p, {-0.6f, 0.45f}, {0.6f, -0.45f}, 0.07f), disc(p, {0, 0}, 0.14f));
+  };
+  const Shape selectAll = [](glm::vec2 p) {
+    const float frame = std::abs(box(p, {0.55f, 0.55f})) - 0.05f;
+    return unite(frame, box(p, {0.3f, 0.3f}));
+  };
+  const Shape selectInverse = [](glm::vec2 p) {
+    const float frame = std::abs(box(p, {0.55f, 0.55f})) - 0.05f;
+    return unite(frame, cut(box(p, {0.55f, 0.55f}), box(p, {0.3f, 0.3f})));
+  };
+  return {{"assembler/placeMode/0", centre, false},
+          {"assembler/placeMode/1", centre},
+          {"assembler/placeMode/2", mirror, false},
+          {"assembler/placeMode/3", mirror},
+          {"assembler/placeMode/4", free, false},
+          {"assembler/placeMode/5", free},
+          {"assembler/runtime/0", move},
+          {"assembler/runtime/1", rotate},
+          {"assembler/runtime/2", scale},
+          {"assembler/runtime/3", arcArrow(1.0f)},
+          {"assembler/runtime/4", arcArrow(-1.0f)},
+          {"assembler/runtime/5", reset},
+          {"assembler/runtime/6", grid},
+          {"assembler/runtime/7", continuity, false},
+          {"assembler/selectAll", selectAll},
+          {"assembler/selectInverse", selectInverse},
+          {"assembler/save", save},
           {"assembler/load", load},
           {"assembler/parts", merge},
           {"assembler/run", run},

@@ -150,6 +150,14 @@ bool PoolerServices::takeOneDepthCharge(Block& taker) {
   return scanShip([&](Block& b) { return !b.isNeedDelete() && b.giveOneDepthCharge(*grid, &taker); });
 }
 
+int PoolerServices::fireWeapon() const { return pooler_.fireWeapon; }
+
+float PoolerServices::mainSubmarineDeep() const { return run_.mainSubmarine.deep; }
+
+void PoolerServices::fireOneTorpedp(Block& tube, float targetAngle, float x, float y, float z, float deep) {
+  fireOneTorpedp(tube, targetAngle, glm::vec3(x, y, z), deep);
+}
+
 void PoolerServices::fireOneTorpedp(Block& /*firer*/, float targetAngle, glm::vec3 firePos, float deep) {
   if (const auto& make2DTorpedp = run_.pooler.make2DTorpedp) {
     make2DTorpedp(firePos);

@@ -58,6 +58,11 @@ class PoolerServices final : public ISeaServices {
   bool takeOneTorpedp(Block& taker);
   bool takeOneShell(Block& taker);
   bool takeOneDepthCharge(Block& taker);
+  // What the tubes ask: the weapon the fire button serves, the depth to launch at when a tube
+  // follows the submarine's, and the launch from the tube's local point.
+  int fireWeapon() const override;
+  float mainSubmarineDeep() const override;
+  void fireOneTorpedp(Block& tube, float targetAngle, float x, float y, float z, float deep) override;
   void fireOneTorpedp(Block& firer, float targetAngle, glm::vec3 firePos, float deep);
   void changeFireWeapon(int fireWeapon);
 

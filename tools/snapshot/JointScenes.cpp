@@ -1,10 +1,12 @@
 #include "JointScenes.h"
 
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
@@ -95,6 +97,11 @@ struct JointsView : engine::Component {
 };
 
 void jointsSea(engine::Runtime& runtime) {
+  // The assembly replaces "Last Ship": only in the temporary folder of --demo-ship.
+  if (engine::platform::persistentDataPath().string().find("snapshot-data-") == std::string::npos) {
+    std::cerr << "Pooler/joints needs --demo-ship (it writes the launched assembly)\n";
+    return;
+  }
   if (const std::optional<std::string> assembly = jointsAssembly())
     game::IUtils::write2txt(game::GamePath::dpartFolder + "Last Ship.ass", *assembly);
   if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;

@@ -32,21 +32,25 @@ struct SymbolLook {
   std::array<bool, 4> outputs{};
 };
 
-constexpr vec3 kLogicPanel{0.30f, 0.22f, 0.44f}, kMathPanel{0.18f, 0.27f, 0.42f};
+// At game zoom a glyph is seven pixels across: the three logic gates, whose outlines are alike
+// that small, differ in their panel's colour as well.
+constexpr vec3 kLogicPanel{0.30f, 0.22f, 0.44f}, kOrPanel{0.16f, 0.34f, 0.22f},
+    kNotPanel{0.44f, 0.17f, 0.20f};
+constexpr vec3 kMathPanel{0.18f, 0.27f, 0.42f};
 constexpr std::array<bool, 4> kTopBottom{true, false, true, false}, kLeft{false, false, false, true};
 constexpr std::array<bool, 4> kRight{false, true, false, false}, kSides{false, true, false, true};
 constexpr std::array<bool, 4> kButRight{true, false, true, true};
 
 constexpr std::array kSymbols{
     SymbolLook{"andGate", Symbol::And, kLogicPanel, kTopBottom, kRight},
-    SymbolLook{"orGate", Symbol::Or, kLogicPanel, kTopBottom, kRight},
-    SymbolLook{"logicGate", Symbol::Not, kLogicPanel, kLeft, kRight},
+    SymbolLook{"orGate", Symbol::Or, kOrPanel, kTopBottom, kRight},
+    SymbolLook{"logicGate", Symbol::Not, kNotPanel, kLeft, kRight},
     SymbolLook{"addGate", Symbol::Add, kMathPanel, kTopBottom, kRight},
     SymbolLook{"decGate", Symbol::Sub, kMathPanel, kTopBottom, kRight},
     SymbolLook{"mulGate", Symbol::Mul, kMathPanel, kTopBottom, kRight},
     SymbolLook{"divGate", Symbol::Div, kMathPanel, kTopBottom, kRight},
     SymbolLook{"remainderGate", Symbol::Rem, kMathPanel, kTopBottom, kRight},
-    SymbolLook{"comparatorGate", Symbol::Compare, {0.14f, 0.34f, 0.32f}, kButRight, kRight},
+    SymbolLook{"comparatorGate", Symbol::Compare, {0.06f, 0.36f, 0.42f}, kButRight, kRight},
     SymbolLook{"switchGate", Symbol::Switch, {0.30f, 0.28f, 0.24f}, kSides, kSides},
     SymbolLook{"cable", Symbol::Cable, {0.20f, 0.21f, 0.23f}},
     SymbolLook{"wifi", Symbol::Wifi, {0.08f, 0.30f, 0.52f}},

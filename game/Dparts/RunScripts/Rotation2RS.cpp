@@ -6,25 +6,6 @@
 
 namespace game {
 
-void Rotation2RS::start() {
-  if (!inPlay()) return;
-  selectorRS = ownSelector();
-  for (int stage = 1; stage <= 2; ++stage) {
-    joystick(stage) = panelJoystick(stage);
-    rest(head(stage));
-    rest(base(stage));
-  }
-}
-
-void Rotation2RS::update() {
-  if (!selecting(selectorRS)) return;
-  for (int stage = 1; stage <= 2; ++stage)
-    if (held(joystick(stage))) {
-      headStep(head(stage), joystick(stage));
-      baseStep(base(stage), joystick(stage));
-    }
-}
-
 RotationJoint::Piece Rotation2RS::head(int stage) {
   switch (stage) {
     case 1:

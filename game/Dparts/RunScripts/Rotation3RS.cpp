@@ -6,25 +6,6 @@
 
 namespace game {
 
-void Rotation3RS::start() {
-  if (!inPlay()) return;
-  selectorRS = ownSelector();
-  for (int stage = 1; stage <= 3; ++stage) {
-    joystick(stage) = panelJoystick(stage);
-    rest(head(stage));
-    rest(base(stage));
-  }
-}
-
-void Rotation3RS::update() {
-  if (!selecting(selectorRS)) return;
-  for (int stage = 1; stage <= 3; ++stage)
-    if (held(joystick(stage))) {
-      headStep(head(stage), joystick(stage));
-      baseStep(base(stage), joystick(stage));
-    }
-}
-
 RotationJoint::Piece Rotation3RS::head(int stage) {
   switch (stage) {
     case 1:

@@ -30,13 +30,13 @@ class Rotation3RS : public RotationJoint {
   bool enableHead1Contron = false, enableBase1Contron = false, enableHead2Contron = false,
        enableBase2Contron = false, enableHead3Contron = false, enableBase3Contron = false;
 
-  void start() override;
-  void update() override;
+  Rotation3RS() : RotationJoint(3) {}
 
- private:
-  Piece head(int stage);
-  Piece base(int stage);
-  engine::Handle<Vornak::IJoystick>& joystick(int stage);
+ protected:
+  Piece head(int stage) override;
+  Piece base(int stage) override;
+  engine::Handle<Vornak::IJoystick>& joystick(int stage) override;
+  engine::Handle<SelectorRS>& selector() override { return selectorRS; }
 };
 
 }  // namespace game

@@ -76,6 +76,25 @@ void RotationJoint::steer(const Piece& piece, float angle) const {
   piece.gate = false;
 }
 
+void RotationJoint::start() {
+  if (!inPlay()) return;
+  selector() = ownSelector();
+  for (int stage = 1; stage <= stages_; ++stage) {
+    joystick(stage) = panelJoystick(stage);
+    rest(head(stage));
+    rest(base(stage));
+  }
+}
+
+void RotationJoint::update() {
+  if (!selecting(selector())) return;
+  for (int stage = 1; stage <= stages_; ++stage)
+    if (held(joystick(stage))) {
+      headStageStep(stage);
+      baseStep(base(stage), joystick(stage));
+    }
+}
+
 SelectorRS* RotationJoint::ownSelector() const { return gameObject()->getComponent<SelectorRS>(); }
 
 Vornak::IJoystick* RotationJoint::panelJoystick(int n) {
@@ -90,8 +109,7 @@ bool RotationJoint::selecting(const engine::Handle<SelectorRS>& selector) {
 }
 
 bool RotationJoint::held(const engine::Handle<Vornak::IJoystick>& joystick) {
-  const Vornak::IJoystick* j = joystick.get();
-  return j && j->isPointed;
+  return stickHeld(joystick.get());
 }
 
 glm::vec2 RotationJoint::stick(const engine::Handle<Vornak::IJoystick>& joystick) {

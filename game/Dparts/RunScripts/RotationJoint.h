@@ -40,7 +40,15 @@ class RotationJoint : public RunScript {
   void setAngle(float angle, engine::Transform* rotateTransform, float startAngle, const Limit& rotateLimit,
                 glm::vec3 axis, float speed) const;
 
+  // At start, in play: the selector, the panel's stick of each stage, the rest angle and gate of
+  // each piece. Every frame, in play while selected: each stage whose stick is held takes its
+  // head step, then its base step.
+  void start() override;
+  void update() override;
+
  protected:
+  explicit RotationJoint(int stages) : stages_(stages) {}
+
   // The fields of one piece, for the joints that keep several of each kind.
   struct Piece {
     engine::Handle<engine::Transform>& transform;
@@ -77,6 +85,17 @@ class RotationJoint : public RunScript {
   static bool held(const engine::Handle<Vornak::IJoystick>& joystick);
   // The stick's (x, y); (0, 0) without one.
   static glm::vec2 stick(const engine::Handle<Vornak::IJoystick>& joystick);
+
+  // Each joint maps stage n (1 to its stage count) onto its own fields.
+  virtual Piece head(int stage) = 0;
+  virtual Piece base(int stage) = 0;
+  virtual engine::Handle<Vornak::IJoystick>& joystick(int stage) = 0;
+  virtual engine::Handle<SelectorRS>& selector() = 0;
+  // One head step of a stage (the claw moves its second jaw with it).
+  virtual void headStageStep(int stage) { headStep(head(stage), joystick(stage)); }
+
+ private:
+  int stages_;
 };
 
 }  // namespace game

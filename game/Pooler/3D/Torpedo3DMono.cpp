@@ -93,8 +93,16 @@ void Torpedo3DMono::fixedUpdate() {
     t->setEulerAngles({e.x, e.y + turn * std::clamp(dt, 0.0f, 1.0f), e.z});
   }
   if (std::fabs(targetDeep - p.y) > 0.1f) {
+    // The height is set, not pushed: what the lift and a blast left of vertical speed goes, or
+    // the lift would hold the torpedo half a unit above its height, and one aimed at the sea
+    // line above the thrust line.
     p.y += (targetDeep - p.y) * std::clamp(dt * 0.5f, 0.0f, 1.0f);
     t->setPosition(p);
+    if (engine::Rigidbody* body = rigidbody.get()) {
+      glm::vec3 v = body->velocity();
+      v.y = 0;
+      body->setVelocity(v);
+    }
   }
   if (isNeedRelease()) clear();
 }

@@ -235,9 +235,9 @@ TEST_F(AssemblerScene, TheTopBarSwitchesTextIconsAndTheWeightCentre) {
   EXPECT_TRUE(game::AssemblerForceArrow::showWeightCenter);
 
   // Screens not in this build keep their buttons hidden; the catalogue tab is mode 0.
-  for (const char* hidden : {"Canvas/bander/showHierarchy", "Canvas/dparts selector bottom/groups",
-                             "Canvas/dparts selector bottom/custom", "Canvas/dparts selector bottom/add",
-                             "Canvas/menu/Share", "Canvas/menu/Open wiki", "Canvas/menu/Back to menu"})
+  for (const char* hidden : {"Canvas/dparts selector bottom/groups", "Canvas/dparts selector bottom/custom",
+                             "Canvas/dparts selector bottom/add", "Canvas/menu/Share",
+                             "Canvas/menu/Open wiki", "Canvas/menu/Back to menu"})
     EXPECT_FALSE(find(hidden)->activeSelf()) << hidden;
   Assembler::ASSEMBLER_GROUP_MODE = 2;
   click("Canvas/dparts selector bottom/catalogue");

@@ -255,7 +255,7 @@ struct LinkRig : Rig {
 };
 
 TEST(LinkRS, TwoFramesInTheLinkedPartsOfTheSubmarineFollowTheLinkPiece) {
-  LinkRig rig({1, 2, 3, 4}, {2, 4, 9});
+  LinkRig rig({1, 2, 3, 4}, {1, 2, 4, 9});
   game::Dpart* outside = rig.addPart(nullptr, 9);    // uid 9 is not on the submarine
   rig.parts[3]->getDpartObject()->setActive(false);  // inactive parts are linked too
   rig.frames(2);

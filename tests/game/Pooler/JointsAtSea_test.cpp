@@ -23,9 +23,12 @@
 #include "game/Dparts/RunScripts/ClawRS.h"
 #include "game/Dparts/RunScripts/MagneticConnector.h"
 #include "game/Dparts/RunScripts/PropellerRS.h"
+#include "game/Dparts/RunScripts/Rotation2RS.h"
+#include "game/Dparts/RunScripts/Rotation3RS.h"
 #include "game/Dparts/RunScripts/RotationRS.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
 #include "game/Dparts/RunScripts/SimulateParentFollow.h"
+#include "game/Dparts/RunScripts/TelescopicRS.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Pooler.h"
@@ -51,8 +54,8 @@ std::string record(int n, int id, glm::vec3 cells, const std::string& linked = "
          linked + "\",\"meshPoint\":\"null\"}";
 }
 
-// A hull piece, its propeller, a turntable with a block off its axis linked to it, a claw and
-// a magnet on the deck.
+// A hull piece, its propeller, a turntable with a block off its axis linked to it, a claw, a
+// magnet, both cardan joints and a telescopic rod.
 std::string jointsAssembly() {
   const std::string parts[] = {
       record(0, 74, {0, 0, 0}),              // sub_deck_3_1
@@ -61,10 +64,13 @@ std::string jointsAssembly() {
       record(3, 0, {-1.2f, 2.9f, 0}),        // cube
       record(4, 89, {2, 2, 0}),              // claw_1
       record(5, 91, {0, 2.5f, 3}),           // magnetic_connector
+      record(6, 92, {-2, 2, 3}),             // cardan_joint_1
+      record(7, 93, {2, 2, 3}),              // cardan_joint_2
+      record(8, 90, {-4, 0, 0}),             // telescopic_rod_1
   };
   std::string dparts;
   for (const std::string& p : parts) dparts += (dparts.empty() ? "" : ",") + p;
-  return "{\"dparts\":{" + dparts + "},\"count\":6}";
+  return "{\"dparts\":{" + dparts + "},\"count\":9}";
 }
 
 template <class T>
@@ -119,6 +125,18 @@ TEST(JointsAtSea, APointerTapAndStickDragTurnTheTurntableAndTheLinkedBlockRidesA
   ASSERT_TRUE(panel && turntable && claw);
   ASSERT_TRUE(turntable->baseTransform) << "the template names its table";
   EXPECT_TRUE(claw->headTransform && claw->head2Transform && claw->baseTransform);
+  // The multi-stage joints have every piece, the rod both pieces.
+  const game::Rotation2RS* cardan = script<game::Rotation2RS>();
+  const game::Rotation3RS* arm = script<game::Rotation3RS>();
+  const game::TelescopicRS* rod = script<game::TelescopicRS>();
+  ASSERT_TRUE(cardan && arm && rod);
+  for (const auto* piece :
+       {&cardan->base1Transform, &cardan->head1Transform, &cardan->base2Transform, &cardan->head2Transform,
+        &arm->base1Transform, &arm->head1Transform, &arm->base2Transform, &arm->head2Transform,
+        &arm->base3Transform, &arm->head3Transform, &rod->base1Transform, &rod->base2Transform})
+    EXPECT_TRUE(*piece);
+  EXPECT_EQ(rod->base1MoveLimit.size(), 2u);
+  EXPECT_EQ(rod->base2MoveLimit.size(), 2u);
 
   // The link was made two frames in: the block follows the table.
   game::Dpart* block = partOfUid(3);
@@ -159,6 +177,49 @@ TEST(JointsAtSea, APointerTapAndStickDragTurnTheTurntableAndTheLinkedBlockRidesA
   const float still = table->localEulerAngles().y;
   rt.runFrames(5, kDt);
   EXPECT_EQ(table->localEulerAngles().y, still);
+}
+
+TEST(JointsAtSea, TheJointKeysDriveTheSelectedPartsStickToo) {
+  testing_support::SeaLaunch sea;
+  ASSERT_TRUE(sea.launch(pooler_test::boxDesign(92, 96, 16, 8), jointsAssembly()));
+  engine::Runtime& rt = *sea.runtime;
+  rt.runFrames(4, kDt);
+  game::RotationRS* turntable = script<game::RotationRS>();
+  game::TelescopicRS* rod = script<game::TelescopicRS>();
+  ASSERT_TRUE(turntable && rod);
+  engine::Transform* table = turntable->baseTransform.get();
+  engine::Transform* inner = rod->base1Transform.get();
+
+  // Keys held with nothing selected move nothing.
+  auto hold = [&](const char* key, int frames) {
+    for (int i = 0; i < frames; ++i)
+      rt.runFrames(1, kDt, [&](int, engine::Input& in) { in.setKey(key, true); });
+    rt.runFrames(1, kDt, [&](int, engine::Input& in) { in.setKey(key, false); });
+  };
+  const float rest = table->localEulerAngles().y;
+  hold("l", 10);
+  EXPECT_EQ(table->localEulerAngles().y, rest);
+
+  // The turntable tapped: "Joint 1 Right" turns its table at half its speed.
+  auto* selector = turntable->gameObject()->getComponent<game::SelectorRS>();
+  const glm::vec2 at = lookAt(rt, selector->boxCollider->bounds().center());
+  pointer(rt, {{at, false}, {at, true}, {at, false}});
+  ASSERT_EQ(game::SelectorRS::run().mainSelectorRS.get(), selector);
+  hold("l", 25);
+  const float turned = game::IUtils::reviseAngleIn360(table->localEulerAngles().y - rest);
+  EXPECT_NEAR(turned, turntable->baseSpeed * 0.5f * kDt * 25, turntable->baseSpeed * kDt);
+  const float still = table->localEulerAngles().y;
+  rt.runFrames(5, kDt);
+  EXPECT_EQ(table->localEulerAngles().y, still) << "released, it stays";
+
+  // The rod tapped: "Joint 1 Down" slides it out.
+  auto* rodSelector = rod->gameObject()->getComponent<game::SelectorRS>();
+  const glm::vec2 rodAt = lookAt(rt, rodSelector->boxCollider->bounds().center());
+  pointer(rt, {{rodAt, false}, {rodAt, true}, {rodAt, false}});
+  ASSERT_EQ(game::SelectorRS::run().mainSelectorRS.get(), rodSelector);
+  const float in = inner->localPosition().z;
+  hold("k", 5);
+  EXPECT_NEAR(inner->localPosition().z - in, rod->speed * 0.5f * kDt * 5, 1e-4f);
 }
 
 TEST(JointsAtSea, CustomButton1WithThePropellerSelectedLetsTheCaughtPartGo) {

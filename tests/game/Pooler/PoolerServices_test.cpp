@@ -9,6 +9,7 @@
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/Machines/Power/Battery.h"
 #include "game/Blocks/Machines/Signal/Wireless.h"
+#include "game/Pooler/3D/Torpedo3DMono.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/support/BlockTestKit.h"
 
@@ -172,6 +173,25 @@ TEST(PoolerServices, TorpedoesComeFromTheFirstLiveRackColumnByColumn) {
   EXPECT_EQ(right->left, 0);
   EXPECT_FALSE(s.pooler->services().takeOneTorpedp(tube));
   EXPECT_FALSE(s.pooler->services().takeOneShell(tube));
+}
+
+TEST(PoolerServices, TheTubesReachTheSeaThroughTheGridsServices) {
+  SeaScene s(boxWith({}), pooler_test::onePartAssembly());
+  s.startUp();
+  game::ISeaServices& sea = s.grid().sea();
+  s.pooler->services().changeFireWeapon(2);
+  EXPECT_EQ(sea.fireWeapon(), 2) << "a part weapon holds the fire button";
+  s.pooler->services().changeFireWeapon(0);
+  EXPECT_EQ(sea.fireWeapon(), 0);
+  game::MainSubmarine::run().deep = 42;
+  EXPECT_FLOAT_EQ(sea.mainSubmarineDeep(), 42);
+  sea.fireOneTorpedp(*s.grid().getBlock(100, 100), 0, 0.5f, 0.2f, 0, -4.2f);
+  std::vector<game::Torpedo3DMono*> torpedoes;
+  for (engine::GameObject* root : s.runtime.scenes().front()->roots())
+    if (auto* t = root->getComponent<game::Torpedo3DMono>()) torpedoes.push_back(t);
+  ASSERT_EQ(torpedoes.size(), 1u) << "the tube's launch reaches the 3D torpedo";
+  EXPECT_FLOAT_EQ(torpedoes[0]->targetDeep, -4.2f);
+  EXPECT_FALSE(torpedoes[0]->m_isEnemy);
 }
 
 TEST(PoolerServices, LosingTheLastRadioShowsTheGameOverPanelOnce) {

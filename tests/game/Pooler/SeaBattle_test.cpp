@@ -1,13 +1,16 @@
 // The AI waves through the sea scene document: the banner launches wave n with n boats and
 // comes back only when the last of them sinks; a boat fires at the submarine and its torpedo
 // lands on the hull; the player's torpedoes sink the boat while the camera follows them; the
-// aim value of the nearest boat reaches the predictor blocks.
+// aim value of the nearest boat reaches the predictor blocks. And the same road played with a
+// mouse: the HUD's fire button sends the tube's torpedoes into the wave's boat, the follow button
+// rides with them, and the boat's sinking brings the next wave.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "game/Blocks/Machines/Weapons/TorpedpTube.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/2D/Torpedp2DMono.h"
 #include "game/Pooler/2D/WaveMono.h"
@@ -18,6 +21,7 @@
 #include "game/Pooler/PoolerUI.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
 #include "tests/game/Pooler/SeaWorldKit.h"
+#include "tests/support/DesktopPointer.h"
 #include "tests/support/SeaLaunchKit.h"
 
 namespace {
@@ -86,6 +90,107 @@ class Battle : public ::testing::Test {
   bool ai = true;
   testing_support::SeaLaunch sea;
 };
+
+// A 40 x 12 steel hull with a torpedo tube and two full racks of nine.
+std::string armedHullDesign() {
+  testing_support::PowerGrid g;
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 12; ++y) g.put({x, y}, x == 0 || y == 0 || x == 39 || y == 11 ? "steel" : "air");
+  g.place<game::LargeBlock>(game::IPoint{3, 3}, "torpedpTube");
+  g.place<game::LargeBlock>(game::IPoint{14, 3}, "torpedp");
+  g.place<game::LargeBlock>(game::IPoint{20, 3}, "torpedp");
+  const game::IPoint size = g.engine.getMapSize();
+  for (int x = 0; x < size.x; ++x)
+    for (int y = 0; y < size.y; ++y)
+      if (x >= 40 || y >= 12) g.engine.setBlock({x, y}, nullptr);
+  return game::ShipDesign::fromGrid(g.engine).toText();
+}
+
+// The armed hull at sea with AI boats on, played with a mouse through a hidden window.
+class BattleDesk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!window.ok()) GTEST_SKIP() << "no OpenGL context here";
+    const std::string design = armedHullDesign();
+    game::GameSetting::isCreateAi = true;
+    game::TorpedpTube::targetDeep = 0;  // the tube's "Deep" as a new design has it
+    ASSERT_TRUE(sea.launch(design));
+    window.attach(*sea.runtime);
+  }
+  void TearDown() override { game::GameSetting::isCreateAi = false; }
+  bool until(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      window.frame();
+    }
+    return done();
+  }
+  engine::GameObject* find(const std::string& path) const {
+    engine::GameObject* o = sea.runtime->findObject(path);
+    EXPECT_TRUE(o) << path;
+    return o;
+  }
+  AISubMono* firstBoat() const {
+    const auto& list = AISubMono::run().aiList;
+    return list.empty() ? nullptr : list.front().get();
+  }
+  Torpedo3DMono* ownTorpedo() const {
+    for (const auto& scene : sea.runtime->scenes())
+      for (engine::GameObject* root : scene->roots())
+        if (auto* t = root->getComponent<Torpedo3DMono>(); t && !t->m_isEnemy && !root->isDestroying())
+          return t;
+    return nullptr;
+  }
+
+  testing_support::DesktopWindow window{640, 360};  // outlives the runtime
+  testing_support::SeaLaunch sea;
+};
+
+TEST_F(BattleDesk, TheFireButtonsTorpedoesSinkTheBoatWhileTheFollowButtonRidesWithThem) {
+  ASSERT_TRUE(until([&] { return firstBoat() != nullptr; }, 1200)) << "the first wave comes";
+  AISubMono* boat = firstBoat();
+  engine::Handle<AISubMono> kept(boat);
+  boat->rigidbody->setKinematic(true);  // it waits where each torpedo will cross
+  game::SubCamera* camera = game::SubCamera::instance.get();
+  ASSERT_TRUE(camera);
+  // The view looks over the bow, so the torpedoes keep the heading they leave the tube with.
+  const glm::vec3 nose = -game::MainSubmarine::instance->transform()->right();
+  camera->transform()->setEulerAngles({0, glm::degrees(std::atan2(nose.x, nose.z)), 0});
+  int shots = 0;
+  while (kept && !boat->isSink && shots < 8) {
+    ++shots;
+    SCOPED_TRACE(shots);
+    ASSERT_TRUE(until([&] { return ownTorpedo() == nullptr; }, 120));
+    window.click(find("Canvas/fire"));
+    Torpedo3DMono* t = ownTorpedo();
+    ASSERT_TRUE(t) << "the fire button launches the tube's torpedo";
+    engine::Handle<Torpedo3DMono> torpedo(t);
+    window.click(find("Canvas/follow"));
+    EXPECT_TRUE(game::SubCamera::run().isFollowMode);
+    EXPECT_EQ(camera->followTransform.get(), t->transform());
+    // Before it arms, the boat is put across its path a little ahead.
+    ASSERT_TRUE(until([&] { return !torpedo || torpedo->lifeTime > 2.5f; }, 400));
+    ASSERT_TRUE(torpedo);
+    EXPECT_LT(t->transform()->position().y, Torpedo3DMono::kThrustBelow) << "it runs under its own thrust";
+    glm::vec3 ahead = t->rigidbody->velocity();
+    ahead.y = 0;
+    ASSERT_GT(glm::length(ahead), 1.0f);
+    ahead = glm::normalize(ahead);
+    boat->transform()->setPosition(t->transform()->position() * glm::vec3(1, 0, 1) + ahead * 4.0f);
+    boat->setAngle(glm::degrees(std::atan2(ahead.z, -ahead.x)));  // broadside on
+    const int damage = boat->damage;
+    ASSERT_TRUE(until([&] { return !torpedo; }, 600));
+    EXPECT_GT(boat->damage, damage) << "the torpedo met the boat";
+    window.frame();
+    EXPECT_TRUE(game::SubCamera::run().isFollowMode) << "a second's grace";
+    ASSERT_TRUE(until([&] { return !game::SubCamera::run().isFollowMode; }, 70));
+  }
+  EXPECT_TRUE(boat->isSink);
+  EXPECT_GE(shots, 2) << "a surface boat takes half of each hit";
+  EXPECT_EQ(Pooler::run().wave, 2);
+  EXPECT_EQ(Pooler::instance->waveMono->step, game::WaveMono::SlidingIn);
+  ASSERT_TRUE(until([&] { return AISubMono::run().AI_Count == 2; }, 1200)) << "wave 2 brings two boats";
+}
 
 TEST_F(Battle, WaveNBringsNBoatsAndTheBannerComesOnlyWhenTheLastSinks) {
   ASSERT_TRUE(Pooler::instance && Pooler::instance->waveMono);

@@ -380,6 +380,15 @@ TEST_F(SciencePanel, ARegionWhoseObjectIsGoneReadsAsNone) {
   EXPECT_EQ(thermometer->getCollectedScientific(), 0.0f);
 }
 
+TEST_F(SciencePanel, AnInstrumentThatLeftTheGridTakesNoPoints) {
+  panel->OnAreaEnter(*area);
+  grid.put({5, 5}, "air");  // the thermometer is gone from the grid; the panel still names it
+  ASSERT_TRUE(thermometer->isNeedDelete());
+  panel->onCollectButtonClick();
+  EXPECT_EQ(thermometer->getCollectedScientific(), 0.0f);
+  EXPECT_TRUE(area->collected.empty());
+}
+
 TEST_F(SciencePanel, SelectingABlockThatCannotCollectHidesThePanelButKeepsItsBlock) {
   input->select(std::make_shared<RangedBlock>(1, std::array<int, 2>{0, 5}), false);
   EXPECT_FALSE(panel->isShown());

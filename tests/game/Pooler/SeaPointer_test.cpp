@@ -3,6 +3,7 @@
 // block and opens its panels, and a 3D tap reaches a station only where it should.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,9 +15,12 @@
 #include "game/Blocks/Machines/Signal/Instruments.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
+#include "game/Pooler/Career/ScienceAreas.h"
 #include "game/Pooler/Gui/BarVertical.h"
+#include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Gui/PoolerSVSelector.h"
+#include "game/Pooler/Gui/PoolerTureFalseSelector.h"
 #include "game/Pooler/Gui/ScientificSelector.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerClickTarget.h"
@@ -166,6 +170,69 @@ TEST_F(SeaPointer, APressInThe2DViewSelectsTheBlockAndOpensItsPanels) {
   grid().createBlock(heaterCell, *grid().getBlocksManager().getBlockById(0), false);
   window.frame();
   EXPECT_EQ(input->getSelectBlock(), nullptr);
+}
+
+// An area offering ten points, as a career area would.
+struct TenPointArea : engine::Component, game::IScienceArea {
+  std::string getAreaName() const override { return "area 1"; }
+  std::string getLangName() const override { return "Shelf"; }
+  std::string getLayeredName() const override { return "Layer 1"; }
+  float getLayeredScientific() const override { return 10; }
+  int getStayLayered() const override { return 1; }
+  bool getIsCollectedScientific(int) const override { return false; }
+  void addCollectedScientificLayered(int) override {}
+};
+
+struct ParkedShip : engine::Component {};
+
+TEST_F(SeaPointer, EveryPanelButtonAnswersThePointerWhereTheSceneDrawsIt) {
+  launch(panelHull());
+  auto* heater = dynamic_cast<game::ElectorHeater*>(grid().getBlock(find("electorHeater")));
+  auto* thermometer = dynamic_cast<game::SolidBlock*>(grid().getBlock(find("thermometer")));
+  ASSERT_TRUE(heater && thermometer);
+  auto child = [](const engine::GameObject* panel, int i) { return DesktopWindow::centre(panel->child(i)); };
+
+  // The value panel: the step button to 10, then down from the heater's value.
+  window.click(onScreen(find("electorHeater")));
+  game::PoolerSVSelector& values = *input->sVSelector;
+  ASSERT_TRUE(values.isShown());
+  const int before = heater->getCurrentSettingValue();
+  window.click(child(values.objectTrans.get(), 1));
+  EXPECT_EQ(values.stepIndex(), 1);
+  window.click(child(values.objectTrans.get(), 4));
+  const int expected = std::max(before - 10, heater->getSettingValueRank()[0]);
+  EXPECT_EQ(heater->getCurrentSettingValue(), expected);
+  EXPECT_EQ(values.valueText->text(), std::to_string(expected));
+
+  // The science panel: collect in an area, then cancel.
+  window.click(onScreen(find("thermometer")));
+  game::ScientificSelector* science = game::ScientificSelector::instance.get();
+  ASSERT_TRUE(science && science->isShown());
+  science->OnAreaEnter(*engine::GameObject::create("area")->addComponent<TenPointArea>());
+  window.click(child(science->gameObject(), 0));
+  EXPECT_FLOAT_EQ(thermometer->getCollectedScientific(), 15.0f);
+  EXPECT_EQ(science->valueText->text(), "15.0");
+  window.click(child(science->gameObject(), 1));
+  EXPECT_FALSE(science->isShown());
+
+  // The yes/no bar and the context button, lent out as a station tool and a parked ship do.
+  std::vector<std::string> calls;
+  auto call = [&calls](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+  game::PoolerTureFalseSelector* yesNo = game::PoolerTureFalseSelector::instance.get();
+  ASSERT_TRUE(yesNo);
+  yesNo->show(true, call("yes"), call("no"), call("rotate"), call("up"), call("down"), true);
+  window.frame();
+  for (int i : {2, 3, 4, 0}) window.click(child(yesNo->gameObject(), i));
+  EXPECT_FALSE(yesNo->isShown());
+  game::PoolerCustomButton* context = game::PoolerCustomButton::instance.get();
+  ASSERT_TRUE(context);
+  auto* ship = engine::GameObject::create("parked ship")->addComponent<ParkedShip>();
+  context->initialized(*ship, "Drive", call("drive"), call("delete"), call("cancel"));
+  context->show(true);
+  window.frame();
+  for (int i : {0, 1, 2}) window.click(child(context->gameObject(), i));
+  EXPECT_FALSE(context->isShow);
+  EXPECT_EQ(calls, (std::vector<std::string>{"rotate", "up", "down", "yes", "drive", "delete", "cancel"}));
 }
 
 // A station that counts the taps it is handed.

@@ -246,6 +246,33 @@ TEST(Torpedo, RunsDownToItsTargetHeightAndSteersToItsHeading) {
   EXPECT_FALSE(h);
 }
 
+TEST(Torpedo, RunsAtItsHeightAndDrawsThrustOnlyBelowTheThrustLine) {
+  struct Case {
+    const char* what;
+    float launchY, targetY;
+    bool thrust;
+  };
+  const Case cases[] = {
+      {"a boat's, at a submarine at 30 m", 1, -3, true},
+      {"a surfaced submarine's with the tube at 0 m", 0.4f, 0, true},
+      {"a deep submarine's, up at the sea line", -5, 0, true},
+      {"a boat's, at a surfaced submarine riding above the line", 1, 0.4f, false},
+  };
+  for (const Case& c : cases) {
+    SeaWorld sea;
+    sea.placeSub({0, 0, -100});
+    Torpedo3DMono* t = Torpedo3DMono::fire({0, c.launchY, 0}, 10, 90, 90, true, c.targetY);
+    ASSERT_TRUE(t);
+    sea.steps(750);  // 15 s
+    EXPECT_NEAR(t->transform()->position().y, c.targetY, 0.15f) << c.what;
+    const float speed = glm::length(t->rigidbody->velocity());
+    if (c.thrust)
+      EXPECT_GT(speed, 3.0f) << c.what;
+    else
+      EXPECT_LT(speed, 0.5f) << c.what << ": it coasts to a stop";
+  }
+}
+
 TEST(Torpedo, ThePlayersTorpedoBecomesTheCamerasLastWeapon) {
   SeaWorld sea;
   Torpedo3DMono* own = Torpedo3DMono::fire({0, -1, 0}, 10, 0, 0, false, -1);
