@@ -109,8 +109,7 @@ bool RotationJoint::selecting(const engine::Handle<SelectorRS>& selector) {
 }
 
 bool RotationJoint::held(const engine::Handle<Vornak::IJoystick>& joystick) {
-  const Vornak::IJoystick* j = joystick.get();
-  return j && j->isPointed;
+  return stickHeld(joystick.get());
 }
 
 glm::vec2 RotationJoint::stick(const engine::Handle<Vornak::IJoystick>& joystick) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Dparts/Dpart.h"
 #include "game/Dparts/DpartParent.h"
+#include "game/Utils/IJoystick.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ Dpart* RunScript::getRunScriptDpart() const {
 std::optional<IPoint> RunScript::get2DMapCoor() const {
   const Dpart* part = getRunScriptDpart();
   return part ? part->get2DMapCoor() : std::nullopt;
+}
+
+bool RunScript::stickHeld(const Vornak::IJoystick* stick) {
+  return stick && (stick->isPointed || stick->changing);
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@
 namespace game {
 
 class Dpart;
+namespace Vornak {
+class IJoystick;
+}
 
 class RunScript : public engine::Component {
  public:
@@ -24,6 +27,9 @@ class RunScript : public engine::Component {
  protected:
   static bool inPlay() { return World::GameMode == World::GameMode_Freedom; }
   static bool inAssembler() { return World::GameMode == World::GameMode_Assembler; }
+  // A panel stick drives a part while the pointer holds it, and in the frames the keyboard's
+  // joint keys drive it (they set `changing`, never `isPointed`).
+  static bool stickHeld(const Vornak::IJoystick* stick);
 
   // A marker's script list: joined once while it exists; leaving also drops gone entries.
   template <class T>

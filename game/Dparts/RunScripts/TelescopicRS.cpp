@@ -32,7 +32,7 @@ void TelescopicRS::start() {
 void TelescopicRS::update() {
   const SelectorRS* s = selectorRS.get();
   const Vornak::IJoystick* stick = joystick1.get();
-  if (!inPlay() || !s || !s->isSelecting || !stick || !stick->isPointed) return;
+  if (!inPlay() || !s || !s->isSelecting || !stickHeld(stick)) return;
   const float delta = speed * -stick->y * engine::Time::deltaTime();
   const float rest = MoveApply(base1Transform.get(), delta, base1MoveLimit);
   if (rest != 0.0f) MoveApply(base2Transform.get(), rest, base2MoveLimit);

@@ -179,6 +179,49 @@ TEST(JointsAtSea, APointerTapAndStickDragTurnTheTurntableAndTheLinkedBlockRidesA
   EXPECT_EQ(table->localEulerAngles().y, still);
 }
 
+TEST(JointsAtSea, TheJointKeysDriveTheSelectedPartsStickToo) {
+  testing_support::SeaLaunch sea;
+  ASSERT_TRUE(sea.launch(pooler_test::boxDesign(92, 96, 16, 8), jointsAssembly()));
+  engine::Runtime& rt = *sea.runtime;
+  rt.runFrames(4, kDt);
+  game::RotationRS* turntable = script<game::RotationRS>();
+  game::TelescopicRS* rod = script<game::TelescopicRS>();
+  ASSERT_TRUE(turntable && rod);
+  engine::Transform* table = turntable->baseTransform.get();
+  engine::Transform* inner = rod->base1Transform.get();
+
+  // Keys held with nothing selected move nothing.
+  auto hold = [&](const char* key, int frames) {
+    for (int i = 0; i < frames; ++i)
+      rt.runFrames(1, kDt, [&](int, engine::Input& in) { in.setKey(key, true); });
+    rt.runFrames(1, kDt, [&](int, engine::Input& in) { in.setKey(key, false); });
+  };
+  const float rest = table->localEulerAngles().y;
+  hold("l", 10);
+  EXPECT_EQ(table->localEulerAngles().y, rest);
+
+  // The turntable tapped: "Joint 1 Right" turns its table at half its speed.
+  auto* selector = turntable->gameObject()->getComponent<game::SelectorRS>();
+  const glm::vec2 at = lookAt(rt, selector->boxCollider->bounds().center());
+  pointer(rt, {{at, false}, {at, true}, {at, false}});
+  ASSERT_EQ(game::SelectorRS::run().mainSelectorRS.get(), selector);
+  hold("l", 25);
+  const float turned = game::IUtils::reviseAngleIn360(table->localEulerAngles().y - rest);
+  EXPECT_NEAR(turned, turntable->baseSpeed * 0.5f * kDt * 25, turntable->baseSpeed * kDt);
+  const float still = table->localEulerAngles().y;
+  rt.runFrames(5, kDt);
+  EXPECT_EQ(table->localEulerAngles().y, still) << "released, it stays";
+
+  // The rod tapped: "Joint 1 Down" slides it out.
+  auto* rodSelector = rod->gameObject()->getComponent<game::SelectorRS>();
+  const glm::vec2 rodAt = lookAt(rt, rodSelector->boxCollider->bounds().center());
+  pointer(rt, {{rodAt, false}, {rodAt, true}, {rodAt, false}});
+  ASSERT_EQ(game::SelectorRS::run().mainSelectorRS.get(), rodSelector);
+  const float in = inner->localPosition().z;
+  hold("k", 5);
+  EXPECT_NEAR(inner->localPosition().z - in, rod->speed * 0.5f * kDt * 5, 1e-4f);
+}
+
 TEST(JointsAtSea, CustomButton1WithThePropellerSelectedLetsTheCaughtPartGo) {
   testing_support::SeaLaunch sea;
   ASSERT_TRUE(sea.launch(pooler_test::boxDesign(92, 96, 16, 8), jointsAssembly()));
