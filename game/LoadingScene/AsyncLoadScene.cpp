@@ -58,7 +58,8 @@ void AsyncLoadScene::start() {
 void AsyncLoadScene::update() {
   if (!operation) return;
   if (operation->failed()) {
-    Log::input().warn("loading scene: \"" + operation->sceneName() + "\" could not be read; back to the menu");
+    Log::input().warn("loading scene: \"" + operation->sceneName() +
+                      "\" could not be read; back to the menu");
     operation.reset();
     engine::SceneManager::get().loadScene("Menu");
     return;
@@ -68,7 +69,8 @@ void AsyncLoadScene::update() {
   Vornak::IProgressbar* bar = progressbar.get();
   if (bar && bar->percent != imaginaryValue) bar->setValue01(imaginaryValue);
   const float barShows = bar ? bar->percent : imaginaryValue;
-  if (static_cast<int>(targetValue * 100.0f) == 100 && barShows >= 1.0f) operation->allowSceneActivation = true;
+  if (static_cast<int>(targetValue * 100.0f) == 100 && barShows >= 1.0f)
+    operation->allowSceneActivation = true;
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/SlidePanel.h"
 #include "game/Builder/Builder.h"
@@ -86,7 +86,8 @@ void MainMenu::start() {
   if (engine::ui::RectTransform* panel = buttonsRectTransform.get())
     if (engine::Transform* viewport = panel->parent()) {
       fitPanelSprites(viewport->gameObject());
-      for (int i = 0; i < panel->gameObject()->childCount(); ++i) fitPanelSprites(panel->gameObject()->child(i));
+      for (int i = 0; i < panel->gameObject()->childCount(); ++i)
+        fitPanelSprites(panel->gameObject()->child(i));
     }
   buttonsRectTarget = kMainGroup;
 }

@@ -78,7 +78,8 @@ void registerMenuComponentTypes() {
     AsyncLoadScene::sprite = engine::ui::Image::loadSprite(path);
   };
   // What the builder read of the main station's stock goes with the career.
-  static const bool clearsAdded = (ISecretLoad::addCareerClear([] { Pooler::mainStationRemaindeCargoCounts.clear(); }), true);
+  static const bool clearsAdded =
+      (ISecretLoad::addCareerClear([] { Pooler::mainStationRemaindeCargoCounts.clear(); }), true);
   (void)clearsAdded;
 }
 

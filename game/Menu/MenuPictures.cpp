@@ -54,7 +54,8 @@ glm::vec3 loadingPicture(glm::vec2 uv, bool night, int variant) {
   const float shafts = std::pow(0.5f + 0.5f * std::sin(p.x * 9.0f + uv.y * 3.0f + variant * 1.7f), 6.0f);
   c += (night ? 0.03f : 0.12f) * shafts * uv.y * uv.y;
   // Seabed: rolling sand with a darker rim.
-  const float bed = 0.13f + 0.04f * std::sin(p.x * 3.1f + variant * 2.0f) + 0.02f * std::sin(p.x * 11.0f + variant);
+  const float bed =
+      0.13f + 0.04f * std::sin(p.x * 3.1f + variant * 2.0f) + 0.02f * std::sin(p.x * 11.0f + variant);
   const float ground = 1.0f - smooth(bed - 0.005f, bed + 0.005f, uv.y);
   const glm::vec3 sand = night ? glm::vec3(0.08f, 0.08f, 0.07f) : glm::vec3(0.55f, 0.5f, 0.36f);
   c = glm::mix(c, sand * (0.75f + 0.25f * smooth(0.0f, bed, uv.y)), ground);
@@ -64,7 +65,8 @@ glm::vec3 loadingPicture(glm::vec2 uv, bool night, int variant) {
   const float length = sizes[variant % 3];
   if (night) {
     const glm::vec2 ahead = p - (at - glm::vec2(length * 0.5f, 0.0f));
-    const float beam = ahead.x < 0.0f ? std::max(0.0f, 1.0f - std::abs(ahead.y) / (0.02f - ahead.x * 0.25f)) : 0.0f;
+    const float beam =
+        ahead.x < 0.0f ? std::max(0.0f, 1.0f - std::abs(ahead.y) / (0.02f - ahead.x * 0.25f)) : 0.0f;
     c += glm::vec3(0.25f, 0.24f, 0.15f) * beam * std::exp(ahead.x * 2.5f);
   }
   const glm::vec3 hull = night ? glm::vec3(0.02f, 0.02f, 0.03f) : glm::vec3(0.1f, 0.14f, 0.18f);

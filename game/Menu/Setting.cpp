@@ -76,7 +76,8 @@ void Setting::start() {
   if (Vornak::ISettingButton* first = languageButton.get())
     if (engine::Transform* panel = first->transform()->parent()) fitPanelSprites(panel->gameObject());
   if (engine::GameObject* back = engine::Runtime::current().findObject("Canvas/Back"))
-    if (auto* b = back->getComponent<engine::ui::Button>()) b->onClick.addListener([this] { onBackButtonClick(); });
+    if (auto* b = back->getComponent<engine::ui::Button>())
+      b->onClick.addListener([this] { onBackButtonClick(); });
 }
 
 void Setting::onLanguageButtonClick() {

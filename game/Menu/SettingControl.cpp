@@ -51,7 +51,8 @@ void SettingControl::start() {
     if (engine::GameObject* keys = row->find("keys")) {
       r.button = keys;
       if (engine::GameObject* label = keys->find("label")) r.keys = label->getComponent<engine::ui::Text>();
-      if (auto* b = keys->getComponent<engine::ui::Button>()) b->onClick.addListener([this, action] { listenFor(action); });
+      if (auto* b = keys->getComponent<engine::ui::Button>())
+        b->onClick.addListener([this, action] { listenFor(action); });
     }
     rows_.push_back(std::move(r));
     ++i;
@@ -83,7 +84,8 @@ void SettingControl::update() {
 void SettingControl::refresh() {
   if (!setting) return;
   for (const Row& r : rows_)
-    if (engine::ui::Text* t = r.keys.get()) t->setText(r.action == listening_ ? "..." : keysLabel(setting->keys(r.action)));
+    if (engine::ui::Text* t = r.keys.get())
+      t->setText(r.action == listening_ ? "..." : keysLabel(setting->keys(r.action)));
 }
 
 void SettingControl::onConfirmButtonClick() {

@@ -50,7 +50,8 @@ TEST(MenuRoads, ARebindingConfirmedOnTheKeyScreenIsSavedAndSteersTheSeaReachedTh
   road.rt.runFrames(1, 0.02f, [](int, engine::Input& in) { in.setKey("k", true); });
   road.rt.runFrames(1, 0.02f, [](int, engine::Input& in) { in.setKey("k", false); });
   EXPECT_EQ(keys->find("label")->getComponent<engine::ui::Text>()->text(), "k");
-  EXPECT_FALSE(std::filesystem::exists(engine::KeyBindings::shared().playerFile())) << "saved only on Confirm";
+  EXPECT_FALSE(std::filesystem::exists(engine::KeyBindings::shared().playerFile()))
+      << "saved only on Confirm";
   road.click("Canvas/Confirm");
   ASSERT_EQ(road.scene(), "Setting");
   ASSERT_TRUE(std::filesystem::exists(engine::KeyBindings::shared().playerFile()));
@@ -60,7 +61,8 @@ TEST(MenuRoads, ARebindingConfirmedOnTheKeyScreenIsSavedAndSteersTheSeaReachedTh
   // A launch through the loading scene; the sea's power bar follows the new key.
   road.click("Canvas/Back");
   ASSERT_EQ(road.scene(), "Menu");
-  game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", testing_support::poweredHullDesign());
+  game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship",
+                          testing_support::poweredHullDesign());
   game::AsyncLoadScene::chooseLoadingSprite();
   EXPECT_TRUE(game::AsyncLoadScene::sprite);
   ASSERT_TRUE(game::AsyncLoadScene::asyncloadScene("pooler"));

@@ -10,6 +10,7 @@
 #include "game/GamePath.h"
 #include "game/LoadingScene/ILoadingTap.h"
 #include "game/Menu/Setting.h"
+#include "game/Menu/VersionCode.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/IToast.h"
@@ -82,11 +83,9 @@ TEST(MainMenu, ThePanelSlidesAtItsSpeedAndStopsExactlyOnItsTarget) {
     float step;
     glm::vec2 expected;
   } cases[] = {
-      {{0, 227}, {0, 0}, 24, {0, 203}},
-      {{0, 10}, {0, 0}, 24, {0, 0}},  // would overshoot: lands on the target
-      {{3, 4}, {0, 0}, 5, {0, 0}},
-      {{0, 0}, {0, 227}, 0, {0, 0}},
-      {{0, 0}, {0, 0}, 24, {0, 0}},
+      {{0, 227}, {0, 0}, 24, {0, 203}}, {{0, 10}, {0, 0}, 24, {0, 0}},  // would overshoot: lands on the
+                                                                        // target
+      {{3, 4}, {0, 0}, 5, {0, 0}},      {{0, 0}, {0, 227}, 0, {0, 0}}, {{0, 0}, {0, 0}, 24, {0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(game::MainMenu::slide(c.from, c.target, c.step), c.expected);
 
@@ -104,6 +103,11 @@ TEST(MainMenu, ThePanelSlidesAtItsSpeedAndStopsExactlyOnItsTarget) {
   road.click(menu_test::gameButton("BackButton").c_str());
   road.rt.runFrames(60, 0.02f);
   EXPECT_EQ(panel->anchoredPosition(), game::MainMenu::kMainGroup);
+  EXPECT_EQ(road.find("Canvas/version")->getComponent<engine::ui::Text>()->text(),
+            std::string("V") + game::VersionCode::kVersion);
+  EXPECT_FALSE(road.rt.quitRequested());
+  road.click(menu_test::mainButton("exitGameButton").c_str());
+  EXPECT_TRUE(road.rt.quitRequested());
 }
 
 TEST(Setting, LanguageFromGermanGoesToChineseThenEnglishAndTheTablesAreReadAgain) {
@@ -248,9 +252,9 @@ TEST(Loading, AMissingSceneGoesBackToTheMenuAndTheTipComesFromTheTapTable) {
 
 TEST(Scenes, AreFoundWithoutRegardToCase) {
   MenuRoad road;
-  const std::pair<const char*, bool> cases[] = {{"menu", true},   {"MENU", true},      {"Menu", true},
-                                                {"builder", true}, {"pooler", true},   {"controlsetting", true},
-                                                {"menus", false},  {"Research", false}, {"", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"menu", true},           {"MENU", true},   {"Menu", true},      {"builder", true}, {"pooler", true},
+      {"controlsetting", true}, {"menus", false}, {"Research", false}, {"", false}};
   for (auto [name, found] : cases) EXPECT_EQ(game::Pooler::hasScene(name), found) << name;
 }
 
