@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/Assembler/AssemblerPCInput.h"
 #include "game/Assembler/IRT.h"
 #include "game/GameSetting.h"
 #include "game/Utils/IUtils.h"
@@ -48,8 +49,9 @@ void AssemblerCamera::update() {
   if (Input::getMouseButtonUp(0)) lastPonitPos = glm::vec3(0.0f);
 
   if (GameSetting::isAndroid) return;
-  horizontal = Input::getKey("d") ? 1.0f : Input::getKey("a") ? -1.0f : 0.0f;
-  vertical = Input::getKey("w") ? 1.0f : Input::getKey("s") ? -1.0f : 0.0f;
+  const bool keys = !AssemblerPCInput::isTyping();
+  horizontal = keys && Input::getKey("d") ? 1.0f : keys && Input::getKey("a") ? -1.0f : 0.0f;
+  vertical = keys && Input::getKey("w") ? 1.0f : keys && Input::getKey("s") ? -1.0f : 0.0f;
   rig->translate(glm::vec3(horizontal, vertical, 0.0f) * engine::Time::deltaTime() * speed * 5.0f,
                  engine::Space::Self);
   rig->translate({0.0f, 0.0f, 3.0f * Input::getAxis("Mouse ScrollWheel")}, engine::Space::Self);

@@ -92,6 +92,9 @@ bool AssemblerInput::GetPointOnPoint(glm::vec3& out) const {
 
 void AssemblerInput::setPicking(bool on) {
   if (engine::Component* c = SceneComponent.get()) c->setEnabled(on);
+  // The press that starts a placing never drags a handle of the old selection too.
+  if (Assembler* a = Assembler::instance.get(); a && a->irt)
+    if (engine::Component* h = a->irt->handles()) h->setEnabled(on);
 }
 
 void AssemblerInput::clickDown() {
@@ -178,8 +181,10 @@ void AssemblerInput::cancelPlacing() {
     if (IRT::Selection && IRT::Selection->contains(p->getDpartObject())) IRT::Selection->clear();
     container->deleteDpart(*p);
   }
-  if (a->irt)
+  if (a->irt) {
     if (engine::Component* c = a->irt->sceneComponent()) c->setEnabled(true);
+    if (engine::Component* h = a->irt->handles()) h->setEnabled(true);
+  }
 }
 
 }  // namespace game

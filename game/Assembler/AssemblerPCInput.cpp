@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/IRT.h"
 
@@ -13,8 +15,16 @@ namespace game {
 std::function<void()> AssemblerPCInput::onEscape;
 std::function<void()> AssemblerPCInput::onDelete;
 
+bool AssemblerPCInput::isTyping() {
+  const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  const engine::GameObject* selected = events ? events->selected() : nullptr;
+  const auto* field = selected ? selected->getComponent<engine::ui::InputField>() : nullptr;
+  return field && field->isFocused();
+}
+
 void AssemblerPCInput::update() {
   using engine::Input;
+  if (isTyping()) return;
   if (Input::getKeyDown("escape")) {
     if (onEscape)
       onEscape();

@@ -1,6 +1,7 @@
 // AssemblerPCInput: the assembler's keys on every build. Escape lets go of the selection,
 // Delete removes it; held arrows and Page Up / Page Down nudge the selection 0.001 a frame along
-// each object's own axes (no undo step; the speed follows the frame rate).
+// each object's own axes (no undo step; the speed follows the frame rate). None of them while a
+// text field has the keys.
 #pragma once
 #include <functional>
 
@@ -16,6 +17,8 @@ class AssemblerPCInput : public engine::Component {
   static std::function<void()> onDelete;
 
   void update() override;
+  // A focused text field takes the keys: typing a name neither moves nor deletes parts.
+  static bool isTyping();
 };
 
 }  // namespace game

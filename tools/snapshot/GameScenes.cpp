@@ -1,11 +1,14 @@
 #include "GameScenes.h"
 
+#include <cmath>
 #include <filesystem>
+#include <glm/trigonometric.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SceneBuilders.h"
@@ -146,6 +149,46 @@ void seaPanels(engine::Runtime& runtime) {
   engine::GameObject::create("show panels")->addComponent<ShowPanels>();
 }
 
+// The first wave's boat waits broadside off the bow; the submarine fires a torpedo straight
+// ahead, seen from under the sea line off to the side. A moment after the hit the world stands
+// still, so the picture holds the explosion at the boat whatever the frame count beyond it.
+struct TorpedoRun : engine::Component {
+  int frames = 0;
+  bool fired = false, hit = false;
+  float afterHit = 0;
+  engine::Handle<game::AISubMono> boat;
+  void update() override {
+    if (++frames == 2)
+      if (game::PoolerUI* ui = game::PoolerUI::instance) ui->changeActivieCamera(3);
+    game::MainSubmarine* sub = game::MainSubmarine::instance.get();
+    game::SubCamera* camera = game::SubCamera::instance.get();
+    const auto& boats = game::AISubMono::run().aiList;
+    if (!fired && !boats.empty() && sub && camera) {
+      fired = true;
+      boat = boats.front();
+      const glm::vec3 at = sub->transform()->position() * glm::vec3(1, 0, 1);
+      const glm::vec3 nose = -sub->transform()->right();
+      const glm::vec3 side = glm::cross(nose, glm::vec3(0, 1, 0));
+      boat->rigidbody->setKinematic(true);
+      boat->transform()->setPosition(at + nose * 18.0f);
+      boat->setAngle(glm::degrees(std::atan2(nose.z, -nose.x)));
+      camera->transform()->setPosition(at + nose * 10.0f + side * 15.0f + glm::vec3(0, -1.5f, 0));
+      camera->transform()->lookAt(at + nose * 11.0f + glm::vec3(0, 0.5f, 0));
+      game::MainSubmarine::addTorpedp(0.001f, 0);  // along the bow, not the view
+      return;
+    }
+    if (!hit && boat && boat->damage > 0) hit = true;
+    if (hit && afterHit < 0.35f && (afterHit += engine::Time::deltaTime()) >= 0.35f)
+      engine::Time::setTimeScale(0);
+  }
+};
+
+void torpedoSea(engine::Runtime& runtime) {
+  game::GameSetting::isCreateAi = true;
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("torpedo run")->addComponent<TorpedoRun>();
+}
+
 void battleSea(engine::Runtime& runtime) {
   game::GameSetting::isCreateAi = true;
   if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
@@ -207,6 +250,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Pooler/panels", seaPanels);
   engine::SceneBuilders::add("Pooler/battle", battleSea);
   engine::SceneBuilders::add("Pooler/deep", deepBattleSea);
+  engine::SceneBuilders::add("Pooler/torpedo", torpedoSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
   engine::SceneBuilders::add("Assembler/handles", assemblerHandles);
 }

@@ -59,7 +59,8 @@ void Icon3D::awake() {
   iconRectTrans = engine::ui::ensureRectTransform(icon);
   iconImage = icon->getComponent<engine::ui::Image>();
   if (engine::ui::Image* image = iconImage.get()) color = image->color();
-  if (hasDistanceTxt && icon->childCount() > 0) distanceTxt = icon->child(0)->getComponent<engine::ui::Text>();
+  if (hasDistanceTxt && icon->childCount() > 0)
+    distanceTxt = icon->child(0)->getComponent<engine::ui::Text>();
   icon->setActive(false);  // until the first frame places it
 }
 
@@ -104,7 +105,8 @@ void Icon3D::lateUpdate() {
   if (const MainSubmarine* sub = MainSubmarine::instance.get())
     a = 10 * glm::distance(pos, sub->transform()->position());
   if (transparentWithDistance)
-    if (engine::ui::Image* image = iconImage.get()) image->setColor({color.r, color.g, color.b, alphaForDistance(a)});
+    if (engine::ui::Image* image = iconImage.get())
+      image->setColor({color.r, color.g, color.b, alphaForDistance(a)});
   if (engine::ui::Text* text = distanceTxt.get()) text->setText(distanceText(a));
 }
 

@@ -14,7 +14,9 @@
 
 namespace game {
 
-bool RadarPoint::isVisibleAt(glm::vec2 pp) { return pp.x >= -kRim && pp.x < kRim && pp.y >= -kRim && pp.y < kRim; }
+bool RadarPoint::isVisibleAt(glm::vec2 pp) {
+  return pp.x >= -kRim && pp.x < kRim && pp.y >= -kRim && pp.y < kRim;
+}
 
 bool RadarPoint::isBeyond(glm::vec2 pp, int dir) {
   switch (dir) {
@@ -61,8 +63,8 @@ void RadarPoint::lateUpdate() {
   const engine::Transform* parent = t->parent();
   t->setLocalEulerAngles({0, 0, parent ? -parent->localEulerAngles().z : -MainSubmarine::getAngle()});
   engine::GameObject* radarObject = radar->radarTrans.get();
-  const glm::vec3 inRadar = radarObject ? radarObject->transform()->inverseTransformPoint(t->position())
-                                        : glm::vec3(local, 0.0f);
+  const glm::vec3 inRadar =
+      radarObject ? radarObject->transform()->inverseTransformPoint(t->position()) : glm::vec3(local, 0.0f);
   pp = {inRadar.x, inRadar.y};
   mark->setActive(isVisibleAt(pp));
   if (isShowBoradArrow)

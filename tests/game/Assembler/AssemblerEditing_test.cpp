@@ -210,6 +210,7 @@ TEST_F(AssemblerEditing, MirrorPlacingMakesAPairedPartThatFollowsAndUndoAndDelet
   EXPECT_FALSE(collidersOn(*placed));
   EXPECT_FALSE(collidersOn(*partner));
   EXPECT_FALSE(assembler().irt->sceneComponent()->enabled()) << "no picking while placing";
+  EXPECT_FALSE(assembler().irt->handles()->enabled()) << "nor handle drags";
   window.move(screenOf({2, 0, 3}));
   window.release(screenOf({2, 0, 3}));
   EXPECT_FALSE(AssemblerInput::mouseSelectUnplaceDPart);
@@ -240,9 +241,13 @@ TEST_F(AssemblerEditing, MirrorPlacingMakesAPairedPartThatFollowsAndUndoAndDelet
   IRT::deleteGameObjects(one);
   EXPECT_FALSE(placed->getDpartObject()->activeSelf());
   EXPECT_FALSE(partner->getDpartObject()->activeSelf());
+  assembler().serializeDpart();
+  EXPECT_EQ(assembler().dpartsCount, 0) << "removed parts are not saved";
   click("Canvas/RTBtn/undo");
   EXPECT_TRUE(placed->getDpartObject()->activeSelf());
   EXPECT_TRUE(partner->getDpartObject()->activeSelf());
+  assembler().serializeDpart();
+  EXPECT_EQ(assembler().dpartsCount, 1) << "the pair is one record";
   // Back to before the creation: both gone from view, and back again with redo.
   for (int i = 0; i < 3; ++i) click("Canvas/RTBtn/undo");
   EXPECT_FALSE(placed->getDpartObject()->activeSelf());
@@ -435,6 +440,18 @@ TEST_F(AssemblerEditing, AHeldArrowNudgesTheSelectionAlongItsOwnAxesEveryFrame) 
   EXPECT_NEAR(p.x, 3.0f - 0.06f, 1e-4f);
   EXPECT_NEAR(p.y, 0.0f, 1e-4f);
   EXPECT_EQ(IRT::Undo->undoCount(), steps);
+
+  // Typing a name: the keys belong to the field.
+  click("Canvas/InputField");
+  ASSERT_TRUE(assembler().inputField->isFocused());
+  rt->input().setKey("up", true);
+  rt->input().setKey("delete", true);
+  frames(10);
+  rt->input().setKey("up", false);
+  rt->input().setKey("delete", false);
+  frames(1);
+  EXPECT_EQ(slot(1)->transform()->position(), p);
+  EXPECT_TRUE(slot(1)->activeSelf());
 }
 
 }  // namespace

@@ -50,8 +50,14 @@ TEST(UnderwaterLook, DeepWaterIsBlackAndTheViewDistanceFollowsDepth) {
     bool advSonar;
     float far;
   };
-  for (const Case c : {Case{-1, false, 100}, {-2, false, 100}, {-4, false, 200}, {-6, false, 300},
-                       {-16, false, 300}, {-6, true, 300}, {-16, true, 800}, {-40, true, 800}})
+  for (const Case c : {Case{-1, false, 100},
+                       {-2, false, 100},
+                       {-4, false, 200},
+                       {-6, false, 300},
+                       {-16, false, 300},
+                       {-6, true, 300},
+                       {-16, true, 800},
+                       {-40, true, 800}})
     EXPECT_FLOAT_EQ(Underwater::look(true, c.a, 1, c.advSonar).farClip, c.far) << c.a << " " << c.advSonar;
   const Underwater::Look deep = Underwater::look(true, -15, 1, false);
   expectColor(deep.background, {0, 0, 0, 1});
@@ -78,8 +84,7 @@ TEST(Icon3DFilter, EachModeShowsItsTags) {
     int tag;
     bool modes[5];  // modes 0 to 4
   };
-  for (const Case c : {Case{1, {false, true, true, true, true}},
-                       Case{2, {false, true, false, true, false}},
+  for (const Case c : {Case{1, {false, true, true, true, true}}, Case{2, {false, true, false, true, false}},
                        Case{3, {false, true, true, false, false}}})
     for (int mode = 0; mode < 5; ++mode)
       EXPECT_EQ(Icon3D::showsTag(mode, c.tag), c.modes[mode]) << "tag " << c.tag << " mode " << mode;
