@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/FieldReader.h"
 #include "game/Pooler/3D/Underwater.h"
+#include "game/Pooler/3D/UnderwaterEffect.h"
 #include "game/Pooler/Gui/Icon3D.h"
 #include "game/Pooler/Gui/RadarPoint.h"
 
@@ -24,6 +25,8 @@ void add(const char* name, std::function<void(T&, FieldReader&)> read = {}) {
 
 void registerSeaLookComponentTypes() {
   add<Underwater>("Underwater");
+  add<UnderwaterEffect>("UnderwaterEffect",
+                        [](UnderwaterEffect& e, FieldReader& r) { r.read("colorMask", e.colorMask); });
   add<Icon3D>("Icon3D", [](Icon3D& i, FieldReader& r) {
     r.read("iconGameObject", i.iconTemplate);
     r.read("hasDistanceTxt", i.hasDistanceTxt);

@@ -76,7 +76,8 @@ void Underwater::lateUpdate() {
   if (engine::Transform* sub = subTrans.get()) a = std::min(a, sub->position().y);
   const PoolerServices* services = SeaRun::current().services.get();
   const bool advSonar = services && services->isOpenAdvTerrainSonar();
-  apply(look(isUnderwater(camY, underwaterLevel), a, run().maxLight, advSonar));
+  isUnder = isUnderwater(camY, underwaterLevel);
+  apply(look(isUnder, a, run().maxLight, advSonar));
 }
 
 void Underwater::apply(const Look& l) {

@@ -47,6 +47,7 @@ class Underwater : public engine::Component {
   engine::Handle<engine::Transform> subTrans;
   engine::Handle<engine::Camera> camera3d;
   float underwaterLevel = 0;
+  bool isUnder = false;                          // this frame's camera is under the surface
   glm::vec4 skyColor{0.36f, 0.55f, 0.7f, 1.0f};  // the camera's own background, its sky
 
   void start() override;
