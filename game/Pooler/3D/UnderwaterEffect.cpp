@@ -38,7 +38,8 @@ void UnderwaterEffect::awake() {
 }
 
 std::shared_ptr<engine::Material> UnderwaterEffect::material() {
-  if (!briSatConMaterial_ && briSatConShader) briSatConMaterial_ = std::make_shared<engine::Material>(briSatConShader);
+  if (!briSatConMaterial_ && briSatConShader)
+    briSatConMaterial_ = std::make_shared<engine::Material>(briSatConShader);
   return briSatConMaterial_;
 }
 

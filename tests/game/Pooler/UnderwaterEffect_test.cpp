@@ -1,6 +1,8 @@
 // The 3D camera's full-screen underwater pass, rendered off-screen: it tints the camera's own
 // viewport only while its setting is on and the camera is under the surface, and leaves the
 // image as drawn otherwise.
+#include "game/Pooler/3D/UnderwaterEffect.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include "engine/render/Texture.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/3D/Underwater.h"
-#include "game/Pooler/3D/UnderwaterEffect.h"
 #include "tests/support/RenderFixture.h"
 
 namespace {
@@ -41,7 +42,8 @@ TEST_F(UnderwaterPass, TintsOnlyUnderTheSurfaceWithTheSettingOnAndOnlyItsViewpor
     bool setting;
     glm::ivec4 left;
   };
-  for (const Case c : {Case{-0.5f, true, red}, Case{-0.5f, false, blue}, Case{5, true, {255, 255, 255, 255}}}) {
+  for (const Case c :
+       {Case{-0.5f, true, red}, Case{-0.5f, false, blue}, Case{5, true, {255, 255, 255, 255}}}) {
     SCOPED_TRACE(c.height);
     SCOPED_TRACE(c.setting);
     game::GameSetting::renderUnderwaterEffect = c.setting;
