@@ -83,12 +83,9 @@ TEST(MainMenu, ThePanelSlidesAtItsSpeedAndStopsExactlyOnItsTarget) {
     float step;
     glm::vec2 expected;
   } cases[] = {
-      {{0, 227}, {0, 0}, 24, {0, 203}},
-      {{0, 10}, {0, 0}, 24, {0, 0}},  // would overshoot: lands on the
-                                      // target
-      {{3, 4}, {0, 0}, 5, {0, 0}},
-      {{0, 0}, {0, 227}, 0, {0, 0}},
-      {{0, 0}, {0, 0}, 24, {0, 0}},
+      // The second would overshoot: it lands on the target.
+      {{0, 227}, {0, 0}, 24, {0, 203}}, {{0, 10}, {0, 0}, 24, {0, 0}}, {{3, 4}, {0, 0}, 5, {0, 0}},
+      {{0, 0}, {0, 227}, 0, {0, 0}},    {{0, 0}, {0, 0}, 24, {0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(game::MainMenu::slide(c.from, c.target, c.step), c.expected);
 
