@@ -22,6 +22,8 @@
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/GameSetting.h"
+#include "game/LoadingScene/AsyncLoadScene.h"
+#include "game/Menu/MainMenu.h"
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
@@ -33,6 +35,7 @@
 #include "game/Pooler/Gui/ScientificSelector.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerInput.h"
+#include "game/Pooler/PoolerServices.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
@@ -109,11 +112,13 @@ struct ShowPanels : engine::Component {
 struct BattleView : engine::Component {
   int frames = 0;
   bool placed = false;
+  float depth = 0;  // below 0: the submarine and the boats are held at this height, icons on
   void update() override {
     if (++frames == 2)
       if (game::PoolerUI* ui = game::PoolerUI::instance) ui->changeActivieCamera(3);
     const auto& boats = game::AISubMono::run().aiList;
     game::MainSubmarine* sub = game::MainSubmarine::instance.get();
+    if (depth < 0 && sub) holdAtDepth(*sub, boats);
     if (placed || boats.empty() || !sub) return;
     placed = true;
     const glm::vec3 at = sub->transform()->position();
@@ -126,6 +131,18 @@ struct BattleView : engine::Component {
       camera->transform()->setLocalPosition({-4, -3, -10});
       camera->transform()->setLocalEulerAngles({-4, 22, 0});
     }
+  }
+  void holdAtDepth(game::MainSubmarine& sub, const std::vector<engine::Handle<game::AISubMono>>& boats) {
+    if (game::PoolerServices* services = game::SeaRun::current().services.get()) services->setIconShowMode(1);
+    auto hold = [this](engine::Component& c) {
+      glm::vec3 p = c.transform()->position();
+      p.y = depth;
+      c.transform()->setPosition(p);
+      if (auto* body = c.gameObject()->getComponent<engine::Rigidbody>()) body->setVelocity(glm::vec3(0.0f));
+    };
+    hold(sub);
+    for (const auto& b : boats)
+      if (game::AISubMono* boat = b.get()) hold(*boat);
   }
 };
 
@@ -180,6 +197,14 @@ void battleSea(engine::Runtime& runtime) {
   engine::GameObject::create("battle view")->addComponent<BattleView>();
 }
 
+// The battle at 200 m below the sea line, the advanced sonar's icons on: the boat's icon and
+// distance over the dark water.
+void deepBattleSea(engine::Runtime& runtime) {
+  game::GameSetting::isCreateAi = true;
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("battle view")->addComponent<BattleView>()->depth = -20;
+}
+
 // The assembler with the built-in default submarine loaded as the player's assembly would be.
 void assemblerSubmarine(engine::Runtime& runtime) {
   if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
@@ -219,13 +244,36 @@ void assemblerLoad(engine::Runtime& runtime) {
   assembler->loadSelector->onDrawerClick(0);
 }
 
+// The loading scene in front of a load of the map (snapshot it at frame 1: it leaves at 2).
+void loadingScene(engine::Runtime&) {
+  game::AsyncLoadScene::sprite = engine::ui::Image::loadSprite("Menu/Loading/n2");
+  game::AsyncLoadScene::asyncloadScene("GameMap");
+}
+
+// Presses the menu's "Start game" once it has started.
+struct StartGame : engine::Component {
+  void update() override {
+    if (engine::GameObject* o = engine::Runtime::current().findObject("Main Menu"))
+      if (auto* menu = o->getComponent<game::MainMenu>()) menu->onStartGameButtonClick();
+  }
+};
+
+// The main menu slid to its second group, the game's screens (after about 15 frames).
+void menuGameButtons(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Menu")) return;
+  engine::GameObject::create("start game")->addComponent<StartGame>();
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Menu/loading", loadingScene);
+  engine::SceneBuilders::add("Menu/game", menuGameButtons);
   engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
   engine::SceneBuilders::add("Pooler/panels", seaPanels);
   engine::SceneBuilders::add("Pooler/battle", battleSea);
+  engine::SceneBuilders::add("Pooler/deep", deepBattleSea);
   engine::SceneBuilders::add("Pooler/torpedo", torpedoSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
   engine::SceneBuilders::add("Assembler/handles", assemblerHandles);
