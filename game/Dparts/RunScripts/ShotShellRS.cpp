@@ -51,7 +51,8 @@ void ShotShellRS::start() {
     hitOtherSub_ = panel->OnCancelByHitOther.add([this] { onCancelButtonClick(); });
     custom2Sub_ = panel->OnCustom2ButtonClick.add([this] { onCustom2ButtonClick(); });
   }
-  if (PoolerUI* ui = PoolerUI::instance) fireSub_ = ui->OnFireButtonClick.addListener([this] { onFireButtonClick(); });
+  if (PoolerUI* ui = PoolerUI::instance)
+    fireSub_ = ui->OnFireButtonClick.addListener([this] { onFireButtonClick(); });
   if (auto* a = gameObject()->getComponent<engine::AudioSource>()) fireAudioSource = a;
   if (auto* s = gameObject()->getComponent<SelectorRS>()) selectorRS = s;
   if (auto* r = gameObject()->getComponent<RotationRS>()) rotationRS = r;

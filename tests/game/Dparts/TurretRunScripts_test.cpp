@@ -19,10 +19,10 @@
 #include "game/Dparts/RunScripts/RotationRS.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
 #include "game/Dparts/RunScripts/ShotShellRS.h"
+#include "game/GameSetup.h"
 #include "game/Pooler/3D/Shell.h"
 #include "game/Pooler/SeaRun.h"
 #include "game/Utils/IUtils.h"
-#include "game/GameSetup.h"
 #include "game/World.h"
 #include "tests/support/ShipGridKit.h"
 #include "tests/support/TestPaths.h"
@@ -100,7 +100,8 @@ TEST(ShotShellRS, TwoTurretsPairWithTheFirstCellsOfOneCoreAndShareItsReload) {
   ASSERT_TRUE(coreOf(a) && coreOf(b) && coreOf(thrower));
   EXPECT_EQ(coreOf(a), TurretCore::cores[0].lock());
   EXPECT_EQ(coreOf(b), TurretCore::cores[1].lock());
-  EXPECT_EQ(typeid(*coreOf(thrower)), typeid(game::DepthChargeThrowerCore)) << "the gun core's free cells are skipped";
+  EXPECT_EQ(typeid(*coreOf(thrower)), typeid(game::DepthChargeThrowerCore))
+      << "the gun core's free cells are skipped";
   for (const ShotShellRS* t : {a, b, static_cast<ShotShellRS*>(thrower)})
     EXPECT_EQ(t->gameObject()->name(), "TurretCore_attach");
   // Both cells answer for the one origin: after a fires, b waits for the reload.
