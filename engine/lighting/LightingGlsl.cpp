@@ -14,6 +14,7 @@ const char* LightingGlsl::source() {
   return R"GLSL(
 #define MAX_LIGHTS 8
 uniform int u_lightCount;
+uniform int u_directionalCount;             // the first lights are the directional ones
 uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz position, w type: 0 directional, 1 point, 2 spot
 uniform vec4 u_lightDirection[MAX_LIGHTS];  // xyz where it shines, w range
 uniform vec4 u_lightRadiance[MAX_LIGHTS];   // rgb colour x intensity
@@ -24,10 +25,15 @@ uniform vec4 u_fog;         // start, end, enabled, unused
 uniform vec3 u_fogColor;
 uniform vec4 u_depth;       // surface height, darkening per metre, min brightness, enabled
 
+// The leading directional lights in a loop of their own: a software GL runs both sides of a
+// branch, and the fall-off of the local lights is most of the cost of a pixel.
 vec3 applyLights(vec3 albedo, vec3 worldPos, vec3 normal) {
   vec3 n = normalize(normal);
   vec3 sum = u_ambient;
-  for (int i = 0; i < u_lightCount; ++i) {
+  int i = 0;
+  for (; i < u_directionalCount; ++i)
+    sum += u_lightRadiance[i].rgb * max(dot(n, -u_lightDirection[i].xyz), 0.0);
+  for (; i < u_lightCount; ++i) {
     int type = int(u_lightPosition[i].w + 0.5);
     vec3 toLight;
     float fade = 1.0;
@@ -79,7 +85,11 @@ void LightingGlsl::upload(unsigned program, glm::vec3 eye, const std::vector<Pac
     radiance[i] = glm::vec4(l.radiance, 1.0f);
     cone[i] = glm::vec2(l.cosOuter, l.cosInner);
   }
+  int directional = 0;
+  while (directional < count && lights[static_cast<size_t>(directional)].type == LightType::Directional)
+    ++directional;
   glUniform1i(glGetUniformLocation(p, "u_lightCount"), count);
+  glUniform1i(glGetUniformLocation(p, "u_directionalCount"), directional);
   if (count > 0) {
     glUniform4fv(glGetUniformLocation(p, "u_lightPosition"), count, &position[0].x);
     glUniform4fv(glGetUniformLocation(p, "u_lightDirection"), count, &direction[0].x);

@@ -18,28 +18,29 @@ constexpr int kAtlasMaxHeight = 16384;
 constexpr int kFirstAtlasHeight = 64;
 constexpr float kNoTexture = 0.0f, kPoint = 1.0f, kBilinear = 2.0f;
 
-// One instance per cell of the drawn span: the cell comes from gl_InstanceID and the span's
-// origin, its data from the cell buffer, the corners from gl_VertexID. A hidden cell collapses
-// outside the clip volume. Rotation turns the texture corners, so the quad stays on its cell.
+// Four vertices per shown cell of the drawn span, one indexed draw (a software GL runs an
+// instanced draw instance by instance, at many times the cost, and most cells of a grid in view
+// are hidden): the cell's index comes from the list of shown cells at gl_VertexID / 4, its data
+// from the cell buffer, the corner from gl_VertexID % 4. A hidden cell collapses outside the
+// clip volume. Rotation turns the texture corners, so the quad stays on its cell.
 const char* kVertex = R"(#version 330 core
 uniform mat4 u_Model;
 uniform mat4 u_ViewProj;
 uniform vec2 u_CellSize;
 uniform int u_Width;
-uniform ivec2 u_Origin;
-uniform int u_SpanWidth;
 uniform int u_SpriteCount;
 uniform usamplerBuffer u_Cells;
+uniform usamplerBuffer u_Shown;
 uniform sampler2D u_SpriteTable;
 out vec2 vUV;
 out vec4 vTint;
 flat out uint vHeat;
 flat out uint vFilter;
 const vec2 kCorner[4] = vec2[4](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 1));
-const int kQuad[6] = int[6](0, 1, 2, 0, 2, 3);
 void main() {
-  ivec2 cell = u_Origin + ivec2(gl_InstanceID % u_SpanWidth, gl_InstanceID / u_SpanWidth);
-  uvec2 data = texelFetch(u_Cells, cell.y * u_Width + cell.x).xy;
+  int index = int(texelFetch(u_Shown, gl_VertexID / 4).x);
+  ivec2 cell = ivec2(index % u_Width, index / u_Width);
+  uvec2 data = texelFetch(u_Cells, index).xy;
   int sprite = int(data.x & 0xFFFFu);
   uint flags = (data.x >> 16) & 0xFFu;
   bool visible = (flags & 4u) != 0u && sprite < u_SpriteCount;
@@ -49,7 +50,7 @@ void main() {
     return;
   }
   vec4 uv = texelFetch(u_SpriteTable, ivec2(sprite, 0), 0);
-  int corner = kQuad[gl_VertexID];
+  int corner = gl_VertexID % 4;
   int rot = int(flags & 3u);
   vec2 c = kCorner[corner];
   vec2 t = kCorner[(corner + 4 - rot) % 4];
@@ -79,7 +80,7 @@ void main() {
 }
 )";
 
-enum Unit { kAtlasPointUnit = 0, kTableUnit = 1, kAtlasBilinearUnit = 2, kCellsUnit = 3 };
+enum Unit { kAtlasPointUnit = 0, kTableUnit = 1, kAtlasBilinearUnit = 2, kCellsUnit = 3, kShownUnit = 4 };
 
 int wrapIndex(int i, int size, bool repeat) {
   if (repeat) return ((i % size) + size) % size;
@@ -100,9 +101,10 @@ GridLayer::GridLayer()
 GridLayer::~GridLayer() {
   if (context_ && context_ == glContextId()) {
     glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &cellBuffer_);
-    const unsigned textures[] = {cellTexture_, table_, atlasTexture_};
-    glDeleteTextures(3, textures);
+    const unsigned buffers[] = {cellBuffer_, indexBuffer_, shownBuffer_};
+    glDeleteBuffers(3, buffers);
+    const unsigned textures[] = {cellTexture_, table_, atlasTexture_, shownTexture_};
+    glDeleteTextures(4, textures);
     glDeleteSamplers(2, samplers_);
   }
 }
@@ -112,6 +114,7 @@ void GridLayer::resize(int w, int h) {
   height_ = std::max(0, h);
   cells_.assign(static_cast<size_t>(width_) * height_, Cell{});
   resized_ = true;
+  shownDirty_ = true;
   dirtyLo_ = dirtyHi_ = 0;
 }
 
@@ -144,7 +147,7 @@ int GridLayer::addSprites(std::span<const Sprite> sprites) {
     uvRects_.push_back(uv);
     filters_.push_back(filter);
   }
-  tableDirty_ = true;
+  tableDirty_ = shownDirty_ = true;
   return first;
 }
 
@@ -211,6 +214,7 @@ GridLayer::Cell* GridLayer::at(int x, int y) {
 }
 
 void GridLayer::touch(size_t i) {
+  shownDirty_ = true;
   if (dirtyLo_ == dirtyHi_) {
     dirtyLo_ = i;
     dirtyHi_ = i + 1;
@@ -305,11 +309,19 @@ bool GridLayer::prepareGl() {
   context_ = glContextId();
   glGenVertexArrays(1, &vao_);  // no attributes: everything comes from textures
   glGenBuffers(1, &cellBuffer_);
-  unsigned textures[3];
-  glGenTextures(3, textures);
+  glGenBuffers(1, &indexBuffer_);
+  glGenBuffers(1, &shownBuffer_);
+  indexedQuads_ = 0;
+  unsigned textures[4];
+  glGenTextures(4, textures);
   cellTexture_ = textures[0];
   table_ = textures[1];
   atlasTexture_ = textures[2];
+  shownTexture_ = textures[3];
+  glBindBuffer(GL_TEXTURE_BUFFER, shownBuffer_);
+  glBindTexture(GL_TEXTURE_BUFFER, shownTexture_);
+  glTexBuffer(GL_TEXTURE_BUFFER, GL_R32UI, shownBuffer_);
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
   glBindTexture(GL_TEXTURE_2D, table_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -330,6 +342,7 @@ bool GridLayer::prepareGl() {
   glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &maxTexels);
   maxBufferCells_ = maxTexels;
   resized_ = tableDirty_ = atlas_.resized = true;
+  shownFor_ = Span{-1, -1, -1, -1};
   return true;
 }
 
@@ -380,23 +393,51 @@ void GridLayer::upload() {
   }
 }
 
+int GridLayer::listShownCells() {
+  // The list stands while the span and the cells' flags and sprites stand.
+  if (shownFor_.x0 == lastDrawn_.x0 && shownFor_.y0 == lastDrawn_.y0 && shownFor_.x1 == lastDrawn_.x1 &&
+      shownFor_.y1 == lastDrawn_.y1 && !shownDirty_)
+    return static_cast<int>(shown_.size());
+  shown_.clear();
+  const size_t spriteCount = sprites_.size();
+  for (int y = lastDrawn_.y0; y < lastDrawn_.y1; ++y)
+    for (int x = lastDrawn_.x0; x < lastDrawn_.x1; ++x) {
+      const size_t i = static_cast<size_t>(y) * width_ + x;
+      const Cell& c = cells_[i];
+      // As the shader tests it: shown, a sprite of the palette that has a texture.
+      if ((c.flags & kVisible) && c.sprite < spriteCount && filters_[c.sprite].x != kNoTexture)
+        shown_.push_back(static_cast<uint32_t>(i));
+    }
+  glBindBuffer(GL_TEXTURE_BUFFER, shownBuffer_);
+  glBufferData(GL_TEXTURE_BUFFER,
+               static_cast<GLsizeiptr>(std::max<size_t>(shown_.size(), 1) * sizeof(uint32_t)),
+               shown_.empty() ? nullptr : shown_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
+  shownFor_ = lastDrawn_;
+  shownDirty_ = false;
+  return static_cast<int>(shown_.size());
+}
+
 void GridLayer::drawItem(int, const DrawContext& context) {
   if (cells_.empty() || sprites_.empty() || !shader_->use()) return;
   upload();
   lastDrawn_ = visibleCells(context.viewProjection);
   if (lastDrawn_.count() <= 0) return;
+  const int quads = listShownCells();
+  if (quads <= 0) return;
   const glm::mat4& model = transform()->localToWorldMatrix();
   gfx::applyRenderState(shader_->state(), gfx::isMirrored(model));
   gfx::setObjectMatrices(*shader_, model, context);
   glUniform2f(shader_->location("u_CellSize"), cellSize_.x, cellSize_.y);
   glUniform1i(shader_->location("u_Width"), width_);
-  glUniform2i(shader_->location("u_Origin"), lastDrawn_.x0, lastDrawn_.y0);
-  glUniform1i(shader_->location("u_SpanWidth"), lastDrawn_.x1 - lastDrawn_.x0);
   glUniform1i(shader_->location("u_SpriteCount"), static_cast<GLint>(sprites_.size()));
   glUniform1i(shader_->location("u_AtlasPoint"), kAtlasPointUnit);
   glUniform1i(shader_->location("u_AtlasBilinear"), kAtlasBilinearUnit);
   glUniform1i(shader_->location("u_SpriteTable"), kTableUnit);
   glUniform1i(shader_->location("u_Cells"), kCellsUnit);
+  glUniform1i(shader_->location("u_Shown"), kShownUnit);
+  glActiveTexture(GL_TEXTURE0 + kShownUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, shownTexture_);
   glActiveTexture(GL_TEXTURE0 + kCellsUnit);
   glBindTexture(GL_TEXTURE_BUFFER, cellTexture_);
   glActiveTexture(GL_TEXTURE0 + kTableUnit);
@@ -407,7 +448,19 @@ void GridLayer::drawItem(int, const DrawContext& context) {
     glBindSampler(unit, samplers_[unit == kAtlasPointUnit ? 0 : 1]);
   }
   glBindVertexArray(vao_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, lastDrawn_.count());
+  if (quads > indexedQuads_) {
+    // Two triangles per quad over its four corners, for as many quads as a view has drawn.
+    std::vector<uint32_t> indices(static_cast<size_t>(quads) * 6);
+    for (uint32_t q = 0, *i = indices.data(); q < static_cast<uint32_t>(quads); ++q, i += 6) {
+      const uint32_t v = 4 * q;
+      i[0] = v, i[1] = v + 1, i[2] = v + 2, i[3] = v, i[4] = v + 2, i[5] = v + 3;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);  // recorded in the vertex array
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    indexedQuads_ = quads;
+  }
+  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
   gfx::countDraw(context);
   // Other draws set their filtering on the texture: leave no sampler bound.
   glBindSampler(kAtlasPointUnit, 0);

@@ -1,6 +1,6 @@
 // One renderer for a whole grid of cell sprites (the 2D block view): each cell has a sprite
 // index into the layer's palette, a tint, a quarter-turn rotation, a visibility flag and a
-// heat-map flag. A frame draws only the cells inside the camera's view, in one instanced draw:
+// heat-map flag. A frame draws only the cells inside the camera's view, in one indexed draw:
 // every palette sprite is copied into the layer's one atlas texture, and only the cells
 // changed since the last frame are uploaded.
 //
@@ -99,6 +99,8 @@ class GridLayer : public Renderer {
   // Copies the sprite (and its rim) into the atlas; its table entry: uv rect and filter.
   void pack(const Sprite& sprite, float* uv, float* filter);
   bool prepareGl();
+  // Lists the shown cells of lastDrawn_ for the draw (uploaded when it changed); their count.
+  int listShownCells();
 
   int width_ = 0, height_ = 0;
   glm::vec2 cellSize_{1.0f, 1.0f};
@@ -116,7 +118,12 @@ class GridLayer : public Renderer {
   bool tableDirty_ = true;
 
   std::shared_ptr<Shader> shader_;
-  unsigned vao_ = 0, cellBuffer_ = 0, cellTexture_ = 0, table_ = 0, atlasTexture_ = 0;
+  unsigned vao_ = 0, cellBuffer_ = 0, indexBuffer_ = 0, cellTexture_ = 0, table_ = 0, atlasTexture_ = 0;
+  int indexedQuads_ = 0;  // quads the index buffer covers
+  unsigned shownBuffer_ = 0, shownTexture_ = 0;
+  std::vector<uint32_t> shown_;  // indexes of the shown cells of the span listed for
+  Span shownFor_{-1, -1, -1, -1};
+  bool shownDirty_ = true;
   unsigned samplers_[2] = {0, 0};  // point, bilinear: one texture, read both ways
   int maxBufferCells_ = 0;
   uint64_t context_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/effects/OutlinePass.h"
 #include "engine/lighting/LightSet.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -104,6 +105,7 @@ void RenderSystem::renderCamera(Camera& camera, int* drawCalls) {
   for (auto it = items.begin(); it != firstTransparent; ++it) it->renderer->drawItem(it->index, ctx);
   OutlinePass::draw(ctx);
   for (auto it = firstTransparent; it != items.end(); ++it) it->renderer->drawItem(it->index, ctx);
+  ImageEffect::applyAll(camera);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

@@ -14,6 +14,7 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/PoolerEngineSoundPlayer.h"
 #include "game/Pooler/3D/PoolerShotCamera.h"
+#include "game/Pooler/3D/SeaLookComponentTypes.h"
 #include "game/Pooler/3D/SeaWorldComponentTypes.h"
 #include "game/Pooler/3D/SphereRangeConstraint3D.h"
 #include "game/Pooler/3D/SubAchievement.h"
@@ -30,6 +31,7 @@ namespace game {
 void registerPoolerComponentTypes() {
   registerHudComponentTypes();
   registerSeaWorldComponentTypes();
+  registerSeaLookComponentTypes();
   engine::ComponentTypes::add<Pooler>(
       "Pooler", std::function<void(Pooler&, engine::FieldReader&)>(
                     [](Pooler& p, engine::FieldReader& r) { r.read("frameDebug", p.frameDebug); }));

@@ -95,6 +95,9 @@ class PoolerServices final : public ISeaServices {
   // The aim value of the nearest AI boat (Pooler::calculateShotPredict).
   float shotPredictorData() const override;
   bool isOpenAdvTerrainSonar() const;
+  // Which 3D icons show (Icon3D::run().showMode), set by the advanced sonar.
+  int iconShowMode() const override { return run_.icons.showMode.load(std::memory_order_relaxed); }
+  void setIconShowMode(int mode) override { run_.icons.showMode.store(mode, std::memory_order_relaxed); }
   static void changeMode(int mode);
 
   // ---- the submarine body, for the machine blocks ----

@@ -208,6 +208,13 @@ struct UnderwaterRun {
   float maxLight = 1;
 };
 
+// The 3D icons' filter (Icon3D::run()): which icons show, set by the advanced sonar through the
+// ship services. 0 none, 1 all, 2 tags 1 and 3, 3 tags 1 and 2, other values tag 1 only.
+// Atomic: the sonar block may set it from the grid's worker while the icons read it.
+struct Icon3DRun {
+  std::atomic<int> showMode{0};
+};
+
 // The gun run-scripts' shared aim pitch (ShotShellRS), added to the aim value; 0 until a gun
 // aims.
 struct ShotShellRSRun {
@@ -265,6 +272,7 @@ class SeaRun {
   ElectricPool electricPool;  // the batteries listed at play start
   AISubMonoRun ai;
   UnderwaterRun underwater;
+  Icon3DRun icons;
   ShotShellRSRun shotShell;
   // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
   std::unique_ptr<IRandomSource> random;

@@ -33,6 +33,7 @@
 #include "game/Pooler/Gui/ScientificSelector.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerInput.h"
+#include "game/Pooler/PoolerServices.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
@@ -109,11 +110,13 @@ struct ShowPanels : engine::Component {
 struct BattleView : engine::Component {
   int frames = 0;
   bool placed = false;
+  float depth = 0;  // below 0: the submarine and the boats are held at this height, icons on
   void update() override {
     if (++frames == 2)
       if (game::PoolerUI* ui = game::PoolerUI::instance) ui->changeActivieCamera(3);
     const auto& boats = game::AISubMono::run().aiList;
     game::MainSubmarine* sub = game::MainSubmarine::instance.get();
+    if (depth < 0 && sub) holdAtDepth(*sub, boats);
     if (placed || boats.empty() || !sub) return;
     placed = true;
     const glm::vec3 at = sub->transform()->position();
@@ -126,6 +129,18 @@ struct BattleView : engine::Component {
       camera->transform()->setLocalPosition({-4, -3, -10});
       camera->transform()->setLocalEulerAngles({-4, 22, 0});
     }
+  }
+  void holdAtDepth(game::MainSubmarine& sub, const std::vector<engine::Handle<game::AISubMono>>& boats) {
+    if (game::PoolerServices* services = game::SeaRun::current().services.get()) services->setIconShowMode(1);
+    auto hold = [this](engine::Component& c) {
+      glm::vec3 p = c.transform()->position();
+      p.y = depth;
+      c.transform()->setPosition(p);
+      if (auto* body = c.gameObject()->getComponent<engine::Rigidbody>()) body->setVelocity(glm::vec3(0.0f));
+    };
+    hold(sub);
+    for (const auto& b : boats)
+      if (game::AISubMono* boat = b.get()) hold(*boat);
   }
 };
 
@@ -180,6 +195,14 @@ void battleSea(engine::Runtime& runtime) {
   engine::GameObject::create("battle view")->addComponent<BattleView>();
 }
 
+// The battle at 200 m below the sea line, the advanced sonar's icons on: the boat's icon and
+// distance over the dark water.
+void deepBattleSea(engine::Runtime& runtime) {
+  game::GameSetting::isCreateAi = true;
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("battle view")->addComponent<BattleView>()->depth = -20;
+}
+
 // The assembler with the built-in default submarine loaded as the player's assembly would be.
 void assemblerSubmarine(engine::Runtime& runtime) {
   if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
@@ -226,6 +249,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
   engine::SceneBuilders::add("Pooler/panels", seaPanels);
   engine::SceneBuilders::add("Pooler/battle", battleSea);
+  engine::SceneBuilders::add("Pooler/deep", deepBattleSea);
   engine::SceneBuilders::add("Pooler/torpedo", torpedoSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
   engine::SceneBuilders::add("Assembler/handles", assemblerHandles);

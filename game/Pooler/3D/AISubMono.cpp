@@ -17,6 +17,8 @@
 #include "game/Pooler/3D/DepthCharge3DMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/Torpedo3DMono.h"
+#include "game/Pooler/Gui/Icon3D.h"
+#include "game/Pooler/Gui/RadarPoint.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/IUtils.h"
@@ -224,6 +226,8 @@ void AISubMono::sink() {
       subStabilization ? subStabilization.get() : gameObject()->getComponent<SubStabilization>();
   if (keel) keel->setEnabled(false);
   isSink = true;
+  if (Icon3D* icon = gameObject()->getComponent<Icon3D>()) icon->setIconColor(kSunkIconColor);
+  if (RadarPoint* mark = gameObject()->getComponent<RadarPoint>()) engine::destroy(mark);
   AISubMonoRun& r = run();
   const bool wasCounted = counted_;
   if (counted_) {

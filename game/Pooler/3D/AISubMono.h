@@ -29,8 +29,9 @@ namespace game {
 class AISubMono : public engine::Component {
  public:
   static constexpr const char* kTemplatePrefix = "Prefabs/Pooler/Ships/AIShip";
-  static constexpr int kReady = 300;         // steps before a weapon may fire
-  static constexpr int kSinkDamage = 100;    // sinks above this
+  static constexpr int kReady = 300;       // steps before a weapon may fire
+  static constexpr int kSinkDamage = 100;  // sinks above this
+  static constexpr glm::vec4 kSunkIconColor{0.5f, 0.5f, 0.5f, 1.0f};
   static constexpr float kTurnRange = 1000;  // game metres: no turning closer than this
   static constexpr float kTorpedoRange = 3000, kTorpedoDepthWindow = 30;
   static constexpr float kChargeRange = 500, kChargeMinDepth = 5;

@@ -13,6 +13,7 @@
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
+#include "game/Pooler/Gui/Icon3D.h"
 #include "game/Pooler/SeaRun.h"
 #include "game/Utils/Log/Log.h"
 #include "game/World.h"
@@ -37,6 +38,10 @@ void DepthCharge3DMono::initDepthCharge(glm::vec3 position, glm::vec3 velocity, 
   activityDeep = deep;
   m_isEnemy = isEnemy;
   isPhysicalRun = true;
+  if (Icon3D* icon = gameObject()->getComponent<Icon3D>()) {
+    icon->setIconColor(isEnemy ? iconColor : glm::vec4(0, 1, 0, 1));
+    icon->setIconTag(isEnemy ? 3 : 1);
+  }
   engine::startRoutine(this, armLater());
 }
 

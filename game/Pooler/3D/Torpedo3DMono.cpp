@@ -15,6 +15,7 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/3D/WeaponEffects.h"
+#include "game/Pooler/Gui/Icon3D.h"
 #include "game/Pooler/SeaRun.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Log/Log.h"
@@ -50,6 +51,10 @@ void Torpedo3DMono::initTorpedo(glm::vec3 position, float speed, float angle, bo
   startSpeed = speed;
   engine::startRoutine(this, armLater());
   m_isEnemy = isEnemy;
+  if (Icon3D* icon = gameObject()->getComponent<Icon3D>()) {
+    icon->setIconColor(isEnemy ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
+    icon->setIconTag(isEnemy ? 3 : 1);
+  }
 }
 
 void Torpedo3DMono::setAngle(float angle) { transform()->setLocalEulerAngles({0, angle - 90, 0}); }
