@@ -13,8 +13,8 @@
 namespace engine::ui {
 namespace {
 constexpr const char* kDisc = "ui/colorwheel/disc";
-constexpr const char* kRamp = "ui/colorwheel/ramp";    // black to white
-constexpr const char* kFade = "ui/colorwheel/fade";    // clear to white
+constexpr const char* kRamp = "ui/colorwheel/ramp";  // black to white
+constexpr const char* kFade = "ui/colorwheel/fade";  // clear to white
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }

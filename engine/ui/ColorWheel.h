@@ -14,7 +14,9 @@
 
 namespace engine::ui {
 
-class ColorWheel : public Component, public PointerDownHandler, public DragHandler,
+class ColorWheel : public Component,
+                   public PointerDownHandler,
+                   public DragHandler,
                    public InitializePotentialDragHandler {
  public:
   enum class Part { None, Disc, Value, Alpha };

@@ -10,7 +10,8 @@ void AssemblerColorSelector::awake() { instance = this; }
 
 void AssemblerColorSelector::start() {
   engine::GameObject& o = *gameObject();
-  const std::function<void()> handlers[] = {[this] { onConfirmButtonClick(); }, [this] { onCancelButtonClick(); }};
+  const std::function<void()> handlers[] = {[this] { onConfirmButtonClick(); },
+                                            [this] { onCancelButtonClick(); }};
   for (int i = 0; i < 2 && i + 1 < o.childCount(); ++i)
     if (auto* b = o.child(i + 1)->getComponent<engine::ui::Button>()) b->onClick.addListener(handlers[i]);
   show(isShow);

@@ -44,13 +44,15 @@ AttributeSelector::AttributeSelector(engine::GameObject* section) {
   instance = this;
   if (section) {
     const std::function<void()> handlers[] = {
-        [this] { onDeleteButtonClick(); },      [this] { onMultSelectButtonClick(); },
+        [this] { onDeleteButtonClick(); },       [this] { onMultSelectButtonClick(); },
         [this] { onCancelSelectButtonClick(); }, [this] { onCancelMirrorButtonClick(); },
-        [this] { onGroupButtonClick(); },       [this] { onUngroupButtonClick(); },
-        [this] { onParentButtonClick(); },      [this] { onUnParentButtonClick(); }};
+        [this] { onGroupButtonClick(); },        [this] { onUngroupButtonClick(); },
+        [this] { onParentButtonClick(); },       [this] { onUnParentButtonClick(); }};
     for (int i = 0; i < 8 && i + 1 < section->childCount(); ++i)
-      if (auto* b = section->child(i + 1)->getComponent<engine::ui::Button>()) b->onClick.addListener(handlers[i]);
-    if (section->childCount() > 2) multButton = section->child(2)->getComponent<Vornak::ISwitchImageTextButton>();
+      if (auto* b = section->child(i + 1)->getComponent<engine::ui::Button>())
+        b->onClick.addListener(handlers[i]);
+    if (section->childCount() > 2)
+      multButton = section->child(2)->getComponent<Vornak::ISwitchImageTextButton>();
   }
   engine::handles::Selection::multiSelect = false;
   updateMultButtonImage();

@@ -26,7 +26,8 @@ DpartsEngine* container() {
 }
 
 void wire(engine::GameObject* o, std::function<void()> action) {
-  if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener(std::move(action));
+  if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr)
+    b->onClick.addListener(std::move(action));
 }
 
 engine::GameObject* childNamed(engine::GameObject* parent, const std::string& name) {
@@ -51,8 +52,8 @@ AttributeTransform::AttributeTransform(engine::GameObject* section) {
   instance = this;
   if (section) {
     const std::function<void()> handlers[] = {
-        [this] { rotation({1, 0, 0}); }, [this] { rotation({0, 1, 0}); }, [this] { rotation({0, 0, 1}); },
-        [this] { center({0, 0, 1}); },   [this] { center({1, 0, 0}); },   [this] { center({0, 1, 0}); },
+        [this] { rotation({1, 0, 0}); }, [this] { rotation({0, 1, 0}); },  [this] { rotation({0, 0, 1}); },
+        [this] { center({0, 0, 1}); },   [this] { center({1, 0, 0}); },    [this] { center({0, 1, 0}); },
         [this] { onCopyButtonClick(); }, [this] { onMirrorButtonClick(); }};
     for (int i = 0; i < 8 && i + 1 < section->childCount(); ++i) wire(section->child(i + 1), handlers[i]);
     wire(childNamed(section, "copy x"), [this] { onAlignmentButtonClick(0); });
@@ -78,7 +79,8 @@ void AttributeTransform::rotation(glm::vec3 axis) {
   const std::vector<engine::GameObject*> objects = liveSelection();
   if (objects.empty() || !IRT::Undo) return;
   if (objects.size() == 1) {
-    recordedMove(objects, [axis](engine::GameObject& o) { o.transform()->rotate(axis, 90.0f, engine::Space::Self); });
+    recordedMove(objects,
+                 [axis](engine::GameObject& o) { o.transform()->rotate(axis, 90.0f, engine::Space::Self); });
     return;
   }
   glm::vec3 c(0.0f);
@@ -86,7 +88,8 @@ void AttributeTransform::rotation(glm::vec3 axis) {
   c /= static_cast<float>(objects.size());
   engine::Transform* parent = objects.front()->transform()->parent();
   const glm::vec3 pivot = parent ? parent->transformPoint(c) : c;
-  recordedMove(objects, [axis, pivot](engine::GameObject& o) { o.transform()->rotateAround(pivot, axis, 90.0f); });
+  recordedMove(objects,
+               [axis, pivot](engine::GameObject& o) { o.transform()->rotateAround(pivot, axis, 90.0f); });
 }
 
 void AttributeTransform::center(glm::vec3 axis) {
@@ -160,7 +163,8 @@ void AttributeTransform::onAlignmentButtonClick(int axis) {
 
 void AttributeTransform::onSetPlaneButtonClick() {
   engine::GameObject* active = IRT::Selection ? IRT::Selection->activeObject() : nullptr;
-  if (Assembler* a = Assembler::instance.get(); a && active) a->setPlaneOffset(active->transform()->position().y);
+  if (Assembler* a = Assembler::instance.get(); a && active)
+    a->setPlaneOffset(active->transform()->position().y);
 }
 
 void AttributeTransform::onMassCenterUpClick() {

@@ -40,15 +40,16 @@ DpartAttribute::DpartAttribute(engine::GameObject* panel, engine::GameObject* ar
   if (panel) dpartAttributeTrans = dynamic_cast<engine::ui::RectTransform*>(panel->transform());
   if (arrow) {
     smallArrowImage = arrow->getComponent<engine::ui::Image>();
-    if (auto* b = arrow->getComponent<engine::ui::Button>()) b->onClick.addListener([this] { onSmallArrowClick(); });
+    if (auto* b = arrow->getComponent<engine::ui::Button>())
+      b->onClick.addListener([this] { onSmallArrowClick(); });
   }
   selector = std::make_unique<AttributeSelector>(childNamed(panel, "selector"));
   transform = std::make_unique<AttributeTransform>(childNamed(panel, "transform"));
   if (IRT::Selection)
-    IRT::Selection->subscribe([this, alive = std::weak_ptr<bool>(alive_)](
-                                  const engine::handles::Selection::Objects& deselected) {
-      if (!alive.expired()) RuntimeSelection_SelectionChanged(deselected);
-    });
+    IRT::Selection->subscribe(
+        [this, alive = std::weak_ptr<bool>(alive_)](const engine::handles::Selection::Objects& deselected) {
+          if (!alive.expired()) RuntimeSelection_SelectionChanged(deselected);
+        });
   show(false);
 }
 
@@ -63,7 +64,8 @@ void DpartAttribute::show(bool on) {
     i->setSprite(engine::ui::Image::loadSprite(std::string("Assembler/small-arrow/") + (on ? "1" : "0")));
 }
 
-void DpartAttribute::RuntimeSelection_SelectionChanged(const engine::handles::Selection::Objects& deselected) {
+void DpartAttribute::RuntimeSelection_SelectionChanged(
+    const engine::handles::Selection::Objects& deselected) {
   // Parts that left the selection stop selecting, also when nothing is active any more (the
   // parts' own hook only looks at a selection that has an active object).
   for (const engine::Handle<engine::GameObject>& o : deselected)

@@ -31,11 +31,16 @@ std::string cubes(const std::vector<Cube>& list) {
   game::Json file = game::Json::object();
   game::Json parts = game::Json::object();
   for (size_t i = 0; i < list.size(); ++i)
-    parts[std::to_string(i)] = game::Json{{"id", 0},         {"uid", static_cast<int>(i)},
-                                          {"mat", "normal"}, {"pos", list[i].pos},
-                                          {"rot", "0^0^0"},  {"sca", "1^1^1"},
-                                          {"m", 0},          {"col1", list[i].col1},
-                                          {"col2", "7A8085"}, {"linked", "start"},
+    parts[std::to_string(i)] = game::Json{{"id", 0},
+                                          {"uid", static_cast<int>(i)},
+                                          {"mat", "normal"},
+                                          {"pos", list[i].pos},
+                                          {"rot", "0^0^0"},
+                                          {"sca", "1^1^1"},
+                                          {"m", 0},
+                                          {"col1", list[i].col1},
+                                          {"col2", "7A8085"},
+                                          {"linked", "start"},
                                           {"meshPoint", "null"}};
   file["dparts"] = parts;
   file["count"] = static_cast<int>(list.size());
@@ -63,7 +68,9 @@ class AssemblerPanels : public assembler_test::AssemblerDesk {
     IRT::Selection->setObjects(std::move(list));
   }
   void press(const std::string& button) { click("Canvas/dparts attribute/" + button); }
-  bool isAt(const std::string& path, glm::vec2 where) const { return glm::distance(anchored(path), where) < 1e-3f; }
+  bool isAt(const std::string& path, glm::vec2 where) const {
+    return glm::distance(anchored(path), where) < 1e-3f;
+  }
   glm::vec2 anchored(const std::string& path) const {
     return dynamic_cast<engine::ui::RectTransform*>(find(path)->transform())->anchoredPosition();
   }
@@ -90,7 +97,7 @@ TEST_F(AssemblerPanels, TheLinkButtonsKeepLinksOneWayAndUnlinkTakesOneOrAll) {
   const Step steps[] = {
       {{0, 1, 2}, "selector/link", {b, c}, {}},
       {{1, 0}, "selector/link", {c}, {a}},  // B → A takes B out of A's links
-      {{0, 1}, "selector/link", {b}, {}},  // and A → B again takes A out of B's
+      {{0, 1}, "selector/link", {b}, {}},   // and A → B again takes A out of B's
       {{0, 2}, "selector/link", {c}, {}},   // a new link of A replaces its old ones
       {{0}, "selector/unlink", {}, {}},
   };
@@ -326,8 +333,13 @@ TEST_F(AssemblerPanels, TheUsedColoursKeepTheFiveLastDistinctNewestFirst) {
 }
 
 TEST_F(AssemblerPanels, SevenLoadedColoursLeaveTheLastFive) {
-  openCubes({{"0^0^0", "110000"}, {"1^0^0", "220000"}, {"2^0^0", "330000"}, {"3^0^0", "440000"},
-             {"4^0^0", "550000"}, {"5^0^0", "660000"}, {"6^0^0", "770000"}});
+  openCubes({{"0^0^0", "110000"},
+             {"1^0^0", "220000"},
+             {"2^0^0", "330000"},
+             {"3^0^0", "440000"},
+             {"4^0^0", "550000"},
+             {"5^0^0", "660000"},
+             {"6^0^0", "770000"}});
   const auto& used = game::AttributeColor::instance->usedColors();
   // Each part brings its two slots; the shared grey is pushed out and comes back with the sixth.
   const float expected[] = {0x44, 0x55, 0x66, 0x7A, 0x77};
