@@ -85,7 +85,8 @@ void SpotLightRS::update() {
     light->setRange(static_cast<float>(sub.lightLevel) * 10.0f);
     light->setColor(glm::vec3(sub.lightColor));
   }
-  if (engine::MeshRenderer* beam = lightBeam.get()) beam->setEnabled(GameSetting::renderLightbeam && sub.lightLevel > 1);
+  if (engine::MeshRenderer* beam = lightBeam.get())
+    beam->setEnabled(GameSetting::renderLightbeam && sub.lightLevel > 1);
   setOpen(sub.lightLevel);
 }
 

@@ -23,7 +23,7 @@ class PointLightRS : public RunScript {
 
 class SpotLightRS : public RunScript {
  public:
-  engine::Handle<engine::Light> spotLight;          // template
+  engine::Handle<engine::Light> spotLight;         // template
   engine::Handle<engine::MeshRenderer> lightBeam;  // the visible cone, template
   int lightPropertyId = 0;
 

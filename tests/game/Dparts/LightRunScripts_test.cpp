@@ -71,7 +71,8 @@ TEST(LightRS, TheAssemblerShowsAWhiteLightTheBuilderNoneAndBothSetOpen) {
     int mode;
     bool lightOn;
   };
-  for (const Case& c : {Case{game::World::GameMode_Assembler, true}, Case{game::World::GameMode_Builder, false}}) {
+  for (const Case& c :
+       {Case{game::World::GameMode_Assembler, true}, Case{game::World::GameMode_Builder, false}}) {
     SCOPED_TRACE(c.mode);
     Lamps l(c.mode);
     l.point->pointLight->setColor({1, 0, 0});
