@@ -100,7 +100,8 @@ void AttributeAlign::initialized() {
   if (partsGos.empty()) return;
   NOrgPos.clear();
   for (engine::GameObject* o : live(partsGos)) NOrgPos.push_back(o->transform()->position());
-  if (engine::ui::Text* t = needAlignGoText.get()) t->setText(ILang::get("part") + ":" + names(live(partsGos)));
+  if (engine::ui::Text* t = needAlignGoText.get())
+    t->setText(ILang::get("part") + ":" + names(live(partsGos)));
   if (AttributeSelector::instance) AttributeSelector::instance->cancelMultSelect();
   show(true);
 }
@@ -109,7 +110,8 @@ void AttributeAlign::show(bool on) {
   isShow = on;
   if (!on) {
     targetsGos.clear();
-    if (engine::ui::Text* t = targetAlignGoText.get()) t->setText(ILang::get("target") + ":" + ILang::get("bind0"));
+    if (engine::ui::Text* t = targetAlignGoText.get())
+      t->setText(ILang::get("target") + ":" + ILang::get("bind0"));
   }
   if (auto* r = panel_ ? dynamic_cast<engine::ui::RectTransform*>(panel_->transform()) : nullptr)
     r->setAnchoredPosition(on ? position_ : kHidden);
@@ -119,7 +121,8 @@ void AttributeAlign::OnSelectionChanged() {
   if (!isShow || !IRT::Selection) return;
   targetsGos = IRT::Selection->objects();
   if (targetsGos.empty()) return;
-  if (engine::ui::Text* t = targetAlignGoText.get()) t->setText(ILang::get("target") + ":" + names(live(targetsGos)));
+  if (engine::ui::Text* t = targetAlignGoText.get())
+    t->setText(ILang::get("target") + ":" + names(live(targetsGos)));
   startAlign();
 }
 

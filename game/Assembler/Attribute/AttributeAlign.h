@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/core/Geometry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
 #include "engine/handles/Selection.h"
 #include "engine/ui/Text.h"
