@@ -39,6 +39,8 @@ const Extra kExtras[] = {
     {.id = 93, .cells = {1.0f, 7.2f, 0}},                      // 18 cardan_joint_2 on the sail
     {.id = 90, .cells = {-6.0f, 0.2f, 0}, .rot = {0, 90, 0}},  // 19 telescopic_rod_1 at the bow
     {.id = 91, .cells = {5.0f, 3.2f, -1.2f}},                  // 20 magnetic_connector
+    {.id = 68, .cells = {-1.0f, 3.4f, 1.6f}},                  // 21 turret_3
+    {.id = 59, .cells = {2.5f, 3.2f, 1.6f}},                   // 22 light_spot_1
 };
 
 std::optional<std::string> jointsAssembly() {
