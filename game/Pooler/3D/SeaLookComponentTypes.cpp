@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/FieldReader.h"
+#include "game/Pooler/3D/HideWhenOutOfCameraRange.h"
 #include "game/Pooler/3D/SubFoam.h"
 #include "game/Pooler/3D/Underwater.h"
 #include "game/Pooler/3D/UnderwaterEffect.h"
@@ -47,6 +48,14 @@ void registerSeaLookComponentTypes() {
     r.read("intervalTime", s.intervalTime);
   });
   add<SubFoam>("SubFoam");
+  add<HideWhenOutOfCameraRange>("HideWhenOutOfCameraRange", [](HideWhenOutOfCameraRange& h, FieldReader& r) {
+    r.read("distanceThreshold", h.distanceThreshold);
+    int method = static_cast<int>(h.hideMethod);
+    if (r.read("hideMethod", method))
+      h.hideMethod = method == 1 ? HideMethod::SwitchLayer : HideMethod::DisableRenderer;
+    r.read("hiddenLayer", h.hiddenLayer);
+    r.read("useBoundsCenter", h.useBoundsCenter);
+  });
 }
 
 }  // namespace game

@@ -57,7 +57,8 @@ void SubFoamSpawn::fixedUpdate() {
   glm::vec3 v(0.0f);
   if (const engine::Rigidbody* body = MainSubmarine::rigidbody()) v = body->velocity();
   v.y = 0;
-  r.angle = glm::length(v) > 1e-5f ? glm::degrees(std::acos(std::clamp(-glm::normalize(v).z, -1.0f, 1.0f))) : 0.0f;
+  r.angle =
+      glm::length(v) > 1e-5f ? glm::degrees(std::acos(std::clamp(-glm::normalize(v).z, -1.0f, 1.0f))) : 0.0f;
   const float speed = MainSubmarine::run().speed;
   r.enableEmission = speed > kMinSpeed;
   r.startSpeed = startSpeedFor(speed);
@@ -106,8 +107,8 @@ engine::Routine SubFoam::follow() {
     const float r = 0.01f * std::clamp(MainSubmarine::run().speed, 0.0f, 50.0f);
     glm::vec3 s(1, 0, 0);
     if (const MainSubmarine* sub = MainSubmarine::instance.get()) s = sub->transform()->right();
-    transform()->setPosition(
-        {f.frontPoint.x + uniform(r) + s.x * offsetX, s.y * offsetX, f.frontPoint.z + uniform(r) + s.z * offsetX});
+    transform()->setPosition({f.frontPoint.x + uniform(r) + s.x * offsetX, s.y * offsetX,
+                              f.frontPoint.z + uniform(r) + s.z * offsetX});
     transform()->setEulerAngles({0, f.angle, 0});
     if (engine::ParticleSystem* ps = particleSystem.get()) {
       if (f.enableEmission)

@@ -21,15 +21,17 @@ class SubFoamSpawn : public engine::Component {
  public:
   static SubFoamRun& run() { return SeaRun::current().foam; }
 
-  static constexpr float kSpacing = 0.2f;    // between two emitters along the hull
-  static constexpr int kFrontEmitters = 3;   // laid at the front point before the row
-  static constexpr float kMinSpeed = 0.5f;   // no foam at or below
+  static constexpr float kSpacing = 0.2f;   // between two emitters along the hull
+  static constexpr int kFrontEmitters = 3;  // laid at the front point before the row
+  static constexpr float kMinSpeed = 0.5f;  // no foam at or below
   static constexpr float kMaxStartSpeed = 0.02f;
   static constexpr int kFoamLayer = 8;
 
   // Emitters a hull of half-length ex gets: the front ones and one per 0.2 of its length.
   static int emitterCount(float ex) { return kFrontEmitters + static_cast<int>(2 * ex / kSpacing); }
-  static float startSpeedFor(float speed) { return speed * 0.01f < kMaxStartSpeed ? speed * 0.01f : kMaxStartSpeed; }
+  static float startSpeedFor(float speed) {
+    return speed * 0.01f < kMaxStartSpeed ? speed * 0.01f : kMaxStartSpeed;
+  }
 
   std::string foam_normal = "Prefabs/Pooler/Effects/foam_normal";
   std::string foam_wave = "Prefabs/Pooler/Effects/foam_wave";
