@@ -15,7 +15,8 @@ namespace {
 
 void collect(engine::Transform* t, std::vector<engine::Handle<engine::Transform>>& out) {
   out.emplace_back(t);
-  for (int i = 0; i < t->gameObject()->childCount(); ++i) collect(t->gameObject()->child(i)->transform(), out);
+  for (int i = 0; i < t->gameObject()->childCount(); ++i)
+    collect(t->gameObject()->child(i)->transform(), out);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void HideWhenOutOfCameraRange::start() {
   _mainCamera = camera;
   if (hideMethod == HideMethod::SwitchLayer && camera->drawsLayer(hiddenLayer))
     Log::input().warn("[HideWhenOutOfCameraRange] 相机当前渲染隐藏Layer(" + std::to_string(hiddenLayer) +
-                         ")！请在相机的Culling Mask中取消勾选该Layer");
+                      ")！请在相机的Culling Mask中取消勾选该Layer");
   collect(transform(), _allTransforms);
   for (const auto& h : _allTransforms) {
     engine::Transform* t = h.get();

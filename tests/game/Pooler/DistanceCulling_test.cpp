@@ -48,8 +48,10 @@ TEST_F(Culling, ShownAtTheThresholdHiddenJustBeyondByRenderersOrLayer) {
     HideMethod method;
     bool hidden;
   };
-  for (const Case c : {Case{350, HideMethod::DisableRenderer, false}, {350.01f, HideMethod::DisableRenderer, true},
-                       {350, HideMethod::SwitchLayer, false}, {350.01f, HideMethod::SwitchLayer, true}}) {
+  for (const Case c : {Case{350, HideMethod::DisableRenderer, false},
+                       {350.01f, HideMethod::DisableRenderer, true},
+                       {350, HideMethod::SwitchLayer, false},
+                       {350.01f, HideMethod::SwitchLayer, true}}) {
     HideWhenOutOfCameraRange* h = object({0, 0, c.distance}, {0, 0, 0}, c.method);
     frame();
     SCOPED_TRACE(c.distance);
