@@ -1,7 +1,7 @@
 // The game executable: sets up the engine, registers the game and runs the first scene.
 //   app                       opens the window and runs until it is closed
 //   app --headless --frames N runs N frames without a window
-//   app --scene NAME          starts in that scene (e.g. Pooler) instead of the builder
+//   app --scene NAME          starts in that scene (e.g. Builder) instead of the main menu
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,8 +20,7 @@ namespace {
 struct Options {
   int frames = -1;  // -1: until the player quits
   bool headless = false;
-  // Until the app shell's consent and menu screens exist, the game starts in the builder.
-  std::string scene = "Builder";
+  std::string scene = "Menu";
 };
 
 Options parse(int argc, char** argv) {

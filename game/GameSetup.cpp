@@ -13,6 +13,7 @@
 #include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
+#include "game/Menu/MenuComponentTypes.h"
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
@@ -35,6 +36,7 @@ void registerGame(engine::Runtime&) {
   registerBuilderComponentTypes();
   registerObjImport();
   registerAssemblerComponentTypes();
+  registerMenuComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 

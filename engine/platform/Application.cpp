@@ -59,6 +59,36 @@ bool openUrl(std::string_view url) {
   return true;
 }
 
+std::string fileUrl(const std::filesystem::path& absolutePath) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : absolutePath.string()) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+bool openFolder(const std::filesystem::path& folder, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  std::error_code ec;
+  if (folder.empty()) return fail("no folder given");
+  const std::filesystem::path full =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec);
+  if (ec || !std::filesystem::is_directory(full, ec)) return fail(folder.string() + " is not a folder");
+  const std::string url = fileUrl(full);
+  if (!launch({"xdg-open", url})) return fail("cannot start xdg-open for " + url);
+  return true;
+}
+
 void quit() {
   if (Runtime* rt = Runtime::currentOrNull()) rt->requestQuit();
 }

@@ -1,5 +1,6 @@
 // Leaving the game and handing links to the desktop.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,12 @@ namespace engine::platform {
 // handler as one argument, never through a shell; other schemes, control characters and spaces
 // are refused (false, with a log line).
 bool openUrl(std::string_view url);
+// Opens a folder of this machine in the desktop's file manager: the one local link handed out,
+// "file://" + the folder's absolute path, percent-encoded. An empty path or one that is not an
+// existing folder is refused; the reason is in `error`.
+bool openFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+// "file://" + path with every byte outside the unreserved set and "/" percent-encoded.
+std::string fileUrl(const std::filesystem::path& absolutePath);
 // Ends the real-time loop of the current Runtime after this frame.
 void quit();
 

@@ -14,10 +14,14 @@
 #include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/AssemblerLoader.h"
 #include "game/Assembler/AssemblerMenu.h"
+#include "game/Assembler/AssemblerPCInput.h"
 #include "game/Assembler/AssemblerPlaceMode.h"
 #include "game/Assembler/AssemblerRuntimeBander.h"
 #include "game/Assembler/AssemblerSenceSelector.h"
 #include "game/Assembler/AssemblerSetting.h"
+#include "game/Assembler/Attribute/AttributeSelector.h"
+#include "game/Assembler/Attribute/AttributeTransform.h"
+#include "game/Assembler/Attribute/DpartAttribute.h"
 #include "game/Assembler/IRT.h"
 #include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Builder/Builder.h"
@@ -132,6 +136,18 @@ void Assembler::awake() {
     IRT::forgetAll();
   });
 
+  dpartAttribute =
+      std::make_unique<DpartAttribute>(find("Canvas/dparts attribute"), find("Canvas/selector small arrow"));
+  AssemblerInput::onPlaced = [] {
+    if (DpartAttribute::instance) DpartAttribute::instance->show(true);
+  };
+  AssemblerPCInput::onEscape = [] {
+    if (AttributeSelector::instance) AttributeSelector::instance->cancelSelect(true);
+  };
+  AssemblerPCInput::onDelete = [] {
+    if (AttributeSelector::instance) AttributeSelector::instance->onDeleteButtonClick();
+  };
+
   assemblerMenu = std::make_unique<AssemblerMenu>(*this, find("Canvas/menu"));
   assemblerSetting = std::make_unique<AssemblerSetting>(find("Canvas/setting"));
   loadSelector = std::make_unique<AssemblerLoader>(find("Canvas/dparts load selector"));
@@ -164,6 +180,9 @@ void Assembler::update() {
 void Assembler::onDestroy() {
   if (instance.get() != this) return;
   instance = {};
+  AssemblerInput::onPlaced = {};
+  AssemblerPCInput::onEscape = {};
+  AssemblerPCInput::onDelete = {};
 }
 
 // ---- files -------------------------------------------------------------------------------
@@ -311,7 +330,10 @@ void Assembler::setPlaneOffset(float y) {
 
 void Assembler::setMassOffset(float y) { massOffset = y; }
 
-void Assembler::setScaleRatio(float ratio) { scaleRatio = std::clamp(ratio, kMinScaleRatio, kMaxScaleRatio); }
+void Assembler::setScaleRatio(float ratio) {
+  scaleRatio = std::clamp(ratio, kMinScaleRatio, kMaxScaleRatio);
+  if (AttributeTransform::instance) AttributeTransform::instance->UpdateScaleRatioText();
+}
 
 void Assembler::changePlaceMode(int mode) {
   changePlaceMode(mode, ILang::get("assmode" + std::to_string(mode)));

@@ -23,6 +23,7 @@
 namespace game {
 
 class AssemblerLoader;
+class DpartAttribute;
 class AssemblerMenu;
 class AssemblerPlaceMode;
 class AssemblerRuntimeBander;
@@ -60,8 +61,9 @@ class Assembler : public engine::Component {
   static float scaleRatio;  // always within 1 to 3
 
   DpartsManager* dpartsManager = nullptr;
-  std::unique_ptr<DpartsEngine> dpartsEngine;  // the scene's parts, on World::dpartParentObject
-  std::unique_ptr<IRT> irt;                    // the transform-handle toolkit's bridge
+  std::unique_ptr<DpartsEngine> dpartsEngine;      // the scene's parts, on World::dpartParentObject
+  std::unique_ptr<IRT> irt;                        // the transform-handle toolkit's bridge
+  std::unique_ptr<DpartAttribute> dpartAttribute;  // the part panel; goes before the toolkit
   std::unique_ptr<AssemblerPlaceMode> assemblerPlaceMode;
   std::unique_ptr<AssemblerRuntimeBander> assemblerRuntimeBander;
   std::unique_ptr<AssemblerMenu> assemblerMenu;

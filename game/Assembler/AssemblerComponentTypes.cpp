@@ -4,12 +4,15 @@
 
 #include "engine/effects/Outline.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/ui/ColorWheel.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/AssemblerCamera.h"
 #include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/AssemblerPCInput.h"
 #include "game/Assembler/AssemblerSprites.h"
+#include "game/Assembler/Attribute/AssemblerColorSelector.h"
+#include "game/Assembler/Attribute/AttributeColor.h"
 #include "game/Assembler/RenderSetting.h"
 #include "game/Dparts/DpartChild.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
@@ -49,6 +52,21 @@ void registerAssemblerComponentTypes() {
   engine::ComponentTypes::add<RenderSetting>(
       "RenderSetting",
       std::function<void(RenderSetting&, engine::FieldReader&)>([](RenderSetting&, engine::FieldReader&) {}));
+  engine::ComponentTypes::add<AttributeColor>("AttributeColor",
+                                              std::function<void(AttributeColor&, engine::FieldReader&)>(
+                                                  [](AttributeColor& c, engine::FieldReader& r) {
+                                                    r.ref("part1", c.part1);
+                                                    r.ref("part2", c.part2);
+                                                    r.ref("userdColorGridTrans", c.userdColorGridTrans);
+                                                    r.ref("materialsGridTrans", c.materialsGridTrans);
+                                                  }));
+  engine::ComponentTypes::add<AssemblerColorSelector>(
+      "AssemblerColorSelector",
+      std::function<void(AssemblerColorSelector&, engine::FieldReader&)>(
+          [](AssemblerColorSelector& s, engine::FieldReader& r) { r.ref("wheel", s.wheel); }));
+  engine::ComponentTypes::add<engine::ui::ColorWheel>(
+      "ColorWheel", std::function<void(engine::ui::ColorWheel&, engine::FieldReader&)>(
+                        [](engine::ui::ColorWheel&, engine::FieldReader&) {}));
   // The render settings exist in this build: the pause menu offers them.
   PoolerMenu::showRenderSetting = &RenderSetting::showPanel;
 }

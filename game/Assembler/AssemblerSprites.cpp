@@ -159,7 +159,23 @@ std::vector<Icon> icons() {
     const float frame = std::abs(box(p, {0.55f, 0.55f})) - 0.05f;
     return unite(frame, cut(box(p, {0.55f, 0.55f}), box(p, {0.3f, 0.3f})));
   };
-  return {{"assembler/placeMode/0", centre, false},
+  // Multi-select: two stacked squares, lit while on.
+  const Shape multi = [](glm::vec2 p) {
+    return unite(std::abs(box(p - glm::vec2(-0.15f, 0.15f), {0.35f, 0.35f})) - 0.05f,
+                 box(p - glm::vec2(0.2f, -0.2f), {0.35f, 0.35f}));
+  };
+  // The panel's handle: a chevron pointing out (hidden) or in (shown).
+  const auto chevron = [](float dir) {
+    return Shape([dir](glm::vec2 p) {
+      return unite(line(p, {-0.25f * dir, 0.5f}, {0.25f * dir, 0.0f}, 0.08f),
+                   line(p, {0.25f * dir, 0.0f}, {-0.25f * dir, -0.5f}, 0.08f));
+    });
+  };
+  return {{"assembler/select-contor/3", multi, false},
+          {"assembler/select-contor/6", multi},
+          {"Assembler/small-arrow/0", chevron(-1.0f), false},
+          {"Assembler/small-arrow/1", chevron(1.0f)},
+          {"assembler/placeMode/0", centre, false},
           {"assembler/placeMode/1", centre},
           {"assembler/placeMode/2", mirror, false},
           {"assembler/placeMode/3", mirror},

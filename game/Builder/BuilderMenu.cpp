@@ -32,13 +32,16 @@ BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans)
     listen(rectTrans, "Clear map", [this] { onClearMapClick(); });
     listen(rectTrans, "Setting", [this] { onSettingClick(); });
     listen(rectTrans, "Assembler", [this] { onAssemblerClick(); });
-    // Their screens (upload panel, wiki, main menu) are not in this build: the column closes up
-    // over them.
-    const std::pair<const char*, bool> rows[] = {
-        {"Resume game", true},  {"Clear map", true},
-        {"Share", false},       {"Assembler", Pooler::hasScene(Assembler::curScenceName)},
-        {"Open wiki", false},   {"Setting", true},
-        {"Back to menu", false}};
+    listen(rectTrans, "Back to menu", [this] { onBackToMenuClick(); });
+    // Their screens (upload panel, wiki) are not in this build, nor perhaps a scene's: the
+    // column closes up over them.
+    const std::pair<const char*, bool> rows[] = {{"Resume game", true},
+                                                 {"Clear map", true},
+                                                 {"Share", false},
+                                                 {"Assembler", Pooler::hasScene(Assembler::curScenceName)},
+                                                 {"Open wiki", false},
+                                                 {"Setting", true},
+                                                 {"Back to menu", Pooler::hasScene("menu")}};
     std::vector<std::pair<engine::GameObject*, bool>> column;
     for (const auto& [name, usable] : rows) column.emplace_back(rectTrans->find(name), usable);
     closeUpButtonColumn(dynamic_cast<engine::ui::RectTransform*>(rectTrans->transform()), column);
@@ -66,6 +69,11 @@ void BuilderMenu::onAssemblerClick() {
   Assembler::IS_FORM_POOLER = false;
   Assembler::IS_LOAD_LAST = false;
   engine::SceneManager::get().loadScene(Assembler::curScenceName);
+}
+
+void BuilderMenu::onBackToMenuClick() {
+  if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->show("Loading");
+  engine::SceneManager::get().loadScene("menu");
 }
 
 void BuilderMenu::onSettingClick() {

@@ -22,6 +22,7 @@ class BuilderMenu {
   void onSettingClick();
   // Leaves for the assembler on a fresh assembly (not "Last Ship").
   void onAssemblerClick();
+  void onBackToMenuClick();
 
   engine::Handle<engine::ui::Text> SettingText;  // "Canvas/menu/Setting/Text"
 

@@ -86,6 +86,12 @@ void DpartsEngine::deleteDpart(int identifyId) {
   part->clear();
 }
 
+std::unique_ptr<Dpart> DpartsEngine::takeDpart(Dpart& dpart) {
+  const int id = dpart.getIdentifyId();
+  if (id < 0 || id >= static_cast<int>(dpartArr.size()) || dpartArr[id].get() != &dpart) return nullptr;
+  return std::move(dpartArr[id]);
+}
+
 void DpartsEngine::removeAllDpart() {
   for (auto& slot : dpartArr)
     if (slot) {

@@ -36,6 +36,9 @@ class DpartsEngine {
   // Empties the part's slot and clears it. A part that is not in its slot is left alone.
   void deleteDpart(Dpart& dpart);
   void deleteDpart(int identifyId);
+  // Empties the part's slot and hands the part over (a group takes its children); null when the
+  // part is not in its slot.
+  std::unique_ptr<Dpart> takeDpart(Dpart& dpart);
   // Clears every stored part and empties its slot, in slot order.
   void removeAllDpart();
   // The model objects of the stored parts in slot order, packed from index 0 of an array as long

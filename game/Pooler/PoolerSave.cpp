@@ -1,10 +1,13 @@
 // The career save of the running ship and the way out of the sea scene. An exit stops and
 // joins the worker before anything is saved, so the save reads cells no other thread touches.
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Blocks/BlockSaveRecord.h"
@@ -97,7 +100,18 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
 }
 
 bool Pooler::hasScene(const std::string& scene) {
-  return !engine::Resources::fileFor("Scenes/" + scene, engine::ResourceKind::Json).empty();
+  if (!engine::Resources::fileFor("Scenes/" + scene, engine::ResourceKind::Json).empty()) return true;
+  // Scene names match without regard to case, as the scene manager loads them ("menu", "builder").
+  auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+  };
+  const std::string wanted = lower(scene);
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(engine::platform::resourcesPath() / "Scenes", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".json" && lower(it->path().stem().string()) == wanted) return true;
+  return false;
 }
 
 bool Pooler::exitScene(const std::string& scene, const std::function<void()>& steps) {

@@ -564,10 +564,25 @@ PartDesign propeller(int n) {
     d.meshes.push_back(mesh("blades", {repeat(prism(slim, 0.07f, {}, {0, 75, 0}), 2, 0)}, kTrim));
   }
   // The shaft lies along X: unturned, the screw pushes towards -X, the hull's nose.
-  d.runScripts = {selector("Stop"), Json{{"type", "PropellerRS"},
-                                         {"propellerTrans", "blades"},
-                                         {"isAirscrew", n == 3},
-                                         {"forwardAxis", {1, 0, 0}}}};
+  Json script{{"type", "PropellerRS"},
+              {"propellerTrans", "blades"},
+              {"isAirscrew", n == 3},
+              {"forwardAxis", {1, 0, 0}}};
+  if (n != 3) script["backBubble"] = "bubbles";
+  d.runScripts = {selector("Stop"), script};
+  // Wake bubbles behind a water screw (it pushes the water towards +X), rising as they fade.
+  if (n != 3)
+    d.effects.push_back(Json{{"name", "bubbles"},
+                             {"transform", {{"pos", {(n == 2 ? 0.8f : 0.6f) * kCell, 0, 0}}}},
+                             {"components", Json::array({Json{{"type", "ParticleSystem"},
+                                                              {"emissionRate", 0},
+                                                              {"shapeRadius", 0.2f * kCell},
+                                                              {"startSpeed", 0.3f * kCell},
+                                                              {"startLifetime", 1.5},
+                                                              {"startSize", 0.25f * kCell},
+                                                              {"startColor", {0.9, 0.97, 1.0, 0.5}},
+                                                              {"gravity", {0, 0.4f * kCell, 0}},
+                                                              {"maxParticles", 120}}})}});
   return d;
 }
 

@@ -158,10 +158,10 @@ Json templateDocument(const std::string& name, const PartDesign& design) {
   if (!design.mirrorCanNegativeScale) parent["isMirrorCanNegativeScale"] = false;
   Json components = Json::array({parent});
   for (const Json& script : design.runScripts) components.push_back(script);
-  return {
-      {"name", name},
-      {"objects",
-       Json::array({{{"name", name}, {"components", components}, {"children", piecesUnder(design, "")}}})}};
+  Json children = piecesUnder(design, "");
+  for (const Json& effect : design.effects) children.push_back(effect);
+  return {{"name", name},
+          {"objects", Json::array({{{"name", name}, {"components", components}, {"children", children}}})}};
 }
 
 Json pieceRef(const PartDesign& design, const std::string& piece) {

@@ -86,6 +86,7 @@ struct PartDesign {
   std::vector<MeshPart> meshes;
   bool mirrorCanNegativeScale = true;
   std::vector<Json> runScripts{};  // behaviour components on the root, after DpartParent
+  std::vector<Json> effects{};     // objects without a mesh (emitters) under the root, after the pieces
 };
 
 // The template document of one part: a root with DpartParent, one object per mesh with

@@ -22,6 +22,8 @@
 #include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Dparts/DpartsEngine.h"
 #include "game/GameSetting.h"
+#include "game/LoadingScene/AsyncLoadScene.h"
+#include "game/Menu/MainMenu.h"
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
@@ -242,9 +244,31 @@ void assemblerLoad(engine::Runtime& runtime) {
   assembler->loadSelector->onDrawerClick(0);
 }
 
+// The loading scene in front of a load of the map (snapshot it at frame 1: it leaves at 2).
+void loadingScene(engine::Runtime&) {
+  game::AsyncLoadScene::sprite = engine::ui::Image::loadSprite("Menu/Loading/n2");
+  game::AsyncLoadScene::asyncloadScene("GameMap");
+}
+
+// Presses the menu's "Start game" once it has started.
+struct StartGame : engine::Component {
+  void update() override {
+    if (engine::GameObject* o = engine::Runtime::current().findObject("Main Menu"))
+      if (auto* menu = o->getComponent<game::MainMenu>()) menu->onStartGameButtonClick();
+  }
+};
+
+// The main menu slid to its second group, the game's screens (after about 15 frames).
+void menuGameButtons(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Menu")) return;
+  engine::GameObject::create("start game")->addComponent<StartGame>();
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Menu/loading", loadingScene);
+  engine::SceneBuilders::add("Menu/game", menuGameButtons);
   engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
   engine::SceneBuilders::add("Pooler/panels", seaPanels);

@@ -18,6 +18,10 @@
 namespace game {
 
 void PropellerRS::awake() {
+  if (!backBubbleName.empty())
+    if (engine::Transform* t = transform()->find(backBubbleName))
+      backBubble = t->gameObject()->getComponent<engine::ParticleSystem>();
+  setBubbleEmission(0);
   if (inPlay()) {
     // A part made after the submarine loaded never pushes.
     if (Pooler::run().IS_MainSubmarine_initialized_Finish) {
@@ -72,11 +76,16 @@ void PropellerRS::update() {
   if (!inPlay()) return;
   force = isOpen ? MainSubmarine::run().forwardForce : 0.0f;
   speed += (force - speed) * 0.02f;
+  setBubbleEmission(speed > 0 ? speed * kBubblesPerSpeed : 0.0f);
   if (engine::Transform* blade = propellerTrans.get()) {
     const glm::quat turn =
         glm::angleAxis(glm::radians(speed * engine::Time::deltaTime() * 100), -glm::normalize(forwardAxis));
     blade->setLocalRotation(blade->localRotation() * turn);
   }
+}
+
+void PropellerRS::setBubbleEmission(float rate) {
+  if (engine::ParticleSystem* bubbles = backBubble.get()) bubbles->emissionRate = rate;
 }
 
 void PropellerRS::fixedUpdate() { SeaRun::current().fixedUpdate(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/Dparts/RunScripts/RunScript.h"
 #include "game/Pooler/SeaRun.h"
 
@@ -22,6 +23,8 @@ class PropellerRS : public RunScript {
   // Template data: the child that spins (by name), air or water screw, and the local axis of
   // the thrust (the part pushes along minus this axis).
   std::string propellerTransName;
+  std::string backBubbleName;  // the child whose particles are the wake bubbles (may be none)
+  engine::Handle<engine::ParticleSystem> backBubble;
   engine::Handle<engine::Transform> propellerTrans;
   bool isAirscrew = false;
   glm::vec3 forwardAxis{0, 1, 0};
@@ -43,12 +46,14 @@ class PropellerRS : public RunScript {
   void onDestroy() override;
 
   void onCustom1ButtonClick();
+  static constexpr float kBubblesPerSpeed = 10.0f;  // wake bubbles per second per unit of speed
   // The part's thrust axis in world space (the arrow sums it).
   glm::vec3 getForceVector() const;
   // Sum of the last push forces of every listed propeller.
   static glm::vec3 GetTotalForce();
 
  private:
+  void setBubbleEmission(float rate);
   bool madeLate_ = false;
   int custom1Sub_ = 0;
   int cancelSub_ = 0;

@@ -54,6 +54,7 @@ void registerRunScriptComponentTypes() {
   });
   add<PropellerRS>("PropellerRS", [](PropellerRS& p, engine::FieldReader& r) {
     r.read("propellerTrans", p.propellerTransName);
+    r.read("backBubble", p.backBubbleName);
     r.read("isAirscrew", p.isAirscrew);
     r.read("forwardAxis", p.forwardAxis);
   });

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "game/Blocks/BlocksManager.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/World.h"
@@ -174,6 +175,22 @@ void ISecretLoad::reset() {
   mainStationId = 0;
   stationsData = Json::object();
   unreadShipRecords.clear();
+}
+
+namespace {
+std::vector<std::function<void()>>& careerClears() {
+  static std::vector<std::function<void()>> clears;
+  return clears;
+}
+}  // namespace
+
+void ISecretLoad::addCareerClear(std::function<void()> clear) { careerClears().push_back(std::move(clear)); }
+
+void ISecretLoad::clearCareer() {
+  reset();
+  // The registry read the stations' stock when it was made: the next one reads the empty world.
+  BlocksManager::reset();
+  for (const auto& clear : careerClears()) clear();
 }
 
 std::string ISecretLoad::safeFileName(const std::string& name) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -49,6 +50,11 @@ class ISecretLoad {
   static void init();
   // Forgets everything init set up (a new data folder; tests).
   static void reset();
+  // After the world folder was deleted: reset, then every clear registered by the career pieces
+  // that keep world records of their own in memory (stations, areas, the block registry's
+  // station stock), so no later save writes the deleted world back.
+  static void clearCareer();
+  static void addCareerClear(std::function<void()> clear);
 
   // Base names become paths only through safeFileName, so nothing lands outside the folder. A
   // file written under the earlier rule (the text after the last separator) is still read and

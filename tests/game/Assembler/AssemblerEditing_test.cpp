@@ -95,7 +95,7 @@ TEST_F(AssemblerEditing, AClickSelectsThePartAndTheMoveHandleDragsItAsOneUndoabl
   window.click(screenOf({3, 0, 0}));
   ASSERT_EQ(selected(), std::vector<engine::GameObject*>{slot(1)}) << "the part's root, not its mesh";
   EXPECT_TRUE(part(1)->isSelecting);
-  frames(1);
+  click("Canvas/selector small arrow");  // the part panel covers the handle's far end
   const std::vector<glm::vec2> axis = handles().screenHandle(0);
   ASSERT_GE(axis.size(), 2u);
   const glm::vec2 grab = glm::mix(axis[0], axis[1], 0.6f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/EngineComponentTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/platform/DataFolder.h"
@@ -28,6 +29,8 @@ class TestOutline : public engine::Component {};
 
 inline void registerTestTypes() {
   static bool done = [] {
+    // The propeller templates carry their wake bubbles' emitter.
+    if (!engine::ComponentTypes::find("ParticleSystem")) engine::registerEffectComponents();
     game::registerDpartComponentTypes();
     engine::ComponentTypes::add(
         "TestMesh",

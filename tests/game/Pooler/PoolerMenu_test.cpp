@@ -50,11 +50,11 @@ TEST(PoolerMenu, TheMenuButtonPausesAndResumeGoesOnWhereTheRunStopped) {
 }
 
 TEST(PoolerMenu, ButtonsWithNoSceneToGoToAreHiddenAndTheRestCloseUp) {
-  SeaDocument s(false);  // the game's own scenes: no "Menu" yet, no stations
+  SeaDocument s(false);  // the game's own scenes: no stations yet
   const std::string menu = "Canvas/menu/";
-  for (const char* gone : {"Back to menu", "Build station"}) EXPECT_FALSE(s.isActive(menu + gone)) << gone;
-  const char* column[] = {"Resume game", "Revert to launch", "Revert to blueprint", "Revert to assembler",
-                          "Render setting"};
+  EXPECT_FALSE(s.isActive(menu + "Build station"));
+  const char* column[] = {"Resume game",         "Revert to launch", "Revert to blueprint",
+                          "Revert to assembler", "Back to menu",     "Render setting"};
   for (const char* shown : column) EXPECT_TRUE(s.isActive(menu + shown)) << shown;
   // Labels are language keys, shown translated.
   EXPECT_EQ(s.find(menu + "Revert to launch/label")->getComponent<engine::ui::Text>()->text(),
@@ -63,8 +63,7 @@ TEST(PoolerMenu, ButtonsWithNoSceneToGoToAreHiddenAndTheRestCloseUp) {
   EXPECT_LT(step, 0.0f);
   for (size_t i = 2; i < std::size(column); ++i)
     EXPECT_FLOAT_EQ(anchored(s, menu + column[i]).y - anchored(s, menu + column[i - 1]).y, step) << column[i];
-  EXPECT_FALSE(s.isActive("Canvas/game over/Back to menu"));
-  for (const char* shown : {"Revert to launch", "Revert to blueprint", "Revert to assembler"})
+  for (const char* shown : {"Revert to launch", "Revert to blueprint", "Revert to assembler", "Back to menu"})
     EXPECT_TRUE(s.isActive(std::string("Canvas/game over/") + shown)) << shown;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeColliders.h"
@@ -110,6 +111,24 @@ TEST(PropellerRS, OpenPropellersShareThreeTimesTheHullThrustTimesTheRatio) {
   Pooler::run().mass = 0;
   a->physicsStep();
   EXPECT_EQ(a->pushForce, glm::vec3(0.0f));
+}
+
+TEST(PropellerRS, WakeBubblesFollowTheSmoothedThrustAndStopWhenItTurnsBack) {
+  Play p;
+  PropellerRS* a = p.part<PropellerRS>(7, {0, 0, 0});
+  auto* bubbles = engine::GameObject::create("bubbles")->addComponent<engine::ParticleSystem>();
+  a->backBubble = bubbles;
+  p.rt.runFrames(1, 0.02f);
+  struct Case {
+    float force, speed, rate;  // thrust, then the speed and emission after one more frame
+  };
+  // speed += (force - speed) * 0.02 each frame; the rate is ten times a positive speed.
+  for (const Case c : {Case{100, 2, 20}, Case{100, 3.96f, 39.6f}, Case{-400, -4.1192f, 0}}) {
+    p.step(c.force);
+    a->update();  // one frame of the script (a whole frame's physics would recount the thrust)
+    EXPECT_NEAR(a->speed, c.speed, 1e-3f) << c.force;
+    EXPECT_NEAR(bubbles->emissionRate, c.rate, 1e-2f) << c.force;
+  }
 }
 
 TEST(PropellerRS, OutOfItsMediumAPropellerPushesATenth) {

@@ -8,6 +8,7 @@
 #include "engine/lighting/Light.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/Dparts/RunScripts/PropellerRS.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/SubCamera.h"
@@ -183,6 +184,18 @@ TEST_F(SeaLook, TheBoatsIconFollowsTheSonarModeAndTurnsGreyWhenItSinksLosingItsM
   expectColor(icon->color, {0.5f, 0.5f, 0.5f, 1});
   EXPECT_FALSE(boat->gameObject()->getComponent<RadarPoint>());
   EXPECT_FALSE(markObject) << "the sunk boat's mark left the radar";
+}
+
+TEST_F(SeaLook, TheSubmarinesWaterScrewsCarryTheirWakeBubbles) {
+  int screws = 0;
+  for (const auto& scene : sea.runtime->scenes())
+    for (engine::GameObject* root : scene->roots())
+      for (game::PropellerRS* screw : root->getComponentsInChildren<game::PropellerRS>()) {
+        if (screw->isAirscrew) continue;
+        ++screws;
+        EXPECT_TRUE(screw->backBubble) << "from the part template";
+      }
+  EXPECT_GT(screws, 0) << "the built-in submarine sails on water screws";
 }
 
 TEST_F(SeaLook, TheLightZeroAreaPutsTheSunAndTheWaterLightOut) {
