@@ -106,8 +106,7 @@ TEST_F(WaterRender, PatchMatchesAFreshBuildWhicheverInputChanges) {
   };
   for (const Step& s : steps) {
     sea->transform()->setPosition({0, s.level, 0});
-    if (&sea->material()->waves.waves() != s.waves && sea->material()->waves.waves() != *s.waves)
-      sea->setMaterial(whiteSea(*s.waves));
+    sea->setMaterial(whiteSea(*s.waves));
     const WaterSurfaceMesh& got = sea->buildMesh(s.t, {s.x, 0.0f});
     WaterSurfaceMesh fresh(16.0f, 16);
     fresh.build(GerstnerWaves(*s.waves), s.t, {s.x, 0.0f}, s.level);
