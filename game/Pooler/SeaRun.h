@@ -215,10 +215,13 @@ struct Icon3DRun {
   std::atomic<int> showMode{0};
 };
 
-// The gun run-scripts' shared aim pitch (ShotShellRS), added to the aim value; 0 until a gun
-// aims.
+// The gun run-scripts' shared aim state (ShotShellRS): the pitch added to the aim value (0 until
+// a gun aims), the assist switch and the last predictor value the turrets follow.
 struct ShotShellRSRun {
   float assistAimPitchAngle = 0;
+  bool isOpenAssistAim = false;  // aim assist on, for every turret
+  float receivePredictorData = 0, receivePitchAngle = 0, receiveRotateAngle = 0;  // last predictor read
+  int lastAssistToggleFrame = -1;  // custom button 2 flips the assist once per press
 };
 
 // The members of a run whose physics steps read each other's results, each listed when it

@@ -255,55 +255,131 @@ PartDesign consoleDesk() {
             kTrim)}};
 }
 
+// A tappable part; a label key gives it custom button 1, and `joysticks` shows the panel's
+// joysticks 1 to n while it is selected.
+Json selector(const std::string& custom1 = "", int joysticks = 0) {
+  Json s{{"type", "SelectorRS"}};
+  if (!custom1.empty()) {
+    s["hasCustomButton1"] = true;
+    s["custom1ButtonName"] = custom1;
+  }
+  for (int i = 1; i <= joysticks; ++i) s["hasJoystick" + std::to_string(i)] = true;
+  return s;
+}
+
+Json vec3(glm::vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// One turning piece of a joint script: "<key>Transform", "<key>Speed", "<key>Axis" and, when
+// given, "<key>RotateLimit" (degrees).
+void jointPiece(Json& script, const PartDesign& d, const std::string& key, const std::string& piece,
+                float speed, glm::vec3 axis, std::vector<float> limit = {}) {
+  script[key + "Transform"] = pieceRef(d, piece);
+  script[key + "Speed"] = speed;
+  script[key + "Axis"] = vec3(axis);
+  if (!limit.empty()) script[key + "RotateLimit"] = limit;
+}
+
+const glm::vec3 kAxisX{1, 0, 0}, kAxisY{0, 1, 0}, kAxisZ{0, 0, 1};
+const glm::vec3 kAlongMinusX{0, -90, 0};
+
 // --- weapons ---
 
+// A barrel of length len from `at` along -X (the sea's bow direction).
 Json barrel(float len, float r, glm::vec3 at) {
   return loft({{0, r, r, r},
                {len * 0.85f, r * 0.8f, r * 0.8f, r * 0.8f},
                {len * 0.86f, r * 1.25f, r * 1.25f, r * 1.25f},
                {len, r * 1.25f, r * 1.25f, r * 1.25f}},
-              LoftOptions(10), at, kAlongX);
+              LoftOptions(10), at, kAlongMinusX);
 }
 
+// An empty object at `at` (cells) in the frame of `parent`, turned by `turn`, with `scripts`.
+MeshPart marker(std::string name, std::string parent, glm::vec3 at, glm::vec3 turn = {},
+                std::vector<Json> scripts = {}) {
+  MeshPart m{std::move(name), {}, kHull, "none", std::move(parent), at, std::move(scripts)};
+  m.marker = true;
+  m.turn = turn;
+  return m;
+}
+
+// A gun: the house turns about Y (stick 1 x) and the barrels tip about Z on their trunnions
+// (stick 1 y; minus is up), muzzles at the barrel ends looking along them. The paired 2D core
+// reloads it; the custom button switches the aim assist.
 PartDesign turret(int n) {
   PartDesign d;
+  std::vector<glm::vec3> muzzles;
+  float len = 0;
   if (n == 4) {  // light gun on a pedestal behind a shield
-    d.meshes.push_back(mesh(
-        "pedestal", {cone(0.45f, 0.25f, 0.8f, 12, {0, -0.4f, 0}), box({0.5f, 0.35f, 0.6f}, {0, 0.15f, 0})},
-        kHull, "hull"));
+    d.meshes.push_back(mesh("pedestal", {cone(0.45f, 0.25f, 0.8f, 12, {0, -0.4f, 0})}, kHull, "hull"));
+    d.meshes.push_back({"house",
+                        {box({0.5f, 0.35f, 0.6f}, {0, 0.15f, 0}),
+                         prism({{-0.1f, -0.3f}, {0.1f, -0.3f}, {0.1f, 0.5f}, {-0.1f, 0.7f}}, 1.2f,
+                               {-0.45f, 0.3f, 0}, {0, 180, 0})},
+                        kHull,
+                        "hull"});
     d.meshes.push_back(
-        mesh("shield",
-             {prism({{-0.1f, -0.3f}, {0.1f, -0.3f}, {0.1f, 0.5f}, {-0.1f, 0.7f}}, 1.2f, {0.45f, 0.3f, 0})},
-             kHull));
-    d.meshes.push_back(mesh("barrel", {barrel(1.8f, 0.07f, {0.1f, 0.2f, 0})}, kTrim, "hull"));
-    return d;
+        {"barrels", {barrel(1.8f, 0.07f, {0, 0, 0})}, kTrim, "hull", "house", {-0.1f, 0.2f, 0}});
+    muzzles.push_back({-1.8f, 0, 0});
+  } else {
+    float size = n == 3 ? 1.4f : 1.0f;
+    int count = n == 1 ? 1 : (n == 2 ? 2 : 3);
+    len = 2.4f * size;
+    d.meshes.push_back(mesh("ring", {cylinder(1.1f * size, 0.3f, 20, {0, -0.55f * size, 0})}, kTrim, "hull"));
+    d.meshes.push_back({"house",
+                        {loft({{-0.9f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
+                               {0.5f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
+                               {1.0f * size, 0.65f * size, 0.25f * size, 0.45f * size, 4}},
+                              LoftOptions(16), {0, 0, 0}, kAlongMinusX)},
+                        kHull,
+                        "hull"});
+    std::vector<Json> tubes;
+    for (int i = 0; i < count; ++i) {
+      float z = (static_cast<float>(i) - (count - 1) / 2.0f) * 0.45f * size;
+      tubes.push_back(barrel(len, 0.1f * size, {0, 0, z}));
+      muzzles.push_back({-len, 0, z});
+    }
+    d.meshes.push_back({"barrels", tubes, kTrim, "box", "house", {-0.8f * size, 0, 0}});
   }
-  float size = n == 3 ? 1.4f : 1.0f;
-  int barrels = n == 1 ? 1 : (n == 2 ? 2 : 3);
-  d.meshes.push_back(mesh("ring", {cylinder(1.1f * size, 0.3f, 20, {0, -0.55f * size, 0})}, kTrim, "hull"));
-  d.meshes.push_back(mesh("house",
-                          {loft({{-0.9f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
-                                 {0.5f * size, 0.9f * size, 0.45f * size, 0.45f * size, 6},
-                                 {1.0f * size, 0.65f * size, 0.25f * size, 0.45f * size, 4}},
-                                LoftOptions(16), {0, 0, 0}, kAlongX)},
-                          kHull, "hull"));
-  std::vector<Json> tubes;
-  for (int i = 0; i < barrels; ++i) {
-    float z = (static_cast<float>(i) - (barrels - 1) / 2.0f) * 0.45f * size;
-    tubes.push_back(barrel(2.4f * size, 0.1f * size, {0.8f * size, 0.0f, z}));
+  Json aim{{"type", "RotationRS"}};
+  jointPiece(aim, d, "base", "house", 40, kAxisY);
+  jointPiece(aim, d, "head", "barrels", 20, kAxisZ, {-60, 5});
+  Json gun{{"type", "ShotShellRS"},
+           {"shell", "Prefabs/Pooler/shell"},
+           {"fireEffect", "Prefabs/Pooler/Effects/hit"},
+           {"FirePoints", Json::array()},
+           {"power", n == 3 ? 60 : (n == 4 ? 20 : 40)},
+           {"readyingTime", n == 4 ? 10 : 20},
+           {"shotSpeedRate", n == 4 ? 30 : 40}};
+  for (size_t i = 0; i < muzzles.size(); ++i) {
+    const std::string name = "muzzle_" + std::to_string(i + 1);
+    d.meshes.push_back(marker(name, "barrels", muzzles[i], {0, -90, 0}));
+    gun["FirePoints"].push_back(pieceRef(d, name));
   }
-  d.meshes.push_back(mesh("barrels", tubes, kTrim));
+  Json pick = selector("", 1);
+  pick["hasCustomButton2"] = true;
+  pick["custom2ButtonName"] = "Automatic";
+  d.runScripts = {pick, aim, gun};
   return d;
 }
 
+// A mortar raised 50 degrees towards +X; the paired 2D thrower core reloads it and sets the
+// depth its charges go off at.
 PartDesign depthChargeThrower() {
-  return {{mesh("base", {box({1.2f, 0.2f, 1.0f}, {0, -0.6f, 0}),
-                         prism({{-0.3f, -0.5f}, {0.3f, -0.5f}, {0.1f, 0.1f}, {-0.1f, 0.1f}}, 0.3f)}),
-           mesh("mortar",
-                {cylinder(0.28f, 1.4f, 14, {0.25f, 0.35f, 0}, {0, 90, -50}),
-                 cylinder(0.35f, 0.25f, 14, {-0.1f, -0.05f, 0}, {0, 90, -50})},
-                kTrim, "hull"),
-           mesh("charge", {cylinder(0.24f, 0.5f, 14, {0.55f, 0.75f, 0}, {0, 90, -50})}, kHull, "hull")}};
+  PartDesign d{{mesh("base", {box({1.2f, 0.2f, 1.0f}, {0, -0.6f, 0}),
+                              prism({{-0.3f, -0.5f}, {0.3f, -0.5f}, {0.1f, 0.1f}, {-0.1f, 0.1f}}, 0.3f)}),
+                mesh("mortar",
+                     {cylinder(0.28f, 1.4f, 14, {0.25f, 0.35f, 0}, {0, 90, -50}),
+                      cylinder(0.35f, 0.25f, 14, {-0.1f, -0.05f, 0}, {0, 90, -50})},
+                     kTrim, "hull"),
+                mesh("charge", {cylinder(0.24f, 0.5f, 14, {0.55f, 0.75f, 0}, {0, 90, -50})}, kHull, "hull"),
+                marker("muzzle", "", {0.7f, 0.9f, 0}, {-50, 90, 0})}};
+  d.runScripts = {selector(), Json{{"type", "DepthChargeThrowerRS"},
+                                   {"shell", "Prefabs/Pooler/depth charge"},
+                                   {"fireEffect", "Prefabs/Pooler/Effects/hit"},
+                                   {"FirePoints", Json::array({pieceRef(d, "muzzle")})},
+                                   {"readyingTime", 30},
+                                   {"shotSpeedRate", 8}}};
+  return d;
 }
 
 // --- drills, joints, tools ---
@@ -345,34 +421,8 @@ PartDesign drill(int n) {
            mesh("auger", {bit(3.0f, 0.3f, 1080, {0.1f, 0, 0})}, kTrim, "hull")}};
 }
 
-// A tappable part; a label key gives it custom button 1, and `joysticks` shows the panel's
-// joysticks 1 to n while it is selected.
-Json selector(const std::string& custom1 = "", int joysticks = 0) {
-  Json s{{"type", "SelectorRS"}};
-  if (!custom1.empty()) {
-    s["hasCustomButton1"] = true;
-    s["custom1ButtonName"] = custom1;
-  }
-  for (int i = 1; i <= joysticks; ++i) s["hasJoystick" + std::to_string(i)] = true;
-  return s;
-}
-
-Json vec3(glm::vec3 v) { return Json::array({v.x, v.y, v.z}); }
-
-// One turning piece of a joint script: "<key>Transform", "<key>Speed", "<key>Axis" and, when
-// given, "<key>RotateLimit" (degrees).
-void jointPiece(Json& script, const PartDesign& d, const std::string& key, const std::string& piece,
-                float speed, glm::vec3 axis, std::vector<float> limit = {}) {
-  script[key + "Transform"] = pieceRef(d, piece);
-  script[key + "Speed"] = speed;
-  script[key + "Axis"] = vec3(axis);
-  if (!limit.empty()) script[key + "RotateLimit"] = limit;
-}
-
 // Parts linked to this part in the assembler ride this piece in the sea.
 const Json kLink{{"type", "LinkRS"}};
-
-const glm::vec3 kAxisX{1, 0, 0}, kAxisY{0, 1, 0}, kAxisZ{0, 0, 1};
 
 // A turntable: the table turns about Y on joystick 1's x; it has no head.
 PartDesign rotatingPlatform() {

@@ -118,7 +118,17 @@ const MeshPart* findPiece(const PartDesign& design, const std::string& name) {
   return nullptr;
 }
 
+Json markerObject(const MeshPart& m) {
+  Json object{{"name", m.name}};
+  Json t{{"pos", vec(m.pivot)}};
+  if (m.turn != glm::vec3(0.0f)) t["rot"] = Json::array({m.turn.x, m.turn.y, m.turn.z});
+  object["transform"] = t;
+  object["components"] = Json(m.scripts);
+  return object;
+}
+
 Json meshObject(const MeshPart& m) {
+  if (m.marker) return markerObject(m);
   Json shape{{"type", "DpartShape"}, {"color", Json::array()}};
   for (int i = 0; i < 4; ++i) shape["color"].push_back(std::round(m.look.color[i] * 1000.0f) / 1000.0f);
   if (m.look.look != "solid") shape["look"] = m.look.look;

@@ -80,6 +80,10 @@ struct MeshPart {
   std::string parent{};
   glm::vec3 pivot{0.0f};
   std::vector<Json> scripts{};
+  // A marker (a muzzle, a drill tip, a light) is an empty object turned by `turn` (degrees):
+  // no shape, no collider, only its scripts.
+  bool marker = false;
+  glm::vec3 turn{0.0f};
 };
 
 struct PartDesign {

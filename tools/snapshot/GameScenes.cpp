@@ -16,6 +16,7 @@
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerLoader.h"
+#include "game/Assembler/Attribute/AttributeColor.h"
 #include "game/Assembler/IRT.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
@@ -234,6 +235,14 @@ void assemblerHandles(engine::Runtime& runtime) {
   if (game::AssemblerHierarchy* list = game::AssemblerHierarchy::instance.get()) list->setShow(true);
 }
 
+// The highest part selected with the part panel's colour wheel open.
+void assemblerColour(engine::Runtime& runtime) {
+  assemblerHandles(runtime);
+  if (game::AssemblerHierarchy* list = game::AssemblerHierarchy::instance.get()) list->setShow(false);
+  if (game::AttributeColor* colour = game::AttributeColor::instance.get())
+    colour->onOpenColorSelectorButtonClick();
+}
+
 // The assembler's load dialog over the data folder's assemblies, the first one highlighted; the
 // thumbnails it lacks are rendered over the first frames.
 void assemblerLoad(engine::Runtime& runtime) {
@@ -277,6 +286,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Pooler/torpedo", torpedoSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
   engine::SceneBuilders::add("Assembler/handles", assemblerHandles);
+  engine::SceneBuilders::add("Assembler/colour", assemblerColour);
 }
 
 }  // namespace snapshot

@@ -18,6 +18,7 @@
 #include "game/Dparts/RunScripts/RotationRS.h"
 #include "game/Dparts/RunScripts/RudderRS.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
+#include "game/Dparts/RunScripts/ShotShellRS.h"
 #include "game/Dparts/RunScripts/TelescopicRS.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/SubStabilization.h"
@@ -38,6 +39,17 @@ void readPiece(engine::FieldReader& r, const std::string& piece, engine::Handle<
   r.read(piece + "Speed", speed);
   r.read(piece + "Axis", axis);
   r.read(piece + "RotateLimit", limit);
+}
+
+// A turret's template data; the thrower has the same fields.
+void readTurret(ShotShellRS& t, engine::FieldReader& r) {
+  r.read("shell", t.shell);
+  r.read("fireEffect", t.fireEffect);
+  r.refs("FirePoints", t.FirePoints);
+  r.read("power", t.power);
+  r.read("readyingTime", t.readyingTime);
+  r.read("shotSpeedRate", t.shotSpeedRate);
+  r.read("rotateCorrectionFactor", t.rotateCorrectionFactor);
 }
 
 }  // namespace
@@ -106,6 +118,9 @@ void registerRunScriptComponentTypes() {
     r.read("targetLayer", m.targetLayer);
     r.read("disconnectCooldown", m.disconnectCooldown);
   });
+  add<ShotShellRS>("ShotShellRS", readTurret);
+  add<DepthChargeThrowerRS>("DepthChargeThrowerRS",
+                            [](DepthChargeThrowerRS& t, engine::FieldReader& r) { readTurret(t, r); });
   add<AssemblerForceArrow>("AssemblerForceArrow",
                            [](AssemblerForceArrow& a, engine::FieldReader& r) { r.read("axis", a.axis); });
   add<AssemblerRudderCenter>("AssemblerRudderCenter", [](AssemblerRudderCenter&, engine::FieldReader&) {});
