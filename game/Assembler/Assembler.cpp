@@ -136,8 +136,8 @@ void Assembler::awake() {
     IRT::forgetAll();
   });
 
-  dpartAttribute =
-      std::make_unique<DpartAttribute>(find("Canvas/dparts attribute"), find("Canvas/selector small arrow"));
+  dpartAttribute = std::make_unique<DpartAttribute>(
+      find("Canvas/dparts attribute"), find("Canvas/selector small arrow"), find("Canvas/align panel"));
   AssemblerInput::onPlaced = [] {
     if (DpartAttribute::instance) DpartAttribute::instance->show(true);
   };

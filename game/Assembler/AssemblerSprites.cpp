@@ -171,7 +171,10 @@ std::vector<Icon> icons() {
                    line(p, {0.25f * dir, 0.0f}, {-0.25f * dir, -0.5f}, 0.08f));
     });
   };
-  return {{"assembler/select-contor/3", multi, false},
+  const Shape none = [](glm::vec2) { return 1.0f; };
+  return {{"assembler/toggle-on", none},
+          {"assembler/toggle-off", none, false},
+          {"assembler/select-contor/3", multi, false},
           {"assembler/select-contor/6", multi},
           {"Assembler/small-arrow/0", chevron(-1.0f), false},
           {"Assembler/small-arrow/1", chevron(1.0f)},

@@ -842,6 +842,16 @@ PartDesign cockpit(int n) {
 
 // --- lights ---
 
+// A spot lamp looking along its object's Z; the script sets its range and intensity.
+Json spotLamp() {
+  return {{"type", "Light"}, {"lightType", "Spot"}, {"range", 1}, {"intensity", 1}, {"spotAngle", 40}};
+}
+
+// The spot light's script: its lamp and the visible beam it shows with the light-beam setting.
+Json spotScript(const PartDesign& d) {
+  return {{"type", "SpotLightRS"}, {"spotLight", pieceRef(d, "light")}, {"lightBeam", pieceRef(d, "beam")}};
+}
+
 PartDesign lightSpot(int n) {
   PartDesign d;
   Json beamCone =
@@ -868,6 +878,8 @@ PartDesign lightSpot(int n) {
     beamCone["at"] = Json::array({(0.55f) * kCell, at.y * kCell, 0});
     d.meshes.push_back(mesh("beam", {beamCone}, kBeam, "none"));
     if (n == 1) d.meshes.push_back(mesh("mount", {box({0.5f, 0.3f, 0.5f}, {-0.2f, -0.5f, 0})}, kHull));
+    d.meshes.push_back(marker("light", "", at + glm::vec3(0.55f, 0, 0), {0, 90, 0}, {spotLamp()}));
+    d.runScripts = {spotScript(d)};
     return d;
   }
   if (n == 3) {  // point light: a bulb in a cage on a base
@@ -877,12 +889,17 @@ PartDesign lightSpot(int n) {
       bars.push_back(cylinder(0.04f, 1.0f, 6, {std::cos(a) * 0.45f, 0.1f, std::sin(a) * 0.45f}));
     }
     bars.push_back(tube(0.5f, 0.42f, 0.08f, 16, {0, 0.6f, 0}, kAlongY));
-    return {{mesh("base", {cylinder(0.5f, 0.3f, 16, {0, -0.55f, 0})}, kHull, "hull"),
-             mesh("cage", bars, kTrim, "none"),
-             mesh("bulb", {sphere(0.32f, 10, 16, {0, 0.1f, 0})}, kLens, "none")}};
+    d = PartDesign{
+        {mesh("base", {cylinder(0.5f, 0.3f, 16, {0, -0.55f, 0})}, kHull, "hull"),
+         mesh("cage", bars, kTrim, "none"),
+         mesh("bulb", {sphere(0.32f, 10, 16, {0, 0.1f, 0})}, kLens, "none"),
+         marker("light", "", {0, 0.1f, 0}, {},
+                {Json{{"type", "Light"}, {"lightType", "Point"}, {"range", 10}, {"intensity", 1}}})}};
+    d.runScripts = {Json{{"type", "PointLightRS"}, {"pointLight", pieceRef(d, "light")}}};
+    return d;
   }
   // decorative navigation lamp: a small dome with a short glow
-  return {
+  d = PartDesign{
       {mesh("base", {cylinder(0.35f, 0.15f, 14, {0, -0.25f, 0})}, kHull, "hull"),
        mesh("dome",
             {loft({{0, 0.25f, 0.25f, 0.25f}, {0.15f, 0.22f, 0.22f, 0.22f}, {0.3f, 0.02f, 0.02f, 0.02f}},
@@ -891,6 +908,9 @@ PartDesign lightSpot(int n) {
        mesh("beam",
             {loft({{0, 0.2f, 0.2f, 0.2f}, {1.5f, 0.6f, 0.6f, 0.6f}}, LoftOptions(12), {0, 0, 0}, kAlongY)},
             kBeam, "none")}};
+  d.meshes.push_back(marker("light", "", {0, 0, 0}, {-90, 0, 0}, {spotLamp()}));
+  d.runScripts = {spotScript(d)};
+  return d;
 }
 
 // --- the table ---

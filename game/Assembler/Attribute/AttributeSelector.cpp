@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Assembler/Assembler.h"
+#include "game/Assembler/Attribute/AttributeAlign.h"
 #include "game/Assembler/Attribute/DpartAttribute.h"
 #include "game/Assembler/IRT.h"
 #include "game/Dparts/DpartsEngine.h"
@@ -75,6 +76,7 @@ void AttributeSelector::cancelSelect(bool record) {
   }
   if (DpartAttribute::instance) DpartAttribute::instance->show(false);
   cancelMultSelect();
+  if (AttributeAlign::instance) AttributeAlign::instance->show(false);
 }
 
 void AttributeSelector::cancelMultSelect() {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/AssemblerInput.h"
-#include "game/Assembler/Attribute/AttributeColor.h"
+#include "game/Assembler/Attribute/AttributeAlign.h"
 #include "game/Assembler/Attribute/DpartAttribute.h"
 #include "game/Assembler/IRT.h"
 #include "game/Dparts/DpartParent.h"
@@ -51,11 +51,31 @@ void recordedMove(const std::vector<engine::GameObject*>& objects,
 AttributeTransform::AttributeTransform(engine::GameObject* section) {
   instance = this;
   if (section) {
-    const std::function<void()> handlers[] = {
-        [this] { rotation({1, 0, 0}); }, [this] { rotation({0, 1, 0}); },  [this] { rotation({0, 0, 1}); },
-        [this] { center({0, 0, 1}); },   [this] { center({1, 0, 0}); },    [this] { center({0, 1, 0}); },
-        [this] { onCopyButtonClick(); }, [this] { onMirrorButtonClick(); }};
-    for (int i = 0; i < 8 && i + 1 < section->childCount(); ++i) wire(section->child(i + 1), handlers[i]);
+    const std::function<void()> handlers[] = {[this] {
+                                                rotation({1, 0, 0});
+                                              },
+                                              [this] {
+                                                rotation({0, 1, 0});
+                                              },
+                                              [this] {
+                                                rotation({0, 0, 1});
+                                              },
+                                              [this] {
+                                                center({0, 0, 1});
+                                              },
+                                              [this] {
+                                                center({1, 0, 0});
+                                              },
+                                              [this] {
+                                                center({0, 1, 0});
+                                              },
+                                              [this] { onCopyButtonClick(); },
+                                              [this] { onMirrorButtonClick(); },
+                                              [] {
+                                                if (AttributeAlign::instance)
+                                                  AttributeAlign::instance->initialized();
+                                              }};
+    for (int i = 0; i < 9 && i + 1 < section->childCount(); ++i) wire(section->child(i + 1), handlers[i]);
     wire(childNamed(section, "copy x"), [this] { onAlignmentButtonClick(0); });
     wire(childNamed(section, "copy y"), [this] { onAlignmentButtonClick(1); });
     wire(childNamed(section, "copy z"), [this] { onAlignmentButtonClick(2); });

@@ -15,8 +15,8 @@ class AttributeTransform {
  public:
   static AttributeTransform* instance;
 
-  // section = the panel's "transform" object: children 1 to 8 are the turn, centre, copy and
-  // mirror buttons; the others are found by name.
+  // section = the panel's "transform" object: children 1 to 9 are the turn, centre, copy,
+  // mirror and align buttons; the others are found by name.
   explicit AttributeTransform(engine::GameObject* section);
   ~AttributeTransform();
 

@@ -1,6 +1,7 @@
 #include "game/Assembler/Attribute/DpartAttribute.h"
 
 #include "engine/ui/Button.h"
+#include "game/Assembler/Attribute/AttributeAlign.h"
 #include "game/Assembler/Attribute/AttributeSelector.h"
 #include "game/Assembler/Attribute/AttributeTransform.h"
 #include "game/Assembler/IRT.h"
@@ -34,7 +35,8 @@ engine::GameObject* childNamed(engine::GameObject* parent, const char* name) {
 }
 }  // namespace
 
-DpartAttribute::DpartAttribute(engine::GameObject* panel, engine::GameObject* arrow) {
+DpartAttribute::DpartAttribute(engine::GameObject* panel, engine::GameObject* arrow,
+                               engine::GameObject* alignPanel) {
   instance = this;
   dpartAttributeObject = panel;
   if (panel) dpartAttributeTrans = dynamic_cast<engine::ui::RectTransform*>(panel->transform());
@@ -45,6 +47,7 @@ DpartAttribute::DpartAttribute(engine::GameObject* panel, engine::GameObject* ar
   }
   selector = std::make_unique<AttributeSelector>(childNamed(panel, "selector"));
   transform = std::make_unique<AttributeTransform>(childNamed(panel, "transform"));
+  align = std::make_unique<AttributeAlign>(alignPanel);
   if (IRT::Selection)
     IRT::Selection->subscribe(
         [this, alive = std::weak_ptr<bool>(alive_)](const engine::handles::Selection::Objects& deselected) {

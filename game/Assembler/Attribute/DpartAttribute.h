@@ -13,6 +13,7 @@
 
 namespace game {
 
+class AttributeAlign;
 class AttributeSelector;
 class AttributeTransform;
 class Dpart;
@@ -27,8 +28,9 @@ class DpartAttribute {
   static constexpr glm::vec2 kShown{-74.9f, 0.0f}, kHidden{9999.0f, 0.0f};
   static DpartAttribute* instance;
 
-  // panel = "Canvas/dparts attribute", arrow = "Canvas/selector small arrow".
-  DpartAttribute(engine::GameObject* panel, engine::GameObject* arrow);
+  // panel = "Canvas/dparts attribute", arrow = "Canvas/selector small arrow", align =
+  // "Canvas/align panel".
+  DpartAttribute(engine::GameObject* panel, engine::GameObject* arrow, engine::GameObject* alignPanel);
   ~DpartAttribute();
 
   void show(bool show);
@@ -41,6 +43,7 @@ class DpartAttribute {
   engine::Handle<engine::ui::Image> smallArrowImage;
   std::unique_ptr<AttributeSelector> selector;
   std::unique_ptr<AttributeTransform> transform;
+  std::unique_ptr<AttributeAlign> align;
 
  private:
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/lighting/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/Dparts/RunScripts/AssemblerForceArrow.h"
 #include "game/Dparts/RunScripts/AssemblerRudderCenter.h"
 #include "game/Dparts/RunScripts/ClawRS.h"
+#include "game/Dparts/RunScripts/LightRS.h"
 #include "game/Dparts/RunScripts/LinkRS.h"
 #include "game/Dparts/RunScripts/MagneticConnector.h"
 #include "game/Dparts/RunScripts/MagneticConnectorRS.h"
@@ -121,6 +124,12 @@ void registerRunScriptComponentTypes() {
   add<ShotShellRS>("ShotShellRS", readTurret);
   add<DepthChargeThrowerRS>("DepthChargeThrowerRS",
                             [](DepthChargeThrowerRS& t, engine::FieldReader& r) { readTurret(t, r); });
+  add<PointLightRS>("PointLightRS",
+                    [](PointLightRS& l, engine::FieldReader& r) { r.ref("pointLight", l.pointLight); });
+  add<SpotLightRS>("SpotLightRS", [](SpotLightRS& l, engine::FieldReader& r) {
+    r.ref("spotLight", l.spotLight);
+    r.ref("lightBeam", l.lightBeam);
+  });
   add<AssemblerForceArrow>("AssemblerForceArrow",
                            [](AssemblerForceArrow& a, engine::FieldReader& r) { r.read("axis", a.axis); });
   add<AssemblerRudderCenter>("AssemblerRudderCenter", [](AssemblerRudderCenter&, engine::FieldReader&) {});

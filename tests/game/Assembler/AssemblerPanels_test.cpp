@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/Attribute/AssemblerColorSelector.h"
+#include "game/Assembler/Attribute/AttributeAlign.h"
 #include "game/Assembler/Attribute/AttributeColor.h"
 #include "game/Assembler/Attribute/AttributeSelector.h"
 #include "game/Assembler/Attribute/AttributeTransform.h"
@@ -401,6 +402,43 @@ TEST_F(AssemblerPanels, TheColourWheelPicksWhereItIsPressedAndConfirmPaintsAndRe
   press("color/wheel");
   click(dialog + "/cancel");
   EXPECT_TRUE(isAt(dialog, game::AssemblerColorSelector::kHidden));
+}
+
+TEST_F(AssemblerPanels, AligningYOnlyRestsThePartsOnTheTargetAndCancelPutsThemBack) {
+  openCubes({{"1^0^2"}, {"5^3^7"}});
+  select({slot(0)});
+  press("transform/align");
+  const std::string panel = "Canvas/align panel";
+  ASSERT_FALSE(isAt(panel, game::AttributeAlign::kHidden));
+  click(panel + "/N min");
+  select({slot(1)});  // the target
+  expectNear(at(slot(0)), {1, 0, 2}, "no axis on: nothing moves");
+  click(panel + "/Y");
+  const float partBottom = game::IUtils::GetBounds(slot(0)).min().y;
+  const float targetTop = game::IUtils::GetBounds(slot(1)).max().y;
+  EXPECT_NEAR(partBottom, targetTop, 1e-4f) << "bottom on top";
+  EXPECT_NEAR(at(slot(0)).x, 1.0f, 1e-4f);
+  EXPECT_NEAR(at(slot(0)).z, 2.0f, 1e-4f);
+  click(panel + "/T center");  // a re-run starts from the opening positions
+  click(panel + "/T max");
+  EXPECT_NEAR(game::IUtils::GetBounds(slot(0)).min().y, targetTop, 1e-4f);
+  click(panel + "/cancel");
+  EXPECT_TRUE(isAt(panel, game::AttributeAlign::kHidden));
+  expectNear(at(slot(0)), {1, 0, 2}, "cancel restores");
+}
+
+TEST_F(AssemblerPanels, AlignCancelSkipsAGroupUngroupedMeanwhile) {
+  openCubes({{"0^0^0"}, {"2^0^0"}, {"5^3^0"}});
+  select({slot(0), slot(1)});
+  press("selector/group");
+  engine::GameObject* group = IRT::Selection->activeObject();
+  press("transform/align");
+  select({slot(2)});
+  click("Canvas/align panel/Y");
+  select({group});
+  press("selector/ungroup");  // the group object is destroyed
+  click("Canvas/align panel/cancel");
+  EXPECT_TRUE(isAt("Canvas/align panel", game::AttributeAlign::kHidden));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ inline void registerTestTypes() {
   static bool done = [] {
     // The propeller templates carry their wake bubbles' emitter.
     if (!engine::ComponentTypes::find("ParticleSystem")) engine::registerEffectComponents();
+    // The light templates carry their lamps.
+    if (!engine::ComponentTypes::find("Light")) engine::registerLightingComponents();
     game::registerDpartComponentTypes();
     engine::ComponentTypes::add(
         "TestMesh",
