@@ -21,6 +21,11 @@ void MeshRenderer::drawItem(int item, const DrawContext& context) {
   if (m && mesh_) gfx::drawMesh(*mesh_, item, *m, transform()->localToWorldMatrix(), context);
 }
 
+std::optional<Bounds> MeshRenderer::cullingBounds() const {
+  if (!mesh_) return std::nullopt;
+  return bounds();
+}
+
 Bounds MeshRenderer::bounds() const {
   if (!mesh_) return {transform()->position(), glm::vec3(0.0f)};
   const Bounds& b = mesh_->bounds();

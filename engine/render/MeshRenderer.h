@@ -24,6 +24,7 @@ class MeshRenderer : public Renderer {
   int itemCount() const override;
   int itemQueue(int item) const override;
   void drawItem(int item, const DrawContext& context) override;
+  std::optional<Bounds> cullingBounds() const override;
 
  private:
   Material* materialFor(int subMesh) const;

@@ -11,6 +11,7 @@
 #include "engine/effects/OutlinePass.h"
 #include "engine/lighting/LightSet.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -86,9 +87,11 @@ void RenderSystem::renderCamera(Camera& camera, int* drawCalls) {
   const std::vector<PackedLight> lights = LightSet::gather(ctx.cameraPosition);
   ctx.lights = &lights;
 
+  const Frustum frustum(ctx.viewProjection);
   std::vector<Item> items;
   for (Renderer* rd : Renderer::active()) {
     if (!camera.drawsLayer(rd->gameObject()->layer())) continue;
+    if (const std::optional<Bounds> box = rd->cullingBounds(); box && !frustum.mayContain(*box)) continue;
     const float dist = glm::dot(rd->transform()->position() - ctx.cameraPosition, ctx.cameraForward);
     for (int i = 0, n = rd->itemCount(); i < n; ++i)
       items.push_back({rd, i, rd->itemQueue(i), rd->sortingOrder(), dist});

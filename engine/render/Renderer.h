@@ -2,9 +2,11 @@
 // renderer draws one or more items (one per sub-mesh); cameras sort items by render queue,
 // then sorting order, then distance (transparent queues back to front).
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Geometry.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ class Renderer : public Component {
   virtual int itemCount() const { return 1; }
   virtual int itemQueue(int item) const = 0;
   virtual void drawItem(int item, const DrawContext& context) = 0;
+  // World-space box holding everything this renderer draws, which lets a camera skip it when the
+  // box is out of view. None (the default) is always drawn.
+  virtual std::optional<Bounds> cullingBounds() const { return std::nullopt; }
 
   void onEnable() override;
   void onDisable() override;

@@ -12,6 +12,7 @@ struct GerstnerWave {
   float amplitude = 0.5f;           // metres, crest height above rest
   float steepness = 0.5f;           // 0 round sine .. 1 sharpest crest without folding
   float speed = 0.0f;               // phase speed m/s; 0 takes deep water's sqrt(g / k)
+  bool operator==(const GerstnerWave&) const = default;
 };
 
 class GerstnerWaves {

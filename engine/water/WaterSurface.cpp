@@ -27,7 +27,15 @@ float WaterSurface::heightAt(float x, float z, float t) const {
 }
 
 const WaterSurfaceMesh& WaterSurface::buildMesh(float t, glm::vec2 center) {
-  mesh_.build(waterMaterial().waves, t, center, transform()->position().y);
+  const GerstnerWaves& waves = waterMaterial().waves;
+  BuildKey key{t, mesh_.originFor(center), transform()->position().y, {}};
+  if (built_ && built_->t == key.t && built_->origin == key.origin && built_->level == key.level &&
+      built_->waves == waves.waves())
+    return mesh_;
+  mesh_.build(waves, t, center, key.level);
+  key.waves = waves.waves();
+  built_ = std::move(key);
+  ++builds_;
   return mesh_;
 }
 
@@ -44,8 +52,11 @@ void WaterSurface::drawItem(int, const DrawContext& context) {
   drawMaterial_->setRenderQueue(itemQueue(0));
   // The world-space patch under this camera, at the time heightAt reads.
   buildMesh(Time::time(), {context.cameraPosition.x, context.cameraPosition.z});
-  gpuMesh_.setVertices(mesh_.positions());
-  gpuMesh_.setNormals(mesh_.normals());
+  if (uploaded_ != builds_) {
+    gpuMesh_.setVertices(mesh_.positions());
+    gpuMesh_.setNormals(mesh_.normals());
+    uploaded_ = builds_;
+  }
   if (gpuMesh_.triangles().size() != mesh_.indices().size()) gpuMesh_.setTriangles(mesh_.indices());
   gfx::drawMesh(gpuMesh_, 0, *drawMaterial_, glm::mat4(1.0f), context);
 }

@@ -2,8 +2,11 @@
 // code asks heightAt for the same surface the renderer draws this frame. Each camera draws the
 // patch rebuilt around itself, both sides (the camera goes under water), with the "Water" shader.
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -33,6 +36,8 @@ class WaterSurface : public Renderer {
   float heightAt(float x, float z, float t) const;
 
   // The drawn patch for time t around `center` (XZ, usually under the camera), in world space.
+  // Rebuilt only when the time, the snapped centre, the height or the waves differ from the last
+  // build, so cameras that share a frame and a grid cell share one build.
   const WaterSurfaceMesh& buildMesh(float t, glm::vec2 center);
   const WaterSurfaceMesh& mesh() const { return mesh_; }
 
@@ -44,6 +49,14 @@ class WaterSurface : public Renderer {
   const WaterMaterial& waterMaterial() const;
   std::shared_ptr<const WaterMaterial> material_;
   WaterSurfaceMesh mesh_;
+  struct BuildKey {
+    float t;
+    glm::vec2 origin;
+    float level;
+    std::vector<GerstnerWave> waves;
+  };
+  std::optional<BuildKey> built_;       // inputs of the patch in mesh_
+  uint64_t builds_ = 0, uploaded_ = 0;  // the GPU mesh holds build number uploaded_
   Mesh gpuMesh_;
   std::shared_ptr<Material> drawMaterial_;  // the "Water" shader with the water's colour
 };

@@ -19,10 +19,14 @@ WaterSurfaceMesh::WaterSurfaceMesh(float size, int cells)
   normals_.resize(positions_.size(), glm::vec3(0, 1, 0));
 }
 
+glm::vec2 WaterSurfaceMesh::originFor(glm::vec2 center) const {
+  const float step = spacing();
+  return glm::floor(center / step + 0.5f) * step - glm::vec2(size_ * 0.5f);
+}
+
 void WaterSurfaceMesh::build(const GerstnerWaves& waves, float t, glm::vec2 center, float level) {
   const float step = spacing();
-  glm::vec2 snapped = glm::floor(center / step + 0.5f) * step;
-  origin_ = snapped - glm::vec2(size_ * 0.5f);
+  origin_ = originFor(center);
   waves.sampleGrid(origin_, step, cells_, t, level, positions_.data(), normals_.data());
 }
 

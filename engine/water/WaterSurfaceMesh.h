@@ -22,6 +22,8 @@ class WaterSurfaceMesh {
   // so a patch that follows the camera does not make the waves crawl. `level` is the rest height.
   void build(const GerstnerWaves& waves, float t, glm::vec2 center = {0.0f, 0.0f}, float level = 0.0f);
 
+  // Where build() puts vertex 0 for `center`.
+  glm::vec2 originFor(glm::vec2 center) const;
   glm::vec2 origin() const { return origin_; }  // rest position of vertex 0 (the -X, -Z corner)
   glm::vec2 restPoint(int ix, int iz) const {
     return origin_ + glm::vec2(static_cast<float>(ix), static_cast<float>(iz)) * spacing();

@@ -215,6 +215,16 @@ struct Icon3DRun {
   std::atomic<int> showMode{0};
 };
 
+// The submarine's wake foam (SubFoamSpawn::run()): where the hull meets the sea line and how
+// the emitters along it emit, set by the spawner every physics step.
+struct SubFoamRun {
+  glm::vec3 frontPoint{0.0f};
+  float m_emission = 0;
+  float angle = 0;  // heading of the foam, degrees
+  bool enableEmission = false;
+  float startSpeed = 0;
+};
+
 // The gun run-scripts' shared aim state (ShotShellRS): the pitch added to the aim value (0 until
 // a gun aims), the assist switch and the last predictor value the turrets follow.
 struct ShotShellRSRun {
@@ -276,6 +286,7 @@ class SeaRun {
   AISubMonoRun ai;
   UnderwaterRun underwater;
   Icon3DRun icons;
+  SubFoamRun foam;
   ShotShellRSRun shotShell;
   // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
   std::unique_ptr<IRandomSource> random;

@@ -5,6 +5,8 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/FieldReader.h"
+#include "game/Pooler/3D/HideWhenOutOfCameraRange.h"
+#include "game/Pooler/3D/SubFoam.h"
 #include "game/Pooler/3D/Underwater.h"
 #include "game/Pooler/3D/UnderwaterEffect.h"
 #include "game/Pooler/Gui/Icon3D.h"
@@ -39,6 +41,21 @@ void registerSeaLookComponentTypes() {
     r.read("isShowBoradArrow", p.isShowBoradArrow);
   });
   add<RadarArrClear>("RadarArrClear");
+  add<SubFoamSpawn>("SubFoamSpawn", [](SubFoamSpawn& s, FieldReader& r) {
+    r.read("foam_normal", s.foam_normal);
+    r.read("foam_wave", s.foam_wave);
+    r.read("emission", s.emission);
+    r.read("intervalTime", s.intervalTime);
+  });
+  add<SubFoam>("SubFoam");
+  add<HideWhenOutOfCameraRange>("HideWhenOutOfCameraRange", [](HideWhenOutOfCameraRange& h, FieldReader& r) {
+    r.read("distanceThreshold", h.distanceThreshold);
+    int method = static_cast<int>(h.hideMethod);
+    if (r.read("hideMethod", method))
+      h.hideMethod = method == 1 ? HideMethod::SwitchLayer : HideMethod::DisableRenderer;
+    r.read("hiddenLayer", h.hiddenLayer);
+    r.read("useBoundsCenter", h.useBoundsCenter);
+  });
 }
 
 }  // namespace game

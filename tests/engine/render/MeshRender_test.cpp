@@ -162,6 +162,38 @@ TEST_F(MeshRender, SubMeshesDrawWithTheirOwnMaterials) {
   EXPECT_EQ(render_->drawCallsLastFrame(), 2);
 }
 
+TEST_F(MeshRender, CameraSkipsMeshesWhollyOutOfViewAndKeepsThoseCrossingItsEdge) {
+  Camera* cam = makeCamera();  // at z = -5 looking +Z: about 2.9 m either side at z = 0
+  auto* cube = addCube(Material::create("Unlit/Color"));
+  struct Case {
+    const char* what;
+    bool orthographic;
+    glm::vec3 position, scale, euler;
+    int draws;
+  } cases[] = {
+      {"in view", false, {0, 0, 0}, {1, 1, 1}, {}, 1},
+      {"off to the side", false, {20, 0, 0}, {1, 1, 1}, {}, 0},
+      {"behind the camera", false, {0, 0, -20}, {1, 1, 1}, {}, 0},
+      {"beyond the far plane", false, {0, 0, 2000}, {1, 1, 1}, {}, 0},
+      {"across the right edge", false, {3.5f, 0, 0}, {1, 1, 1}, {}, 1},
+      // Long along local Z, turned to lie along X: only its end reaches into view.
+      {"turned bar across the edge", false, {12, 0, 0}, {0.1f, 0.1f, 10}, {0, 90, 0}, 1},
+      {"orthographic, off to the side", true, {20, 0, 0}, {1, 1, 1}, {}, 0},
+      {"orthographic, across the edge", true, {5.5f, 0, 0}, {1, 1, 1}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    cam->orthographic = c.orthographic;
+    cube->transform()->setPosition(c.position);
+    cube->transform()->setLocalScale(c.scale);
+    cube->transform()->setEulerAngles(c.euler);
+    Image img = frame();
+    EXPECT_EQ(render_->drawCallsLastFrame(), c.draws) << c.what;
+    // Whatever is kept shows on the right edge or in the middle.
+    if (c.draws)
+      EXPECT_TRUE(near(px(img, c.position.x > 0 ? kSize - 1 : kMid, kMid), {255, 255, 255, 255})) << c.what;
+  }
+}
+
 TEST_F(MeshRender, ProjectedCornerLandsOnItsPixel) {
   Camera* cam = makeCamera();
   auto m = Material::create("Unlit/Color");

@@ -90,6 +90,32 @@ TEST_F(WaterRender, SeenFromAboveAndBelowLitOnTheSideTheLightIsOn) {
   }
 }
 
+TEST_F(WaterRender, PatchMatchesAFreshBuildWhicheverInputChanges) {
+  const std::vector<GerstnerWave> calm = {{.wavelength = 9, .amplitude = 0.8f, .steepness = 0.9f}};
+  const std::vector<GerstnerWave> rough = {{.wavelength = 5, .amplitude = 1.5f, .steepness = 0.5f}};
+  auto* sea = GameObject::create("Sea")->addComponent<WaterSurface>(whiteSea(calm), 16.0f, 16);
+  struct Step {
+    const char* what;
+    float t, x, level;
+    const std::vector<GerstnerWave>* waves;
+  } steps[] = {
+      {"first build", 1.0f, 0.0f, 0.0f, &calm},         {"same inputs", 1.0f, 0.0f, 0.0f, &calm},
+      {"moved within a cell", 1.0f, 0.4f, 0.0f, &calm}, {"later", 1.5f, 0.4f, 0.0f, &calm},
+      {"moved a cell", 1.5f, 1.2f, 0.0f, &calm},        {"raised", 1.5f, 1.2f, 0.7f, &calm},
+      {"other waves", 1.5f, 1.2f, 0.7f, &rough},
+  };
+  for (const Step& s : steps) {
+    sea->transform()->setPosition({0, s.level, 0});
+    sea->setMaterial(whiteSea(*s.waves));
+    const WaterSurfaceMesh& got = sea->buildMesh(s.t, {s.x, 0.0f});
+    WaterSurfaceMesh fresh(16.0f, 16);
+    fresh.build(GerstnerWaves(*s.waves), s.t, {s.x, 0.0f}, s.level);
+    EXPECT_EQ(got.origin(), fresh.origin()) << s.what;
+    EXPECT_EQ(got.positions(), fresh.positions()) << s.what;
+    EXPECT_EQ(got.normals(), fresh.normals()) << s.what;
+  }
+}
+
 TEST(WaterSurfaceMesh, GridWindsClockwiseSeenFromAbove) {
   WaterSurfaceMesh water(10.0f, 4);
   water.build(GerstnerWaves({{.wavelength = 12, .amplitude = 0.5f, .steepness = 0.7f}}), 0.3f);
