@@ -31,7 +31,11 @@ inline constexpr std::array<ComponentRow, 14> kComponentTable{{
     {"road 01", 0, 0, 0, {{{"stone", 80}, {"asphalt", 10}}}},
     {"oil tank 01", 0, 1000, 0, {{{"steel", 70}}}},
     {"oil tank 02", 0, 2000, 0, {{{"steel", 150}}}},
-    {"solar power 01", 0, 0, 33600, {{{"steel", 30}, {"circuitBoard", 24}, {"battery", 24}, {"semiconductor", 60}}}},
+    {"solar power 01",
+     0,
+     0,
+     33600,
+     {{{"steel", 30}, {"circuitBoard", 24}, {"battery", 24}, {"semiconductor", 60}}}},
     {"warehouse 06", 100, 100, 0, {{{"stone", 100}, {"soil", 30}, {"wood", 100}}}},
     {"batterhouse 02", 0, 0, 7000, {{{"stone", 200}, {"wood", 100}, {"battery", 5}}}},
 }};
@@ -39,7 +43,7 @@ inline constexpr std::array<ComponentRow, 14> kComponentTable{{
 // The row of a component id; null for an id outside the table.
 inline const ComponentRow* componentRow(int id) {
   return id >= 0 && id < static_cast<int>(kComponentTable.size()) ? &kComponentTable[static_cast<size_t>(id)]
-                                                                    : nullptr;
+                                                                  : nullptr;
 }
 
 }  // namespace game

@@ -88,14 +88,15 @@ void StationsManager::registerStations() {
 
 void StationsManager::registerStation(const std::string& name, std::array<int, 3> capacities,
                                       std::vector<const Block*> blocks, std::vector<int> counts) {
-  componentInfos.push_back(
-      std::make_unique<ComponentInfo>(componentCount, name, capacities, std::move(blocks), std::move(counts)));
+  componentInfos.push_back(std::make_unique<ComponentInfo>(componentCount, name, capacities,
+                                                           std::move(blocks), std::move(counts)));
   ++componentCount;
 }
 
 const ComponentInfo* StationsManager::get(int id) const {
-  return id >= 0 && id < static_cast<int>(componentInfos.size()) ? componentInfos[static_cast<size_t>(id)].get()
-                                                                 : nullptr;
+  return id >= 0 && id < static_cast<int>(componentInfos.size())
+             ? componentInfos[static_cast<size_t>(id)].get()
+             : nullptr;
 }
 
 }  // namespace game

@@ -58,8 +58,8 @@ class StationsManager {
   StationsManager& operator=(const StationsManager&) = delete;
 
   void registerStations();
-  void registerStation(const std::string& name, std::array<int, 3> capacities, std::vector<const Block*> blocks,
-                       std::vector<int> counts);
+  void registerStation(const std::string& name, std::array<int, 3> capacities,
+                       std::vector<const Block*> blocks, std::vector<int> counts);
   // The row of an id; null outside the table.
   const ComponentInfo* get(int id) const;
 };

@@ -35,7 +35,8 @@ namespace {
 const glm::vec3 kShotPosition{-0.3755884f, 23.37269f, 25.64762f};
 const glm::vec3 kShotEulerAngle{43.18f, 179.456f, 0.0f};
 
-const bool careerClearRegistered = (ISecretLoad::addCareerClear([] { Station::launchCargoMainId.reset(); }), true);
+const bool careerClearRegistered =
+    (ISecretLoad::addCareerClear([] { Station::launchCargoMainId.reset(); }), true);
 
 int blockCount() { return BlocksManager::get().getIdStack(); }
 
@@ -84,7 +85,8 @@ void Station::start() {
 
 void Station::joinStations() {
   auto& list = run().stations;
-  if (std::none_of(list.begin(), list.end(), [this](const engine::Handle<Station>& s) { return s.get() == this; }))
+  if (std::none_of(list.begin(), list.end(),
+                   [this](const engine::Handle<Station>& s) { return s.get() == this; }))
     list.emplace_back(this);
 }
 
@@ -120,11 +122,13 @@ void Station::update() {
   if (!chargePower) return;
   PoolerServices* services = SeaRun::current().services.get();
   if (!services) return;
-  chargeStep(services->freeElectricRoom(), [services](float p) { return services->chargeElectricFromStation(p); });
+  chargeStep(services->freeElectricRoom(),
+             [services](float p) { return services->chargeElectricFromStation(p); });
 }
 
 bool Station::dockTest(glm::vec3 submarinePosition, bool isRunSurface) {
-  if (!isRunSurface || !(glm::distance(submarinePosition, transform()->position()) < kDockDistance)) return false;
+  if (!isRunSurface || !(glm::distance(submarinePosition, transform()->position()) < kDockDistance))
+    return false;
   StationRun& r = run();
   r.satyStation = this;
   r.isSatyInStation = true;
@@ -171,7 +175,8 @@ void Station::setMainStation(bool isMain) {
     if (run().mainStation.get() == this) run().mainStation = nullptr;
     return;
   }
-  if (Station* previous = run().mainStation.get(); previous && previous != this) previous->m_isMainStation = false;
+  if (Station* previous = run().mainStation.get(); previous && previous != this)
+    previous->m_isMainStation = false;
   run().mainStation = this;
 }
 
@@ -217,8 +222,8 @@ void Station::OnPreloadInstance(const StationRecord& entry) {
     const ComponentInfo* info = table.get(record.componentId);
     StationComponent* component = info ? info->instanceComponet() : nullptr;
     if (!component) {
-      Log::input().warn("station " + std::to_string(id) + ": component " + std::to_string(record.componentId) +
-                        " cannot be built; left out");
+      Log::input().warn("station " + std::to_string(id) + ": component " +
+                        std::to_string(record.componentId) + " cannot be built; left out");
       continue;
     }
     component->initialized(*info);
@@ -235,7 +240,8 @@ void Station::OnPreloadInstance(const StationRecord& entry) {
 
 engine::Routine Station::moveSubmarineToSpawn() {
   co_await engine::nextFrame();
-  if (MainSubmarine* sub = MainSubmarine::instance.get()) sub->placeAt(ISecretLoad::spwans[0], ISecretLoad::spwans[1]);
+  if (MainSubmarine* sub = MainSubmarine::instance.get())
+    sub->placeAt(ISecretLoad::spwans[0], ISecretLoad::spwans[1]);
 }
 
 void Station::setIsNewPlace() {
@@ -274,7 +280,8 @@ std::vector<int> Station::loadRemaindeCargo(int mainId, bool savedWorld) {
     std::filesystem::remove(file, ec);
     launchCargoMainId = mainId;
   }
-  if (Pooler::IS_Form_StationCenter || (launchCargoMainId && *launchCargoMainId != mainId)) launchCargoMainId.reset();
+  if (Pooler::IS_Form_StationCenter || (launchCargoMainId && *launchCargoMainId != mainId))
+    launchCargoMainId.reset();
   std::vector<int> counts;
   if (launchCargoMainId) {
     counts = handed;
@@ -289,18 +296,21 @@ std::vector<int> Station::loadRemaindeCargo(int mainId, bool savedWorld) {
 
 void Station::loadStations() {
   StationRun& r = run();
+  Station* first = defaultStation();
+  // Without its default station the scene is no career sea: the save leaves the stored
+  // stations as they are.
+  if (!first) return Log::input().warn("stations: the scene has no default station; none are loaded");
   CareerSave& save = SeaRun::current().pooler.careerSave;
   save.hasMainStation = [] { return run().mainStation.get() != nullptr; };
   save.saveStations = [] { saveStations(); };
   std::optional<StationsFile> file = ISecretLoad::loadStationsFile();
-  Station* first = defaultStation();
   if (!file || file->count <= 0 || file->stations.empty()) {
-    if (!first) return Log::input().warn("stations: the scene has no default station");
     first->OnFirstInstance();
     if (!Pooler::IS_Form_StationCenter) {
       ISecretLoad::spwans = first->getSpawnPosition();
       if (const MainSubmarine* sub = MainSubmarine::instance.get())
-        Log::input().info("new world: the submarine is at " + IUtils::vector3Serialize(sub->transform()->position()));
+        Log::input().info("new world: the submarine is at " +
+                          IUtils::vector3Serialize(sub->transform()->position()));
     }
     return;
   }
@@ -308,13 +318,14 @@ void Station::loadStations() {
   const int blocks = blockCount();
   for (StationRecord& entry : file->stations) {
     if (entry.isDefaultExit) {
-      if (first) first->OnPreloadInstance(entry);
+      first->OnPreloadInstance(entry);
       continue;
     }
     engine::GameObject* made = engine::instantiate(kPreloadTemplate, parent);
     IPreload* point = made ? made->getComponent<IPreload>() : nullptr;
     if (!point) {
-      Log::input().warn("stations: no preload point template; station " + std::to_string(entry.id) + " kept as saved");
+      Log::input().warn("stations: no preload point template; station " + std::to_string(entry.id) +
+                        " kept as saved");
       entry.cargo = ISecretLoad::loadCargo(entry.id, blocks);
       r.waiting.push_back({nullptr, std::move(entry)});
       continue;
@@ -325,24 +336,28 @@ void Station::loadStations() {
     point->setInfo(Json{{"id", entry.id}, {"name", entry.name}});
     const bool isMain = entry.id == ISecretLoad::mainStationId;
     r.waiting.push_back({point, std::move(entry)});
-    point->OnInstanceFinish.addListener([](IPreload& p, engine::GameObject* object) { OnInstanceFinish(p, object); });
+    point->OnInstanceFinish.addListener(
+        [](IPreload& p, engine::GameObject* object) { OnInstanceFinish(p, object); });
     if (isMain) point->instanceGameObject();
   }
 }
 
 void Station::OnInstanceFinish(IPreload& point, engine::GameObject* object) {
   StationRun& r = run();
-  auto it = std::find_if(r.waiting.begin(), r.waiting.end(), [&](const StationRun::Waiting& w) { return w.point.get() == &point; });
+  auto it = std::find_if(r.waiting.begin(), r.waiting.end(),
+                         [&](const StationRun::Waiting& w) { return w.point.get() == &point; });
   if (it == r.waiting.end()) return;
   StationRecord entry = std::move(it->entry);
   r.waiting.erase(it);
   Station* station = object ? object->getComponent<Station>() : nullptr;
   if (!station) {
-    Log::input().warn("stations: the preload point made no station; station " + std::to_string(entry.id) + " kept as saved");
+    Log::input().warn("stations: the preload point made no station; station " + std::to_string(entry.id) +
+                      " kept as saved");
     r.waiting.push_back({nullptr, std::move(entry)});
     return;
   }
-  if (engine::GameObject* gen = engine::Runtime::current().findObject(kRuntimeGen)) object->setParent(gen, true);
+  if (engine::GameObject* gen = engine::Runtime::current().findObject(kRuntimeGen))
+    object->setParent(gen, true);
   station->OnPreloadInstance(entry);
 }
 

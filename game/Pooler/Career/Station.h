@@ -87,9 +87,13 @@ class Station : public engine::Component, public StationStore, public IDockStati
   using StationStore::isCanAddCargos;
   using StationStore::IsContainCargo;
   using StationStore::removeCargos;
-  int isCanAddCargos(int blockId, int count) const override { return StationStore::isCanAddCargos(blockId, count); }
+  int isCanAddCargos(int blockId, int count) const override {
+    return StationStore::isCanAddCargos(blockId, count);
+  }
   void addCargos(int blockId, int count) override { StationStore::addCargos(blockId, count); }
-  bool IsContainCargo(int blockId, int count) const override { return StationStore::IsContainCargo(blockId, count); }
+  bool IsContainCargo(int blockId, int count) const override {
+    return StationStore::IsContainCargo(blockId, count);
+  }
   void removeCargos(int blockId, int count) override { StationStore::removeCargos(blockId, count); }
 
   // ---- power ----

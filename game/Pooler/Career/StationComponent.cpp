@@ -78,8 +78,8 @@ void StationComponent::woodStep() {
 
 void StationComponent::powerStep() {
   if (Station* owner = station.get())
-    owner->storePower =
-        std::clamp(owner->storePower + kPowerPerStep, 0.0f, static_cast<float>(std::max(owner->canStorePower, 0)));
+    owner->storePower = std::clamp(owner->storePower + kPowerPerStep, 0.0f,
+                                   static_cast<float>(std::max(owner->canStorePower, 0)));
 }
 
 engine::Routine StationComponent::woodRoutine() {

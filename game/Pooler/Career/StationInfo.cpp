@@ -30,8 +30,8 @@ int StationStore::storeTag(int blockId) const {
 int StationStore::isCanAddCargos(int blockId, int count) const {
   const int tag = storeTag(blockId);
   if (tag != 1 && tag != 2) return count;
-  const long long room =
-      tag == 1 ? static_cast<long long>(canStoreSoild) - soildCount : static_cast<long long>(canStoreLiquid) - liquidCount;
+  const long long room = tag == 1 ? static_cast<long long>(canStoreSoild) - soildCount
+                                  : static_cast<long long>(canStoreLiquid) - liquidCount;
   return count <= room ? count : clampedSum(room);
 }
 
@@ -51,7 +51,8 @@ void StationStore::addCargos(int blockId, int count) {
   if ((tag != 1 && tag != 2) || blockId < 0 || blockId >= static_cast<int>(cargoCounts.size())) return;
   const int added = std::max(0, std::min(count, isCanAddCargos(blockId, count)));
   if (added == 0) return;
-  cargoCounts[static_cast<size_t>(blockId)] = clampedSum(static_cast<long long>(cargoCounts[blockId]) + added);
+  cargoCounts[static_cast<size_t>(blockId)] =
+      clampedSum(static_cast<long long>(cargoCounts[blockId]) + added);
   updateStoreCount(tag, added);
 }
 
@@ -146,7 +147,9 @@ void StationInfo::updateInfo(const Station& station) {
   thumbnailPath = station.thumbnailPath;
 }
 
-void StationInfo::saveCargos() const { ISecretLoad::saveCargo(id, {.powerCount = storePower, .cargoCounts = cargoCounts}); }
+void StationInfo::saveCargos() const {
+  ISecretLoad::saveCargo(id, {.powerCount = storePower, .cargoCounts = cargoCounts});
+}
 
 std::shared_ptr<const engine::Sprite> StationInfo::getThumbnailSprite() {
   if (thumbnailSprite) return thumbnailSprite;

@@ -86,14 +86,17 @@ TEST_F(StationsAtSea, TheDockedStationIsWhatTheBlocksTradeWith) {
   game::IDockStation* dock = services.satyStation();
   ASSERT_EQ(dock, static_cast<game::IDockStation*>(s));
   const int id = soildId();
-  const int before = s->cargoCounts[id];
+  s->cargoCounts.assign(s->cargoCounts.size(), 0);  // the starting stock fills the store
+  s->updateStoreCount();
   dock->addCargos(id, 2);
-  EXPECT_EQ(s->cargoCounts[id], before + 2);
+  EXPECT_EQ(s->cargoCounts[id], 2);
 
   // Charging fills the ship's batteries by exactly what leaves the store.
   s->addStore(0, 0, 1000);
   s->storePower = 120;
   s->startChargePower();
+  ASSERT_GT(game::SeaRun::current().electricPool.requireElectric(nullptr, 80), 0.0f)
+      << "the batteries hold some";
   const float room = services.freeElectricRoom();
   ASSERT_GT(room, 0.1f) << "the test hull's batteries have room";
   s->chargeStep(room, [&](float p) { return services.chargeElectricFromStation(p); });
@@ -173,7 +176,8 @@ TEST_F(StationsAtSea, SavingLeavingAndComingBackRestoresTheStationsAndTheirCargo
     EXPECT_EQ(far->cargoCounts[id], 1000);
     EXPECT_EQ(far->canStoreSoild, 1800);
     ASSERT_EQ(far->stationComponents.size(), 1u);
-    EXPECT_NEAR(glm::distance(far->stationComponents[0]->transform()->position(), glm::vec3(410, 0, 400)), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(far->stationComponents[0]->transform()->position(), glm::vec3(410, 0, 400)), 0,
+                1e-3);
     EXPECT_EQ(far->gameObject()->parent(), sea.runtime->findObject(Station::kRuntimeGen));
   }
 }

@@ -142,9 +142,10 @@ TEST_F(StationsTest, TheComponentTableHasItsFourteenRowsInOrderEveryTimeItIsRegi
     SCOPED_TRACE(round);
     game::StationsManager& table = game::StationsManager::create();
     ASSERT_EQ(table.componentCount, 14);
-    const char* names[] = {"wharf 01",        "warehouse 01",   "planting house 01", "warehouse 02", "warehouse 03",
-                           "warehouse 04",    "warehouse 05",   "batterhouse 01",    "road 01",      "oil tank 01",
-                           "oil tank 02",     "solar power 01", "warehouse 06",      "batterhouse 02"};
+    const char* names[] = {"wharf 01",     "warehouse 01",  "planting house 01", "warehouse 02",
+                           "warehouse 03", "warehouse 04",  "warehouse 05",      "batterhouse 01",
+                           "road 01",      "oil tank 01",   "oil tank 02",       "solar power 01",
+                           "warehouse 06", "batterhouse 02"};
     for (int id = 0; id < 14; ++id) {
       EXPECT_EQ(table.get(id)->id, id);
       EXPECT_EQ(table.get(id)->name, names[id]);
