@@ -15,6 +15,7 @@
 #include "game/GameSetting.h"
 #include "game/Menu/MenuComponentTypes.h"
 #include "game/Pooler/PoolerComponentTypes.h"
+#include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
@@ -37,6 +38,7 @@ void registerGame(engine::Runtime&) {
   registerObjImport();
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
+  registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
