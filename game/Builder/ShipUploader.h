@@ -25,8 +25,10 @@ class ShipUploader : public engine::Component {
   static constexpr const char* kShareName = "upload.cache";
   static constexpr const char* kCoverFile = "thumbnail.cache";
   static constexpr const char* kNoData = "上传数据不存在\nUpload data not found";
-  static constexpr const char* kTooLarge = "文件大小超过1MB，无法上传\nFile is larger than 1MB; cannot upload";
-  static constexpr const char* kNoSize = "无法读取上传文件大小，取消上传\nCould not read upload file size, cancelling upload";
+  static constexpr const char* kTooLarge =
+      "文件大小超过1MB，无法上传\nFile is larger than 1MB; cannot upload";
+  static constexpr const char* kNoSize =
+      "无法读取上传文件大小，取消上传\nCould not read upload file size, cancelling upload";
 
   engine::Handle<engine::ui::Button> uploadButton, cancelButton;
   engine::Handle<Vornak::ISettingButton> priButton;  // private upload; off at start

@@ -22,13 +22,15 @@ const std::vector<DownloadDefaultShip::StockShip> DownloadDefaultShip::kStockShi
 
 std::vector<std::string> DownloadDefaultShip::fileNames() {
   std::vector<std::string> names;
-  for (const StockShip& ship : kStockShips) names.emplace_back(GameSetting::isAndroid ? ship.androidName : ship.otherName);
+  for (const StockShip& ship : kStockShips)
+    names.emplace_back(GameSetting::isAndroid ? ship.androidName : ship.otherName);
   return names;
 }
 
 std::string DownloadDefaultShip::pathOf(const std::string& title) {
   const std::string_view suffix = AssemblyFile::kSuffix;
-  const bool assembly = title.size() >= suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0;
+  const bool assembly = title.size() >= suffix.size() &&
+                        title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0;
   return (assembly ? GamePath::dpartFolder : GamePath::shipsFolder) + title;
 }
 

@@ -1,26 +1,20 @@
 #include "game/ShipDownload/SDAccount.h"
 
 #include "game/ShipDownload/SDService.h"
+#include "game/Utils/taptap/DiamondView.h"
+#include "game/Utils/taptap/LoginHandle.h"
 
 namespace game {
 
-namespace {
-std::optional<SDAccount>& standIn() {
-  static std::optional<SDAccount> account;
-  return account;
-}
-}  // namespace
-
 std::optional<SDAccount> SDAccount::signedIn() {
-  const std::optional<SDAccount>& account = standIn();
-  if (!account || account->token1.empty()) return std::nullopt;
-  return account;
+  if (!LoginHandle::isSignedIn()) return std::nullopt;
+  return SDAccount{LoginHandle::userData->token1, LoginHandle::userData->user_id};
 }
 
 void SDAccount::showLogInFirst() { SDService::alert(kLogInFirst); }
 
-void SDAccount::refreshCoinView() {}
-
-void SDAccount::setForTests(std::optional<SDAccount> account) { standIn() = std::move(account); }
+void SDAccount::refreshCoinView() {
+  if (DiamondView* view = DiamondView::instance.get()) view->UpdateDiamondCount();
+}
 
 }  // namespace game

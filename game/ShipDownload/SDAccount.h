@@ -1,5 +1,5 @@
-// What the sharing screens need of the signed-in account: its token and id, the "log in first"
-// alert, and the coin view to refresh after the service charged or paid coins.
+// What the sharing screens need of the signed-in account (LoginHandle::userData): its token and
+// id, the "log in first" alert, and the coin view to refresh after the service charged coins.
 #pragma once
 #include <optional>
 #include <string>
@@ -18,9 +18,6 @@ struct SDAccount {
   static void showLogInFirst();
   // Asks the coin view on screen, if any, to fetch the balance again.
   static void refreshCoinView();
-
-  // Stand-in for the account record until the sign-in exists.
-  static void setForTests(std::optional<SDAccount> account);
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ struct SDData {
 
   bool isAssembly() const { return isAssembler == "1"; }
 };
-GAME_JSON_RECORD(SDData, ID, title, user_id, nickname, describe, isAssembler, bitmap, sale, version, create_time,
-                 update_time, download, favour, reply)
+GAME_JSON_RECORD(SDData, ID, title, user_id, nickname, describe, isAssembler, bitmap, sale, version,
+                 create_time, update_time, download, favour, reply)
 
 }  // namespace game

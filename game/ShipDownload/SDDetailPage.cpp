@@ -143,9 +143,11 @@ void SDDetailPage::query(Flag flag) {
   HttpRequest request = SDService::request(row.getPath);
   request.addFormData("ship_id", std::to_string(id));
   request.addFormData("token1", account->token1);
-  SDService::post(std::move(request), [self = engine::Handle<SDDetailPage>(this), flag, id](const HttpResponse& r) {
-    if (SDDetailPage* page = self.get()) page->onFlagReply(flag, id, r, kFlagRows[flag].getFailure);
-  });
+  SDService::post(std::move(request),
+                  [self = engine::Handle<SDDetailPage>(this), flag, id](const HttpResponse& r) {
+                    if (SDDetailPage* page = self.get())
+                      page->onFlagReply(flag, id, r, kFlagRows[flag].getFailure);
+                  });
 }
 
 void SDDetailPage::toggle(Flag flag) {
@@ -162,11 +164,12 @@ void SDDetailPage::toggle(Flag flag) {
   request.addFormData("token1", account->token1);
   request.addFormData("action", state == 1 ? "0" : "1");
   SDService::showToast("Loading...");
-  SDService::post(std::move(request), [self = engine::Handle<SDDetailPage>(this), flag, id](const HttpResponse& r) {
-    if (!self) return;
-    SDService::hideToast();
-    self->onFlagReply(flag, id, r, kFlagRows[flag].setFailure);
-  });
+  SDService::post(std::move(request),
+                  [self = engine::Handle<SDDetailPage>(this), flag, id](const HttpResponse& r) {
+                    if (!self) return;
+                    SDService::hideToast();
+                    self->onFlagReply(flag, id, r, kFlagRows[flag].setFailure);
+                  });
 }
 
 void SDDetailPage::GetFavor() { query(kFavour); }
@@ -176,9 +179,7 @@ void SDDetailPage::DoFavor() { toggle(kFavour); }
 void SDDetailPage::DoPrivate() { toggle(kPrivate); }
 void SDDetailPage::DoQua() { toggle(kQuality); }
 
-void SDDetailPage::DoDelete() {
-  ask(kConfirmDelete, &SDDetailPage::RealDelete);
-}
+void SDDetailPage::DoDelete() { ask(kConfirmDelete, &SDDetailPage::RealDelete); }
 
 void SDDetailPage::ask(const std::string& question, void (SDDetailPage::*onConfirm)()) {
   AlertBox* box = AlertBox::instance.get();
@@ -242,7 +243,8 @@ void SDDetailPage::DoDownloadReal() {
   request.addFormData("id", std::to_string(ship.ID));
   request.addFormData("token1", account->token1);
   SDService::showToast("Downloading...");
-  SDService::post(std::move(request), [self = engine::Handle<SDDetailPage>(this), ship](const HttpResponse& r) {
+  SDService::post(std::move(request), [self = engine::Handle<SDDetailPage>(this),
+                                       ship](const HttpResponse& r) {
     // The ship asked for is kept even when the page is gone: the service has charged for it.
     std::string failure;
     if (r.code == 200) {

@@ -18,7 +18,8 @@ void SDMain::start() {
   for (const engine::Handle<SDDataCell>& cell : cells)
     if (SDDataCell* c = cell.get()) c->SetSDData(std::nullopt);
   const engine::Handle<SDMain> self(this);
-  auto subscribe = [&self](const engine::Handle<SDColSelector>& row, void (SDMain::*handler)(const std::string&)) {
+  auto subscribe = [&self](const engine::Handle<SDColSelector>& row,
+                           void (SDMain::*handler)(const std::string&)) {
     if (SDColSelector* r = row.get())
       r->onCellChanged.addListener([self, handler](std::string value) {
         if (SDMain* m = self.get()) (m->*handler)(value);
@@ -68,11 +69,11 @@ void SDMain::GetShipList(std::function<void()> then) {
   request.addFormData("utype", utype);
   request.addFormData("p", std::to_string(page));
   request.addFormData("pm", kPerPage);
-  SDService::post(std::move(request),
-                  [self = engine::Handle<SDMain>(this), then = std::move(then)](const HttpResponse& response) {
-                    if (SDMain* m = self.get()) m->onList(response);
-                    if (then) then();
-                  });
+  SDService::post(std::move(request), [self = engine::Handle<SDMain>(this),
+                                       then = std::move(then)](const HttpResponse& response) {
+    if (SDMain* m = self.get()) m->onList(response);
+    if (then) then();
+  });
 }
 
 void SDMain::onList(const HttpResponse& response) {
@@ -89,7 +90,8 @@ void SDMain::onList(const HttpResponse& response) {
   }
   totalPage = reply.code;
   for (size_t i = 0; i < cells.size(); ++i)
-    if (SDDataCell* c = cells[i].get()) c->SetSDData(i < reply.data.size() ? std::optional(reply.data[i]) : std::nullopt);
+    if (SDDataCell* c = cells[i].get())
+      c->SetSDData(i < reply.data.size() ? std::optional(reply.data[i]) : std::nullopt);
 }
 
 void SDMain::GetAdministrator(std::function<void()> then) {
@@ -100,19 +102,18 @@ void SDMain::GetAdministrator(std::function<void()> then) {
   }
   HttpRequest request = SDService::request("/ship/administrator/check");
   request.addFormData("token1", account->token1);
-  SDService::post(std::move(request),
-                  [self = engine::Handle<SDMain>(this), then = std::move(then)](const HttpResponse& response) {
-                    SDMain* m = self.get();
-                    if (m && response.code == 200) {
-                      const std::optional<long long> value = SDService::bareInteger(response.body);
-                      // Anything but a plain 1 is no administrator.
-                      if (!value) Log::input().warn("administrator check: not an integer reply");
-                      m->isAdministrator = value == 1 ? 1 : 0;
-                      if (SDDetailPage* page = SDDetailPage::instance.get())
-                        page->isAdministrator = m->isAdministrator;
-                    }
-                    if (then) then();
-                  });
+  SDService::post(std::move(request), [self = engine::Handle<SDMain>(this),
+                                       then = std::move(then)](const HttpResponse& response) {
+    SDMain* m = self.get();
+    if (m && response.code == 200) {
+      const std::optional<long long> value = SDService::bareInteger(response.body);
+      // Anything but a plain 1 is no administrator.
+      if (!value) Log::input().warn("administrator check: not an integer reply");
+      m->isAdministrator = value == 1 ? 1 : 0;
+      if (SDDetailPage* page = SDDetailPage::instance.get()) page->isAdministrator = m->isAdministrator;
+    }
+    if (then) then();
+  });
 }
 
 void SDMain::onFilterChanged() {

@@ -10,7 +10,9 @@
 
 namespace game {
 
-HttpRequest SDService::request(const std::string& path) { return HttpRequest(NetworkFactory::vornakHost() + path); }
+HttpRequest SDService::request(const std::string& path) {
+  return HttpRequest(NetworkFactory::vornakHost() + path);
+}
 
 std::vector<std::weak_ptr<SDService::Ticket>> SDService::tickets_;
 
@@ -22,11 +24,11 @@ int SDService::pending() {
 void SDService::post(HttpRequest request, HttpCallback callback) {
   auto ticket = std::make_shared<Ticket>();
   tickets_.push_back(ticket);
-  NetworkFactory::getHttpNet().post(std::move(request), [callback = std::move(callback), ticket](
-                                                            const HttpResponse& r) mutable {
-    ticket.reset();
-    if (callback) callback(r);
-  });
+  NetworkFactory::getHttpNet().post(std::move(request),
+                                    [callback = std::move(callback), ticket](const HttpResponse& r) mutable {
+                                      ticket.reset();
+                                      if (callback) callback(r);
+                                    });
 }
 
 std::optional<long long> SDService::bareInteger(std::string_view body) {

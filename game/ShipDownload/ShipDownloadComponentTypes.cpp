@@ -78,8 +78,8 @@ void registerShipDownloadComponentTypes() {
     r.ref("diamond_input", u.diamond_input);
     r.ref("description_input", u.description_input);
     r.ref("cover", u.cover);
-    r.readWith<std::string>("nullSprite",
-                            [&u](const std::string& path) { u.nullSprite = engine::ui::Image::loadSprite(path); });
+    r.readWith<std::string>(
+        "nullSprite", [&u](const std::string& path) { u.nullSprite = engine::ui::Image::loadSprite(path); });
     r.ref("rectTransform", u.rectTransform);
   });
   add<DownloadDefaultShip>("DownloadDefaultShip");

@@ -17,9 +17,9 @@
 
 namespace {
 
+using game::DownloadDefaultShip;
 using sd_test::Fault;
 using sd_test::Reply;
-using game::DownloadDefaultShip;
 using sd_test::SharingRoad;
 
 TEST(DownloadDefaultShip, StockFileNamesFollowTheBuildNotTheLanguage) {
@@ -30,7 +30,8 @@ TEST(DownloadDefaultShip, StockFileNamesFollowTheBuildNotTheLanguage) {
   };
   const std::vector<Case> cases = {
       {true, 0, {"默认潜艇.ass", "小型采矿船.ass", "二战潜艇.ass", "教程潜艇.ship", "常规潜艇.ship"}},
-      {false, 2,
+      {false,
+       2,
        {"Default Sub.ass", "Small Mining Ship.ass", "WWII Sub.ass", "Tutorial Submarine.ship",
         "Conventional Submarine.ship"}},
   };
@@ -56,7 +57,8 @@ struct Menu : SharingRoad {
     // Each stock ship is a file of its kind.
     services.sharing.setHandler("/ship/download", [](const testing_support::ServiceStandIn::Received& r) {
       const bool assembly = r.field("id") == "3354" || r.field("id") == "3353" || r.field("id") == "3350";
-      return Reply{200, sd_test::base64Of(assembly ? sd_test::assemblyText() : sd_test::designText()), "text/plain"};
+      return Reply{200, sd_test::base64Of(assembly ? sd_test::assemblyText() : sd_test::designText()),
+                   "text/plain"};
     });
   }
   std::vector<std::string> askedIds() const {
@@ -78,7 +80,8 @@ TEST(DownloadDefaultShip, ASignedInMenuFetchesOnlyTheMissingStockShips) {
   ASSERT_TRUE(m.load("Menu"));
   m.settle();
   EXPECT_EQ(m.askedIds(), std::vector<std::string>{"3354"});
-  EXPECT_EQ(game::IUtils::readFromTxt(game::GamePath::dpartFolder + "Default Sub.ass"), sd_test::assemblyText());
+  EXPECT_EQ(game::IUtils::readFromTxt(game::GamePath::dpartFolder + "Default Sub.ass"),
+            sd_test::assemblyText());
   EXPECT_EQ(game::IUtils::readFromTxt(game::GamePath::shipsFolder + "Tutorial Submarine.ship"), "kept");
 
   // A second opening of the menu finds all five.

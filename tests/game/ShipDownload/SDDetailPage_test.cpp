@@ -19,19 +19,19 @@
 
 namespace {
 
-using sd_test::Fault;
-using sd_test::Reply;
 using game::SDDetailPage;
+using sd_test::Fault;
 using sd_test::listReply;
-using sd_test::shipJson;
+using sd_test::Reply;
 using sd_test::SharingRoad;
+using sd_test::shipJson;
 
 struct Detail : SharingRoad {
   explicit Detail(const std::string& administrator = "0") {
     services.sharing.setReply("/ship/administrator/check", {200, administrator, "text/plain"});
-    services.sharing.setReply("/ship/list", listReply(1, {shipJson(1, "Mine", sd_test::kMe, 5),
-                                                          shipJson(2, "Theirs", "2002", 5),
-                                                          shipJson(3, "Free", "2002", 0, "1")}));
+    services.sharing.setReply(
+        "/ship/list", listReply(1, {shipJson(1, "Mine", sd_test::kMe, 5), shipJson(2, "Theirs", "2002", 5),
+                                    shipJson(3, "Free", "2002", 0, "1")}));
     EXPECT_TRUE(load("ShipDownload"));
     EXPECT_TRUE(untilReceived(2));
     page = SDDetailPage::instance.get();
@@ -49,6 +49,11 @@ struct Detail : SharingRoad {
     engine::GameObject* o = find((std::string("Canvas/detail page/") + button).c_str());
     return o && o->getComponent<engine::ui::Button>()->interactable();
   }
+  size_t coinCounts() const {
+    size_t n = 0;
+    for (auto& r : services.account.received()) n += r.path == "/coin/count";
+    return n;
+  }
   SDDetailPage* page = nullptr;
 };
 
@@ -63,7 +68,13 @@ TEST(SDDetailPage, ButtonsFollowOwnerAndAdministrator) {
   const std::vector<Case> cases = {
       {"own ship", "0", 0, true, true, false, {"/ship/favour", "/ship/pri"}},
       {"another's ship", "0", 1, false, false, false, {"/ship/favour", "/ship/pri"}},
-      {"administrator, another's ship", "1", 1, true, false, true, {"/ship/favour", "/ship/pri", "/ship/qua"}},
+      {"administrator, another's ship",
+       "1",
+       1,
+       true,
+       false,
+       true,
+       {"/ship/favour", "/ship/pri", "/ship/qua"}},
       {"administrator, own ship", "1", 0, true, true, true, {"/ship/favour", "/ship/pri", "/ship/qua"}},
   };
   for (const Case& c : cases) {
@@ -110,7 +121,8 @@ TEST(SDDetailPage, APaidShipOfAnotherPlayerAsksFirstInThePlayersLanguage) {
     SCOPED_TRACE(c.name);
     Detail d;
     game::GameSetting::lang = c.lang;
-    d.services.sharing.setReply("/ship/download", {200, sd_test::base64Of(sd_test::designText()), "text/plain"});
+    d.services.sharing.setReply("/ship/download",
+                                {200, sd_test::base64Of(sd_test::designText()), "text/plain"});
     d.open(c.row);
     d.click("Canvas/detail page/download");
     if (!c.question.empty()) {
@@ -121,7 +133,8 @@ TEST(SDDetailPage, APaidShipOfAnotherPlayerAsksFirstInThePlayersLanguage) {
     d.settle();
     ASSERT_EQ(d.sent("/ship/download").size(), 1u);
     EXPECT_EQ(d.sent("/ship/download")[0].form,
-              (std::vector<std::pair<std::string, std::string>>{{"id", std::to_string(c.row + 1)}, {"token1", "tok-1001"}}));
+              (std::vector<std::pair<std::string, std::string>>{{"id", std::to_string(c.row + 1)},
+                                                                {"token1", "tok-1001"}}));
   }
 }
 
@@ -129,17 +142,20 @@ TEST(SDDetailPage, ADownloadLandsInItsFolderAndASecondReplacesIt) {
   Detail d;
   sd_test::HeldReply held;
   d.services.sharing.setHandler(
-      "/ship/download", held.handler({200, "data:;base64," + sd_test::base64Of(sd_test::assemblyText()), "text/plain"}));
+      "/ship/download",
+      held.handler({200, "data:;base64," + sd_test::base64Of(sd_test::assemblyText()), "text/plain"}));
   d.open(2);  // "Free", an assembly
   d.click("Canvas/detail page/download");
   ASSERT_TRUE(d.until([&] { return !d.sent("/ship/download").empty(); }));
   EXPECT_FALSE(d.usable("download")) << "disabled while under way";
   EXPECT_EQ(d.toastText(), "Downloading...");
+  const size_t coins = d.coinCounts();
   held.release();
   d.settle();
   const std::string file = game::GamePath::dpartFolder + "Free.ass";
   EXPECT_EQ(game::IUtils::readFromTxt(file), sd_test::assemblyText());
   EXPECT_EQ(d.toastText(), SDDetailPage::kDownloaded);
+  EXPECT_TRUE(d.until([&] { return d.coinCounts() == coins + 1; })) << "the coin view asks again";
   EXPECT_TRUE(d.usable("download"));
 
   const std::string second = R"({"dparts":{"0":{"id":3}},"count":1})";
@@ -155,19 +171,32 @@ TEST(SDDetailPage, AFailedDownloadSaysSoAndGivesTheButtonBack) {
     const char* name;
     Reply reply;
     std::string alertStart;
+    bool charged;  // the service took the coins: the coin view asks again
   };
   const std::vector<Case> cases = {
-      {"500", {500, "no coins", "text/plain"}, std::string(SDDetailPage::kDownloadFailed) + "HTTP/1.1 500"},
-      {"not Base64", {200, "%%%", "text/plain"}, SDDetailPage::kDownloadFailed},
-      {"not a design", {200, sd_test::base64Of("stand-in ship"), "text/plain"}, SDDetailPage::kDownloadFailed},
+      {"500",
+       {500, "no coins", "text/plain"},
+       std::string(SDDetailPage::kDownloadFailed) + "HTTP/1.1 500",
+       false},
+      {"not Base64", {200, "%%%", "text/plain"}, SDDetailPage::kDownloadFailed, true},
+      {"not a design",
+       {200, sd_test::base64Of("stand-in ship"), "text/plain"},
+       SDDetailPage::kDownloadFailed,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Detail d;
     d.services.sharing.setReply("/ship/download", c.reply);
     d.open(0);
+    const size_t coins = d.coinCounts();
     d.click("Canvas/detail page/download");
     d.settle();
+    if (c.charged) {
+      EXPECT_TRUE(d.until([&] { return d.coinCounts() == coins + 1; }));
+    }
+    d.settle();
+    EXPECT_EQ(d.coinCounts(), coins + (c.charged ? 1 : 0));
     EXPECT_EQ(d.alertText().rfind(c.alertStart, 0), 0u) << d.alertText();
     EXPECT_NE(d.toastText(), SDDetailPage::kDownloaded);
     EXPECT_FALSE(std::filesystem::exists(game::GamePath::shipsFolder + "Mine.ship"));

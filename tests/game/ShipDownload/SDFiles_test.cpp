@@ -88,7 +88,8 @@ TEST(SDFiles, ADownloadOfTheSameShipReplacesItsFile) {
   ASSERT_EQ(SDFiles::saveDownload(sd_test::base64Of(sd_test::assemblyText()), path), "");
   EXPECT_EQ(*game::IUtils::readFromTxt(path), sd_test::assemblyText());
   std::vector<std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator(GamePath::dpartFolder)) files.push_back(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(GamePath::dpartFolder))
+    files.push_back(e.path().filename());
   EXPECT_EQ(files, std::vector<std::string>{"twice.ass"}) << "no second file, no temporary left";
 }
 
@@ -102,8 +103,9 @@ TEST(SDFiles, CoversAreBoundedBeforeTheyBecomeTextures) {
   engine::Runtime rt;
   engine::GameObject* o = engine::GameObject::create("cover");
   auto* image = o->addComponent<engine::ui::Image>();
-  ASSERT_TRUE(SDFiles::showCover(std::string("data:image/png;base64,") + testing_support::ServiceStandIn::kCoverPng,
-                                 image, {137.0f, 60.0f}));
+  ASSERT_TRUE(
+      SDFiles::showCover(std::string("data:image/png;base64,") + testing_support::ServiceStandIn::kCoverPng,
+                         image, {137.0f, 60.0f}));
   ASSERT_TRUE(image->sprite());
   const auto shown = image->sprite();
   struct Case {
@@ -131,9 +133,15 @@ TEST(SDService, BareIntegerRepliesAreWholeDecimalNumbers) {
     std::string body;
     std::optional<long long> value;
   };
-  const std::vector<Case> cases = {{"1", 1},          {"0", 0},          {" 1\n", 1},      {"-3", -3},
-                                   {"", std::nullopt}, {"1x", std::nullopt}, {"true", std::nullopt},
-                                   {"1 2", std::nullopt}, {"{\"code\":1}", std::nullopt}};
+  const std::vector<Case> cases = {{"1", 1},
+                                   {"0", 0},
+                                   {" 1\n", 1},
+                                   {"-3", -3},
+                                   {"", std::nullopt},
+                                   {"1x", std::nullopt},
+                                   {"true", std::nullopt},
+                                   {"1 2", std::nullopt},
+                                   {"{\"code\":1}", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     EXPECT_EQ(game::SDService::bareInteger(c.body), c.value);

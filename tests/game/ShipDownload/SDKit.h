@@ -21,6 +21,7 @@
 #include "game/Utils/IToast.h"
 #include "game/Utils/Network/HttpNet.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
+#include "game/Utils/taptap/LoginHandle.h"
 #include "tests/game/Menu/MenuKit.h"
 #include "tests/support/ServiceStandIn.h"
 
@@ -31,8 +32,10 @@ using Reply = testing_support::ServiceStandIn::Reply;
 
 inline constexpr const char* kMe = "1001";  // the stand-in ships' owner
 
-inline void signIn(const std::string& userId = kMe) { game::SDAccount::setForTests(game::SDAccount{"tok-" + userId, userId}); }
-inline void signOut() { game::SDAccount::setForTests(std::nullopt); }
+inline void signIn(const std::string& userId = kMe) {
+  game::LoginHandle::setUserData(game::UserData{"tok-" + userId, userId, "u-" + userId, "Tester", "refresh"});
+}
+inline void signOut() { game::LoginHandle::setUserData(std::nullopt); }
 
 // Smallest files the game reads as a ship design and as an assembly.
 inline std::string designText() { return game::ShipDesign{}.toText(); }
@@ -54,8 +57,8 @@ inline std::string shipJson(int id, const std::string& title, const std::string&
          R"(","nickname":"N)" + std::to_string(id) + R"(","describe":"about )" + std::to_string(id) +
          R"(","isAssembler":")" + isAssembler + R"(","bitmap":"data:image/png;base64,)" +
          testing_support::ServiceStandIn::kCoverPng + R"(","sale":)" + std::to_string(sale) +
-         R"(,"update_time":"2026-01-0)" + std::to_string(id % 9 + 1) + R"(","download":)" + std::to_string(id * 10) +
-         R"(,"favour":)" + std::to_string(id) + "}";
+         R"(,"update_time":"2026-01-0)" + std::to_string(id % 9 + 1) + R"(","download":)" +
+         std::to_string(id * 10) + R"(,"favour":)" + std::to_string(id) + "}";
 }
 inline Reply listReply(int pages, const std::vector<std::string>& ships) {
   std::string data;

@@ -15,10 +15,10 @@
 namespace {
 
 using sd_test::Fault;
-using sd_test::Reply;
 using sd_test::listReply;
-using sd_test::shipJson;
+using sd_test::Reply;
 using sd_test::SharingRoad;
+using sd_test::shipJson;
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct Browser : SharingRoad {
@@ -43,7 +43,8 @@ struct Browser : SharingRoad {
 
 TEST(SDMain, StartsWithTheAdministratorCheckThenListsTheFirstPage) {
   Browser b;
-  b.services.sharing.setReply("/ship/list", listReply(4, {shipJson(1, "One"), shipJson(2, "Two"), shipJson(3, "Three")}));
+  b.services.sharing.setReply("/ship/list",
+                              listReply(4, {shipJson(1, "One"), shipJson(2, "Two"), shipJson(3, "Three")}));
   ASSERT_TRUE(b.open());
   const auto received = b.services.sharing.received();
   ASSERT_GE(received.size(), 2u);
@@ -136,7 +137,9 @@ TEST(SDMain, FailedListsLeaveTheRowsAndTheNextActionTriesAgain) {
   const std::vector<Case> cases = {
       {"code 0", Fault::CodeZeroText, ""},
       {"not the envelope", Fault::NotJson, ""},
-      {"500", Fault::ServerError, "HTTP/1.1 500 Internal Server Error" "stand-in server error"},
+      {"500", Fault::ServerError,
+       "HTTP/1.1 500 Internal Server Error"
+       "stand-in server error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

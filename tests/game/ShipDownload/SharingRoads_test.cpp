@@ -21,9 +21,11 @@ using sd_test::SharingRoad;
 
 TEST(SharingRoads, FromTheMenuAShipIsDownloadedThatTheBuilderThenOffers) {
   SharingRoad road;
-  road.services.sharing.setReply("/ship/list",
-                                 sd_test::listReply(1, {sd_test::shipJson(4, "Road/Ship", "2002"), sd_test::shipJson(5, "B")}));
-  road.services.sharing.setReply("/ship/download", {200, sd_test::base64Of(sd_test::designText()), "text/plain"});
+  road.services.sharing.setReply(
+      "/ship/list",
+      sd_test::listReply(1, {sd_test::shipJson(4, "Road/Ship", "2002"), sd_test::shipJson(5, "B")}));
+  road.services.sharing.setReply("/ship/download",
+                                 {200, sd_test::base64Of(sd_test::designText()), "text/plain"});
   ASSERT_TRUE(road.load("Menu"));
   road.settle();  // the stock ships
   ASSERT_TRUE(road.shown(menu_test::mainButton("shipsDownloadButton").c_str()));
@@ -60,7 +62,8 @@ TEST(SharingRoads, TheBuilderSharesItsDesignThroughTheUploadPanel) {
   ASSERT_TRUE(road.load("Builder"));
   game::Builder* builder = game::Builder::instance.get();
   const game::Block* steel = builder->blocksManager->getBlockByName("steel");
-  for (int x = 0; x < 3; ++x) builder->onBlockCreate(*builder->blocksEngine->createBlock({95 + x, 95}, *steel, false), {95 + x, 95});
+  for (int x = 0; x < 3; ++x)
+    builder->onBlockCreate(*builder->blocksEngine->createBlock({95 + x, 95}, *steel, false), {95 + x, 95});
   builder->setNameFieldText("Road Sub");
   road.click("Canvas/bander/menu");
   ASSERT_TRUE(road.shown("Canvas/menu/Share"));

@@ -15,9 +15,9 @@
 
 namespace {
 
+using game::ShipUploader;
 using sd_test::Fault;
 using sd_test::Reply;
-using game::ShipUploader;
 using sd_test::SharingRoad;
 
 struct Upload : SharingRoad {
