@@ -31,7 +31,8 @@ TEST(StationRoad, ACareerSeaLeftFromThePauseMenuComesBackWithItsStationsCargo) {
   game::IDockStation* dock = s.pooler()->services().satyStation();
   ASSERT_EQ(dock, static_cast<game::IDockStation*>(home)) << "the submarine starts at the wharf, docked";
   // A new world's stock alone overfills the store: the launched ship took it all.
-  for (size_t i = 0; i < home->cargoCounts.size(); ++i) home->removeCargos(static_cast<int>(i), home->cargoCounts[i]);
+  for (size_t i = 0; i < home->cargoCounts.size(); ++i)
+    home->removeCargos(static_cast<int>(i), home->cargoCounts[i]);
   dock->addCargos(id, 7);  // as an item depositor hands it over
   const std::vector<int> held = home->cargoCounts;
 
