@@ -54,12 +54,17 @@ struct ModFolders {
       bundle.replace(at, 10, name + "_fin");
     game::IUtils::write2txt(to + name + ".kestrune3d", bundle);
     if (!module.empty()) fs::copy_file(SUB_SAMPLE_MOD, to + module);
+    fs::create_directories(to + "res");
+    writePicture(to + "res/" + name + "_plate.png", 64, 16);  // four 16 x 16 tiles
   }
   static void setConfig(const std::string& name, const std::string& text) {
     game::IUtils::write2txt(folder(name) + "config.txt", text);
   }
-  // A small picture of one colour.
   static void writePreview(const std::string& name, int width, int height) {
+    writePicture(folder(name) + "preview.png", width, height);
+  }
+  // A small picture of one colour.
+  static void writePicture(const std::string& path, int width, int height) {
     engine::Image image{.width = width, .height = height, .channels = 4, .pixels = {}};
     image.pixels.resize(static_cast<size_t>(width) * height * 4);
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
@@ -68,7 +73,7 @@ struct ModFolders {
       image.pixels[i + 2] = 200;
       image.pixels[i + 3] = 255;
     }
-    engine::writePngFile(folder(name) + "preview.png", image);
+    engine::writePngFile(path, image);
   }
 
   testing_support::TempDir data;

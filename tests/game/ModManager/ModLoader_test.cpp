@@ -9,9 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/Engine.h"
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksEngine.h"
+#include "game/Dparts/DpartShape.h"
 #include "game/Dparts/DpartsManager.h"
+#include "game/GameSetup.h"
 #include "tests/game/ModManager/ModKit.h"
 #include "tests/support/LogCapture.h"
 
@@ -114,6 +117,31 @@ TEST(ModLoader, APackageWithoutACodeModuleHasNoDescriptionButTheNextOneHas) {
   ASSERT_TRUE(fin);
   EXPECT_EQ(fin->getId(), 96);
   EXPECT_EQ(fin->getModInfo()->name, "beta");
+}
+
+TEST(ModLoader, TheModsTypesTakeTheirPictureAndModelFromThePackage) {
+  ModFolders mods;
+  ModFolders::install("sample");
+  engine::Runtime rt;
+  static const bool registered = (game::registerGame(rt), true);  // the types are process-wide
+  (void)registered;
+  ModLoader::load();
+  const game::Block* plate = BlocksManager::get().findBlockByName("sample_plate");
+  ASSERT_TRUE(plate && plate->getSprites());
+  EXPECT_TRUE(plate->getSprites()->hasPicture());
+  EXPECT_EQ(plate->getSprites()->count(), 4);
+  EXPECT_EQ(plate->getAttributeCardName(), "structure");
+  EXPECT_EQ(plate->getThumbnailColor(game::Json::object()), glm::vec4(0.85f, 0.65f, 0.2f, 1.0f));
+
+  engine::GameObject* parent = engine::GameObject::create("3D DParts Map");
+  const game::Dpart* fin = game::DpartsManager::get().getDPartByName("sample_fin");
+  ASSERT_TRUE(fin);
+  std::unique_ptr<game::Dpart> placed = fin->clone(parent);
+  ASSERT_TRUE(placed && placed->getDpartObject());
+  engine::GameObject* body = placed->getDpartObject()->find("body");
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->getComponent<game::DpartShape>());
+  placed->clear();
 }
 
 TEST(ModLoader, TakesCoreFirstElseTheModsOwnName) {
