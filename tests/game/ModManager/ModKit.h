@@ -50,8 +50,9 @@ struct ModFolders {
     fs::create_directories(to + "lang");
     for (const char* lang : {"lang/ENG.txt", "lang/zh_CHS.txt"}) fs::copy_file(from / lang, to + lang);
     std::string bundle = *game::IUtils::readFromTxt((from / "sample.kestrune3d").string());
-    for (size_t at; (at = bundle.find("sample_fin")) != std::string::npos;)
-      bundle.replace(at, 10, name + "_fin");
+    const std::string fin = name + "_fin";
+    for (size_t at = 0; (at = bundle.find("sample_fin", at)) != std::string::npos; at += fin.size())
+      bundle.replace(at, 10, fin);
     game::IUtils::write2txt(to + name + ".kestrune3d", bundle);
     if (!module.empty()) fs::copy_file(SUB_SAMPLE_MOD, to + module);
     fs::create_directories(to + "res");

@@ -12,7 +12,8 @@
 #include "engine/Engine.h"
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksEngine.h"
-#include "game/Dparts/DpartShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Dparts/DpartParent.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/GameSetup.h"
 #include "tests/game/ModManager/ModKit.h"
@@ -123,6 +124,7 @@ TEST(ModLoader, TheModsTypesTakeTheirPictureAndModelFromThePackage) {
   ModFolders mods;
   ModFolders::install("sample");
   engine::Runtime rt;
+  engine::PhysicsWorld::install(rt);
   static const bool registered = (game::registerGame(rt), true);  // the types are process-wide
   (void)registered;
   ModLoader::load();
@@ -138,9 +140,10 @@ TEST(ModLoader, TheModsTypesTakeTheirPictureAndModelFromThePackage) {
   ASSERT_TRUE(fin);
   std::unique_ptr<game::Dpart> placed = fin->clone(parent);
   ASSERT_TRUE(placed && placed->getDpartObject());
-  engine::GameObject* body = placed->getDpartObject()->find("body");
-  ASSERT_TRUE(body);
-  EXPECT_TRUE(body->getComponent<game::DpartShape>());
+  EXPECT_EQ(placed->getDpartObject()->parent(), parent);
+  ASSERT_TRUE(placed->getDpartParent());
+  EXPECT_EQ(placed->getDpartParent()->getDpart(), placed.get());
+  EXPECT_EQ(placed->dpartChildCount, 1);
   placed->clear();
 }
 
