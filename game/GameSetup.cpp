@@ -21,6 +21,7 @@
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
 #include "game/Utils/UiWidgetTypes.h"
+#include "game/Utils/taptap/AccountComponentTypes.h"
 #include "game/World.h"
 
 namespace game {
@@ -40,6 +41,7 @@ void registerGame(engine::Runtime&) {
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
   registerModComponentTypes();
+  registerAccountComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
