@@ -10,7 +10,10 @@
 #include "game/GamePath.h"
 #include "game/ModManager/ModLoader.h"
 #include "game/Utils/AlertBox.h"
+#include "game/Utils/IToast.h"
+#include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
+#include "game/Utils/taptap/LoginHandle.h"
 
 namespace game {
 
@@ -108,7 +111,18 @@ void ModSence::onBackButtonClick() {
   engine::SceneManager::get().loadScene("Menu");
 }
 
-void ModSence::onUploadButtonClickAsync() {}
+void ModSence::onUploadButtonClickAsync() {
+  if (!LoginHandle::isSignedIn()) {
+    if (AlertBox* alert = AlertBox::instance.get()) alert->Show(kSignInText, {}, "确定", {}, "取消");
+    return;
+  }
+  if (!selectedModInfo) return;
+  const ModConfig& config = selectedModInfo->modConfig;
+  const bool packed = IUtils::ZipFolder(config.GetFolderPath(), config.GetZipPath());
+  // There is no service to send a mod to: the player is told so, and where the archive is.
+  if (Vornak::IToast* toast = Vornak::IToast::instance.get())
+    toast->show(packed ? "mod.no service" : "mod.pack failed", kToastFrames);
+}
 
 void ModSence::showOffButtonText() {
   if (!selectedModInfo) return;

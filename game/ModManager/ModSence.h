@@ -39,6 +39,8 @@ class ModSenceCell : public Vornak::IGridScrollViewCellOf<ModCellInfo> {
 class ModSence : public engine::Component {
  public:
   static constexpr const char* kRefusedText = "该版本不支持MOD，加Q群获取支持MOD的版本";
+  static constexpr const char* kSignInText = "请先登录\nPlease log in first";
+  static constexpr int kToastFrames = 100;
 
   engine::Handle<Vornak::IGridScrollView> modsScrollView;
   engine::Handle<engine::ui::Image> previewImage;
@@ -55,6 +57,7 @@ class ModSence : public engine::Component {
   void onOffButtonClick();
   void onBackButtonClick();
   void onMoreButtonClick() {}
+  // Signed in: packs the selected mod's folder into GetZipPath (replacing an archive there).
   void onUploadButtonClickAsync();
 
  private:

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksEngine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/Dparts/DpartParent.h"
 #include "game/Dparts/DpartsManager.h"
 #include "game/GameSetup.h"

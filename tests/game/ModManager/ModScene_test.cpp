@@ -9,6 +9,8 @@
 #include "game/ModManager/ModSence.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/AlertBox.h"
+#include "game/Utils/IToast.h"
+#include "game/Utils/taptap/LoginHandle.h"
 #include "tests/game/Menu/MenuKit.h"
 #include "tests/game/ModManager/ModKit.h"
 #include "tests/support/LogCapture.h"
@@ -20,7 +22,10 @@ using mod_test::ModFolders;
 
 struct ModRoad : MenuRoad {
   ModRoad() { mod_test::resetAll(); }
-  ~ModRoad() { mod_test::resetAll(); }
+  ~ModRoad() {
+    game::LoginHandle::reset();
+    mod_test::resetAll();
+  }
   // What start-up does: the loader on its persistent object, then the menu.
   void start() {
     game::GamePath::init();
@@ -100,6 +105,40 @@ TEST(ModScreen, RowsComeFromTheDescriptionsAndASwitchReloadsOnceOnLeaving) {
   EXPECT_EQ(road.scene(), "Menu");
   EXPECT_EQ(reloads(quiet), 0);
   EXPECT_EQ(game::BlocksManager::instance, kept);
+}
+
+TEST(ModScreen, UploadAsksForSignInFirstThenPacksTheModAndSaysThereIsNoService) {
+  ModRoad road;
+  game::GamePath::init();
+  ModFolders::install("beta");
+  road.start();
+  road.toModScreen();
+  game::ModSence* screen = road.screen();
+  ASSERT_TRUE(screen);
+  road.pointer.click(screen->modsScrollView->cellsArray[0]->cellObject.get());
+  road.rt.runFrames(1, 0.02f);
+  const std::string zip = game::GamePath::cacheFolder + "beta.zip";
+
+  road.click("Canvas/panel/uploadButton");
+  game::AlertBox* alert = game::AlertBox::instance.get();
+  ASSERT_TRUE(alert && alert->isShown());
+  EXPECT_EQ(alert->msg->text(), game::ModSence::kSignInText);
+  EXPECT_FALSE(std::filesystem::exists(zip));
+  road.pointer.click(alert->confirmButton->gameObject());
+  road.rt.runFrames(1, 0.02f);
+  EXPECT_FALSE(alert->isShown());
+
+  game::LoginHandle::setUserData(game::UserData{"T", "1", "c", "n", ""});
+  game::IUtils::write2txt(zip, "an old archive");
+  road.click("Canvas/panel/uploadButton");
+  EXPECT_FALSE(alert->isShown());
+  game::Vornak::IToast* toast = game::Vornak::IToast::instance.get();
+  ASSERT_TRUE(toast && toast->isShown() && toast->toastText);
+  EXPECT_EQ(toast->toastText->text(), game::ILang::get("mod.no service"));
+  const std::string out = game::GamePath::cacheFolder + "unpacked/";
+  ASSERT_TRUE(game::IUtils::UnZip(zip, out));
+  EXPECT_TRUE(std::filesystem::exists(out + "lang/ENG.txt"));
+  EXPECT_TRUE(std::filesystem::exists(out + "core.so"));
 }
 
 TEST(ModScreen, NoModsFolderLeavesTheScreenEmpty) {
