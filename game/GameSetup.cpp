@@ -17,6 +17,7 @@
 #include "game/ModManager/ModComponentTypes.h"
 #include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
+#include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
@@ -42,6 +43,7 @@ void registerGame(engine::Runtime&) {
   registerMenuComponentTypes();
   registerModComponentTypes();
   registerAccountComponentTypes();
+  registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
