@@ -24,6 +24,7 @@
 #include "game/Pooler/Gui/InstrumentFeed.h"
 #include "game/Pooler/Gui/PoolerGameOver.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
+#include "game/Pooler/Gui/PoolerStationMenu.h"
 #include "game/Pooler/Gui/Radar.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Utils/IChangeImageButton.h"
@@ -127,6 +128,8 @@ PoolerUI::PoolerUI() {
   for (int i = 0; i < HudSprites::kFireCount; ++i)
     fireButtonSprites.push_back(engine::ui::Image::loadSprite("Pooler/fire/" + std::to_string(i)));
   changeFireImageWeapon(0);
+  // Before the pause menu, which shows "Build station" only once stations can be placed.
+  poolerStationMenu = std::make_unique<PoolerStationMenu>(pooler);
   poolerMenu = std::make_unique<PoolerMenu>(pooler);
   poolerGameOver = std::make_unique<PoolerGameOver>(pooler);
   radar = std::make_unique<Radar>();
@@ -169,6 +172,7 @@ void PoolerUI::updata() {
   balanceVSpeed();
   updataTime();
   updateHitLabel();
+  if (poolerStationMenu) poolerStationMenu->updata();
 }
 
 void PoolerUI::dispatch(int bindId, const std::function<void(SolidBlock&)>& call) {

@@ -32,6 +32,7 @@ class IPressButton;
 class Pooler;
 class PoolerGameOver;
 class PoolerMenu;
+class PoolerStationMenu;
 class Radar;
 class SolidBlock;
 namespace Vornak {
@@ -141,6 +142,7 @@ class PoolerUI {
   // The pause menu and the game-over panel; made last, so the HUD starts unpaused.
   std::unique_ptr<PoolerMenu> poolerMenu;
   std::unique_ptr<PoolerGameOver> poolerGameOver;
+  std::unique_ptr<PoolerStationMenu> poolerStationMenu;
 
   int attackAiCount = 0;  // beaten boats, for the game-over panel
   int hitingTime = 0, behitingTime = 0;

@@ -37,7 +37,9 @@
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Gui/PoolerSVSelector.h"
 #include "game/Pooler/Gui/PoolerTureFalseSelector.h"
+#include "game/Pooler/Gui/PoolerStationMenu.h"
 #include "game/Pooler/Gui/ScientificSelector.h"
+#include "game/Pooler/Gui/StationUpgrade.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerServices.h"
@@ -300,9 +302,30 @@ void stationThumbnail(engine::Runtime& runtime) {
   engine::GameObject::create("station thumbnail")->addComponent<StationThumbnail>();
 }
 
+// Docked at the start: the station menu opens, or the station panel with its crafting area.
+struct OpenStationLater : engine::Component {
+  int frames = 10;
+  bool panel = false;
+  void update() override {
+    if (--frames != 0) return;
+    game::PoolerStationMenu* menu = game::PoolerStationMenu::instance;
+    if (!menu) return;
+    if (!panel) return menu->show(true);
+    menu->onUpgradeStationButtonClick();
+    if (game::StationUpgrade* upgrade = game::StationUpgrade::instance) upgrade->setShowSync(true);
+  }
+};
+
+void stationMenu(engine::Runtime& runtime, bool panel) {
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("open station")->addComponent<OpenStationLater>()->panel = panel;
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Pooler/station menu", [](engine::Runtime& r) { stationMenu(r, false); });
+  engine::SceneBuilders::add("Pooler/station panel", [](engine::Runtime& r) { stationMenu(r, true); });
   engine::SceneBuilders::add("Menu/loading", loadingScene);
   engine::SceneBuilders::add("Menu/game", menuGameButtons);
   engine::SceneBuilders::add("Assembler/load", assemblerLoad);
