@@ -34,13 +34,14 @@ ModHost::ModHost(std::string mod, ModIds& ids) : mod_(std::move(mod)), ids_(ids)
       .context = this,
       .modName = mod_.c_str(),
       .getUnuserId = [](void* c, const char* name) { return hostOf(c).getUnuserId(text(name)); },
-      .registerBlock = [](void* c, int id, const SubModBlock* block) { return hostOf(c).registerBlock(id, block); },
+      .registerBlock = [](void* c, int id,
+                          const SubModBlock* block) { return hostOf(c).registerBlock(id, block); },
       .registerDPart = [](void* c, const char* name,
                           const char* card) { return hostOf(c).registerDPart(text(name), card); },
-      .log = [](void* c,
-                int level, const char* line) {
-        Log::input().write(std::clamp(level, 0, 2), "mod " + hostOf(c).mod() + ": " + text(line));
-      },
+      .log =
+          [](void* c, int level, const char* line) {
+            Log::input().write(std::clamp(level, 0, 2), "mod " + hostOf(c).mod() + ": " + text(line));
+          },
   };
 }
 
@@ -65,12 +66,13 @@ int ModHost::registerBlock(int id, const SubModBlock* block) {
   const std::string name = block ? text(block->name) : "";
   auto given = givenIds_.find(name);
   BlocksManager& registry = BlocksManager::get();
-  const std::string fault = !block                                           ? "no description"
-                            : given == givenIds_.end() || given->second != id ? "an id getUnuserId did not give"
-                            : registry.getBlockById(id)                      ? "an id already taken"
-                            : registry.findBlockByName(name)                 ? "a name already taken"
-                            : !finite(*block)                                ? "a constant that is no number"
-                                                                             : "";
+  const std::string fault = !block ? "no description"
+                            : given == givenIds_.end() || given->second != id
+                                ? "an id getUnuserId did not give"
+                            : registry.getBlockById(id)      ? "an id already taken"
+                            : registry.findBlockByName(name) ? "a name already taken"
+                            : !finite(*block)                ? "a constant that is no number"
+                                                             : "";
   if (!fault.empty()) {
     Log::input().warn("mod " + mod_ + ": block " + name + " refused: " + fault);
     return 0;

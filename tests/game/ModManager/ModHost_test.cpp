@@ -98,7 +98,8 @@ TEST(ModHost, PartsAreCheckedAndRegisteredOnce) {
   ids.read();
   ModHost host("m", ids);
   const SubModHost& api = *host.api();
-  for (const char* bad : {"", "../fin", "a/b"}) EXPECT_EQ(api.registerDPart(api.context, bad, "ship"), -1) << bad;
+  for (const char* bad : {"", "../fin", "a/b"})
+    EXPECT_EQ(api.registerDPart(api.context, bad, "ship"), -1) << bad;
   const int fin = api.registerDPart(api.context, "m_fin", "geometry");
   ASSERT_GE(fin, game::DpartsManager::BUILTIN_DPART_COUNT);
   const int count = game::DpartsManager::get().getBlockCount();
