@@ -24,6 +24,7 @@
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Career/Station.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/ShipArea.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
@@ -270,7 +271,7 @@ void Pooler::initCargoArea() {
 }
 
 void Pooler::loadPoolerData() {
-  Log::input().info("stations: not in this build yet");
+  Station::loadStations();
   Log::input().info("parked ships: not in this build yet");
   Log::input().info("career areas: not in this build yet");
 }
