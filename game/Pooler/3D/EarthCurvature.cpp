@@ -18,7 +18,9 @@
 
 namespace game {
 
-void EarthCurvatureController::awake() { globalPropertyID = engine::Shader::propertyToId(globalPropertyName); }
+void EarthCurvatureController::awake() {
+  globalPropertyID = engine::Shader::propertyToId(globalPropertyName);
+}
 
 void EarthCurvatureController::lateUpdate() {
   if (const engine::Transform* p = player.get())
@@ -40,7 +42,8 @@ void EarthCurvatureLightController::update() {
   engine::Light* light = cachedLight.get();
   const engine::Transform* sub = target.get();
   if (!light || !sub) return;
-  const float t = std::clamp(glm::distance(transform()->position(), sub->position()) / maxDistance, 0.0f, 1.0f);
+  const float t =
+      std::clamp(glm::distance(transform()->position(), sub->position()) / maxDistance, 0.0f, 1.0f);
   light->setIntensity(originalIntensity * (1 - t));
 }
 
@@ -79,15 +82,17 @@ void EarthCurvatureWaterController::FindAllWaterMaterials() {
   for (const engine::Renderer* r : engine::Renderer::active())
     for (const std::shared_ptr<engine::Material>& m : r->materialsInUse()) {
       if (!m || !m->shader() || m->shader()->name() != targetWaterShaderName) continue;
-      const bool listed = std::any_of(waterMaterials.begin(), waterMaterials.end(),
-                                      [&](const std::weak_ptr<engine::Material>& w) { return w.lock() == m; });
+      const bool listed =
+          std::any_of(waterMaterials.begin(), waterMaterials.end(),
+                      [&](const std::weak_ptr<engine::Material>& w) { return w.lock() == m; });
       if (!listed) waterMaterials.push_back(m);
     }
 }
 
 void EarthCurvatureWaterController::SyncPlayerPosToMaterials(glm::vec4 playerPos) {
   for (const std::weak_ptr<engine::Material>& w : waterMaterials)
-    if (std::shared_ptr<engine::Material> m = w.lock(); m && m->shader() && m->shader()->name() == targetWaterShaderName)
+    if (std::shared_ptr<engine::Material> m = w.lock();
+        m && m->shader() && m->shader()->name() == targetWaterShaderName)
       m->set(playerPosPropertyID, playerPos);
 }
 
@@ -100,11 +105,15 @@ void EarthCurvatureWaterController::start() {
   playerPosPropertyID = engine::Shader::propertyToId("_PlayerPos");
   FindAllWaterMaterials();
   if (waterMaterials.empty())
-    Log::input().warn("未找到使用Shader「" + targetWaterShaderName + "」的水面材质，请检查Shader名称是否正确！");
+    Log::input().warn("未找到使用Shader「" + targetWaterShaderName +
+                      "」的水面材质，请检查Shader名称是否正确！");
   else
-    Log::input().info("成功找到 " + std::to_string(waterMaterials.size()) + " 个水面材质，已开始同步主角位置。");
+    Log::input().info("成功找到 " + std::to_string(waterMaterials.size()) +
+                      " 个水面材质，已开始同步主角位置。");
 }
 
-void EarthCurvatureWaterController::update() { SyncPlayerPosToMaterials(glm::vec4(transform()->position(), 1.0f)); }
+void EarthCurvatureWaterController::update() {
+  SyncPlayerPosToMaterials(glm::vec4(transform()->position(), 1.0f));
+}
 
 }  // namespace game

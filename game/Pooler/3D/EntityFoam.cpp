@@ -91,8 +91,8 @@ engine::Routine EntityFoam::follow() {
       co_return;
     }
     const glm::vec3 p = spawn->worldFrontPoint, f = spawn->transform()->forward();
-    transform()->setPosition(
-        {p.x + uniform(randomRange) + f.x * offsetX, f.y * offsetX, p.z + uniform(randomRange) + f.z * offsetX});
+    transform()->setPosition({p.x + uniform(randomRange) + f.x * offsetX, f.y * offsetX,
+                              p.z + uniform(randomRange) + f.z * offsetX});
     transform()->setEulerAngles({0, spawn->angle, 0});
     if (engine::ParticleSystem* ps = particleSystem.get()) {
       if (spawn->enableEmission)

@@ -105,8 +105,8 @@ bool MainTreeSpawner::isInSpawnArea(glm::vec3 pos) const {
 }
 
 int MainTreeSpawner::CountActiveInLayer(int layerIdx) const {
-  return static_cast<int>(
-      std::count_if(_active.begin(), _active.end(), [&](const SpawnedData& d) { return d.layerIndex == layerIdx; }));
+  return static_cast<int>(std::count_if(_active.begin(), _active.end(),
+                                        [&](const SpawnedData& d) { return d.layerIndex == layerIdx; }));
 }
 
 int MainTreeSpawner::GetTargetForLayer(int layerIdx) const {
@@ -131,7 +131,8 @@ engine::GameObject* MainTreeSpawner::GetFromPool(const std::string& prefab) {
   if (!made) return nullptr;
   templateScales_.try_emplace(prefab, made->transform()->localScale());
   made->setActive(false);
-  for (engine::MeshRenderer* r : made->getComponentsInChildren<engine::MeshRenderer>(true)) r->setBatched(true);
+  for (engine::MeshRenderer* r : made->getComponentsInChildren<engine::MeshRenderer>(true))
+    r->setBatched(true);
   return made;
 }
 
@@ -218,7 +219,8 @@ engine::Routine MainTreeSpawner::fillLoop() {
           continue;
         }
         if (config.prefabs.empty()) continue;
-        const size_t pick = std::min(config.prefabs.size() - 1, static_cast<size_t>(draw() * config.prefabs.size()));
+        const size_t pick =
+            std::min(config.prefabs.size() - 1, static_cast<size_t>(draw() * config.prefabs.size()));
         const PrefabEntry& entry = config.prefabs[pick];
         engine::GameObject* obj = GetFromPool(entry.prefab);
         if (!obj) continue;

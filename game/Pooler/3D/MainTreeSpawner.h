@@ -35,7 +35,7 @@ class MainTreeSpawner : public engine::Component {
   static constexpr int kRockLayer = 10;  // rocks belong to the terrain
   static constexpr int kPlantLayer = 12;
   static constexpr float kRecycleMargin = 10;  // beyond spawnRange + this, a prop is recycled
-  static constexpr int kMaxDraws = 100;         // candidates drawn for one attempt at most
+  static constexpr int kMaxDraws = 100;        // candidates drawn for one attempt at most
 
   struct PrefabEntry {
     std::string prefab;  // template path

@@ -39,13 +39,14 @@ struct Builder {
 
   // A tube along `centre` with one radius per point, `seg` vertices a ring, closed at the last
   // point; `lump` roughens the radius per vertex. Colour runs from `foot` to `tip`.
-  void tube(const std::vector<glm::vec3>& centre, const std::vector<float>& radius, int seg, engine::Color foot,
-            engine::Color tip, std::mt19937& rng, float lump = 0) {
+  void tube(const std::vector<glm::vec3>& centre, const std::vector<float>& radius, int seg,
+            engine::Color foot, engine::Color tip, std::mt19937& rng, float lump = 0) {
     std::uniform_real_distribution<float> jitter(1 - lump, 1 + lump);
     const size_t rings = centre.size();
     const uint32_t first = static_cast<uint32_t>(vertices.size());
     for (size_t k = 0; k < rings; ++k) {
-      const glm::vec3 along = glm::normalize(k + 1 < rings ? centre[k + 1] - centre[k] : centre[k] - centre[k - 1]);
+      const glm::vec3 along =
+          glm::normalize(k + 1 < rings ? centre[k + 1] - centre[k] : centre[k] - centre[k - 1]);
       const glm::vec3 ref = std::abs(along.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
       const glm::vec3 u = glm::normalize(glm::cross(along, ref)), v = glm::cross(along, u);
       const float t = static_cast<float>(k) / static_cast<float>(rings - 1);
@@ -58,7 +59,8 @@ struct Builder {
       }
     }
     const uint32_t apex = static_cast<uint32_t>(vertices.size());
-    vertices.push_back(centre.back() + 0.5f * radius.back() * glm::normalize(centre.back() - centre[rings - 2]));
+    vertices.push_back(centre.back() +
+                       0.5f * radius.back() * glm::normalize(centre.back() - centre[rings - 2]));
     colors.push_back(tip);
     const auto at = [&](size_t k, int s) { return first + static_cast<uint32_t>(k * seg + (s % seg)); };
     for (size_t k = 0; k + 1 < rings; ++k) {
@@ -72,13 +74,15 @@ struct Builder {
   }
 };
 
-float uniform(std::mt19937& rng, float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+float uniform(std::mt19937& rng, float lo, float hi) {
+  return std::uniform_real_distribution<float>(lo, hi)(rng);
+}
 
 engine::Color shade(glm::vec4 c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 // A curved blade or stalk from `foot`, leaning towards `lean`, `rings` sections.
-void stalk(Builder& b, std::mt19937& rng, glm::vec3 foot, float height, float width, glm::vec3 lean, int rings,
-           int seg, glm::vec4 color) {
+void stalk(Builder& b, std::mt19937& rng, glm::vec3 foot, float height, float width, glm::vec3 lean,
+           int rings, int seg, glm::vec4 color) {
   std::vector<glm::vec3> centre;
   std::vector<float> radius;
   for (int k = 0; k < rings; ++k) {
@@ -107,9 +111,11 @@ void coral(Builder& b, std::mt19937& rng, glm::vec4 color) {
   stalk(b, rng, {0, -0.2f, 0}, h, 0.16f, {0, 0, 0}, 3, 5, color);
   const int branches = 3 + static_cast<int>(rng() % 3);
   for (int i = 0; i < branches; ++i) {
-    const float a = glm::two_pi<float>() * (static_cast<float>(i) + uniform(rng, 0, 0.6f)) / static_cast<float>(branches);
+    const float a =
+        glm::two_pi<float>() * (static_cast<float>(i) + uniform(rng, 0, 0.6f)) / static_cast<float>(branches);
     const glm::vec3 dir(std::cos(a), 0, std::sin(a));
-    stalk(b, rng, {0, h * uniform(rng, 0.35f, 0.7f), 0}, h * uniform(rng, 0.5f, 0.8f), 0.1f, dir * 0.9f, 3, 5, color);
+    stalk(b, rng, {0, h * uniform(rng, 0.35f, 0.7f), 0}, h * uniform(rng, 0.5f, 0.8f), 0.1f, dir * 0.9f, 3, 5,
+          color);
   }
 }
 

@@ -38,7 +38,8 @@ glm::vec3 TreeSpawnArea::center() const { return transform()->position() + glm::
 
 bool TreeSpawnArea::IsPointInArea(glm::vec3 point) const {
   const glm::vec3 c = center();
-  return std::abs(point.y - c.y) <= height / 2 && glm::length(glm::vec2(point.x - c.x, point.z - c.z)) <= radius;
+  return std::abs(point.y - c.y) <= height / 2 &&
+         glm::length(glm::vec2(point.x - c.x, point.z - c.z)) <= radius;
 }
 
 float TreeSpawnArea::GetDynamicSpawnRange(glm::vec3 spawnPosition, float baseSpawnRange) const {

@@ -44,7 +44,8 @@ void TreeSpawner::awake() {
 glm::vec3 TreeSpawner::GetRandomRayOrigin(const TreeSpawnArea& targetArea) const {
   const glm::vec3 c = targetArea.center();
   const float theta = glm::two_pi<float>() * draw(), r = targetArea.radius * draw();
-  return {c.x + r * std::cos(theta), transform()->position().y + targetArea.raycastHeight, c.z + r * std::sin(theta)};
+  return {c.x + r * std::cos(theta), transform()->position().y + targetArea.raycastHeight,
+          c.z + r * std::sin(theta)};
 }
 
 void TreeSpawner::SetObjectLayerRecursively(engine::GameObject* obj, int layer) {
@@ -103,7 +104,8 @@ bool TreeSpawner::place(TreeSpawnArea& area, glm::vec3 p) {
   if (tree->name().find("Rock") != std::string::npos) tree->setTag("terrain");
   SetObjectLayerRecursively(tree, treeTargetLayer);
   TreeData data{tree, p.z > 0 ? waterTreeVisibleDistance : groundTreeVisibleDistance, {}};
-  for (engine::Renderer* r : tree->getComponentsInChildren<engine::Renderer>(true)) data.renderers.emplace_back(r);
+  for (engine::Renderer* r : tree->getComponentsInChildren<engine::Renderer>(true))
+    data.renderers.emplace_back(r);
   SetTreeVisible(data, true);
   _spawnedTrees.push_back(std::move(data));
   area.IncreaseTreeCount(1);
@@ -118,7 +120,8 @@ engine::Routine TreeSpawner::fill(engine::Handle<TreeSpawnArea> handle, float di
     if (!area) co_return;
     if (!area->CanSpawnMore() || toPlace <= 0) {
       Log::input().info("区域 " + area->gameObject()->name() + " 树木生成完成！共生成 " +
-                        std::to_string(area->currentTreeCount) + " 棵，Layer=" + std::to_string(treeTargetLayer));
+                        std::to_string(area->currentTreeCount) +
+                        " 棵，Layer=" + std::to_string(treeTargetLayer));
       co_return;
     }
     int placedInBatch = 0;

@@ -1,5 +1,7 @@
 // The curvature illusion: the drop of far objects, the player's position handed to the water
 // shader, and lights fading with their distance from the submarine.
+#include "game/Pooler/3D/EarthCurvature.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/lighting/Light.h"
@@ -8,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/water/WaterSurface.h"
-#include "game/Pooler/3D/EarthCurvature.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "tests/game/Pooler/SeaWorldKit.h"
 #include "tests/support/SeaLaunchKit.h"

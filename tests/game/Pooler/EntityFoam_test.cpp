@@ -1,11 +1,12 @@
 // The AI boats' wake foam: a row from the bow as long as the hull is wide, emitting only while
 // the boat is not deeper than its limit, holding its last place below it, and gone with the boat.
+#include "game/Pooler/3D/EntityFoam.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/Pooler/3D/EntityFoam.h"
 #include "tests/game/Pooler/SeaWorldKit.h"
 
 namespace {
