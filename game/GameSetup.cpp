@@ -19,6 +19,7 @@
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
 #include "game/Utils/UiWidgetTypes.h"
+#include "game/Utils/taptap/AccountComponentTypes.h"
 #include "game/World.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void registerGame(engine::Runtime&) {
   registerObjImport();
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
+  registerAccountComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 

@@ -24,6 +24,7 @@
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Career/Station.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/ShipArea.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
@@ -31,6 +32,7 @@
 #include "game/Pooler/ShipMapLoader.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/IUtils.h"
+#include "game/Utils/KestruneAndroidEnter.h"
 #include "game/Utils/Log/Log.h"
 #include "game/World.h"
 
@@ -146,7 +148,7 @@ void Pooler::start() {
   startAiSequence();
   engine::startRoutine(this, FirstFrameLoad());
   startUpdataThread();
-  Log::input().info("adverts: none on this platform");
+  KestruneAndroidEnter::CallCloseInterstitialAD();
   setUp_ = true;
 }
 
@@ -269,7 +271,7 @@ void Pooler::initCargoArea() {
 }
 
 void Pooler::loadPoolerData() {
-  Log::input().info("stations: not in this build yet");
+  Station::loadStations();
   Log::input().info("parked ships: not in this build yet");
   Log::input().info("career areas: not in this build yet");
 }

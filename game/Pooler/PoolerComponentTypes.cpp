@@ -25,6 +25,7 @@
 #include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerItemSelector.h"
 #include "game/Pooler/PoolerPCInput.h"
+#include "game/Stations/StationComponentTypes.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void registerPoolerComponentTypes() {
   registerHudComponentTypes();
   registerSeaWorldComponentTypes();
   registerSeaLookComponentTypes();
+  registerStationComponentTypes();
   engine::ComponentTypes::add<Pooler>(
       "Pooler", std::function<void(Pooler&, engine::FieldReader&)>(
                     [](Pooler& p, engine::FieldReader& r) { r.read("frameDebug", p.frameDebug); }));

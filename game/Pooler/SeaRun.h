@@ -41,12 +41,14 @@ class AISubMono;
 class Block;
 class BlocksEngine;
 class Buoyancy;
+class IPreload;
 class MainSubmarine;
 class Pooler;
 class PoolerServices;
 class PropellerRS;
 class RudderRS;
 class SelectorRS;
+class Station;
 class SubAchievement;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -234,6 +236,23 @@ struct ShotShellRSRun {
   int lastAssistToggleFrame = -1;  // custom button 2 flips the assist once per press
 };
 
+// The career stations at sea (Station::run()): the stations in the scene, in the order they
+// joined it, the docked state and the main station; and the stations of the world still
+// waiting at preload points, with the entries their points hold (saved as they were read).
+struct StationRun {
+  struct Waiting {
+    engine::Handle<IPreload> point;
+    StationRecord entry;  // with its cargo, as read
+  };
+  std::vector<engine::Handle<Station>> stations;
+  engine::Handle<Station> satyStation;  // the station last docked at; kept after leaving
+  bool isSatyInStation = false;
+  int isSatyInStationCount = 0;  // frames the docked flag still holds
+  int dockCountdownFrame = -1;   // the frame the countdown last ran in
+  engine::Handle<Station> mainStation;
+  std::vector<Waiting> waiting;
+};
+
 // The members of a run whose physics steps read each other's results, each listed when it
 // starts. SeaRun::physicsStep runs their steps in this order:
 //   1. MainSubmarine: centre of mass, thrust sums (forwardForce), mass, steering torques, and
@@ -288,6 +307,7 @@ class SeaRun {
   Icon3DRun icons;
   SubFoamRun foam;
   ShotShellRSRun shotShell;
+  StationRun stations;
   // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
   std::unique_ptr<IRandomSource> random;
   // The ship services and the scene's grid that asks them, built by Pooler::awake. The grid is

@@ -17,14 +17,21 @@
 namespace testing_support {
 
 struct FakeOreArea final : game::IOreArea {
-  explicit FakeOreArea(float e) : value(e) {}
+  explicit FakeOreArea(float e, const game::Block* ore = nullptr) : value(e), pick(ore) {}
   float enrichment() const override { return value; }
+  // Each pick depletes the area a little: the test counts them.
+  const game::Block* randomOreBlock() override {
+    ++picks;
+    return pick;
+  }
   float value;
+  const game::Block* pick;
+  int picks = 0;
 };
 
 struct FakeOreAreas final : game::IOreAreas {
-  std::shared_ptr<const game::IOreArea> staySmallArea() const override { return small; }
-  std::shared_ptr<const game::IOreArea> stayArea() const override { return large; }
+  std::shared_ptr<game::IOreArea> staySmallArea() const override { return small; }
+  std::shared_ptr<game::IOreArea> stayArea() const override { return large; }
   std::shared_ptr<FakeOreArea> small, large;
 };
 
