@@ -66,7 +66,8 @@ std::vector<glm::vec3> ArcDrawer::CalculateSemicirclePoints(glm::vec3 a, glm::ve
   return CalculateSemicirclePoints(a, b, count, r);
 }
 
-std::vector<glm::vec3> ArcDrawer::CalculateSemicirclePoints(glm::vec3 a, glm::vec3 b, int count, glm::vec3 r) {
+std::vector<glm::vec3> ArcDrawer::CalculateSemicirclePoints(glm::vec3 a, glm::vec3 b, int count,
+                                                            glm::vec3 r) {
   count = std::max(count, 1);
   const glm::vec3 ab = b - a;
   const glm::vec3 dir = glm::length(ab) < 0.00001f ? glm::vec3(0.0f) : glm::normalize(ab);

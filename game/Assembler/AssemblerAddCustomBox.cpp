@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/handles/Selection.h"
 #include "game/Assembler/AssemblerUtils.h"
 #include "game/Assembler/CustomDpartsSelector.h"
 #include "game/Assembler/IRT.h"
@@ -15,7 +16,6 @@
 #include "game/Utils/IToast.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Log/Log.h"
-#include "engine/handles/Selection.h"
 
 namespace game {
 
@@ -54,9 +54,7 @@ AssemblerAddCustomBox::~AssemblerAddCustomBox() {
   if (instance == this) instance = nullptr;
 }
 
-void AssemblerAddCustomBox::show(bool on) {
-  PaletteKit::placeAt(rectTrans.get(), on ? kShown : kHidden);
-}
+void AssemblerAddCustomBox::show(bool on) { PaletteKit::placeAt(rectTrans.get(), on ? kShown : kHidden); }
 
 void AssemblerAddCustomBox::refreshDropDown() {
   engine::ui::Dropdown* d = dropdown.get();

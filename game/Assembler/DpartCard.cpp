@@ -45,7 +45,8 @@ DpartCard::DpartCard(DpartCardManager& manager, std::string cardName, std::strin
 
 DpartDrawer* DpartCard::addDrawer(Dpart& part) {
   if (drawerStack >= PaletteKit::kMaxDrawers) {
-    Log::input().warn("card \"" + name + "\" is full: part " + part.getName() + " is left out of the palette");
+    Log::input().warn("card \"" + name + "\" is full: part " + part.getName() +
+                      " is left out of the palette");
     return nullptr;
   }
   drawerArr.push_back(std::make_unique<DpartDrawer>(*dpartCardManager, *this, part, drawerStack));

@@ -47,7 +47,8 @@ void DpartFilePalette::build(std::span<const FixedCard> fixed, const std::string
   loadThumbnailImageCount = 0;
 }
 
-GroupCard* DpartFilePalette::registerCard(const std::string& name, const std::string& icon, bool createFolders) {
+GroupCard* DpartFilePalette::registerCard(const std::string& name, const std::string& icon,
+                                          bool createFolders) {
   if (cardCount >= PaletteKit::kMaxCards) {
     Log::input().warn("the palette is full: the card \"" + name + "\" is left out");
     return nullptr;

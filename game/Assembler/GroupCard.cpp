@@ -26,7 +26,8 @@ GroupDrawer::GroupDrawer(DpartFilePalette& palette, GroupCard& card, std::string
       rank(drawerRank),
       drawername(IUtils::removeFileSuffix(folder)),
       card_(&card) {
-  engine::GameObject* o = PaletteKit::addCell(card.cardIScrollView(), "Prefabs/Assembler/group drawer cell", rank);
+  engine::GameObject* o =
+      PaletteKit::addCell(card.cardIScrollView(), "Prefabs/Assembler/group drawer cell", rank);
   if (!o) return;
   drawerObject = o;
   o->setName(drawername);
@@ -52,8 +53,8 @@ void GroupDrawer::showThumbnail(std::shared_ptr<engine::Texture2D> picture) {
 
 bool GroupDrawer::createThumbnail() {
   if (!isLoadThu)
-    showThumbnail(
-        AssemblerUtils::createDpartThumbnailImage(owner->container(), folder, card_->thumbnailFolder(), drawername));
+    showThumbnail(AssemblerUtils::createDpartThumbnailImage(owner->container(), folder,
+                                                            card_->thumbnailFolder(), drawername));
   return isLoadThu;
 }
 
@@ -81,8 +82,8 @@ GroupCard::GroupCard(DpartFilePalette& palette, std::string cardName, std::strin
       imgRes(std::move(icon)),
       rank(cardRank),
       cardFolder(palette.partsFolder() + name + "/") {
-  objects = PaletteKit::makeCard(paletteObject, name, imgRes, rank, "Prefabs/Assembler/ass custom card scroll View",
-                                 [this] { onCardClick(); });
+  objects = PaletteKit::makeCard(paletteObject, name, imgRes, rank,
+                                 "Prefabs/Assembler/ass custom card scroll View", [this] { onCardClick(); });
   listFiles();
 }
 

@@ -50,7 +50,8 @@ class GroupDrawer {
 
 class GroupCard {
  public:
-  GroupCard(DpartFilePalette& owner, std::string name, std::string imgRes, int rank, engine::GameObject* palette);
+  GroupCard(DpartFilePalette& owner, std::string name, std::string imgRes, int rank,
+            engine::GameObject* palette);
 
   // One drawer per "*.ass" file directly in the card's folder, in the order the folder lists them.
   void listFiles();

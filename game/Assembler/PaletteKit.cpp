@@ -35,8 +35,8 @@ Vornak::IScrollView* PaletteKit::CardObjects::scrollView() const {
 }
 
 PaletteKit::CardObjects PaletteKit::makeCard(engine::GameObject* palette, const std::string& name,
-                                             const std::string& icon, int rank, const std::string& boxTemplate,
-                                             std::function<void()> onClick) {
+                                             const std::string& icon, int rank,
+                                             const std::string& boxTemplate, std::function<void()> onClick) {
   CardObjects card;
   if (!palette) return card;
   if (engine::GameObject* o = engine::instantiate("Prefabs/Builder/card", palette)) {
@@ -60,7 +60,8 @@ void PaletteKit::setCardLook(const CardObjects& card, bool active) {
   if (engine::GameObject* box = card.cardBoxObject.get()) box->setActive(active);
 }
 
-engine::GameObject* PaletteKit::addCell(Vornak::IScrollView* list, const std::string& cellTemplate, int rank) {
+engine::GameObject* PaletteKit::addCell(Vornak::IScrollView* list, const std::string& cellTemplate,
+                                        int rank) {
   if (!list) return nullptr;
   engine::GameObject* o = engine::instantiate(cellTemplate);
   if (!o) return nullptr;

@@ -99,8 +99,9 @@ TEST_F(AssemblerGizmos, ASelectedPartDrawsAnArcToEachLinkedPartAndANewPlaneWhenS
   game::IRT::Selection->setActiveObject(part(0)->getDpartObject());
   frames(1);
   ASSERT_EQ(drawer->childCount(), 2);
-  EXPECT_GT(glm::distance(drawer->child(0)->getComponent<engine::LineRenderer>()->positions[25], first[0][25]),
-            1e-3f);
+  EXPECT_GT(
+      glm::distance(drawer->child(0)->getComponent<engine::LineRenderer>()->positions[25], first[0][25]),
+      1e-3f);
   // A part without links clears them.
   game::IRT::Selection->setActiveObject(part(3)->getDpartObject());
   frames(2);

@@ -57,7 +57,7 @@ TEST_F(AssemblerPalette, EachCardListsItsCataloguePartsInCatalogueOrderWithTheir
   const struct {
     const char* card;
     size_t count;
-  } cards[] = {{"geometry", 20}, {"light", 4},  {"transmission", 9},
+  } cards[] = {{"geometry", 20},  {"light", 4}, {"transmission", 9},
                {"submarine", 24}, {"ship", 25}, {"function", 14}};
   ASSERT_EQ(palette().cardCount, 6);
   for (size_t rank = 0; rank < std::size(cards); ++rank) {
@@ -107,7 +107,8 @@ TEST_F(AssemblerPalette, ADrawerChoosesThePartOneReleasePlacesItAndAnotherCardKe
 TEST_F(AssemblerPalette, ADrawerClickDuringAPlacingTakesThePartBackAndLeavesNoUndoStep) {
   open("Assembler");
   click(drawerPath("geometry", "cube"));
-  const glm::vec2 drawer = testing_support::DesktopWindow::centre(find(drawerPath("geometry", "cube_chamfer_1")));
+  const glm::vec2 drawer =
+      testing_support::DesktopWindow::centre(find(drawerPath("geometry", "cube_chamfer_1")));
   window.press(screenOf({1, 0, 2}));
   ASSERT_TRUE(AssemblerInput::mouseSelectUnplaceDPart);
   window.release(drawer);  // over the UI: the placing goes on
@@ -119,7 +120,8 @@ TEST_F(AssemblerPalette, ADrawerClickDuringAPlacingTakesThePartBackAndLeavesNoUn
   EXPECT_FALSE(AssemblerInput::mouseSelectUnplaceDPart);
   EXPECT_EQ(partCount(), 0);
   EXPECT_FALSE(game::IRT::Undo->canUndo());
-  EXPECT_EQ(DpartCardManager::selectDPartStatic.get(), game::DpartsManager::get().getDPartByName("cube_chamfer_1"));
+  EXPECT_EQ(DpartCardManager::selectDPartStatic.get(),
+            game::DpartsManager::get().getDPartByName("cube_chamfer_1"));
   window.click(screenOf({1, 0, 2}));
   EXPECT_EQ(placedId(), game::DpartsManager::get().getDPartByName("cube_chamfer_1")->getId());
 }
@@ -155,4 +157,3 @@ TEST_F(AssemblerPalette, APartWithoutAnIconGetsOneUnderTheDataFolderButAModPartN
 }
 
 }  // namespace
-

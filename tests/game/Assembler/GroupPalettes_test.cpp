@@ -37,8 +37,7 @@ class GroupPalettes : public assembler_test::AssemblerDesk {
   }
   static std::string cubes(int n) {
     std::vector<game::Json> records;
-    for (int i = 0; i < n; ++i)
-      records.push_back(partRecord(i, (std::to_string(2 * i) + "^0^0").c_str()));
+    for (int i = 0; i < n; ++i) records.push_back(partRecord(i, (std::to_string(2 * i) + "^0^0").c_str()));
     return partsFileText(records);
   }
   static int thumbnails(const std::string& folder) {
@@ -53,10 +52,16 @@ class GroupPalettes : public assembler_test::AssemblerDesk {
   glm::vec2 anchored(const std::string& path) const {
     return dynamic_cast<engine::ui::RectTransform*>(find(path)->transform())->anchoredPosition();
   }
-  bool isAt(const std::string& path, glm::vec2 where) const { return glm::distance(anchored(path), where) < 1e-3f; }
+  bool isAt(const std::string& path, glm::vec2 where) const {
+    return glm::distance(anchored(path), where) < 1e-3f;
+  }
   // The layer of the part's meshes.
   static int meshLayer(const game::Dpart& part) {
-    return part.getDpartObject()->getComponentsInChildren<game::DpartChild>(true).front()->gameObject()->layer();
+    return part.getDpartObject()
+        ->getComponentsInChildren<game::DpartChild>(true)
+        .front()
+        ->gameObject()
+        ->layer();
   }
   glm::vec2 screenOf(glm::vec3 world) const {
     return glm::vec2(find("Main Camera")->getComponent<engine::Camera>()->worldToScreenPoint(world));
@@ -124,8 +129,8 @@ TEST_F(GroupPalettes, MissingThumbnailsAppearOnePerFrameCardByCard) {
 }
 
 TEST_F(GroupPalettes, AFileOfOneGroupIsPlacedAsThatGroupFromAHiddenTemplate) {
-  game::Json group{{"id", -1}, {"uid", 40}, {"pos", "0^0^0"}, {"rot", "0^0^0"}, {"sca", "1^1^1"}, {"m", 0},
-                   {"count", 2}};
+  game::Json group{{"id", -1},       {"uid", 40}, {"pos", "0^0^0"}, {"rot", "0^0^0"},
+                   {"sca", "1^1^1"}, {"m", 0},    {"count", 2}};
   group["group"] = game::Json{{"0", partRecord(41, "0^0^0")}, {"1", partRecord(42, "2^0^0")}};
   put(GamePath::groupsFolder + "prefab/pair.ass", partsFileText({group}));
   open("Assembler");
@@ -158,7 +163,8 @@ TEST_F(GroupPalettes, SavingASelectionWritesItsLivePartsByIndexAndTheFileLoadsBa
   engine::GameObject* removed[] = {part(1)->getDpartObject()};
   IRT::deleteGameObjects(removed);
   // As select all leaves it: the removed part is still in the selection.
-  IRT::Selection->setObjects({part(0)->getDpartObject(), part(1)->getDpartObject(), part(2)->getDpartObject()});
+  IRT::Selection->setObjects(
+      {part(0)->getDpartObject(), part(1)->getDpartObject(), part(2)->getDpartObject()});
   click("Canvas/dparts selector bottom/add");
   EXPECT_TRUE(isAt("Canvas/Add custom box", game::AssemblerAddCustomBox::kShown));
   EXPECT_EQ(saveBox().options.size(), 3u);
@@ -172,11 +178,13 @@ TEST_F(GroupPalettes, SavingASelectionWritesItsLivePartsByIndexAndTheFileLoadsBa
   ASSERT_TRUE(json);
   std::vector<std::string> keys, dpartsKeys;
   for (auto it = json->begin(); it != json->end(); ++it) keys.push_back(it.key());
-  for (auto it = (*json)["dparts"].begin(); it != (*json)["dparts"].end(); ++it) dpartsKeys.push_back(it.key());
+  for (auto it = (*json)["dparts"].begin(); it != (*json)["dparts"].end(); ++it)
+    dpartsKeys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"dparts", "count", "import_mesh_dict"}));
   EXPECT_EQ(dpartsKeys, (std::vector<std::string>{"0", "2"}));
   EXPECT_EQ((*json)["count"], 2);
-  EXPECT_TRUE(fs::exists(game::AssemblyThumbnail::pathOf(GamePath::customThumbnailFolder + "default/", "pair")));
+  EXPECT_TRUE(
+      fs::exists(game::AssemblyThumbnail::pathOf(GamePath::customThumbnailFolder + "default/", "pair")));
 
   frames(1);
   click("Canvas/dparts selector bottom/custom");
@@ -240,7 +248,8 @@ TEST_F(GroupPalettes, ANewCardNeedsAFreshNameJoinsBelowTheLastAndTheListStopsAtT
   EXPECT_EQ(custom().activitedCard, custom().getCardById(3));
   EXPECT_TRUE(isAt(addCard, game::PaletteKit::cardPosition(4))) << "35 lower";
   EXPECT_EQ(saveBox().options.back(), "deck_rails");
-  EXPECT_EQ(find("Canvas/Add custom box/Dropdown")->getComponent<engine::ui::Dropdown>()->options().size(), 4u);
+  EXPECT_EQ(find("Canvas/Add custom box/Dropdown")->getComponent<engine::ui::Dropdown>()->options().size(),
+            4u);
 
   for (int i = 4; i < 20; ++i) ASSERT_TRUE(custom().registerNewCustomCard("c" + std::to_string(i), true));
   EXPECT_FALSE(custom().registerNewCustomCard("one too many", true));
