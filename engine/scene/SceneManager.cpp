@@ -110,8 +110,10 @@ void SceneManager::step(SceneLoad& load) {
     return;
   }
   const size_t done = load.seen_.size() + 1;
+  // The fraction first: with nothing pending it is exactly 1, so a read document reports exactly
+  // kLoadedProgress (0.9 x n / n can round below 0.9 and the load would never be let through).
   load.progress_ =
-      kLoadedProgress * static_cast<float>(done) / static_cast<float>(done + load.pending_.size());
+      kLoadedProgress * (static_cast<float>(done) / static_cast<float>(done + load.pending_.size()));
 }
 
 void SceneManager::activate(const std::string& name, const JsonAsset& document, const std::string& file) {

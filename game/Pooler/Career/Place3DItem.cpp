@@ -5,12 +5,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
 #include "engine/ui/EventSystem.h"
+#include "game/Blocks/BlocksEngine.h"
+#include "game/Pooler/3D/EarthCurvature.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
-#include "game/Blocks/BlocksEngine.h"
 #include "game/Pooler/Career/Station.h"
-#include "game/Pooler/Pooler.h"
 #include "game/Pooler/Gui/PoolerTureFalseSelector.h"
+#include "game/Pooler/Pooler.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/Log/Log.h"
 #include "game/Utils/PrimaryPointer.h"
@@ -87,7 +88,9 @@ void Station3DTool::update() {
 }
 
 void Station3DTool::onRotateButtonClick() { transform()->rotate(glm::vec3(0, 1, 0), rotateStep()); }
-void Station3DTool::onUpButtonClick() { transform()->setPosition(transform()->position() + glm::vec3(0, moveStep(), 0)); }
+void Station3DTool::onUpButtonClick() {
+  transform()->setPosition(transform()->position() + glm::vec3(0, moveStep(), 0));
+}
 void Station3DTool::onDownButtonClick() {
   transform()->setPosition(transform()->position() - glm::vec3(0, moveStep(), 0));
 }
@@ -128,6 +131,9 @@ bool Place3DItem::isAnyOpen() {
 
 void Place3DItem::start() {
   Station3DTool::start();
+  // The curvature illusion would move it while it follows the pointer.
+  earthCurvatureObjectController = gameObject()->getComponent<EarthCurvatureObjectController>();
+  if (EarthCurvatureObjectController* c = earthCurvatureObjectController.get()) c->setEnabled(false);
   transform()->setPosition(kHiddenPosition);
   lendBar(*this);
 }
@@ -138,6 +144,10 @@ void Place3DItem::onTrueButtonClick() {
   if (canConfirm && !canConfirm()) return toast("Inadequate blocks.", kToastFrames);
   setColliders(true);
   isPlace = true;
+  if (EarthCurvatureObjectController* c = earthCurvatureObjectController.get()) {
+    c->setEnabled(true);
+    c->ResetOriginalY();
+  }
   finish();
   if (Pooler* pooler = Pooler::instance.get(); pooler && pooler->blocksEngine)
     for (IPoint coor : materialBlocksCoor) pooler->blocksEngine->removeBlock(coor);

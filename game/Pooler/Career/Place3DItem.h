@@ -20,6 +20,7 @@ class BoxCollider;
 
 namespace game {
 
+class EarthCurvatureObjectController;
 class Station;
 
 // What both tools share: the pointer ray onto the placement layer, following the pointer, and
@@ -68,6 +69,7 @@ class Place3DItem : public Station3DTool {
   static constexpr glm::vec3 kHiddenPosition{0, -9999, 0};
 
   std::vector<IPoint> materialBlocksCoor;
+  engine::Handle<EarthCurvatureObjectController> earthCurvatureObjectController;
   // Raised once with `station` when the place is confirmed.
   engine::ui::UiEvent<Station&> OnPlaceFinish;
   // Tested at the confirm: false keeps the tool open with "Inadequate blocks.".

@@ -39,14 +39,15 @@ PoolerStationMenu::PoolerStationMenu(Pooler* p) : PoolerMenuPanel(p, kPath) {
   wharfButton = engine::Runtime::current().findObject(kWharfPath);
   // The buttons by their place in the panel.
   const std::vector<void (PoolerStationMenu::*)()> handlers{
-      &PoolerStationMenu::onRecoveryShipButtonClick,     &PoolerStationMenu::onRecoveryCargoButtonClick,
-      &PoolerStationMenu::onRecoveryPowerButtonClick,    &PoolerStationMenu::onUpgradeStationButtonClick,
-      &PoolerStationMenu::onResumeGameButtonClick,       &PoolerStationMenu::onChargePowerButtonClick,
+      &PoolerStationMenu::onRecoveryShipButtonClick,      &PoolerStationMenu::onRecoveryCargoButtonClick,
+      &PoolerStationMenu::onRecoveryPowerButtonClick,     &PoolerStationMenu::onUpgradeStationButtonClick,
+      &PoolerStationMenu::onResumeGameButtonClick,        &PoolerStationMenu::onChargePowerButtonClick,
       &PoolerStationMenu::onRecoveryScientificButtonClick};
   if (engine::ui::RectTransform* r = rectTrans.get()) {
     engine::GameObject* panel = r->gameObject();
     for (size_t i = 0; i < handlers.size(); ++i) {
-      engine::GameObject* child = static_cast<int>(i) + 1 < panel->childCount() ? panel->child(static_cast<int>(i) + 1) : nullptr;
+      engine::GameObject* child =
+          static_cast<int>(i) + 1 < panel->childCount() ? panel->child(static_cast<int>(i) + 1) : nullptr;
       if (engine::ui::Button* b = child ? child->getComponent<engine::ui::Button>() : nullptr)
         b->onClick.addListener([this, f = handlers[i]] { (this->*f)(); });
     }
@@ -165,7 +166,8 @@ void PoolerStationMenu::placeStation(const std::vector<IPoint>& cells) {
       Place3DItem* place = t.get();
       if (!place || !pooler || !pooler->blocksManager) return false;
       const std::vector<const Block*> cost = PoolerMenu::stationCost(*pooler->blocksManager);
-      const std::vector<int> counts(PoolerMenu::kStationCostCounts.begin(), PoolerMenu::kStationCostCounts.end());
+      const std::vector<int> counts(PoolerMenu::kStationCostCounts.begin(),
+                                    PoolerMenu::kStationCostCounts.end());
       for (const Block* b : cost)
         if (!b) return false;
       std::vector<IPoint> fresh;

@@ -23,7 +23,8 @@ void setText(const engine::Handle<engine::ui::Text>& text, const std::string& va
 }
 }  // namespace
 
-StationUpgradeCell::StationUpgradeCell(Vornak::IGridScrollViewInfo info) : IGridScrollViewCellOf(std::move(info)) {
+StationUpgradeCell::StationUpgradeCell(Vornak::IGridScrollViewInfo info)
+    : IGridScrollViewCellOf(std::move(info)) {
   thumbnailImage = childOf<engine::ui::Image>(cellObject, 0);
   name = childOf<engine::ui::Text>(cellObject, 1);
   material = childOf<engine::ui::Text>(cellObject, 3);
@@ -35,7 +36,8 @@ StationUpgradeCell::StationUpgradeCell(Vornak::IGridScrollViewInfo info) : IGrid
 void StationUpgradeCell::fill(const ComponentInfo* const& item) {
   componentInfo = item;
   if (!item) return;
-  if (engine::ui::Image* i = thumbnailImage.get()) i->setSprite(const_cast<ComponentInfo*>(item)->getThumbnailSprite());
+  if (engine::ui::Image* i = thumbnailImage.get())
+    i->setSprite(const_cast<ComponentInfo*>(item)->getThumbnailSprite());
   setText(name, item->name);
   std::string cost;
   for (size_t i = 0; i < item->blocks.size() && i < item->counts.size(); ++i)
@@ -47,7 +49,8 @@ void StationUpgradeCell::fill(const ComponentInfo* const& item) {
   setText(storePower, std::to_string(item->canStorePower));
 }
 
-StationBlockCell::StationBlockCell(Vornak::IGridScrollViewInfo info) : IGridScrollViewCellOf(std::move(info)) {
+StationBlockCell::StationBlockCell(Vornak::IGridScrollViewInfo info)
+    : IGridScrollViewCellOf(std::move(info)) {
   iconImage = childOf<engine::ui::Image>(cellObject, 0);
   countText = childOf<engine::ui::Text>(cellObject, 1);
 }

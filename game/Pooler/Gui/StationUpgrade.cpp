@@ -59,9 +59,9 @@ StationUpgrade::StationUpgrade(Pooler* pooler) {
   syntClassNameText = componentOf<engine::ui::Text>(find("synt area/class name"));
   syntMaterialsText = componentOf<engine::ui::Text>(find("synt area/materials"));
   syntBlockInfoText = componentOf<engine::ui::Text>(find("synt area/block info"));
-  soildProgressbar = componentOf<Vornak::IProgressbar>(find("solid bar"));
-  liquildProgressbar = componentOf<Vornak::IProgressbar>(find("liquid bar"));
-  powerProgressbar = componentOf<Vornak::IProgressbar>(find("power bar"));
+  soildProgressbar = componentOf<Vornak::IProgressbar>(find("solid store"));
+  liquildProgressbar = componentOf<Vornak::IProgressbar>(find("liquid store"));
+  powerProgressbar = componentOf<Vornak::IProgressbar>(find("power store"));
   syntObject = find("synt area");
 
   const auto wire = [this](const std::string& name, std::function<void()> call) {
@@ -79,7 +79,8 @@ StationUpgrade::StationUpgrade(Pooler* pooler) {
   wire("del1000", [this] { delBlock(1000); });
   wire("synt area/synt one", [this] { onSyntOneButtonClick(); });
   wire("synt area/synt 64", [this] { onSynt64ButtonClick(); });
-  if (Vornak::IChangeImageButton* b = modifyNameButton.get()) b->addListener([this] { onModifyNameButtonClick(); });
+  if (Vornak::IChangeImageButton* b = modifyNameButton.get())
+    b->addListener([this] { onModifyNameButtonClick(); });
 
   const auto list = [](const engine::Handle<Vornak::IGridScrollView>& view, auto make, auto click) {
     if (Vornak::IGridScrollView* v = view.get()) {
@@ -87,18 +88,25 @@ StationUpgrade::StationUpgrade(Pooler* pooler) {
       v->OnCellClick.addListener(click);
     }
   };
-  list(upgradeScrollView, [](const Vornak::IGridScrollViewInfo& i) { return std::make_unique<StationUpgradeCell>(i); },
-       [this](Vornak::IGridScrollViewCell* c) { onUpgradeCellClick(c); });
-  const auto blockCell = [](const Vornak::IGridScrollViewInfo& i) { return std::make_unique<StationBlockCell>(i); };
+  list(
+      upgradeScrollView,
+      [](const Vornak::IGridScrollViewInfo& i) { return std::make_unique<StationUpgradeCell>(i); },
+      [this](Vornak::IGridScrollViewCell* c) { onUpgradeCellClick(c); });
+  const auto blockCell = [](const Vornak::IGridScrollViewInfo& i) {
+    return std::make_unique<StationBlockCell>(i);
+  };
   list(solidScrollView, blockCell, [this](Vornak::IGridScrollViewCell* c) { onStoreCellClick(c); });
   list(liquildScrollView, blockCell, [this](Vornak::IGridScrollViewCell* c) { onStoreCellClick(c); });
-  list(syntClassScrollView, [](const Vornak::IGridScrollViewInfo& i) { return std::make_unique<SyntClassCell>(i); },
-       [this](Vornak::IGridScrollViewCell* c) { onSyntClassCellClick(c); });
+  list(
+      syntClassScrollView,
+      [](const Vornak::IGridScrollViewInfo& i) { return std::make_unique<SyntClassCell>(i); },
+      [this](Vornak::IGridScrollViewCell* c) { onSyntClassCellClick(c); });
   BlocksManager* registry = blocksManager;
   if (registry)
-    list(syntScrollView,
-         [registry](const Vornak::IGridScrollViewInfo& i) { return std::make_unique<SyntCell>(i, *registry); },
-         [this](Vornak::IGridScrollViewCell* c) { onSyntCellClick(c); });
+    list(
+        syntScrollView,
+        [registry](const Vornak::IGridScrollViewInfo& i) { return std::make_unique<SyntCell>(i, *registry); },
+        [this](Vornak::IGridScrollViewCell* c) { onSyntCellClick(c); });
 
   if (Vornak::IGridScrollView* v = upgradeScrollView.get()) {
     std::vector<const ComponentInfo*> types;
@@ -260,7 +268,8 @@ void StationUpgrade::onBuildButtonClick() {
 }
 
 void StationUpgrade::OnComponentPlaceFinish(Station& owner) {
-  if (GameSetting::isCareer && selectingComponentInfo) StationSynt::takeCost(owner, selectingComponentInfo->synt);
+  if (GameSetting::isCareer && selectingComponentInfo)
+    StationSynt::takeCost(owner, selectingComponentInfo->synt);
   selectingComponentInfo = nullptr;
 }
 

@@ -39,11 +39,11 @@ class StationUpgrade {
   engine::Handle<engine::ui::Image> thumbnailImage;
   engine::Handle<engine::ui::InputField> nameInputField;
   engine::Handle<Vornak::IChangeImageButton> modifyNameButton;
-  engine::Handle<Vornak::IGridScrollView> upgradeScrollView, solidScrollView, liquildScrollView, syntClassScrollView,
-      syntScrollView;
+  engine::Handle<Vornak::IGridScrollView> upgradeScrollView, solidScrollView, liquildScrollView,
+      syntClassScrollView, syntScrollView;
   StationsManager* stationsManager = nullptr;
-  engine::Handle<engine::ui::Text> syncButtonText, blockNameText, syntOneText, syntClassNameText, syntMaterialsText,
-      syntBlockInfoText;
+  engine::Handle<engine::ui::Text> syncButtonText, blockNameText, syntOneText, syntClassNameText,
+      syntMaterialsText, syntBlockInfoText;
   engine::Handle<Vornak::IProgressbar> soildProgressbar, liquildProgressbar, powerProgressbar;
   engine::Handle<engine::GameObject> syntObject;
   engine::Handle<Station> station;

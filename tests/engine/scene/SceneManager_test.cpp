@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/routine/Routine.h"
 #include "tests/engine/scene/SceneTestTypes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using namespace scene_test;
@@ -141,6 +145,34 @@ TEST(SceneManager, ARoutineCanAwaitABackgroundLoad) {
   rt.runFrames(4, 0.02f);
   EXPECT_TRUE(w->resumedDone);
   EXPECT_NE(rt.findObject("Pier"), nullptr);
+}
+
+// A scene naming 23 templates is 24 steps (0.9 x 24 / 24 rounds below 0.9): its read document
+// must report exactly 0.9, the value loaders wait for, whatever the count.
+TEST(SceneManager, ABackgroundLoadOfManyTemplatesReachesExactlyTheLoadedProgress) {
+  testing_support::TempDir dir(false);
+  std::filesystem::create_directories(dir.path() / "Scenes");
+  std::filesystem::create_directories(dir.path() / "Parts");
+  std::string objects;
+  for (int i = 0; i < 23; ++i) {
+    const std::string name = "part" + std::to_string(i);
+    std::ofstream(dir.path() / "Parts" / (name + ".json"))
+        << R"({"name":")" << name << R"(","objects":[{"name":")" << name << R"("}]})";
+    objects += std::string(i ? "," : "") + R"({"template":"Parts/)" + name + R"("})";
+  }
+  std::ofstream(dir.path() / "Scenes" / "Many.json") << R"({"name":"Many","objects":[)" << objects << "]}";
+  engine::platform::setResourcesPath(dir.path());
+  engine::Resources::clearCache();
+  {
+    Runtime rt;
+    auto load = SceneManager::get().loadSceneAsync("Many");
+    ASSERT_NE(load, nullptr);
+    load->allowSceneActivation = false;
+    rt.runFrames(30, 0.02f);
+    EXPECT_EQ(load->progress(), 0.9f);
+  }
+  engine::platform::setResourcesPath({});
+  engine::Resources::clearCache();
 }
 
 }  // namespace

@@ -51,11 +51,10 @@ TEST(PoolerMenu, TheMenuButtonPausesAndResumeGoesOnWhereTheRunStopped) {
 }
 
 TEST(PoolerMenu, ButtonsWithNoSceneToGoToAreHiddenAndTheRestCloseUp) {
-  SeaDocument s(false);  // the game's own scenes: no stations yet
+  SeaDocument s(false);  // the game's own scenes
   const std::string menu = "Canvas/menu/";
-  EXPECT_FALSE(s.isActive(menu + "Build station"));
-  const char* column[] = {"Resume game",         "Revert to launch", "Revert to blueprint",
-                          "Revert to assembler", "Back to menu",     "Render setting"};
+  const char* column[] = {"Resume game",  "Revert to launch", "Revert to blueprint", "Revert to assembler",
+                          "Back to menu", "Build station",    "Render setting"};
   for (const char* shown : column) EXPECT_TRUE(s.isActive(menu + shown)) << shown;
   // Labels are language keys, shown translated.
   EXPECT_EQ(s.find(menu + "Revert to launch/label")->getComponent<engine::ui::Text>()->text(),

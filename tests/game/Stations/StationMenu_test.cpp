@@ -42,7 +42,8 @@ void emptyStore(Station& s) {
 Place3DItem* openTool(SeaDocument& s) {
   engine::GameObject* root = s.find(Station::kRuntimeGen);
   for (int i = 0; root && i < root->childCount(); ++i)
-    if (auto* t = root->child(i)->getComponent<Place3DItem>(); t && !t->isPlace && !root->child(i)->isDestroying())
+    if (auto* t = root->child(i)->getComponent<Place3DItem>();
+        t && !t->isPlace && !root->child(i)->isDestroying())
       return t;
   return nullptr;
 }
@@ -118,7 +119,7 @@ TEST(StationMenu, ARecoveryOutsideCareerModeIsRefused) {
   s.rt.runFrames(30, 0.02f);
   game::GameSetting::isCareer = false;
   PoolerStationMenu::instance->onRecoveryShipButtonClick();
-  EXPECT_EQ(s.toast(), "Free mode is not available");
+  EXPECT_EQ(s.toast(), game::ILang::get("Free mode is not available"));
   EXPECT_EQ(s.sceneName(), "Pooler");
 }
 
@@ -144,11 +145,11 @@ TEST(StationMenu, AComponentBuiltThenCancelledCostsNothingAndASecondBuildWaits) 
   EXPECT_EQ(tool->transform()->position().y, Place3DItem::kHiddenPosition.y);
 
   panel.onBuildButtonClick();  // a second Build while the first is open
-  EXPECT_EQ(s.toast(), "Finish the placement first.");
+  EXPECT_EQ(s.toast(), game::ILang::get("Finish the placement first."));
 
   // Confirming before any tap: it still stands below the world.
   tool->onTrueButtonClick();
-  EXPECT_EQ(s.toast(), "Please place in surface.");
+  EXPECT_EQ(s.toast(), game::ILang::get("Please place in surface."));
   EXPECT_FALSE(tool->isPlace);
 
   const glm::vec3 start = tool->transform()->position();
