@@ -43,8 +43,9 @@ struct Browser : SharingRoad {
 
 TEST(SDMain, StartsWithTheAdministratorCheckThenListsTheFirstPage) {
   Browser b;
-  b.services.sharing.setReply("/ship/list",
-                              listReply(4, {shipJson(1, "One"), shipJson(2, "Two"), shipJson(3, "Three")}));
+  std::string badCover = shipJson(3, "Three");
+  badCover.replace(badCover.find(testing_support::ServiceStandIn::kCoverPng), 8, "%%%");
+  b.services.sharing.setReply("/ship/list", listReply(4, {shipJson(1, "One"), shipJson(2, "Two"), badCover}));
   ASSERT_TRUE(b.open());
   const auto received = b.services.sharing.received();
   ASSERT_GE(received.size(), 2u);
@@ -66,7 +67,9 @@ TEST(SDMain, StartsWithTheAdministratorCheckThenListsTheFirstPage) {
   EXPECT_EQ(second->authorText->text(), "N2");
   EXPECT_EQ(second->dowText->text(), "20");
   EXPECT_EQ(second->favText->text(), "2");
-  EXPECT_TRUE(second->cover->sprite()) << "the cover decoded";
+  EXPECT_TRUE(second->cover->sprite() && second->cover->enabled()) << "the cover decoded";
+  EXPECT_FALSE(b.main->cells[2]->cover->enabled()) << "a cover that does not decode leaves no picture";
+  EXPECT_EQ(b.main->cells[2]->titleText->text(), "Three");
   EXPECT_EQ(b.main->totalPage, 4);
   EXPECT_EQ(b.toastText(), "") << "the loading toast is gone";
   // Each filter row shows its first button chosen.
