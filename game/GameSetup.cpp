@@ -14,6 +14,8 @@
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Menu/MenuComponentTypes.h"
+#include "game/ModManager/ModComponentTypes.h"
+#include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
@@ -39,6 +41,7 @@ void registerGame(engine::Runtime&) {
   registerObjImport();
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
+  registerModComponentTypes();
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
@@ -53,6 +56,8 @@ void startGame(engine::Runtime&) {
   ILang::loadLangData();
   // Lives in the persistent scene from here on: hands work to the main thread, hosts requests.
   ThreadLooper::create();
+  // Before the first scene takes the block registry, so the mods' types are in it.
+  ModLoader::create();
 }
 
 }  // namespace game
