@@ -14,7 +14,10 @@
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Menu/MenuComponentTypes.h"
+#include "game/ModManager/ModComponentTypes.h"
+#include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
+#include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
@@ -38,7 +41,9 @@ void registerGame(engine::Runtime&) {
   registerObjImport();
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
+  registerModComponentTypes();
   registerAccountComponentTypes();
+  registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 
@@ -51,6 +56,8 @@ void startGame(engine::Runtime&) {
   ILang::loadLangData();
   // Lives in the persistent scene from here on: hands work to the main thread, hosts requests.
   ThreadLooper::create();
+  // Before the first scene takes the block registry, so the mods' types are in it.
+  ModLoader::create();
 }
 
 }  // namespace game

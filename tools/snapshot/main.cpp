@@ -14,6 +14,7 @@
 #include "DemoShip.h"
 #include "GameScenes.h"
 #include "JointScenes.h"
+#include "ModScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   snapshot::registerBuilderScenes();
   snapshot::registerGameScenes();
   snapshot::registerJointScenes();
+  snapshot::registerModScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] "
