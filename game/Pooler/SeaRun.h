@@ -22,6 +22,7 @@
 #include "engine/core/Handle.h"
 #include "game/Blocks/IRandomSource.h"
 #include "game/Blocks/Machines/Power/ElectricPool.h"
+#include "game/Blocks/Machines/Sensors/IOreAreas.h"
 #include "game/Pooler/AreaGrid.h"
 #include "game/Pooler/Career/WorldRecords.h"
 #include "game/Utils/IPoint.h"
@@ -38,6 +39,7 @@ class Text;
 namespace game {
 
 class AISubMono;
+class Area;
 class Block;
 class BlocksEngine;
 class Buoyancy;
@@ -46,7 +48,10 @@ class Pooler;
 class PoolerServices;
 class PropellerRS;
 class RudderRS;
+class SciArea;
 class SelectorRS;
+class ShipPreload;
+class SmallArea;
 class SubAchievement;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -234,6 +239,24 @@ struct ShotShellRSRun {
   int lastAssistToggleFrame = -1;  // custom button 2 flips the assist once per press
 };
 
+// The career regions of the sea (AreaManager::run()), listed as they start, and the current
+// area; the ship services hand it to drills and the mineral detector as their ore areas.
+struct AreaManagerRun final : IOreAreas {
+  engine::Handle<Area> current;  // stayArea and staySmallArea: set and cleared together
+  std::vector<engine::Handle<Area>> areas;
+  std::vector<engine::Handle<SmallArea>> smallAreas;  // plain small areas only
+  std::vector<engine::Handle<SciArea>> sciAreas;
+  int smallAreaId = 0;
+
+  std::shared_ptr<IOreArea> staySmallArea() const override;
+  std::shared_ptr<IOreArea> stayArea() const override;
+};
+
+// The parked ships of the sea (ShipPreload::run()), in the order they started.
+struct ShipPreloadRun {
+  std::vector<engine::Handle<ShipPreload>> shipPreloads;
+};
+
 // The members of a run whose physics steps read each other's results, each listed when it
 // starts. SeaRun::physicsStep runs their steps in this order:
 //   1. MainSubmarine: centre of mass, thrust sums (forwardForce), mass, steering torques, and
@@ -288,6 +311,8 @@ class SeaRun {
   Icon3DRun icons;
   SubFoamRun foam;
   ShotShellRSRun shotShell;
+  AreaManagerRun areas;
+  ShipPreloadRun parkedShips;
   // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
   std::unique_ptr<IRandomSource> random;
   // The ship services and the scene's grid that asks them, built by Pooler::awake. The grid is

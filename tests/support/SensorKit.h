@@ -23,8 +23,8 @@ struct FakeOreArea final : game::IOreArea {
 };
 
 struct FakeOreAreas final : game::IOreAreas {
-  std::shared_ptr<const game::IOreArea> staySmallArea() const override { return small; }
-  std::shared_ptr<const game::IOreArea> stayArea() const override { return large; }
+  std::shared_ptr<game::IOreArea> staySmallArea() const override { return small; }
+  std::shared_ptr<game::IOreArea> stayArea() const override { return large; }
   std::shared_ptr<FakeOreArea> small, large;
 };
 

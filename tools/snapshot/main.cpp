@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BuilderScenes.h"
+#include "CareerScenes.h"
 #include "DemoScenes.h"
 #include "DemoShip.h"
 #include "GameScenes.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   snapshot::registerBuilderScenes();
   snapshot::registerGameScenes();
   snapshot::registerJointScenes();
+  snapshot::registerCareerScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] "
