@@ -1,7 +1,9 @@
 // The game executable: sets up the engine, registers the game and runs the first scene.
 //   app                       opens the window and runs until it is closed
 //   app --headless --frames N runs N frames without a window
-//   app --scene NAME          starts in that scene (e.g. Builder) instead of the main menu
+//   app --scene NAME          starts in that scene (e.g. Builder) instead of the consent screen
+// The consent screen ("Consent") passes a player who agreed before on to the sign-in screen
+// ("Login"), which leads to the main menu.
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,7 +22,7 @@ namespace {
 struct Options {
   int frames = -1;  // -1: until the player quits
   bool headless = false;
-  std::string scene = "Menu";
+  std::string scene = "Consent";
 };
 
 Options parse(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "game/ProductName.h"
 #include "game/Utils/IUtils.h"
 
 namespace game {
@@ -44,6 +45,8 @@ bool GameSetting::isSteam = false;
 std::string GameSetting::appDevice = "Android";
 int GameSetting::lang = kProductName == "Brellik" ? 2 : 0;
 std::string GameSetting::gameBackend = kBackend;
+
+std::string_view productName() { return kProductName; }
 
 void GameSetting::init() {
   engine::Log::info(std::string("Script backend: ") + kBackend);

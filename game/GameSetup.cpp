@@ -20,6 +20,7 @@
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
 #include "game/Utils/UiWidgetTypes.h"
+#include "game/Utils/taptap/AccountComponentTypes.h"
 #include "game/World.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void registerGame(engine::Runtime&) {
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
   registerCraftsComponentTypes();
+  registerAccountComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 

@@ -37,13 +37,13 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // Creates ".<name>.XXXXXX.tmp" beside the file, exclusively (O_EXCL: an existing name, a link
 // included, is never opened). The descriptor, or -1 with errno set.
-int createTemporary(const std::filesystem::path& file, std::string& path) {
+int createTemporary(const std::filesystem::path& file, std::string& path, mode_t mode) {
   const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
   std::string name = file.filename().string().substr(0, kMaxNameInTemporary);
   path = (folder / ("." + name + "." + std::string(kRandomLength, 'X') + std::string(kTmpSuffix))).string();
   const int fd = ::mkostemps(path.data(), static_cast<int>(kTmpSuffix.size()), O_CLOEXEC);
-  // mkstemp makes the file private; the game's files are readable as before.
-  if (fd >= 0) ::fchmod(fd, 0644);
+  // mkstemp makes the file private; the game's files are readable as before, credentials not.
+  if (fd >= 0 && mode != 0600) ::fchmod(fd, mode);
   return fd;
 }
 }  // namespace
@@ -56,9 +56,11 @@ void setWrittenHook(std::function<void(const std::filesystem::path&, std::string
   written = std::move(hook);
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces) {
+namespace {
+bool writeAtomically(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces,
+                     mode_t mode) {
   std::string tmp;
-  int fd = createTemporary(file, tmp);
+  int fd = createTemporary(file, tmp, mode);
   if (fd < 0) {
     Log::error("cannot write " + file.string() + ": no temporary file beside it: " + std::strerror(errno));
     return false;
@@ -92,6 +94,15 @@ bool writeFileAtomically(const std::filesystem::path& file, std::initializer_lis
     written(file, bytes);
   }
   return true;
+}
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& file, std::initializer_list<std::string_view> pieces) {
+  return writeAtomically(file, pieces, 0644);
+}
+
+bool writePrivateFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  return writeAtomically(file, {bytes}, 0600);
 }
 
 bool isAtomicTemporary(std::string_view name) {

@@ -17,6 +17,10 @@ inline bool writeFileAtomically(const std::filesystem::path& file, std::string_v
   return writeFileAtomically(file, {bytes});
 }
 
+// The same for one piece, the file readable and writable by its owner only (mode 0600), from
+// the moment it exists: for credentials.
+bool writePrivateFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
 // Whether a file name is one of the temporaries writeFileAtomically makes (".<file>.<6>.tmp").
 bool isAtomicTemporary(std::string_view fileName);
 // Deletes the temporaries a crash left in the folder and its sub-folders (links not followed).

@@ -45,6 +45,7 @@
 #include "game/Utils/IToast.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/IZoomBar.h"
+#include "game/Utils/KestruneAndroidEnter.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/Log.h"
 #include "game/World.h"
@@ -175,6 +176,7 @@ void Builder::awake() {
   loadDparts(kLastShip);
   isLoadParts = false;
   World::activeCamera = 0;
+  KestruneAndroidEnter::CallCloseInterstitialAD();
 }
 
 ShipGridView::TypeLook Builder::gridLook() {

@@ -33,6 +33,7 @@
 #include "game/Pooler/ShipMapLoader.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/IUtils.h"
+#include "game/Utils/KestruneAndroidEnter.h"
 #include "game/Utils/Log/Log.h"
 #include "game/World.h"
 
@@ -150,7 +151,7 @@ void Pooler::start() {
   startAiSequence();
   engine::startRoutine(this, FirstFrameLoad());
   startUpdataThread();
-  Log::input().info("adverts: none on this platform");
+  KestruneAndroidEnter::CallCloseInterstitialAD();
   setUp_ = true;
 }
 

@@ -156,4 +156,15 @@ TEST(Crafts, WithoutAShipsFileNothingIsListedAndTheButtonsDoNothing) {
   EXPECT_EQ(r.scene(), "Menu");
 }
 
+TEST(Crafts, TheMenuOpensTheList) {
+  CraftsRoad r;
+  ASSERT_TRUE(r.load("Menu"));
+  r.click(menu_test::mainButton("startGameButton").c_str());
+  r.rt.runFrames(30, 0.02f);
+  r.click(menu_test::gameButton("craftsButton").c_str());
+  EXPECT_EQ(r.scene(), Crafts::kSceneName);
+  ASSERT_TRUE(Crafts::instance);
+  EXPECT_EQ(r.crafts().craftInfos.size(), 2u);
+}
+
 }  // namespace
