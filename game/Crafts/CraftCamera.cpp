@@ -52,7 +52,8 @@ void CraftCamera::update() {
   engine::RaycastHit hit;
   if (!hitUnderPointer(camera.get(), pointer.position, hit)) return;
   if (pointer.down)
-    if (const engine::Collider* collider = hit.collider.get(); collider && collider->gameObject()->tag() == kIconTag)
+    if (const engine::Collider* collider = hit.collider.get();
+        collider && collider->gameObject()->tag() == kIconTag)
       for (engine::Transform* t = collider->transform(); t; t = t->parent())
         if (CraftShipIcon* icon = t->gameObject()->getComponent<CraftShipIcon>()) {
           icon->onShipIconClick();

@@ -32,7 +32,8 @@ std::shared_ptr<engine::ImageAsset> drawShip(glm::vec4 fill, glm::vec4 rim) {
       if (ring < 2.5f) c = rim;
       if (inHull) c = hull > -2.5f ? rim : fill;
       uint8_t* px = &image->rgba[(static_cast<size_t>(y) * kSize + x) * 4];
-      for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+      for (int i = 0; i < 4; ++i)
+        px[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
     }
   return image;
 }

@@ -28,7 +28,8 @@ void CraftShipIcon::setActivity(bool selected) {
   engine::SpriteRenderer* renderer = spriteRenderer.get();
   if (!renderer) renderer = gameObject()->getComponent<engine::SpriteRenderer>();
   if (!renderer) return;
-  if (std::shared_ptr<const engine::Sprite> sprite = engine::loadSprite(sprites[static_cast<size_t>(shownSprite)]))
+  if (std::shared_ptr<const engine::Sprite> sprite =
+          engine::loadSprite(sprites[static_cast<size_t>(shownSprite)]))
     renderer->setSprite(*sprite);
 }
 

@@ -24,7 +24,9 @@ class CraftShipIcon : public engine::Component {
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   int shownSprite = 0;  // 1 while selected
 
-  static glm::vec3 mapPosition(glm::vec3 seaPosition) { return {seaPosition.x / 10.0f, seaPosition.z / 10.0f, -0.5f}; }
+  static glm::vec3 mapPosition(glm::vec3 seaPosition) {
+    return {seaPosition.x / 10.0f, seaPosition.z / 10.0f, -0.5f};
+  }
 
   void initialized(Crafts& screen, int at, const CraftInfo& info);
   void onShipIconClick();

@@ -43,8 +43,9 @@ void Crafts::onDestroy() {
 }
 
 const CraftInfo* Crafts::selectedCraftInfo() const {
-  return selectedIndex >= 0 && selectedIndex < static_cast<int>(craftInfos.size()) ? &craftInfos[selectedIndex]
-                                                                                    : nullptr;
+  return selectedIndex >= 0 && selectedIndex < static_cast<int>(craftInfos.size())
+             ? &craftInfos[selectedIndex]
+             : nullptr;
 }
 
 void Crafts::start() {

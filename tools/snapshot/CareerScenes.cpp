@@ -40,9 +40,9 @@ struct SelectLater : engine::Component {
 
 void craftsList(engine::Runtime& runtime) {
   game::ISecretLoad::init();
-  game::ISecretLoad::saveWorldShipsInfo(std::nullopt, {parkedShip("Minnow", {120, 0, 80}),
-                                                       parkedShip("Pike", {330, 0, -250}),
-                                                       parkedShip("Gar", {-280, 0, 240})});
+  game::ISecretLoad::saveWorldShipsInfo(
+      std::nullopt, {parkedShip("Minnow", {120, 0, 80}), parkedShip("Pike", {330, 0, -250}),
+                     parkedShip("Gar", {-280, 0, 240})});
   if (!engine::SceneManager::of(runtime).loadScene("Crafts")) return;
   engine::GameObject::create("select later")->addComponent<SelectLater>();
 }

@@ -73,7 +73,9 @@ void Area::addCollectedScientificLayered(int csId) { addCollectedScientificLayer
 
 std::string Area::getLangName() const { return ILang::get(name(), "area"); }
 
-std::string Area::getLayeredName() const { return ILang::get("layered_" + std::to_string(stayLayered), "menu"); }
+std::string Area::getLayeredName() const {
+  return ILang::get("layered_" + std::to_string(stayLayered), "menu");
+}
 
 void Area::OnEnterArea() {
   Log::input().info("[Area]Enter Area <" + name() + ">_" + std::to_string(stayLayered));

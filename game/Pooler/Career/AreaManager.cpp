@@ -60,7 +60,8 @@ void AreaManager::DecCollectedScientificLayeredByName(AreaManagerRun& r, const s
     if (SciArea* spot = h.get(); spot && spot->GetName() == name)
       return spot->decCollectedScientificLayered(csId, layered);
   for (const engine::Handle<Area>& h : r.areas)
-    if (Area* area = h.get(); area && area->name() == name) return area->decCollectedScientificLayered(layered, csId);
+    if (Area* area = h.get(); area && area->name() == name)
+      return area->decCollectedScientificLayered(layered, csId);
 }
 
 namespace {
@@ -87,7 +88,8 @@ std::string saveRegions(const std::vector<engine::Handle<Region>>& list, Key&& k
 }  // namespace
 
 std::string AreaManager::saveAreas() {
-  return saveRegions(run().areas, [](const Area& a) { return a.name(); }, [](const Area&) { return true; });
+  return saveRegions(
+      run().areas, [](const Area& a) { return a.name(); }, [](const Area&) { return true; });
 }
 
 std::string AreaManager::saveSmallAreas() {
@@ -97,7 +99,8 @@ std::string AreaManager::saveSmallAreas() {
 
 std::string AreaManager::saveSciAreas() {
   return saveRegions(
-      run().sciAreas, [](const SciArea& s) { return s.GetName(); }, [](const SciArea& s) { return s.collected; });
+      run().sciAreas, [](const SciArea& s) { return s.GetName(); },
+      [](const SciArea& s) { return s.collected; });
 }
 
 void AreaManager::loadWorldAreaInfo() {

@@ -46,8 +46,8 @@ class AreaManager : public engine::Component {
   static void OnExitArea(Area& area);
   // A sample given back: the first spot of that key, else the first area of that name.
   static void DecCollectedScientificLayeredByName(const std::string& name, int layered, int csId);
-  static void DecCollectedScientificLayeredByName(AreaManagerRun& regions, const std::string& name, int layered,
-                                                  int csId);
+  static void DecCollectedScientificLayeredByName(AreaManagerRun& regions, const std::string& name,
+                                                  int layered, int csId);
 
   static std::string saveAreas();
   static std::string saveSmallAreas();

@@ -52,7 +52,8 @@ void registerCareerComponentTypes() {
     r.read("randomNameSuffix", s.randomNameSuffix);
   });
   add<ShipPreload>("ShipPreload", [](ShipPreload&, engine::FieldReader&) {});
-  add<LowBuoyancy>("LowBuoyancy", [](LowBuoyancy& b, engine::FieldReader& r) { r.read("tonnage", b.tonnage); });
+  add<LowBuoyancy>("LowBuoyancy",
+                   [](LowBuoyancy& b, engine::FieldReader& r) { r.read("tonnage", b.tonnage); });
   // The area records read earlier go with a deleted career.
   static const bool clearAdded = (ISecretLoad::addCareerClear(&AreaManager::reset), true);
   (void)clearAdded;

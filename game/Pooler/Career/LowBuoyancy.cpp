@@ -36,8 +36,8 @@ void LowBuoyancy::fixedUpdate() {
   const engine::PhysicsWorld* world = engine::PhysicsWorld::current();
   const float g = world ? world->gravity().y : -9.81f;
   floatCenter = transform()->transformPoint(l_floatCenter);
-  body->addForceAtPosition(glm::vec3(0.0f, floatForce(floatCenter.y, waterHeight, tonnage, g, body->mass()), 0.0f),
-                           floatCenter);
+  body->addForceAtPosition(
+      glm::vec3(0.0f, floatForce(floatCenter.y, waterHeight, tonnage, g, body->mass()), 0.0f), floatCenter);
 }
 
 void LowBuoyancy::update() {

@@ -23,13 +23,15 @@ std::string SciArea::GetLangName() const {
 }
 
 void SciArea::addCollectedScientificLayered(int csId, int layered) {
-  if (csId < 0 || csId >= static_cast<int>(collectedScientificLayered.size()) || layered < 0 || layered > 30) return;
+  if (csId < 0 || csId >= static_cast<int>(collectedScientificLayered.size()) || layered < 0 || layered > 30)
+    return;
   collectedScientificLayered[static_cast<size_t>(csId)] |= 1 << layered;
   collected = true;
 }
 
 void SciArea::decCollectedScientificLayered(int csId, int layered) {
-  if (csId < 0 || csId >= static_cast<int>(collectedScientificLayered.size()) || layered < 0 || layered > 30) return;
+  if (csId < 0 || csId >= static_cast<int>(collectedScientificLayered.size()) || layered < 0 || layered > 30)
+    return;
   collectedScientificLayered[static_cast<size_t>(csId)] &= ~(1 << layered);
 }
 
@@ -58,7 +60,8 @@ void SciArea::OnExitArea() {
 void SciArea::start() {
   // Six hex digits of a fresh id, new with every load of the sea.
   char digits[8];
-  std::snprintf(digits, sizeof digits, "%06x", static_cast<unsigned>(SeaRun::current().random->range(0, 0xFFFFFF)));
+  std::snprintf(digits, sizeof digits, "%06x",
+                static_cast<unsigned>(SeaRun::current().random->range(0, 0xFFFFFF)));
   suffix = std::string("_") + digits;
   const BlocksManager* registry = BlocksManager::instance;
   collectedScientificLayered.assign(

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/DocumentBuilder.h"
+#include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Dparts/Dpart.h"
 #include "game/Dparts/DpartRecord.h"
 #include "game/Dparts/DpartsEngine.h"
@@ -21,7 +22,6 @@
 #include "game/Pooler/Gui/Icon3D.h"
 #include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Pooler.h"
-#include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Utils/IConfigBox.h"
 #include "game/Utils/IUtils.h"
@@ -48,7 +48,8 @@ bool ShipPreload::loadWorldShipInfo() {
 std::vector<ShipEntry> ShipPreload::entries() {
   std::vector<ShipEntry> out;
   for (const engine::Handle<ShipPreload>& h : run().shipPreloads)
-    if (const ShipPreload* ship = h.get(); ship && !ship->gameObject()->isDestroying()) out.push_back(ship->entry());
+    if (const ShipPreload* ship = h.get(); ship && !ship->gameObject()->isDestroying())
+      out.push_back(ship->entry());
   return out;
 }
 
@@ -99,7 +100,8 @@ void ShipPreload::start() {
 void ShipPreload::update() {
   if (interval_time > kCheckFrames) {
     if (const MainSubmarine* sub = MainSubmarine::instance.get())
-      if (glm::distance(sub->transform()->position(), transform()->position()) < distance) instanceGameObject();
+      if (glm::distance(sub->transform()->position(), transform()->position()) < distance)
+        instanceGameObject();
     interval_time = 0;
   }
   ++interval_time;
@@ -116,7 +118,8 @@ void ShipPreload::instanceGameObject() {
   }
   // An assembly that cannot be read leaves the ship where it lies, without parts.
   std::optional<std::string> text = ISecretLoad::readWithVerifyMd5(assName);
-  ShipFileResult<AssemblyFile> file = ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no record");
+  ShipFileResult<AssemblyFile> file =
+      ShipFileResult<AssemblyFile>::fail(ShipFileStatus::Missing, "no record");
   if (text) file = AssemblyFile::parse(*text);
   if (!file) {
     Log::input().warn("parked ship \"" + realName + "\": its assembly \"" + assName + "\" cannot be read (" +
@@ -142,8 +145,8 @@ engine::Routine ShipPreload::build(AssemblyFile assembly) {
   auto* body = gameObject()->addComponent<engine::Rigidbody>();
   body->setKinematic(true);  // held while its parts are made
   for (size_t i = 0; i < assembly.dparts.size(); ++i) {
-    if (Dpart* part = DpartRecord::createDpartFromRecord(assembly.dparts[i], static_cast<int>(i), gameObject(),
-                                                         *dpartsEngine_, false))
+    if (Dpart* part = DpartRecord::createDpartFromRecord(assembly.dparts[i], static_cast<int>(i),
+                                                         gameObject(), *dpartsEngine_, false))
       part->onPoolerModeCreate();
     co_await engine::nextFrame();
   }

@@ -19,8 +19,8 @@
 #include "engine/routine/Routine.h"
 #include "game/Pooler/Career/WorldRecords.h"
 #include "game/Pooler/PoolerClickTarget.h"
-#include "game/Pooler/ShipFiles/AssemblyFile.h"
 #include "game/Pooler/SeaRun.h"
+#include "game/Pooler/ShipFiles/AssemblyFile.h"
 
 namespace engine {
 class Outline;

@@ -38,8 +38,8 @@ std::array<float*, SmallArea::kRowCount> SmallArea::weightFields() {
 }
 
 std::array<float*, SmallArea::kRowCount> SmallArea::selectionFields() {
-  return {&stoneSelection,     &soilSelection, &ironOreSelection, &copperOreSelection,  &sulfurOreSelection,
-          &leadOreSelection,   &coalSelection, &oilSelection,     &naturalGasSelection, &gasHydrateSelection};
+  return {&stoneSelection,   &soilSelection, &ironOreSelection, &copperOreSelection,  &sulfurOreSelection,
+          &leadOreSelection, &coalSelection, &oilSelection,     &naturalGasSelection, &gasHydrateSelection};
 }
 
 void SmallArea::onStart() {
@@ -98,7 +98,9 @@ const Block* SmallArea::randomOreBlock(IRandomSource& random) {
   return blocksManager ? blocksManager->getBlockById(kRowBlockIds[0]) : nullptr;
 }
 
-void SmallArea::onSave(nlohmann::ordered_json& writer) const { IUtils::keyValue2Writer(writer, "poor", poor); }
+void SmallArea::onSave(nlohmann::ordered_json& writer) const {
+  IUtils::keyValue2Writer(writer, "poor", poor);
+}
 
 void SmallArea::onLoad(const nlohmann::ordered_json& json) {
   poor = IUtils::getJsonValue2Float(json, "poor", kFullPoor);

@@ -28,7 +28,8 @@ struct OreProbability {
   float section = 0.0f;
   bool decByPoor = false;
 
-  OreProbability(const Block* b, float p, bool dec) : block(b), default_probability(p), probability(p), decByPoor(dec) {}
+  OreProbability(const Block* b, float p, bool dec)
+      : block(b), default_probability(p), probability(p), decByPoor(dec) {}
   void update(float poorRatio) {
     if (decByPoor) probability = default_probability * poorRatio;
   }

@@ -1,5 +1,7 @@
 // The career ship list screen through its scene document and the mouse: which ships show, their
 // map marks, selecting by cell and by icon, abandoning and launching.
+#include "game/Crafts/Crafts.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "game/Crafts/CraftListCell.h"
 #include "game/Crafts/CraftShipIcon.h"
-#include "game/Crafts/Crafts.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Pooler.h"
 #include "game/World.h"
@@ -41,8 +42,8 @@ struct CraftsRoad : menu_test::MenuRoad {
     ISecretLoad::reset();
     ISecretLoad::init();
     ISecretLoad::saveWithCreateMd5("B_ship", "hull");
-    ISecretLoad::saveWorldShipsInfo(std::nullopt,
-                                    {ship("A", {0, 0, 0}, true), ship("B", {250, 0, -40}), ship("C", {-100, 0, 60})});
+    ISecretLoad::saveWorldShipsInfo(
+        std::nullopt, {ship("A", {0, 0, 0}, true), ship("B", {250, 0, -40}), ship("C", {-100, 0, 60})});
     EXPECT_TRUE(load(Crafts::kSceneName));
   }
   ~CraftsRoad() {
@@ -57,8 +58,8 @@ struct CraftsRoad : menu_test::MenuRoad {
     return dynamic_cast<CraftListCell&>(*crafts().craftsScrollView->cellsArray[static_cast<size_t>(i)]);
   }
   glm::vec2 iconOnScreen(int i) const {
-    return glm::vec2(
-        engine::Camera::main()->worldToScreenPoint(crafts().shipIcons[static_cast<size_t>(i)]->transform()->position()));
+    return glm::vec2(engine::Camera::main()->worldToScreenPoint(
+        crafts().shipIcons[static_cast<size_t>(i)]->transform()->position()));
   }
   void tapIcon(int i) { pointer.click(iconOnScreen(i)); }
   bool iconSelected(int i) const {

@@ -26,8 +26,8 @@ TEST(Areas, DepthLayersAndTheirScience) {
     float factor;  // of (scientific + 1)
   };
   const float inf = std::numeric_limits<float>::infinity();
-  const Case cases[] = {{4.99f, 0, 0.5f}, {5, 1, 2},      {699, 1, 2},      {700, 2, 4.5f},  {8400, 13, 98},
-                        {1e7f, 13, 98},   {-30, 0, 0.5f}, {inf, 0, 0.5f},   {NAN, 0, 0.5f}};
+  const Case cases[] = {{4.99f, 0, 0.5f}, {5, 1, 2},      {699, 1, 2},    {700, 2, 4.5f}, {8400, 13, 98},
+                        {1e7f, 13, 98},   {-30, 0, 0.5f}, {inf, 0, 0.5f}, {NAN, 0, 0.5f}};
   for (const Case& c : cases) {
     EXPECT_EQ(Area::layeredOf(c.deep), c.layer) << c.deep;
     EXPECT_FLOAT_EQ(Area::layeredScientificOf(3, Area::layeredOf(c.deep)), 4 * c.factor) << c.deep;

@@ -46,7 +46,8 @@ struct CareerScene {
     game::MenuPictures::install();  // the loading pictures
     game::AreaManager::reset();
     ISecretLoad::init();
-    game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship", pooler_test::boxDesign(92, 96, 16, 8));
+    game::IUtils::write2txt(game::GamePath::shipsFolder + "Last Ship.ship",
+                            pooler_test::boxDesign(92, 96, 16, 8));
   }
   ~CareerScene() {
     rt.quit();
@@ -163,7 +164,8 @@ TEST(CareerSea, AParkedShipIsBuiltNearBoardedAndTheShipLeftBehindIsParked) {
 
   // The new sea: Pike is the submarine, Minnow lies parked where it was left, the shallows keep
   // their depletion.
-  EXPECT_NEAR(glm::distance(game::MainSubmarine::instance->transform()->position(), glm::vec3(30, 0, 20)), 0, 1.0f);
+  EXPECT_NEAR(glm::distance(game::MainSubmarine::instance->transform()->position(), glm::vec3(30, 0, 20)), 0,
+              1.0f);
   ASSERT_EQ(ShipPreload::run().shipPreloads.size(), 1u);
   const ShipPreload* minnow = ShipPreload::run().shipPreloads[0].get();
   ASSERT_TRUE(minnow);

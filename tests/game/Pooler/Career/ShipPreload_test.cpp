@@ -1,12 +1,13 @@
 // Parked ships: which stored entries are placed, the build distance, the build one part per
 // frame with its float, the pose a save keeps, and the float's force.
+#include "game/Pooler/Career/ShipPreload.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Rigidbody.h"
 #include "game/Pooler/Career/LowBuoyancy.h"
-#include "game/Pooler/Career/ShipPreload.h"
 #include "game/Utils/IUtils.h"
 #include "tests/game/Pooler/Career/CareerKit.h"
 
@@ -49,8 +50,8 @@ void checkNextFrame(std::initializer_list<ShipPreload*> ships) {
 
 TEST(ShipPreload, TheStoredListPlacesAllButTheDeletedAndTheDrivenShip) {
   CareerSea s;
-  ISecretLoad::saveWorldShipsInfo(std::nullopt, {entry("A", {10, 0, 0}), entry("B", {20, 0, 0}, true),
-                                                 entry("C", {30, 0, 0})});
+  ISecretLoad::saveWorldShipsInfo(
+      std::nullopt, {entry("A", {10, 0, 0}), entry("B", {20, 0, 0}, true), entry("C", {30, 0, 0})});
   EXPECT_FALSE(ShipPreload::loadWorldShipInfo());  // not a career
   EXPECT_EQ(s.sea.count<ShipPreload>(), 0);
 
@@ -131,7 +132,8 @@ TEST(ShipPreload, BuildsOnePartPerFrameAndIsSavedWhereItLayMeanwhile) {
 
 TEST(ShipPreload, AnAssemblyOfNoPartsBuildsTheDefaultOne) {
   CareerSea s;
-  ISecretLoad::saveWithCreateMd5("e_ass", R"({"dparts":{},"count":0,"plane":0.0,"mass":0.0,"scaleRatio":1.0})");
+  ISecretLoad::saveWithCreateMd5("e_ass",
+                                 R"({"dparts":{},"count":0,"plane":0.0,"mass":0.0,"scaleRatio":1.0})");
   ShipPreload* e = parked(entry("e", {5, 0, 0}));
   s.frames(1);
   e->instanceGameObject();
@@ -174,16 +176,17 @@ TEST(LowBuoyancy, TheFloatForceHoldsTheFloatPointAtTheWaterLevel) {
     float pY, tonnage, force;
   };
   const Case cases[] = {
-      {0, 5, 5},          // at the water level: the tonnage upward
-      {0.5f, 5, -20},     // half a unit above: its weight alone
-      {0.3f, 5, -12},     // above, still lifted
-      {-0.1f, 5, 9},      // just below
+      {0, 5, 5},            // at the water level: the tonnage upward
+      {0.5f, 5, -20},       // half a unit above: its weight alone
+      {0.3f, 5, -12},       // above, still lifted
+      {-0.1f, 5, 9},        // just below
       {-0.241f, 5, 12.2f},  // the lift's cap meets the deep one here
-      {-1, 5, 12.2f},     // deeper: capped
-      {0.2f, -3, -11},    // a negative tonnage pulls down even above the water
+      {-1, 5, 12.2f},       // deeper: capped
+      {0.2f, -3, -11},      // a negative tonnage pulls down even above the water
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(LowBuoyancy::floatForce(c.pY, 0, c.tonnage, -10, 2), c.force, 1e-4) << c.pY << " " << c.tonnage;
+    EXPECT_NEAR(LowBuoyancy::floatForce(c.pY, 0, c.tonnage, -10, 2), c.force, 1e-4)
+        << c.pY << " " << c.tonnage;
 }
 
 }  // namespace
