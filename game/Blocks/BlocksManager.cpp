@@ -59,10 +59,10 @@ BlocksManager::BlocksManager(std::span<const BlockIdRow> table)
   canStoreIn_.resize(idStack_);
   for (int id = 0; id < idStack_; ++id) canStoreIn_[id] = blocksArr_[id] ? blocksArr_[id]->canStoreInTag : 0;
 
-  stationInfo_ = ISecretLoad::loadStationsInfo(idStack_);
+  stationInfo_ = ISecretLoad::loadStationsInfo(idStack_, this);
   if (stationInfo_) {
     for (size_t i = 0; i < stationInfo_->size(); ++i)
-      if ((*stationInfo_)[i].isMainStation) {
+      if ((*stationInfo_)[i].m_isMainStation) {
         mainStationIndex_ = static_cast<int>(i);
         break;
       }
@@ -70,7 +70,7 @@ BlocksManager::BlocksManager(std::span<const BlockIdRow> table)
       Log::input().warn("stations saved without a main station; starting stock used");
   }
   if (mainStationIndex_ >= 0) {
-    mainStationCargoCounts_ = &(*stationInfo_)[mainStationIndex_].cargo.cargoCounts;
+    mainStationCargoCounts_ = &(*stationInfo_)[mainStationIndex_].cargoCounts;
   } else {
     ownStock_.assign(idStack_, 0);
     for (int id = 0; id < static_cast<int>(table_.size()) && id < idStack_; ++id)

@@ -26,6 +26,7 @@
 #include "game/Pooler/Career/AreaManager.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Career/ShipPreload.h"
+#include "game/Pooler/Career/Station.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/ShipArea.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
@@ -274,7 +275,7 @@ void Pooler::initCargoArea() {
 }
 
 void Pooler::loadPoolerData() {
-  Log::input().info("stations: not in this build yet");
+  Station::loadStations();
   PoolerRun& r = run();
   // Without parked ships at sea (not a career, no template) the save keeps the stored list.
   if (ShipPreload::loadWorldShipInfo()) r.careerSave.parkedShips = [] { return ShipPreload::entries(); };

@@ -26,6 +26,7 @@
 #include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerItemSelector.h"
 #include "game/Pooler/PoolerPCInput.h"
+#include "game/Stations/StationComponentTypes.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void registerPoolerComponentTypes() {
   registerSeaWorldComponentTypes();
   registerSeaLookComponentTypes();
   registerCareerComponentTypes();
+  registerStationComponentTypes();
   engine::ComponentTypes::add<Pooler>(
       "Pooler", std::function<void(Pooler&, engine::FieldReader&)>(
                     [](Pooler& p, engine::FieldReader& r) { r.read("frameDebug", p.frameDebug); }));

@@ -23,6 +23,7 @@
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Career/AreaManager.h"
+#include "game/Pooler/Career/Station.h"
 #include "game/Pooler/Gui/BlockProgress.h"
 #include "game/Pooler/HsvColor.h"
 #include "game/Pooler/Pooler.h"
@@ -80,6 +81,23 @@ void PoolerServices::chargeElectric(Block& generator, float charge) {
   run_.electricPool.chargeElectric(&generator, charge);
   refreshElectricMeter();
   if (PoolerUI* ui = pooler_.poolerUI.get()) ui->updateElectric(meterStored_);
+}
+
+IDockStation* PoolerServices::satyStation() {
+  const StationRun& s = run_.stations;
+  return s.isSatyInStation ? s.satyStation.get() : nullptr;
+}
+
+float PoolerServices::freeElectricRoom() {
+  refreshElectricMeter();
+  return getCanChargeElectric();
+}
+
+float PoolerServices::chargeElectricFromStation(float offered) {
+  const float left = run_.electricPool.chargeElectric(nullptr, offered);
+  refreshElectricMeter();
+  if (PoolerUI* ui = pooler_.poolerUI.get()) ui->updateElectric(meterStored_);
+  return std::max(offered - left, 0.0f);
 }
 
 void PoolerServices::requestMaxElectricRecount() {

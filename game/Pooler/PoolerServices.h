@@ -51,6 +51,10 @@ class PoolerServices final : public ISeaServices {
   // Free battery room as the HUD meter last showed it.
   float getCanChargeElectric() const { return meterCapacity_ - meterStored_; }
   void requestMaxElectricRecount() override;
+  // Station charging, which no generator block gives: the batteries' free room now, and a
+  // charge of up to `offered`, returning what the batteries took.
+  float freeElectricRoom();
+  float chargeElectricFromStation(float offered);
 
   // ---- air ----
   float requireAir(float require) override;
@@ -74,6 +78,9 @@ class PoolerServices final : public ISeaServices {
   bool depositCargo(Block& cargoBlock);
   bool getCargos(const std::vector<const Block*>& blocksStatic, const std::vector<int>& counts,
                  std::vector<IPoint>& coors, bool remove);
+
+  // The station the submarine is docked at (Station::run()); null while it is not docked.
+  IDockStation* satyStation() override;
 
   // ---- recovery ----
   std::vector<int> getRecoveryShipBlocks() const;

@@ -43,6 +43,7 @@ class Area;
 class Block;
 class BlocksEngine;
 class Buoyancy;
+class IPreload;
 class MainSubmarine;
 class Pooler;
 class PoolerServices;
@@ -52,6 +53,7 @@ class SciArea;
 class SelectorRS;
 class ShipPreload;
 class SmallArea;
+class Station;
 class SubAchievement;
 
 // The career pieces at sea that the save writes through, each set by the piece that holds
@@ -257,6 +259,23 @@ struct ShipPreloadRun {
   std::vector<engine::Handle<ShipPreload>> shipPreloads;
 };
 
+// The career stations at sea (Station::run()): the stations in the scene, in the order they
+// joined it, the docked state and the main station; and the stations of the world still
+// waiting at preload points, with the entries their points hold (saved as they were read).
+struct StationRun {
+  struct Waiting {
+    engine::Handle<IPreload> point;
+    StationRecord entry;  // with its cargo, as read
+  };
+  std::vector<engine::Handle<Station>> stations;
+  engine::Handle<Station> satyStation;  // the station last docked at; kept after leaving
+  bool isSatyInStation = false;
+  int isSatyInStationCount = 0;  // frames the docked flag still holds
+  int dockCountdownFrame = -1;   // the frame the countdown last ran in
+  engine::Handle<Station> mainStation;
+  std::vector<Waiting> waiting;
+};
+
 // The members of a run whose physics steps read each other's results, each listed when it
 // starts. SeaRun::physicsStep runs their steps in this order:
 //   1. MainSubmarine: centre of mass, thrust sums (forwardForce), mass, steering torques, and
@@ -313,6 +332,7 @@ class SeaRun {
   ShotShellRSRun shotShell;
   AreaManagerRun areas;
   ShipPreloadRun parkedShips;
+  StationRun stations;
   // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
   std::unique_ptr<IRandomSource> random;
   // The ship services and the scene's grid that asks them, built by Pooler::awake. The grid is

@@ -17,9 +17,16 @@
 namespace testing_support {
 
 struct FakeOreArea final : game::IOreArea {
-  explicit FakeOreArea(float e) : value(e) {}
+  explicit FakeOreArea(float e, const game::Block* ore = nullptr) : value(e), pick(ore) {}
   float enrichment() const override { return value; }
+  // Each pick depletes the area a little: the test counts them.
+  const game::Block* randomOreBlock() override {
+    ++picks;
+    return pick;
+  }
   float value;
+  const game::Block* pick;
+  int picks = 0;
 };
 
 struct FakeOreAreas final : game::IOreAreas {

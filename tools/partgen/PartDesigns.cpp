@@ -232,15 +232,6 @@ PartDesign mast() {
                 kTrim)}};
 }
 
-PartDesign telescope() {
-  return {{mesh("stand", {cylinder(0.35f, 0.15f, 12, {0, -0.9f, 0}), cylinder(0.07f, 1.1f, 8, {0, -0.3f, 0}),
-                          box({0.25f, 0.25f, 0.35f}, {0, 0.25f, 0})}),
-           mesh("tube",
-                {cone(0.16f, 0.24f, 1.6f, 12, {0.1f, 0.45f, 0}, {0, 90, 0}),
-                 cylinder(0.27f, 0.12f, 12, {0.9f, 0.45f, 0}, kAlongX)},
-                kTrim, "hull")}};
-}
-
 PartDesign consoleDesk() {
   return {
       {mesh("desk",
@@ -382,6 +373,37 @@ PartDesign depthChargeThrower() {
   return d;
 }
 
+// --- sights ---
+
+// A sight's script: custom button 1 switches the sea camera to the view from `eye`.
+void sightScripts(PartDesign& d, glm::vec3 eye) {
+  d.meshes.push_back(marker("eye", "", eye, {0, -90, 0}));  // looking along -X, the bow
+  d.runScripts = {selector("Watch"),
+                  Json{{"type", "AimRS"}, {"cameraPoint", pieceRef(d, "eye")}, {"showAimMask", true}}};
+}
+
+PartDesign telescope() {
+  PartDesign d{
+      {mesh("stand", {cylinder(0.35f, 0.15f, 12, {0, -0.9f, 0}), cylinder(0.07f, 1.1f, 8, {0, -0.3f, 0}),
+                      box({0.25f, 0.25f, 0.35f}, {0, 0.25f, 0})}),
+       mesh("tube",
+            {cone(0.16f, 0.24f, 1.6f, 12, {-0.1f, 0.45f, 0}, kAlongMinusX),
+             cylinder(0.27f, 0.12f, 12, {-0.9f, 0.45f, 0}, kAlongX)},
+            kTrim, "hull")}};
+  sightScripts(d, {-1.75f, 0.45f, 0});
+  return d;
+}
+
+PartDesign periscope() {
+  PartDesign d{
+      {mesh("tube", {cylinder(0.18f, 3.0f, 12, {0, -0.3f, 0}), cylinder(0.28f, 0.3f, 12, {0, -1.7f, 0})},
+            kHull, "hull"),
+       mesh("head", {box({0.55f, 0.4f, 0.36f}, {-0.1f, 1.35f, 0})}, kTrim),
+       mesh("window", {box({0.05f, 0.22f, 0.26f}, {-0.39f, 1.38f, 0})}, kGlass)}};
+  sightScripts(d, {-0.45f, 1.38f, 0});
+  return d;
+}
+
 // --- drills, joints, tools ---
 
 Json bit(float len, float r, float twist, glm::vec3 at) {
@@ -391,14 +413,29 @@ Json bit(float len, float r, float twist, glm::vec3 at) {
               LoftOptions(24).twisted(twist), at, kAlongX);
 }
 
+// A drill along +X: the head spins about X at its 2D core's speed and the tip's trigger, a
+// ball of radius `reach` (cells) at `tip`, tells when it bites the sea floor.
+void drillScripts(PartDesign& d, const std::string& head, glm::vec3 tip, float reach) {
+  d.meshes.push_back(marker("tip", "", tip, {},
+                            {Json{{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", reach * kCell}},
+                             Json{{"type", "DrillPointRS"}}}));
+  d.runScripts = {selector("Stop"), Json{{"type", "DrillRS"},
+                                         {"drillPoint", pieceRef(d, "tip")},
+                                         {"drillPointRS", pieceRef(d, "tip")},
+                                         {"drillHead", pieceRef(d, head)},
+                                         {"axis", vec3(kAxisX)}}};
+}
+
 PartDesign drill(int n) {
-  if (n == 1)
-    return {{mesh("motor",
-                  {cylinder(0.45f, 1.2f, 16, {-0.6f, 0, 0}, kAlongX),
-                   cylinder(0.3f, 0.2f, 12, {0.1f, 0, 0}, kAlongX)},
-                  kHull, "hull"),
-             mesh("bit", {bit(1.8f, 0.35f, 540, {0.2f, 0, 0})}, kTrim, "hull")}};
-  if (n == 2) {  // drum cutter with teeth
+  PartDesign d;
+  if (n == 1) {
+    d.meshes = {mesh("motor",
+                     {cylinder(0.45f, 1.2f, 16, {-0.6f, 0, 0}, kAlongX),
+                      cylinder(0.3f, 0.2f, 12, {0.1f, 0, 0}, kAlongX)},
+                     kHull, "hull"),
+                mesh("bit", {bit(1.8f, 0.35f, 540, {0.2f, 0, 0})}, kTrim, "hull")};
+    drillScripts(d, "bit", {2.0f, 0, 0}, 0.4f);
+  } else if (n == 2) {  // drum cutter with teeth
     std::vector<Json> teeth;
     for (int i = 0; i < 10; ++i) {
       float a = 36.0f * i;
@@ -409,16 +446,21 @@ PartDesign drill(int n) {
                {-0.3f, std::cos(glm::radians(a + 18)) * 0.85f, std::sin(glm::radians(a + 18)) * 0.85f},
                {-a - 108, 0, 0}));
     }
-    return {
-        {mesh("arm", {box({1.4f, 0.5f, 0.5f}, {-1.2f, 0, 0}), cylinder(0.25f, 1.3f, 10, {0, 0, 0}, kAlongX)},
-              kHull),
-         mesh("drum", {cylinder(0.8f, 1.0f, 20, {0, 0, 0}, kAlongX)}, kTrim, "hull"),
-         mesh("teeth", teeth, kTrim, "none")}};
+    d.meshes = {
+        mesh("arm", {box({1.4f, 0.5f, 0.5f}, {-1.2f, 0, 0}), cylinder(0.25f, 1.3f, 10, {0, 0, 0}, kAlongX)},
+             kHull),
+        mesh("drum", {cylinder(0.8f, 1.0f, 20, {0, 0, 0}, kAlongX)}, kTrim, "hull"),
+        {"teeth", teeth, kTrim, "none", "drum"}};
+    drillScripts(d, "drum", {0, 0, 0}, 1.2f);  // the drum bites with its whole rim
+  } else {
+    d.meshes = {
+        mesh("motor",
+             {box({0.9f, 0.9f, 0.9f}, {-0.9f, 0, 0}), cylinder(0.2f, 0.6f, 10, {-0.2f, 0, 0}, kAlongX)},
+             kHull),
+        mesh("auger", {bit(3.0f, 0.3f, 1080, {0.1f, 0, 0})}, kTrim, "hull")};
+    drillScripts(d, "auger", {3.1f, 0, 0}, 0.4f);
   }
-  return {{mesh("motor",
-                {box({0.9f, 0.9f, 0.9f}, {-0.9f, 0, 0}), cylinder(0.2f, 0.6f, 10, {-0.2f, 0, 0}, kAlongX)},
-                kHull),
-           mesh("auger", {bit(3.0f, 0.3f, 1080, {0.1f, 0, 0})}, kTrim, "hull")}};
+  return d;
 }
 
 // Parts linked to this part in the assembler ride this piece in the sea.
@@ -811,13 +853,6 @@ PartDesign antenna() {
                 {box({0.2f, 0.1f, 1.0f}, {0, 0.9f, 0}), box({0.2f, 0.1f, 0.7f}, {0, 0.5f, 0}),
                  cylinder(0.03f, 0.8f, 6, {0, 1.6f, 0})},
                 kTrim)}};
-}
-
-PartDesign periscope() {
-  return {{mesh("tube", {cylinder(0.18f, 3.0f, 12, {0, -0.3f, 0}), cylinder(0.28f, 0.3f, 12, {0, -1.7f, 0})},
-                kHull, "hull"),
-           mesh("head", {box({0.55f, 0.4f, 0.36f}, {0.1f, 1.35f, 0})}, kTrim),
-           mesh("window", {box({0.05f, 0.22f, 0.26f}, {0.39f, 1.38f, 0})}, kGlass)}};
 }
 
 PartDesign cockpit(int n) {

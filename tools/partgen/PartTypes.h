@@ -6,7 +6,9 @@
 namespace partgen {
 
 inline void registerPartTypes() {
-  static const bool done = (engine::registerEffectComponents(), game::registerDpartComponentTypes(), true);
+  // Physics for the colliders that markers carry (a drill's tip).
+  static const bool done = (engine::registerEffectComponents(), engine::registerPhysicsComponents(),
+                            game::registerDpartComponentTypes(), true);
   (void)done;
 }
 

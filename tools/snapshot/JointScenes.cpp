@@ -29,7 +29,8 @@ struct Extra {
 };
 
 // The default submarine with the movable parts on its deck: a turntable carrying a block, a
-// claw, a two-stage cardan joint, a ball joint arm, a telescopic rod and a magnet. Uids follow
+// claw, a two-stage cardan joint, a ball joint arm, a telescopic rod and a magnet, with a gun,
+// a spot light, a periscope and a drill among them. Uids follow
 // the default's 14 parts.
 const Extra kExtras[] = {
     {.id = 88, .cells = {-3.2f, 3.2f, 0}, .linked = {15}},     // 14 rotating_platform_1, carries 15
@@ -41,6 +42,8 @@ const Extra kExtras[] = {
     {.id = 91, .cells = {5.0f, 3.2f, -1.2f}},                  // 20 magnetic_connector
     {.id = 68, .cells = {-1.0f, 3.4f, 1.6f}},                  // 21 turret_3
     {.id = 59, .cells = {2.5f, 3.2f, 1.6f}},                   // 22 light_spot_1
+    {.id = 62, .cells = {-0.6f, 7.0f, -0.8f}},                 // 23 sub_periscope_1 on the sail
+    {.id = 85, .cells = {-5.2f, 3.6f, -1.4f}},                 // 24 drill_2, no drill core: it rests
 };
 
 std::optional<std::string> jointsAssembly() {

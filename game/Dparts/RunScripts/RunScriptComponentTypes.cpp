@@ -8,9 +8,11 @@
 #include "engine/lighting/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentTypes.h"
+#include "game/Dparts/RunScripts/AimRS.h"
 #include "game/Dparts/RunScripts/AssemblerForceArrow.h"
 #include "game/Dparts/RunScripts/AssemblerRudderCenter.h"
 #include "game/Dparts/RunScripts/ClawRS.h"
+#include "game/Dparts/RunScripts/DrillRS.h"
 #include "game/Dparts/RunScripts/LightRS.h"
 #include "game/Dparts/RunScripts/LinkRS.h"
 #include "game/Dparts/RunScripts/MagneticConnector.h"
@@ -124,6 +126,18 @@ void registerRunScriptComponentTypes() {
   add<ShotShellRS>("ShotShellRS", readTurret);
   add<DepthChargeThrowerRS>("DepthChargeThrowerRS",
                             [](DepthChargeThrowerRS& t, engine::FieldReader& r) { readTurret(t, r); });
+  add<AimRS>("AimRS", [](AimRS& a, engine::FieldReader& r) {
+    r.ref("cameraPoint", a.cameraPoint);
+    r.read("showAimMask", a.showAimMask);
+  });
+  add<DrillRS>("DrillRS", [](DrillRS& d, engine::FieldReader& r) {
+    r.ref("drillPoint", d.drillPoint);
+    r.ref("drillPointRS", d.drillPointRS);
+    r.ref("drillHead", d.drillHead);
+    r.read("axis", d.axis);
+  });
+  add<DrillPointRS>("DrillPointRS",
+                    [](DrillPointRS& p, engine::FieldReader& r) { r.read("terrainTag", p.terrainTag); });
   add<PointLightRS>("PointLightRS",
                     [](PointLightRS& l, engine::FieldReader& r) { r.ref("pointLight", l.pointLight); });
   add<SpotLightRS>("SpotLightRS", [](SpotLightRS& l, engine::FieldReader& r) {

@@ -61,16 +61,22 @@ std::optional<Json> readObject(const std::string& name) {
   return std::move(read.json);
 }
 
-// A count read from a file, clamped to what a station can hold (arithmetic on it stays in range).
+// A count read from a file: a store never holds a negative count (one is read as 0), and the
+// count is clamped to what a station can hold (arithmetic on it stays in range). Over capacity
+// is not clamped: capacities are added after the file is read.
 int cargoCount(const Json& value, const std::string& where) {
   constexpr int kMax = ISecretLoad::kMaxCargoCount;
   std::optional<std::string> text = IUtils::valueText(value);
   std::optional<int> n = text ? IUtils::parseInt(*text) : std::nullopt;
   if (!n) return 0;
-  if (*n > kMax || *n < -kMax) {
+  if (*n < 0) {
+    engine::Log::error(where + ": negative count " + std::to_string(*n) + "; read as 0");
+    return 0;
+  }
+  if (*n > kMax) {
     engine::Log::error(where + ": count " + std::to_string(*n) + " out of range; read as " +
-                       std::to_string(std::clamp(*n, -kMax, kMax)));
-    return std::clamp(*n, -kMax, kMax);
+                       std::to_string(kMax));
+    return kMax;
   }
   return *n;
 }
@@ -410,22 +416,12 @@ std::optional<StationsFile> ISecretLoad::loadStationsFile() {
   return file;
 }
 
-std::optional<std::vector<StationInfo>> ISecretLoad::loadStationsInfo(int blockCount) {
+std::optional<std::vector<StationInfo>> ISecretLoad::loadStationsInfo(int blockCount,
+                                                                      const BlocksManager* registry) {
   std::optional<StationsFile> file = loadStationsFile();
   if (!file) return std::nullopt;
   std::vector<StationInfo> infos;
-  for (const StationRecord& s : file->stations) {
-    StationInfo info{
-        .isDefaultExit = s.isDefaultExit,
-        .name = s.name,
-        .id = s.id,
-        .isMainStation = s.isMainStation,
-        .cargo = loadCargo(s.id, blockCount),
-        .componentIds = {},
-        .thumbnailPath = GamePath::worldThumbnailFolder + "station" + std::to_string(s.id) + ".sthu"};
-    for (const StationComponentRecord& c : s.components) info.componentIds.push_back(c.componentId);
-    infos.push_back(std::move(info));
-  }
+  for (const StationRecord& s : file->stations) infos.emplace_back(s, blockCount, registry);
   return infos;
 }
 

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class BlocksManager;
+
 class ISecretLoad {
  public:
   static bool isInit;
@@ -40,8 +42,7 @@ class ISecretLoad {
   static std::vector<Json> unreadShipRecords;
   static std::array<glm::vec3, 2> spwans;  // main submarine spawn: position, rotation
 
-  // Cargo counts read from a file are clamped to this (either sign), so stock arithmetic never
-  // overflows.
+  // Cargo counts read from a file are clamped to 0..this, so stock arithmetic never overflows.
   static constexpr int kMaxCargoCount = 1000000000;
 
   // Salt of every derived file name (also the mesh keys): 32 upper-case hex characters.
@@ -94,8 +95,9 @@ class ISecretLoad {
   // unreadable. Also sets mainStationId.
   static std::optional<StationsFile> loadStationsFile();
   // The stations screen's view of every station; nullopt without a station file. blockCount
-  // sizes each cargo array (the registry's count).
-  static std::optional<std::vector<StationInfo>> loadStationsInfo(int blockCount);
+  // sizes each cargo array (the registry's count); registry gives the snapshots' store tags.
+  static std::optional<std::vector<StationInfo>> loadStationsInfo(int blockCount,
+                                                                  const BlocksManager* registry = nullptr);
 
   // The main ship (when given) is entry "0", named World::mapName, mainShipNamePath and
   // mainAssNamePath; the parked ships follow.

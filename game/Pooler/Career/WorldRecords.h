@@ -1,5 +1,5 @@
 // Plain records of the career save files: stations with their components and cargo, parked
-// ships and the station list read back. The career classes fill them and read them.
+// ships and the station list read back (StationInfo, at the end). The career classes fill them and read them.
 #pragma once
 #include <glm/vec3.hpp>
 #include <optional>
@@ -45,17 +45,6 @@ struct StationsFile {
   std::vector<StationRecord> stations;
 };
 
-// A station record as the stations screen sees it, with its cargo file read.
-struct StationInfo {
-  bool isDefaultExit = false;
-  std::string name;
-  int id = 0;
-  bool isMainStation = false;
-  CargoRecord cargo;
-  std::vector<int> componentIds;
-  std::string thumbnailPath;
-};
-
 // One entry of the ships file: a parked ship, the main ship or a ship of the crafts list.
 struct ShipEntry {
   std::string realName;
@@ -71,3 +60,6 @@ struct ShipEntry {
 };
 
 }  // namespace game
+
+// The station snapshot of the career screens and the registry, one type with its record.
+#include "game/Pooler/Career/StationInfo.h"

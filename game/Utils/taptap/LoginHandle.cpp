@@ -70,8 +70,6 @@ void LoginHandle::AwaitAsync(const TaskBase& task) {
   if (task.failed()) Log::input().warn("Task failed: " + task.error());
 }
 
-void LoginHandle::LoadHomePage() { Log::input().info("跳转到首页"); }
-
 engine::Routine LoginHandle::signInRoutine(LoginHandle* self) {
   if (via == "null") co_return;
   std::shared_ptr<Task<void>> login = self->DoLoginAsync();

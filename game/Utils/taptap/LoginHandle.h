@@ -47,7 +47,6 @@ class LoginHandle : public engine::Component {
   std::shared_ptr<Task<void>> RefToken();
   // Logs "Task failed: {0}" for a task that ended with an error; call once it is done.
   static void AwaitAsync(const TaskBase& task);
-  void LoadHomePage();
 
   void awake() override;
   void start() override;

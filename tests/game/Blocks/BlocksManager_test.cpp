@@ -219,11 +219,11 @@ TEST_F(BlocksManagerTest, ASavedMainStationIsTheStockTheRegistryBooksAgainst) {
   ASSERT_EQ(m.getMainStationIndex(), 0);
   EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(10)), 9);
   m.addConsumeCargoCount(*m.getBlockById(10), 4);
-  EXPECT_EQ((*m.getStationInfo())[0].cargo.cargoCounts[10], 5);
+  EXPECT_EQ((*m.getStationInfo())[0].cargoCounts[10], 5);
 }
 
-// Counts at int's ends in a cargo file are clamped when read, and booking more units stops at
-// int's ends rather than overflowing.
+// Counts at int's ends in a cargo file are clamped when read (a negative one to 0), and booking more units
+// stops at int's ends rather than overflowing.
 TEST_F(BlocksManagerTest, CargoCountsFromAFileNeverOverflowTheBooks) {
   ISecretLoad::init();
   StationRecord s;
@@ -238,7 +238,7 @@ TEST_F(BlocksManagerTest, CargoCountsFromAFileNeverOverflowTheBooks) {
   BlocksManager m(rows);
   EXPECT_TRUE(log.contains("out of range"));
   const int kMax = ISecretLoad::kMaxCargoCount;
-  EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(9)), -kMax);
+  EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(9)), 0);
   EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(10)), kMax);
   EXPECT_EQ(m.getMainStationCargoCount(*m.getBlockById(11)), 0);  // not an int: none
   for (int i = 0; i < 3; ++i) {

@@ -129,13 +129,15 @@ TEST(BuilderLaunch, AssemblyNamedLastShipIsKeptAsItIs) {
   EXPECT_EQ(lastAssembly(), kOld);
 }
 
+// The file is the sea's hand-off: the launch writes it and the sea's main station reads it once.
 TEST(BuilderLaunch, CareerLaunchWritesTheRemainingStockInIdOrder) {
   BuilderScene s(true);
   row(s, kShaft, 20, 50, 2);
   s.put(kWireless, {22, 50});
   const std::vector<int> stock = s.registry().getRemaindeCargoCounts();
-  s.launch();
-  const auto json = game::IUtils::parseJson(BuilderScene::read(GamePath::cacheFolder + "remaindeCargo.txt"));
+  const std::string file = GamePath::cacheFolder + "remaindeCargo.txt";
+  s.builder->saveRemaindeCargoCounts();  // as the launch writes it
+  const auto json = game::IUtils::parseJson(BuilderScene::read(file));
   ASSERT_TRUE(json);
   ASSERT_EQ(json->size(), stock.size() + 1);
   auto it = json->begin();
@@ -148,6 +150,10 @@ TEST(BuilderLaunch, CareerLaunchWritesTheRemainingStockInIdOrder) {
   }
   EXPECT_EQ(stock[kShaft], 22);
   EXPECT_EQ(stock[kWireless], 4);
+  std::filesystem::remove(file);
+  s.launch();
+  EXPECT_EQ(game::Pooler::mainStationRemaindeCargoCounts, stock);
+  EXPECT_FALSE(std::filesystem::exists(file)) << "read once by the sea";
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ inline void registerTestTypes() {
     if (!engine::ComponentTypes::find("ParticleSystem")) engine::registerEffectComponents();
     // The light templates carry their lamps.
     if (!engine::ComponentTypes::find("Light")) engine::registerLightingComponents();
+    // The drill templates carry their tip's trigger.
+    if (!engine::ComponentTypes::find("SphereCollider")) engine::registerPhysicsComponents();
     game::registerDpartComponentTypes();
     engine::ComponentTypes::add(
         "TestMesh",

@@ -1,136 +1,77 @@
 // The gun road through the sea scene document, played with the pointer: a hull with a turret core
 // and shell boxes under a three-barrel turret. A tap on the turret makes the fire button the
 // gun's; each press fires a salvo at the predicted impact point, where the first wave's boat
-// waits, until the boat sinks. Below the sea line the turret does not fire.
+// waits, until the boat sinks. Below the sea line the turret does not fire. The depth-charge
+// thrower's template fires a charge set to its core's depth the same way.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeColliders.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "game/Blocks/Machines/Weapons/TurretCore.h"
-#include "game/Dparts/DpartParent.h"
 #include "game/Dparts/RunScripts/RotationRS.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
 #include "game/Dparts/RunScripts/ShotShellRS.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/3D/AISubMono.h"
+#include "game/Pooler/3D/DepthCharge3DMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/Shell.h"
-#include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Pooler.h"
-#include "game/Pooler/PoolerUI.h"
-#include "game/Utils/IUtils.h"
-#include "game/World.h"
-#include "tests/support/SeaLaunchKit.h"
+#include "tests/support/SeaPartsKit.h"
 
 namespace {
 
 using game::AISubMono;
+using game::DepthChargeThrowerRS;
 using game::ShotShellRS;
+using testing_support::partRecord;
 
 // A 40 x 12 steel hull with a gun core and two shell boxes.
 std::string gunHullDesign() {
-  testing_support::PowerGrid g;
-  for (int x = 0; x < 40; ++x)
-    for (int y = 0; y < 12; ++y) g.put({x, y}, x == 0 || y == 0 || x == 39 || y == 11 ? "steel" : "air");
-  g.place<game::LargeBlock>(game::IPoint{3, 3}, "turretCore");
-  g.place<game::Block>(game::IPoint{14, 3}, "turretShell");
-  g.place<game::Block>(game::IPoint{20, 3}, "turretShell");
-  const game::IPoint size = g.engine.getMapSize();
-  for (int x = 0; x < size.x; ++x)
-    for (int y = 0; y < size.y; ++y)
-      if (x >= 40 || y >= 12) g.engine.setBlock({x, y}, nullptr);
-  return game::ShipDesign::fromGrid(g.engine).toText();
+  return testing_support::walledHullDesign(40, 12, [](testing_support::PowerGrid& g) {
+    g.place<game::LargeBlock>(game::IPoint{3, 3}, "turretCore");
+    g.place<game::Block>(game::IPoint{14, 3}, "turretShell");
+    g.place<game::Block>(game::IPoint{20, 3}, "turretShell");
+  });
 }
 
-std::string record(int n, int id, glm::vec3 cells) {
-  return "\"" + std::to_string(n) + "\":{\"id\":" + std::to_string(id) + ",\"uid\":" + std::to_string(n) +
-         ",\"mat\":\"normal\",\"pos\":\"" + game::IUtils::vector3Serialize(cells * 0.16f) +
-         "\",\"rot\":\"0^0^0\",\"sca\":\"1^1^1\",\"m\":0,\"col1\":\"4D545E\",\"col2\":\"7A8085\",\"linked\":"
-         "\"start\",\"meshPoint\":\"null\"}";
-}
-
-// A deck piece with turret_3 on top.
-std::string gunAssembly() {
-  return "{\"dparts\":{" + record(0, 74, {0, 0, 0}) + "," + record(1, 68, {0, 3, 0}) + "},\"count\":2}";
-}
-
-class GunsAtSea : public ::testing::Test {
+class GunsAtSea : public testing_support::PartsAtSea {
  protected:
-  void SetUp() override {
-    const std::string design = gunHullDesign();
-    game::GameSetting::isCreateAi = true;
-    ASSERT_TRUE(sea.launch(design, gunAssembly()));
-  }
   void TearDown() override { game::GameSetting::isCreateAi = false; }
-  bool until(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      frame();
-    }
-    return done();
+  // After the design is drawn: its grid puts the settings back when it goes.
+  bool launch(const std::string& design, const std::string& assembly, bool withBoats) {
+    game::GameSetting::isCreateAi = withBoats;
+    return sea.launch(design, assembly);
   }
-  ShotShellRS* gun() const {
-    for (game::DpartParent* owner :
-         game::World::dpartParentObject->getComponentsInChildren<game::DpartParent>(true))
-      if (auto* s = owner->gameObject()->getComponent<ShotShellRS>()) return s;
-    return nullptr;
-  }
-  int shells() const {
-    int n = 0;
-    for (const auto& scene : sea.runtime->scenes())
-      for (engine::GameObject* root : scene->roots())
-        if (root->getComponent<game::Shell>() && !root->isDestroying()) ++n;
-    return n;
-  }
-  // Taps `target` in the 3D view, seen full screen from behind and above.
-  void tap(glm::vec3 target) {
-    game::PoolerUI::instance->changeActivieCamera(2);
-    engine::Camera* camera = game::SubCamera::instance->camera3D.get();
-    camera->transform()->setPosition(target + glm::vec3(0, 2.5f, -3.0f));
-    camera->transform()->lookAt(target);
+  // The submarine held with the part a unit above the sea line.
+  void holdAboveTheSea(const engine::Component* part) {
+    engine::Transform* sub = game::MainSubmarine::instance->transform();
+    game::MainSubmarine::rigidbody()->setKinematic(true);
+    sub->setPosition(sub->position() + glm::vec3(0, 1 - part->transform()->position().y, 0));
     frame();
-    click(glm::vec2(camera->worldToScreenPoint(target)));
   }
-  void frame() { sea.runtime->runFrames(1, engine::Time::fixedDeltaTime()); }
-  // A press and a release of the primary pointer, a frame each.
-  void click(glm::vec2 at) {
-    for (bool down : {true, false})
-      sea.runtime->runFrames(1, engine::Time::fixedDeltaTime(), [&](int, engine::Input& in) {
-        in.setMousePosition(at);
-        in.setMouseButton(0, down);
-      });
-  }
-  void click(const engine::GameObject* ui) {
-    const engine::Rect r = static_cast<const engine::ui::RectTransform*>(ui->transform())->worldRect();
-    click(glm::vec2(r.x + r.width / 2, r.y + r.height / 2));
-  }
-  engine::GameObject* fireButton() const { return sea.runtime->findObject("Canvas/fire"); }
-
-  testing_support::SeaLaunch sea;
+  int shells() const { return roots<game::Shell>(); }
+  engine::GameObject* fireButton() const { return hud("Canvas/fire"); }
 };
 
 TEST_F(GunsAtSea, ATappedTurretsSalvosFromTheFireButtonSinkTheBoatAtTheImpactPoint) {
+  // A deck piece with turret_3 on top.
+  ASSERT_TRUE(launch(gunHullDesign(),
+                     testing_support::assembly({partRecord(0, 74, {0, 0, 0}), partRecord(1, 68, {0, 3, 0})}),
+                     true));
   ASSERT_TRUE(until([] { return !AISubMono::run().aiList.empty(); }, 1200)) << "the first wave comes";
   AISubMono* boat = AISubMono::run().aiList.front().get();
   engine::Handle<AISubMono> kept(boat);
   boat->rigidbody->setKinematic(true);
-  ShotShellRS* t = gun();
+  ShotShellRS* t = part<ShotShellRS>();
   ASSERT_TRUE(t);
   ASSERT_EQ(t->FirePoints.size(), 3u);
   ASSERT_TRUE(t->turretCore.lock()) << "the turret claimed the hull's core";
   EXPECT_EQ(t->gameObject()->name(), "TurretCore_attach");
   EXPECT_GT(t->shotSpeed, 1.0f);
   t->turretCore.lock()->setReadyingTime(1);  // a quick loader keeps the test short
-  // The submarine is held with the turret a unit above the sea line.
-  engine::Transform* sub = game::MainSubmarine::instance->transform();
-  game::MainSubmarine::rigidbody()->setKinematic(true);
-  sub->setPosition(sub->position() + glm::vec3(0, 1 - t->transform()->position().y, 0));
-  frame();
+  holdAboveTheSea(t);
 
   // Before any tap the fire button serves the grid's weapons: the gun stays silent.
   click(fireButton());
@@ -162,11 +103,44 @@ TEST_F(GunsAtSea, ATappedTurretsSalvosFromTheFireButtonSinkTheBoatAtTheImpactPoi
 
   // Below the sea line a press fires nothing.
   ASSERT_TRUE(until([&] { return t->turretCore.lock()->isReady(); }, 600));
+  engine::Transform* sub = game::MainSubmarine::instance->transform();
   sub->setPosition(sub->position() - glm::vec3(0, 20, 0));
   frame();
   click(fireButton());
   EXPECT_EQ(shells(), 0);
   EXPECT_TRUE(t->turretCore.lock()->isReady()) << "the core kept its shells";
+}
+
+TEST_F(GunsAtSea, TheThrowerTemplateFiresOneChargeSetToItsCoresDepthFromTheFireButton) {
+  const std::string design = testing_support::walledHullDesign(40, 12, [](testing_support::PowerGrid& g) {
+    g.place<game::LargeBlock>(game::IPoint{3, 3}, "depthChargeThrowerCore");
+    g.place<game::Block>(game::IPoint{14, 3}, "depthCharge");
+  });
+  // A deck piece with depth_charge_thrower_1 on top.
+  ASSERT_TRUE(launch(design,
+                     testing_support::assembly({partRecord(0, 74, {0, 0, 0}), partRecord(1, 87, {0, 3, 0})}),
+                     false));
+  ASSERT_TRUE(until([&] { return part<DepthChargeThrowerRS>() != nullptr; }, 20)) << "the parts load";
+  auto* t = part<DepthChargeThrowerRS>();
+  std::shared_ptr<game::TurretCore> core = t->turretCore.lock();
+  ASSERT_TRUE(core) << "the thrower claimed the hull's thrower core";
+  EXPECT_EQ(t->gameObject()->name(), "TurretCore_attach");
+  core->setSettingValue(400);  // the explosion depth set on the 2D block
+  core->setReadyingTime(1);
+  holdAboveTheSea(t);
+  ASSERT_TRUE(until([&] { return core->isReady(); }, 600)) << "loaded from the charge box";
+
+  auto* selector = t->gameObject()->getComponent<game::SelectorRS>();
+  tap(selector->boxCollider->bounds().center());
+  ASSERT_TRUE(selector->isMainSelecting) << "the tap picked the thrower";
+  EXPECT_EQ(game::Pooler::instance->fireWeapon, 2) << "the fire button serves depth charges";
+  click(fireButton());
+  EXPECT_EQ(roots<game::DepthCharge3DMono>(), 1) << "one charge from the one muzzle";
+  EXPECT_EQ(roots<game::Shell>(), 0);
+  EXPECT_FLOAT_EQ(t->activityDeep, 400);
+  EXPECT_FALSE(core->isReady()) << "the core reloads";
+  click(fireButton());
+  EXPECT_EQ(roots<game::DepthCharge3DMono>(), 1) << "not ready: the press does nothing";
 }
 
 }  // namespace

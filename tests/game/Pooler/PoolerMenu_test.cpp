@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/Career/Station.h"
 #include "game/Pooler/Gui/PoolerGameOver.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Utils/Lang/ILang.h"
@@ -149,8 +150,12 @@ TEST(PoolerMenu, EveryExitStopsTheWorkerShowsLoadingAndLandsWhereItShould) {
        false},
       {"pause: menu, free play", [&] { menu->onBackToMenuButtonClick(); }, false, "Menu", false, false,
        false},
-      {"pause: menu, career, no main station", [&] { menu->onBackToMenuButtonClick(); }, true, nullptr, false,
-       false, false},
+      {"pause: menu, career, no main station",
+       [&] {
+         game::Station::run().mainStation = nullptr;
+         menu->onBackToMenuButtonClick();
+       },
+       true, nullptr, false, false, false},
       {"pause: menu, career, main station",
        [&] {
          Pooler::run().careerSave.hasMainStation = [] { return true; };

@@ -3,21 +3,19 @@
 
 namespace game {
 
-DrillCore::~DrillCore() {
-  if (listed_) std::erase(drillCores, this);
-}
-
 void DrillCore::onRegister() {
-  for (DrillCore* c : drillCores) c->listed_ = false;
+  for (const std::weak_ptr<DrillCore>& listed : drillCores)
+    if (std::shared_ptr<DrillCore> c = listed.lock()) c->listed_ = false;
   drillCores.clear();
 }
 
 void DrillCore::onPoolerModeInitFinish() {
   MachineType::onPoolerModeInitFinish();
-  if (!listed_) {
-    listed_ = true;
-    drillCores.push_back(this);
-  }
+  if (!listed_)
+    if (BlockPtr self = selfRef()) {
+      listed_ = true;
+      drillCores.push_back(std::static_pointer_cast<DrillCore>(self));
+    }
   showFacing();
 }
 

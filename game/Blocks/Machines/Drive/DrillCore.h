@@ -1,6 +1,7 @@
 // The drill core takes shaft power for the 3D drill: the drill claims the first listed
 // core nobody has claimed and turns at its speed.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "game/Blocks/Machines/MachineBlock.h"
@@ -17,12 +18,11 @@ class DrillCore : public MachineType<DrillCore, MachineBlock<RotationBlock>> {
   };
 
   // The ship's drill cores in play-start order. A core that left the grid stays listed
-  // (marked deleted) while it lives; a freed core leaves the list.
-  static inline std::vector<DrillCore*> drillCores;
+  // (marked deleted) while it lives; weak, so a freed core reads null.
+  static inline std::vector<std::weak_ptr<DrillCore>> drillCores;
 
   DrillCore(int id, BlocksEngine* parentObject, CellObjectId blockObject)
       : MachineType(id, parentObject, blockObject, kSpec) {}
-  ~DrillCore() override;
 
   std::vector<SyntInfo> getSyntInfo(IBlockRegistry& manager) const override {
     return SyntInfo::single(*this, manager, {{"fineSteel", 1}, {"shaft", 1}}, 1);

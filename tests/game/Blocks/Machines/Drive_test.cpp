@@ -216,13 +216,20 @@ TEST(GearSet, AGearSetLeavingTheGridPutsZeroIntoItsNeighbours) {
 
 // ---- drill core -------------------------------------------------------------------------
 
+// The listed cores as the drills see them: null for one that was freed.
+std::vector<DrillCore*> listedDrillCores() {
+  std::vector<DrillCore*> out;
+  for (const auto& c : DrillCore::drillCores) out.push_back(c.lock().get());
+  return out;
+}
+
 TEST(DrillCore, ListsItselfAtPlayStartAndGivesTheDrillAHundredthOfItsPower) {
   PowerGrid g;
   auto* b = g.place<DrillCore>({12, 10}, "drillCore");
   auto* a = g.place<DrillCore>({10, 10}, "drillCore");
   b->setDir(2);
   g.startPlay();
-  EXPECT_EQ(DrillCore::drillCores, (std::vector<DrillCore*>{a, b}));
+  EXPECT_EQ(listedDrillCores(), (std::vector<DrillCore*>{a, b}));
   EXPECT_EQ(g.spriteAt({10, 10}), 0);
   EXPECT_EQ(g.spriteAt({12, 10}), 1);  // facing down or left
   b->setDir(1);
@@ -235,12 +242,12 @@ TEST(DrillCore, ListsItselfAtPlayStartAndGivesTheDrillAHundredthOfItsPower) {
 
   game::BlockPtr keep = g.engine.getBlockRef({12, 10});  // e.g. the 3D drill holding it
   g.engine.removeBlock({12, 10});
-  ASSERT_EQ(DrillCore::drillCores.size(), 2u);  // stays listed, marked deleted
-  EXPECT_TRUE(DrillCore::drillCores[1]->isNeedDelete());
+  ASSERT_EQ(listedDrillCores(), (std::vector<DrillCore*>{a, b}));  // stays listed, marked deleted
+  EXPECT_TRUE(b->isNeedDelete());
   keep.reset();
-  EXPECT_EQ(DrillCore::drillCores, (std::vector<DrillCore*>{a}));
+  EXPECT_EQ(listedDrillCores(), (std::vector<DrillCore*>{a, nullptr})) << "a freed core reads null";
   g.startPlay();  // the next play start lists afresh
-  EXPECT_EQ(DrillCore::drillCores, (std::vector<DrillCore*>{a}));
+  EXPECT_EQ(listedDrillCores(), (std::vector<DrillCore*>{a}));
 }
 
 }  // namespace

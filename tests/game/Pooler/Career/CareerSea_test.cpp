@@ -153,6 +153,7 @@ TEST(CareerSea, AParkedShipIsBuiltNearBoardedAndTheShipLeftBehindIsParked) {
   EXPECT_EQ(panel->owner(), pike);
   EXPECT_EQ(panel->button1Text->text(), "Drive");
 
+  const glm::vec3 left = game::MainSubmarine::instance->transform()->position();
   s.click(builder_test::Pointer::centre(panel->button1->gameObject()));
   EXPECT_TRUE(Pooler::IS_Form_StationCenter);
   EXPECT_EQ(Pooler::FromShip_AssName, "P_ass");
@@ -171,7 +172,7 @@ TEST(CareerSea, AParkedShipIsBuiltNearBoardedAndTheShipLeftBehindIsParked) {
   ASSERT_TRUE(minnow);
   EXPECT_EQ(minnow->realName, "Minnow");
   EXPECT_EQ(minnow->assName, leftShip);
-  EXPECT_LT(glm::length(minnow->position), 5.0f);
+  EXPECT_LT(glm::distance(minnow->position, left), 0.5f);
   ASSERT_TRUE(s.area("Home Shallows"));
   EXPECT_FLOAT_EQ(s.area("Home Shallows")->poor, poor);
 }

@@ -124,8 +124,8 @@ TEST_F(ISecretLoadTest, StationsRoundTripByPosition) {
 
   auto infos = ISecretLoad::loadStationsInfo(5);  // the registry may have grown
   ASSERT_TRUE(infos);
-  EXPECT_EQ((*infos)[2].cargo.cargoCounts, (std::vector<int>{9, 0, 7, 0, 0}));
-  EXPECT_EQ((*infos)[2].cargo.powerCount, 2.5f);
+  EXPECT_EQ((*infos)[2].cargoCounts, (std::vector<int>{9, 0, 7, 0, 0}));
+  EXPECT_EQ((*infos)[2].storePower, 2.5f);
   EXPECT_EQ((*infos)[2].thumbnailPath, GamePath::worldThumbnailFolder + "station9.sthu");
   EXPECT_EQ(ISecretLoad::loadCargo(77, 2).cargoCounts, (std::vector<int>{0, 0}));
 }
