@@ -16,6 +16,7 @@
 #include "game/GameSetting.h"
 #include "game/Menu/MenuComponentTypes.h"
 #include "game/Pooler/PoolerComponentTypes.h"
+#include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
@@ -41,6 +42,7 @@ void registerGame(engine::Runtime&) {
   registerMenuComponentTypes();
   registerCraftsComponentTypes();
   registerAccountComponentTypes();
+  registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 

@@ -1,6 +1,7 @@
 // The assembler's menu panel.
 #include "game/Assembler/AssemblerMenu.h"
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -13,10 +14,14 @@
 #include "game/Assembler/SlidePanel.h"
 #include "game/Builder/Builder.h"
 #include "game/Dparts/RunScripts/AssemblerForceArrow.h"
+#include "game/GamePath.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Pooler/ShipFiles/AssemblyThumbnail.h"
 #include "game/Utils/AlertBox.h"
 #include "game/Utils/ButtonColumn.h"
 #include "game/Utils/IToast.h"
+#include "game/Utils/IUtils.h"
+#include "game/World.h"
 
 namespace game {
 
@@ -34,16 +39,22 @@ AssemblerMenu::AssemblerMenu(Assembler& assembler, engine::GameObject* rectTrans
   if (rectTrans) {
     listen(rectTrans, "Resume game", [this] { onResumeGameButtonClick(); });
     listen(rectTrans, "Clear map", [this] { onClearMapButtonClick(); });
+    listen(rectTrans, "Share", [this] { onShareButtonClick(); });
     listen(rectTrans, "Goto builder", [this] { onGotoBuilderButtonClick(); });
     listen(rectTrans, "Setting", [this] { onSettingButtonClick(); });
     listen(rectTrans, "Export Obj", [this] { onExportObjButtonClick(); });
     listen(rectTrans, "Back to menu", [this] { onBackToMenuButtonClick(); });
-    // The upload panel and the wiki are not in this build.
-    const std::pair<const char*, bool> rows[] = {
-        {"Resume game", true}, {"Clear map", true},
-        {"Share", false},      {"Goto builder", Pooler::hasScene(Builder::curScenceName)},
-        {"Open wiki", false},  {"Setting", true},
-        {"Export Obj", true},  {"Back to menu", Pooler::hasScene(kMenuScene)}};
+    // The wiki is not in this build.
+    if (engine::Transform* canvas = rectTrans->transform()->parent())
+      uploader_ = canvas->gameObject()->getComponentInChildren<ShipUploader>(true);
+    const std::pair<const char*, bool> rows[] = {{"Resume game", true},
+                                                 {"Clear map", true},
+                                                 {"Share", static_cast<bool>(uploader_)},
+                                                 {"Goto builder", Pooler::hasScene(Builder::curScenceName)},
+                                                 {"Open wiki", false},
+                                                 {"Setting", true},
+                                                 {"Export Obj", true},
+                                                 {"Back to menu", Pooler::hasScene(kMenuScene)}};
     std::vector<std::pair<engine::GameObject*, bool>> column;
     for (const auto& [name, usable] : rows) column.emplace_back(rectTrans->find(name), usable);
     closeUpButtonColumn(dynamic_cast<engine::ui::RectTransform*>(rectTrans->transform()), column);
@@ -63,6 +74,23 @@ void AssemblerMenu::onClearMapButtonClick() {
   if (AssemblerForceArrow::propellers) AssemblerForceArrow::propellers->clear();
   ImportStringDict::clear();
   show(false);
+}
+
+void AssemblerMenu::onShareButtonClick() {
+  ShipUploader* uploader = uploader_.get();
+  if (!uploader) return;
+  show(false);
+  if (assembler_.saveDpart(GamePath::cacheFolder, ShipUploader::kShareName).empty()) return;
+  // A cover left by an earlier share must not go out with this assembly.
+  std::error_code ec;
+  std::filesystem::remove(ShipUploader::coverPath(), ec);
+  if (std::shared_ptr<engine::Texture2D> picture = AssemblyThumbnail::createGameObjectThumbnailImage(
+          World::dpartParentObject.get(), assembler_.shotCamera.get()))
+    IUtils::saveTexture2D2SD(picture.get(), ShipUploader::coverPath());
+  uploader->isAssembler = true;
+  uploader->setTitle(World::dpartName);
+  uploader->SetCover(ShipUploader::coverPath());
+  uploader->Show();
 }
 
 void AssemblerMenu::onGotoBuilderButtonClick() {

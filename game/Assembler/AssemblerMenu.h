@@ -1,10 +1,11 @@
-// AssemblerMenu: the assembler's menu panel ("Canvas/menu"): resume, clear the map, go to the
-// builder, the settings panel, OBJ export (not implemented) and the main menu. Buttons whose
-// screens this build does not have (share, wiki, and the main menu while it has no scene) are
-// hidden and the column closes up over them.
+// AssemblerMenu: the assembler's menu panel ("Canvas/menu"): resume, clear the map, share the
+// assembly on the upload panel, go to the builder, the settings panel, OBJ export (not
+// implemented) and the main menu. Buttons whose screens this build does not have (wiki, and share
+// or the main menu while the scene lacks them) are hidden and the column closes up over them.
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/Builder/ShipUploader.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ class AssemblerMenu {
   // Work plane to 0, every part removed, the thrust list and the mesh dictionary emptied; the
   // mass offset and size ratio stay.
   void onClearMapButtonClick();
+  // Writes the assembly and its picture as the cache folder's share files and opens the upload
+  // panel on them under the assembly's name.
+  void onShareButtonClick();
   // Leaves for the builder without saving; the builder starts on a fresh design.
   void onGotoBuilderButtonClick();
   void onSettingButtonClick();
@@ -30,6 +34,7 @@ class AssemblerMenu {
  private:
   Assembler& assembler_;
   engine::Handle<engine::GameObject> rectTrans_;
+  engine::Handle<ShipUploader> uploader_;  // the scene's upload panel, if any
   bool shown_ = false;
 };
 

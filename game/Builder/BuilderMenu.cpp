@@ -1,6 +1,7 @@
 // The builder's menu panel.
 #include "game/Builder/BuilderMenu.h"
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -11,10 +12,14 @@
 #include "game/Assembler/Assembler.h"
 #include "game/Builder/Builder.h"
 #include "game/Builder/BuilderSetting.h"
+#include "game/GamePath.h"
 #include "game/Pooler/Pooler.h"
+#include "game/Pooler/ShipFiles/ShipThumbnail.h"
 #include "game/Utils/ButtonColumn.h"
 #include "game/Utils/IToast.h"
+#include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
+#include "game/World.h"
 
 namespace game {
 
@@ -30,14 +35,17 @@ BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans)
   if (rectTrans) {
     listen(rectTrans, "Resume game", [this] { onResumeGameClick(); });
     listen(rectTrans, "Clear map", [this] { onClearMapClick(); });
+    listen(rectTrans, "Share", [this] { onShareClick(); });
     listen(rectTrans, "Setting", [this] { onSettingClick(); });
     listen(rectTrans, "Assembler", [this] { onAssemblerClick(); });
     listen(rectTrans, "Back to menu", [this] { onBackToMenuClick(); });
-    // Their screens (upload panel, wiki) are not in this build, nor perhaps a scene's: the
-    // column closes up over them.
+    // The wiki is not in this build, nor perhaps a scene's upload panel or menu: the column
+    // closes up over them.
+    if (engine::Transform* canvas = rectTrans->transform()->parent())
+      uploader_ = canvas->gameObject()->getComponentInChildren<ShipUploader>(true);
     const std::pair<const char*, bool> rows[] = {{"Resume game", true},
                                                  {"Clear map", true},
-                                                 {"Share", false},
+                                                 {"Share", static_cast<bool>(uploader_)},
                                                  {"Assembler", Pooler::hasScene(Assembler::curScenceName)},
                                                  {"Open wiki", false},
                                                  {"Setting", true},
@@ -62,6 +70,27 @@ void BuilderMenu::show(bool on) {
 void BuilderMenu::onClearMapClick() {
   builder_.clearMap();
   show(false);
+}
+
+void BuilderMenu::onShareClick() {
+  ShipUploader* uploader = uploader_.get();
+  if (!uploader) return;
+  show(false);
+  const std::string text = builder_.saveBlocks(GamePath::cacheFolder, ShipUploader::kShareName);
+  if (text.empty()) {
+    if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->show("Save failed", 100);
+    return;
+  }
+  // A cover left by an earlier share must not go out with this design.
+  std::error_code ec;
+  std::filesystem::remove(ShipUploader::coverPath(), ec);
+  if (ShipFileResult<ShipDesign> design = ShipDesign::parse(text))
+    if (std::shared_ptr<engine::Texture2D> picture = ShipThumbnail::createThumbnailTexture2D(*design.value))
+      IUtils::saveTexture2D2SD(picture.get(), ShipUploader::coverPath());
+  uploader->isAssembler = false;
+  uploader->setTitle(World::mapName);
+  uploader->SetCover(ShipUploader::coverPath());
+  uploader->Show();
 }
 
 void BuilderMenu::onAssemblerClick() {

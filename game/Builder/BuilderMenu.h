@@ -1,10 +1,11 @@
-// BuilderMenu: the builder's menu panel ("Canvas/menu"): resume, clear the map, the assembler,
-// open the settings panel. Its buttons for screens this build does not have (share, wiki, back
-// to the main menu) are hidden.
+// BuilderMenu: the builder's menu panel ("Canvas/menu"): resume, clear the map, share the design
+// on the upload panel, the assembler, open the settings panel. Its buttons for screens this build
+// does not have (wiki, and share or the main menu where the scene lacks them) are hidden.
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "game/Builder/ShipUploader.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ class BuilderMenu {
   bool isShown() const { return shown_; }
   void onResumeGameClick() { show(false); }
   void onClearMapClick();
+  // Writes the design and its thumbnail as the cache folder's share files and opens the upload
+  // panel on them under the design's name.
+  void onShareClick();
   void onSettingClick();
   // Leaves for the assembler on a fresh assembly (not "Last Ship").
   void onAssemblerClick();
@@ -29,6 +33,7 @@ class BuilderMenu {
  private:
   Builder& builder_;
   engine::Handle<engine::GameObject> rectTrans_;
+  engine::Handle<ShipUploader> uploader_;  // the scene's upload panel, if any
   bool shown_ = false;
 };
 

@@ -155,12 +155,20 @@ ServiceStandIn::ServiceStandIn(Service service) : state_(std::make_unique<State>
   State* s = state_.get();
   // One request per connection, so stopping never waits on an idle kept-alive connection.
   s->server.set_keep_alive_max_count(1);
-  s->server.Post(R"(/.*)", [s](const httplib::Request& req, httplib::Response& res) {
-    Received request{req.path, formOf(req.body)};
-    Reply reply = s->answer(request);
-    res.status = reply.status;
-    res.set_content(reply.body, reply.contentType.c_str());
-  });
+  // The body is read here, not by the library, which refuses forms above 8 KiB: an upload
+  // carries a whole design (up to 1 MiB, as Base64).
+  s->server.Post(
+      R"(/.*)", [s](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        read([&body](const char* data, size_t length) {
+          body.append(data, length);
+          return true;
+        });
+        Received request{req.path, formOf(body)};
+        Reply reply = s->answer(request);
+        res.status = reply.status;
+        res.set_content(reply.body, reply.contentType.c_str());
+      });
   s->port = s->server.bind_to_any_port("127.0.0.1");
   s->listener = std::thread([s] { s->server.listen_after_bind(); });
   // stop() only reaches a server that is running: wait for it to be.

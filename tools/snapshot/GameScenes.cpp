@@ -13,6 +13,9 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerLoader.h"
@@ -29,6 +32,7 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Career/ScienceAreas.h"
+#include "game/Pooler/Career/Station.h"
 #include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Gui/PoolerSVSelector.h"
@@ -273,6 +277,29 @@ void menuGameButtons(engine::Runtime& runtime) {
   engine::GameObject::create("start game")->addComponent<StartGame>();
 }
 
+// The main station's thumbnail, shot by the sea's thumbnail camera at frame 3 as a save shoots
+// it, shown over the whole screen.
+struct StationThumbnail : engine::Component {
+  int frame = 0;
+  void update() override {
+    if (++frame != 3) return;
+    game::Station* station = game::Station::run().mainStation.get();
+    engine::GameObject* canvas = engine::Runtime::current().findObject("Canvas");
+    if (!station || !canvas) return;
+    station->updateThumbnailImage();
+    engine::GameObject* picture = engine::GameObject::create("station thumbnail", canvas);
+    engine::ui::RectTransform* rect = engine::ui::ensureRectTransform(picture);
+    rect->setAnchors({0, 0}, {1, 1});
+    rect->setSizeDelta({0, 0});
+    picture->addComponent<engine::ui::Image>()->setSprite(station->thumbnailSprite);
+  }
+};
+
+void stationThumbnail(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("station thumbnail")->addComponent<StationThumbnail>();
+}
+
 }  // namespace
 
 void registerGameScenes() {
@@ -280,6 +307,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Menu/game", menuGameButtons);
   engine::SceneBuilders::add("Assembler/load", assemblerLoad);
   engine::SceneBuilders::add("Pooler/paused", pausedSea);
+  engine::SceneBuilders::add("Pooler/station", stationThumbnail);
   engine::SceneBuilders::add("Pooler/panels", seaPanels);
   engine::SceneBuilders::add("Pooler/battle", battleSea);
   engine::SceneBuilders::add("Pooler/deep", deepBattleSea);

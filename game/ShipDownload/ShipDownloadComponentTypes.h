@@ -1,0 +1,8 @@
+// Document readers of the ship-sharing screen's components.
+#pragma once
+
+namespace game {
+
+void registerShipDownloadComponentTypes();
+
+}  // namespace game
