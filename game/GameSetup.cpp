@@ -15,6 +15,8 @@
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Menu/MenuComponentTypes.h"
+#include "game/ModManager/ModComponentTypes.h"
+#include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
@@ -41,6 +43,7 @@ void registerGame(engine::Runtime&) {
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
   registerCraftsComponentTypes();
+  registerModComponentTypes();
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
@@ -55,6 +58,8 @@ void startGame(engine::Runtime&) {
   ILang::loadLangData();
   // Lives in the persistent scene from here on: hands work to the main thread, hosts requests.
   ThreadLooper::create();
+  // Before the first scene takes the block registry, so the mods' types are in it.
+  ModLoader::create();
 }
 
 }  // namespace game

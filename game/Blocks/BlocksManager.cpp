@@ -105,6 +105,8 @@ Block* BlocksManager::registerBlock(const Block& block) {
   if (!validId(block.blockId, "registerBlock")) return nullptr;
   BlockPtr prototype = Block::makePrototype(block, *this);
   prototype->onRegister();
+  // A mod type keeps its stored id, which may lie past the next free one.
+  idStack_ = std::max(idStack_, prototype->blockId + 1);
   BlockPtr& slot = blocksArr_[prototype->blockId];
   if (!slot) ++blockCount_;
   slot = std::move(prototype);

@@ -37,7 +37,7 @@ class BlocksManager final : public IBlockRegistry {
 
   // Registers a type from an instance built with its id: its row is completed from it and
   // the prototype is its clone (Block::makePrototype). Refused (null, logged) for an id
-  // outside 0-4999.
+  // outside 0-4999. Later ids continue after the type's.
   Block* registerBlock(const Block& block);
   // The id a mod type must be built with; -1 (logged) once every id is taken.
   int getUnuserId();
@@ -64,6 +64,7 @@ class BlocksManager final : public IBlockRegistry {
   // Number of the type among the sample-collecting types, -1 for others.
   int getCollectedScientificId(int blockId) const override;
   int getBlockCount() const { return blockCount_; }
+  // One past the highest id in use: the bound of id loops (mod ids may leave empty ids).
   int getIdStack() const { return idStack_; }
   bool isRegisterEnd() const override { return isRegisterEnd_; }
 

@@ -627,7 +627,7 @@ int Builder::programWirelessCount() const {
 
 int Builder::checkHasNegativeCargoCounts() const {
   if (!GameSetting::isCareer || !blocksManager) return -1;
-  for (int id = 0; id < blocksManager->getBlockCount(); ++id)
+  for (int id = 0; id < blocksManager->getIdStack(); ++id)
     if (const Block* b = blocksManager->getBlockById(id);
         b && blocksManager->getMainStationCargoCount(*b) < 0)
       return id;

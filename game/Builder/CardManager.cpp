@@ -42,8 +42,8 @@ void CardManager::buildPalette() {
   for (const CardInfo& info : CardsRegister::get().cardInfos())
     cardsArr_.push_back(std::make_unique<Card>(info, selector, [this](int rank) { setCardActivited(rank); }));
   const auto onDrawerClick = [this](Drawer& drawer) { setDrawerActivited(drawer, true); };
-  drawerArr_.assign(static_cast<size_t>(blocksManager.getBlockCount()), nullptr);
-  for (int id = 0; id < blocksManager.getBlockCount(); ++id) {
+  drawerArr_.assign(static_cast<size_t>(blocksManager.getIdStack()), nullptr);
+  for (int id = 0; id < blocksManager.getIdStack(); ++id) {
     const Block* block = blocksManager.getBlockById(id);
     if (!block || block->getAttributeCardName() == "null") continue;
     if (GameSetting::isCareer && !blocksManager.getIsUnlock(id)) continue;

@@ -1,5 +1,7 @@
 #include "game/Dparts/DpartsManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/Utils/Log/Log.h"
 
@@ -122,6 +124,7 @@ DpartsManager& DpartsManager::get() {
 }
 
 DpartsManager::DpartsManager() {
+  dpartsArr.reserve(BUILTIN_DPART_COUNT);
   registerDParts();
   isRegisterEnd = true;
 }
@@ -132,12 +135,12 @@ void DpartsManager::registerDParts() {
 
 Dpart* DpartsManager::registerDPart(std::string name, std::string attributeCardName,
                                     std::shared_ptr<const ModInfo> modInfo) {
-  int id = getUnuserId();
-  if (id >= MAX_DPARTS_ID) {
-    engine::Log::error("part catalogue is full: " + name + " would take id " + std::to_string(id) +
+  if (idStack >= MAX_DPARTS_ID) {
+    engine::Log::error("part catalogue is full: " + name + " would take id " + std::to_string(idStack) +
                        " (ids 0-" + std::to_string(MAX_DPARTS_ID - 1) + ")");
     return nullptr;
   }
+  const int id = getUnuserId();
   auto part = std::make_unique<Dpart>(id, nullptr);
   part->initDpart(std::move(name), std::move(attributeCardName), std::move(modInfo));
   return registerDPart(std::move(part));
@@ -151,13 +154,15 @@ Dpart* DpartsManager::registerDPart(std::unique_ptr<Dpart> dpart) {
                        " outside the catalogue");
     return nullptr;
   }
-  dpartsArr[id] = std::move(dpart);
-  return dpartsArr[id].get();
+  if (id >= static_cast<int>(dpartsArr.size())) dpartsArr.resize(static_cast<size_t>(id) + 1);
+  idStack = std::max(idStack, id + 1);
+  dpartsArr[static_cast<size_t>(id)] = std::move(dpart);
+  return dpartsArr[static_cast<size_t>(id)].get();
 }
 
 Dpart* DpartsManager::getDPartById(int id) const {
-  if (id < 0 || id >= MAX_DPARTS_ID) return nullptr;
-  return dpartsArr[id].get();
+  if (id < 0 || id >= static_cast<int>(dpartsArr.size())) return nullptr;
+  return dpartsArr[static_cast<size_t>(id)].get();
 }
 
 Dpart* DpartsManager::getDPartByName(std::string_view name) const {

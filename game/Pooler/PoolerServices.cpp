@@ -253,7 +253,7 @@ bool PoolerServices::getCargos(const std::vector<const Block*>& blocksStatic, co
 
 std::vector<int> PoolerServices::getRecoveryShipBlocks() const {
   const BlocksManager* registry = pooler_.blocksManager;
-  std::vector<int> counts(registry ? static_cast<size_t>(registry->getBlockCount()) : 0, 0);
+  std::vector<int> counts(registry ? static_cast<size_t>(registry->getIdStack()) : 0, 0);
   scanShip([&](Block& b) {
     const int tag = b.isCanStoreInWarehouse();
     const auto id = static_cast<size_t>(b.getId());

@@ -15,6 +15,7 @@
 #include "DemoShip.h"
 #include "GameScenes.h"
 #include "JointScenes.h"
+#include "ModScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   snapshot::registerGameScenes();
   snapshot::registerJointScenes();
   snapshot::registerCareerScenes();
+  snapshot::registerModScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] "

@@ -17,6 +17,7 @@ std::string ILang::folder;
 const std::array<const char*, 13> ILang::tableNames = {
     "area",  "card",     "main",    "menu",     "information", "tap", "dpart", "dpart-information",
     "input", "research", "station", "tutorial", "tutorial_pc"};
+std::function<void()> ILang::afterLoad;
 
 std::string ILang::get(const std::string& keyword, const std::string& table) {
   if (!isLoaded) loadLangData();
@@ -52,6 +53,7 @@ void ILang::loadLangData() {
     jsonDataArr.emplace(name, std::move(*read.json));
   }
   isLoaded = true;
+  if (afterLoad) afterLoad();
 }
 
 void ILang::loadLangFileFromExternal(const std::string& path, const std::string& table) {

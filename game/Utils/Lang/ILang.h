@@ -1,6 +1,7 @@
 // Display texts by keyword and table in the selected language; a missing text shows the keyword.
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -17,6 +18,8 @@ class ILang {
   static std::string folder;  // "Lang/" + code + "/"
   // The built-in tables, in load order.
   static const std::array<const char*, 13> tableNames;
+  // Runs after every loadLangData: the mod loader adds the mods' tables back.
+  static std::function<void()> afterLoad;
 
   static std::string get(const std::string& keyword, const std::string& table = "menu");
   static std::string modGet(const std::string& keyword, const std::string& modName);

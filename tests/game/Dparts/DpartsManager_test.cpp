@@ -54,20 +54,29 @@ TEST(DpartsManager, LooksUpByNameWithAWarningOnlyForUnknownNames) {
   EXPECT_TRUE(log.contains("[Warning]can't find dpart:anchor", engine::LogLevel::Info));
 }
 
-TEST(DpartsManager, ModPartsContinueFromNinetySixAndStopAtTheCatalogueEnd) {
-  testing_support::LogCapture log;
+TEST(DpartsManager, ModPartsContinueFromNinetySixAndTheCatalogueGrows) {
   DpartsManager catalogue;  // a fresh one, so the process catalogue stays built-in
-  auto mod = std::make_shared<ModInfo>(ModInfo{"subs"});
+  auto mod = std::make_shared<ModInfo>(ModInfo{.name = "subs"});
   Dpart* first = catalogue.registerDPart("sail", "ship", mod);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getId(), 96);
   EXPECT_TRUE(first->isMod);
   EXPECT_NE(first->iconTexturePath.find("subs/res/sail.png"), std::string::npos);
-  for (int id = 97; id < 100; ++id)
-    ASSERT_NE(catalogue.registerDPart("x" + std::to_string(id), "ship", mod), nullptr);
-  EXPECT_EQ(catalogue.registerDPart("one too many", "ship", mod), nullptr);
-  EXPECT_TRUE(log.contains("part catalogue is full"));
+  for (int id = 97; id < 110; ++id)
+    ASSERT_NE(catalogue.registerDPart("x" + std::to_string(id), "ship", mod), nullptr) << id;
+  EXPECT_EQ(catalogue.getBlockCount(), 110);
+  EXPECT_EQ(catalogue.getDPartById(105)->getName(), "x105");
   EXPECT_EQ(catalogue.getDPartByName("sail"), first);
+  EXPECT_EQ(catalogue.getDPartById(0)->getName(), "cube") << "the built-in ids stay";
+
+  // A template with its own id (a stored mod id) leaves the ids between empty; later ids follow it.
+  ASSERT_NE(catalogue.registerDPart(std::make_unique<Dpart>(140, nullptr)), nullptr);
+  EXPECT_EQ(catalogue.getDPartById(120), nullptr);
+  EXPECT_EQ(catalogue.getBlockCount(), 141);
+  EXPECT_EQ(catalogue.registerDPart("next", "ship", mod)->getId(), 141);
+  testing_support::LogCapture log;
+  EXPECT_EQ(catalogue.registerDPart(std::make_unique<Dpart>(DpartsManager::MAX_DPARTS_ID, nullptr)), nullptr);
+  EXPECT_TRUE(log.contains("outside the catalogue"));
 }
 
 }  // namespace

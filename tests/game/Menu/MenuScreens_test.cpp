@@ -59,9 +59,9 @@ TEST(MainMenu, CareerButtonsShowOnlyOnceTheirWorldFileExistsAndScreensNotBuiltSt
     // Their screens are not in this build, with or without the files.
     for (const char* hidden : {"stationsButton", "researchButton"})
       EXPECT_FALSE(road.shown(menu_test::gameButton(hidden).c_str())) << hidden;
-    for (const char* hidden : {"tutorialButton", "modButton"})
-      EXPECT_FALSE(road.shown(menu_test::mainButton(hidden).c_str())) << hidden;
-    EXPECT_TRUE(road.shown(menu_test::mainButton("shipsDownloadButton").c_str()));
+    EXPECT_FALSE(road.shown(menu_test::mainButton("tutorialButton").c_str()));
+    for (const char* built : {"modButton", "shipsDownloadButton"})
+      EXPECT_TRUE(road.shown(menu_test::mainButton(built).c_str())) << built;
     for (const char* built : {"blueprintButton", "assemblerButton", "mapButton", "BackButton"})
       EXPECT_TRUE(road.shown(menu_test::gameButton(built).c_str())) << built;
   }
