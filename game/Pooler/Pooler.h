@@ -147,6 +147,9 @@ class Pooler : public engine::Component {
   void threadUpdata();
   // Clears isRunThread and joins the worker.
   void stopUpdataThread();
+  // The advanced terrain sonar's ping: played at the physics steps nearest 0.1, 0.3, 0.5 ... s.
+  void sendTerrainSonarShaderData();
+  static bool isSonarPingStep(double time, double step);
   // World height of the seabed under the submarine while a terrain sonar works.
   void calculateTerrainPosY();
   // The aim value of the nearest AI boat for predictor blocks: its bearing from the submarine's

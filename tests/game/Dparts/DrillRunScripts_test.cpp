@@ -8,24 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeColliders.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Resources.h"
 #include "game/Blocks/Machines/Drive/DrillCore.h"
-#include "game/Dparts/Dpart.h"
-#include "game/Dparts/DpartParent.h"
 #include "game/Dparts/RunScripts/DrillRS.h"
 #include "game/Dparts/RunScripts/PartPanel.h"
-#include "game/Dparts/RunScripts/SelectorRS.h"
-#include "game/GameSetup.h"
-#include "game/Pooler/SeaRun.h"
 #include "game/Utils/IUtils.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/World.h"
+#include "tests/game/Dparts/RunScriptRig.h"
 #include "tests/support/SensorKit.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -35,38 +26,20 @@ using game::DrillRS;
 using game::IPoint;
 using testing_support::FakeOreArea;
 
-constexpr float kDt = 0.02f;
+constexpr float kDt = testing_support::RunScriptRig<testing_support::SensorGrid>::kDt;
 
 struct RecordingPanel final : game::PartPanel {
   void setCustom1ButtonText(const std::string& text) override { custom1 = text; }
   std::string custom1;
 };
 
-// A play scene of its own sea run and panel over a ship grid with drill cores placed by the test.
-struct Rig {
-  Rig() {
-    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
-    engine::Resources::clearCache();
-    engine::PhysicsWorld::install(rt);
-    static const bool registered = (game::registerGame(rt), true);  // the types are process-wide
-    (void)registered;
-    game::World::GameMode = game::World::GameMode_Freedom;
-    game::PartPanel::instance = &panel;
-  }
-  ~Rig() {
-    game::PartPanel::instance = nullptr;
-    rt.quit();
-    game::World::GameMode = 0;
-    DrillCore::drillCores.clear();
-  }
+// Drill parts over a ship grid, whose sea has ore areas, with drill cores placed by the test.
+struct Rig : testing_support::RunScriptRig<testing_support::SensorGrid, RecordingPanel> {
+  ~Rig() { DrillCore::drillCores.clear(); }
   DrillCore* core(IPoint at) { return g.place<DrillCore>(at, "drillCore"); }
   // A drill part: a head that spins about X and a tip.
   DrillRS* drill(std::optional<IPoint> cell = IPoint{10, 10}) {
-    parts.push_back(std::make_unique<game::Dpart>(81, nullptr));
-    if (cell) parts.back()->set2DMapCoor(*cell);
-    engine::GameObject* o = engine::GameObject::create("drill");
-    o->addComponent<game::DpartParent>()->init(parts.back().get());
-    o->addComponent<game::SelectorRS>();
+    engine::GameObject* o = partObject("drill", 81, cell);
     auto* d = o->addComponent<DrillRS>();
     engine::GameObject* head = engine::GameObject::create("bit");
     head->transform()->setParent(o->transform());
@@ -77,23 +50,27 @@ struct Rig {
     d->drillPointRS = tip->addComponent<DrillPointRS>();
     return d;
   }
-  void startPlay() { g.startPlay(); }
-  void frames(int n = 1) { rt.runFrames(n, kDt); }
+  // A drill paired with a core turning at `speed`, in a small area, after its first frame.
+  DrillRS* turningDrill(float speed) {
+    g.sea.areas.small = field;
+    DrillCore* c = core({4, 4});
+    g.startPlay();
+    DrillRS* d = drill();
+    c->speed = speed * 100;
+    frames();
+    return d;
+  }
   static float headTurn(const DrillRS* d) {
     return game::IUtils::angleRoundIn180(d->drillHead->localEulerAngles().x);
   }
 
-  game::SeaRun run;
-  engine::Runtime rt;
-  RecordingPanel panel;
-  testing_support::SensorGrid g;
-  std::vector<std::unique_ptr<game::Dpart>> parts;
+  std::shared_ptr<FakeOreArea> field = std::make_shared<FakeOreArea>(0.5f);
 };
 
 TEST(DrillRS, DrillsTakeTheListedCoresInOrderAndTheOneLeftOverNeverTurns) {
   Rig r;
   DrillCore* first = r.core({4, 4});
-  r.startPlay();
+  r.g.startPlay();
   DrillRS* a = r.drill();
   DrillRS* b = r.drill();
   DrillRS* noCell = r.drill(std::nullopt);
@@ -130,13 +107,8 @@ TEST(DrillRS, AboveSpeedTenItDrawsFromTheAreaEveryThirtyOverSpeedSecondsTouching
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed << (c.touching ? " on the floor" : " in water"));
     Rig r;
-    auto field = std::make_shared<FakeOreArea>(0.5f);
-    r.g.sea.areas.small = field;
-    DrillCore* core = r.core({4, 4});
-    r.startPlay();
-    DrillRS* d = r.drill();
-    core->speed = c.speed * 100;
-    r.frames();
+    DrillRS* d = r.turningDrill(c.speed);
+    const std::shared_ptr<FakeOreArea>& field = r.field;
     d->drillPointRS->isTouchTerrain = c.touching;
     EXPECT_NEAR(Rig::headTurn(d), c.turnPerFrame, 1e-3f);
     const int before = field->picks;
@@ -185,17 +157,12 @@ TEST(DrillRS, TheDrawComesFromTheSmallAreaElseTheLargeAreaElseItIsStone) {
 
 TEST(DrillRS, CustomButtonOneSwitchesASelectedDrillAndAStoppedDrillNeitherTurnsNorDraws) {
   Rig r;
-  auto field = std::make_shared<FakeOreArea>(0.5f);
-  r.g.sea.areas.small = field;
-  DrillCore* core = r.core({4, 4});
-  r.startPlay();
-  DrillRS* d = r.drill();
-  core->speed = 3000;
-  r.frames();
+  DrillRS* d = r.turningDrill(30);
+  const std::shared_ptr<FakeOreArea>& field = r.field;
   EXPECT_TRUE(d->isOpen);
   r.panel.OnCustom1ButtonClick.raise();
   EXPECT_TRUE(d->isOpen) << "not selected: the press is for another part";
-  d->gameObject()->getComponent<game::SelectorRS>()->setMainSelecting(true);
+  Rig::select(d);
   r.panel.OnCustom1ButtonClick.raise();
   EXPECT_FALSE(d->isOpen);
   EXPECT_EQ(r.panel.custom1, game::ILang::get("Open", "menu"));
@@ -215,13 +182,8 @@ TEST(DrillRS, ADrillWhoseCoreLeftTheHullStopsForGoodAndAFreedCoreLeavesNothingDa
   for (bool freed : {false, true}) {
     SCOPED_TRACE(freed ? "the core's cell freed" : "the core marked deleted, still held");
     Rig r;
-    auto field = std::make_shared<FakeOreArea>(0.5f);
-    r.g.sea.areas.small = field;
-    DrillCore* core = r.core({4, 4});
-    r.startPlay();
-    DrillRS* d = r.drill();
-    core->speed = 3000;
-    r.frames();
+    DrillRS* d = r.turningDrill(30);
+    const std::shared_ptr<FakeOreArea>& field = r.field;
     game::BlockPtr keep = freed ? nullptr : r.g.engine.getBlockRef({4, 4});
     r.g.engine.removeBlock({4, 4});
     const float turned = Rig::headTurn(d);

@@ -8,24 +8,17 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Resources.h"
 #include "game/Blocks/Machines/Weapons/TurretCore.h"
-#include "game/Dparts/Dpart.h"
-#include "game/Dparts/DpartParent.h"
 #include "game/Dparts/RunScripts/PartPanel.h"
 #include "game/Dparts/RunScripts/RotationRS.h"
 #include "game/Dparts/RunScripts/SelectorRS.h"
 #include "game/Dparts/RunScripts/ShotShellRS.h"
-#include "game/GameSetup.h"
 #include "game/Pooler/3D/Shell.h"
 #include "game/Pooler/SeaRun.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
+#include "tests/game/Dparts/RunScriptRig.h"
 #include "tests/support/ShipGridKit.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -34,42 +27,17 @@ using game::IPoint;
 using game::ShotShellRS;
 using game::TurretCore;
 
-constexpr float kDt = 0.02f;
-
-// A play scene of its own sea run and panel over a ship grid with cores placed by the test.
-struct Rig {
-  Rig() {
-    engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
-    engine::Resources::clearCache();
-    engine::PhysicsWorld::install(rt);
-    static const bool registered = (game::registerGame(rt), true);  // the types are process-wide
-    (void)registered;
-    game::World::GameMode = game::World::GameMode_Freedom;
-    game::PartPanel::instance = &panel;
-  }
-  ~Rig() {
-    game::PartPanel::instance = nullptr;
-    rt.quit();
-    game::World::GameMode = 0;
-    TurretCore::cores.clear();
-  }
+// Turret parts over a ship grid with cores placed by the test.
+struct Rig : testing_support::RunScriptRig<testing_support::ShipGrid> {
+  ~Rig() { TurretCore::cores.clear(); }
   template <class T = ShotShellRS>
   T* turret(std::optional<IPoint> cell = IPoint{10, 10}) {
-    parts.push_back(std::make_unique<game::Dpart>(1, nullptr));
-    if (cell) parts.back()->set2DMapCoor(*cell);
-    engine::GameObject* o = engine::GameObject::create("turret");
-    o->addComponent<game::DpartParent>()->init(parts.back().get());
-    o->addComponent<game::SelectorRS>();
-    return o->addComponent<T>();
+    return partObject("turret", 1, cell)->addComponent<T>();
   }
   void startPlay() {
     g.fillAir();
     g.startPlay();
   }
-  static void select(engine::Component* script) {
-    script->gameObject()->getComponent<game::SelectorRS>()->setMainSelecting(true);
-  }
-  void frames(int n = 1) { rt.runFrames(n, kDt); }
   template <class T>
   int count() {
     int n = 0;
@@ -78,12 +46,6 @@ struct Rig {
         if (root->getComponent<T>() && !root->isDestroying()) ++n;
     return n;
   }
-
-  game::SeaRun run;
-  engine::Runtime rt;
-  game::PartPanel panel;
-  testing_support::ShipGrid g;
-  std::vector<std::unique_ptr<game::Dpart>> parts;
 };
 
 TEST(ShotShellRS, TwoTurretsPairWithTheFirstCellsOfOneCoreAndShareItsReload) {

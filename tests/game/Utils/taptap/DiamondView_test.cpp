@@ -41,10 +41,10 @@ struct CoinView {
     view = o->addComponent<DiamondView>();
     view->diamondCountText = text;
   }
-  // Frames until the shown text leaves `from` or the request has been answered and settled.
-  void await() {
-    kit.runUntil([&] { return !kit.services.account.received().empty(); });
-    kit.settle(20);
+  // Frames until the count is shown or the update has failed.
+  void await(const testing_support::LogCapture& logs) {
+    kit.runUntil([&] { return text->text() != "?" || logs.contains("Task failed: "); });
+    kit.settle(3);
   }
   AccountKit& kit;
   engine::ui::Text* text = nullptr;
@@ -74,7 +74,7 @@ TEST(DiamondView, ShowsTheServiceBalanceOrZero) {
       kit.services.account.setReply("/coin/count", c.reply);
     testing_support::LogCapture logs;
     CoinView coins(kit);
-    coins.await();
+    coins.await(logs);
     EXPECT_EQ(coins.text->text(), c.shown) << c.name;
     if (!c.line.empty()) {
       EXPECT_TRUE(logs.contains(c.line, engine::LogLevel::Info) || logs.contains(c.line)) << c.name;
@@ -88,8 +88,9 @@ TEST(DiamondView, ShowsTheServiceBalanceOrZero) {
   AccountKit kit;
   LoginHandle::setUserData(AccountKit::signedInUser());
   kit.services.account.setReply("/coin/count", {200, R"({"code":1,"data":{"coin":"12.6"}})"});
+  testing_support::LogCapture logs;
   CoinView coins(kit);
-  coins.await();
+  coins.await(logs);
   EXPECT_FLOAT_EQ(game::GameSetting::diamonds, 12.6f);
 }
 

@@ -46,8 +46,9 @@ TEST(LoginHandle, SignInWithTheStoreAccountKeepsTheRecordInTheCredentialFileOnly
   storeSignedIn(kit, "tap_oversea");
   engine::platform::KeyValueStore::shared().setInt("policy agree", 1);
   engine::platform::KeyValueStore::shared().save();
-  kit.makeHandle();
-  ASSERT_TRUE(kit.runUntilAccountHeard(1));
+  LoginHandle* handle = kit.makeHandle();
+  // The timer starts once the sign-in has ended.
+  ASSERT_TRUE(kit.runUntil([&] { return handle->isTimerRunning; }));
   game::Log::setOutputLevel(game::Log::kInfo);
 
   const auto sent = kit.services.account.received();
@@ -110,7 +111,7 @@ TEST(LoginHandle, ASecondHandleRemovesItselfAndSendsNothing) {
   AccountKit kit;
   storeSignedIn(kit);
   LoginHandle* first = kit.makeHandle();
-  ASSERT_TRUE(kit.runUntilAccountHeard(1));
+  ASSERT_TRUE(kit.runUntil([&] { return first->isTimerRunning; }));
   engine::Handle<LoginHandle> second = kit.makeHandle("LoginHandle again");
   kit.settle(10);
   EXPECT_FALSE(second);
@@ -169,7 +170,7 @@ TEST(LoginHandle, AnUnreadableSignInReplyEndsTheRoutineAndTheTimerStillStarts) {
   kit.services.account.setFault("/user/login", Fault::NotJson);
   LogCapture logs;
   LoginHandle* handle = kit.makeHandle();
-  ASSERT_TRUE(kit.runUntilAccountHeard(1));
+  ASSERT_TRUE(kit.runUntil([&] { return handle->isTimerRunning; }));
   EXPECT_TRUE(logs.contains("Task failed: "));
   EXPECT_TRUE(handle->isTimerRunning);
   EXPECT_FALSE(LoginHandle::isSignedIn());
@@ -178,8 +179,8 @@ TEST(LoginHandle, AnUnreadableSignInReplyEndsTheRoutineAndTheTimerStillStarts) {
 TEST(LoginHandle, TheFirstRefreshComes1200SecondsAfterSignInAndKeepsTheAccount) {
   AccountKit kit;
   storeSignedIn(kit);
-  kit.makeHandle();
-  ASSERT_TRUE(kit.runUntilAccountHeard(1));
+  LoginHandle* handle = kit.makeHandle();
+  ASSERT_TRUE(kit.runUntil([&] { return handle->isTimerRunning; }));
   ASSERT_TRUE(LoginHandle::isSignedIn());
   // Ten-second frames of real time; the time scale does not hold the timer.
   engine::Time::setTimeScale(0.0f);
