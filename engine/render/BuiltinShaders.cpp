@@ -33,6 +33,32 @@ void main() {
 }
 )";
 
+// The sea's vertex stage: past 300 units from "_PlayerPos" (set when w is not 0) the surface
+// sinks by 1/9 of the extra distance, so the sea bends away as on a planet.
+const char* kWaterVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+uniform mat3 u_NormalMatrix;
+uniform vec4 _PlayerPos;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorldPos;
+void main() {
+  vNormal = u_NormalMatrix * aNormal;
+  vUV = aUV;
+  vColor = aColor;
+  vec4 world = u_Model * vec4(aPosition, 1.0);
+  if (_PlayerPos.w != 0.0) world.y -= max(length(world.xz - _PlayerPos.xz) - 300.0, 0.0) / 9.0;
+  vWorldPos = world.xyz;
+  gl_Position = u_ViewProj * world;
+}
+)";
+
 const char* kFragmentHead = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
@@ -61,6 +87,7 @@ struct BuiltinShader {
   const char* name;
   const char* fragmentBody;
   RenderState state;
+  const char* vertex = kVertex;
 };
 
 const RenderState kOpaque{};
@@ -99,14 +126,17 @@ void main() {
   fragColor = vec4(vColor.rgb * _Color.rgb, a);
 })",
      .state = kBlended},
-    // The sea, seen from above and from below: the back face is lit as the underside.
+    // The sea, seen from above and from below: the back face is lit as the underside, in
+    // "_UnderColor" once that is set (alpha above 0).
     {.name = "Water",
-     .fragmentBody = R"(void main() {
-  vec4 base = _Color * vColor;
+     .fragmentBody = R"(uniform vec4 _UnderColor;
+void main() {
+  vec4 base = (gl_FrontFacing || _UnderColor.a == 0.0 ? _Color : _UnderColor) * vColor;
   vec3 n = gl_FrontFacing ? vNormal : -vNormal;
   fragColor = vec4(applyUnderwater(litColor(base.rgb, n), vWorldPos), base.a);
 })",
-     .state = kBlended},
+     .state = kBlended,
+     .vertex = kWaterVertex},
 };
 
 const std::vector<ShaderDefault> kDefaults = {
@@ -115,6 +145,8 @@ const std::vector<ShaderDefault> kDefaults = {
     {"_LightColor", glm::vec4(0.8f, 0.8f, 0.8f, 1.0f)},
     {"_AmbientColor", glm::vec4(0.2f, 0.2f, 0.2f, 1.0f)},
     {"_EmissionColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)},
+    {"_PlayerPos", glm::vec4(0.0f)},
+    {"_UnderColor", glm::vec4(0.0f)},
 };
 
 }  // namespace
@@ -125,7 +157,7 @@ std::shared_ptr<Shader> Shader::find(std::string_view name) {
   for (const BuiltinShader& b : kBuiltins) {
     if (name != b.name) continue;
     std::string fragment = std::string(kFragmentHead) + LightingGlsl::source() + kLitHelpers + b.fragmentBody;
-    auto s = fromSource(b.name, kVertex, std::move(fragment), b.state, kDefaults);
+    auto s = fromSource(b.name, b.vertex, std::move(fragment), b.state, kDefaults);
     made.emplace(b.name, s);
     return s;
   }

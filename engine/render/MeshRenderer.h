@@ -25,6 +25,7 @@ class MeshRenderer : public Renderer {
   int itemQueue(int item) const override;
   void drawItem(int item, const DrawContext& context) override;
   std::optional<Bounds> cullingBounds() const override;
+  std::vector<std::shared_ptr<Material>> materialsInUse() const override { return materials_; }
 
  private:
   Material* materialFor(int subMesh) const;

@@ -90,7 +90,7 @@ void RenderSystem::renderCamera(Camera& camera, int* drawCalls) {
   const Frustum frustum(ctx.viewProjection);
   std::vector<Item> items;
   for (Renderer* rd : Renderer::active()) {
-    if (!camera.drawsLayer(rd->gameObject()->layer())) continue;
+    if (rd->batched() || !camera.drawsLayer(rd->gameObject()->layer())) continue;
     if (const std::optional<Bounds> box = rd->cullingBounds(); box && !frustum.mayContain(*box)) continue;
     const float dist = glm::dot(rd->transform()->position() - ctx.cameraPosition, ctx.cameraForward);
     for (int i = 0, n = rd->itemCount(); i < n; ++i)

@@ -2,6 +2,7 @@
 // renderer draws one or more items (one per sub-mesh); cameras sort items by render queue,
 // then sorting order, then distance (transparent queues back to front).
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/render/Graphics.h"
 
 namespace engine {
+
+class Material;
 
 class Renderer : public Component {
  public:
@@ -25,12 +28,19 @@ class Renderer : public Component {
   // World-space box holding everything this renderer draws, which lets a camera skip it when the
   // box is out of view. None (the default) is always drawn.
   virtual std::optional<Bounds> cullingBounds() const { return std::nullopt; }
+  // The materials it draws with, for code that sets values on them by shader (none by default).
+  virtual std::vector<std::shared_ptr<Material>> materialsInUse() const { return {}; }
+  // Drawn as part of a combined mesh that another renderer holds: cameras skip it, while it
+  // stays enabled (the combiner reads which of its renderers are on).
+  bool batched() const { return batched_; }
+  void setBatched(bool batched) { batched_ = batched; }
 
   void onEnable() override;
   void onDisable() override;
 
  private:
   int sortingOrder_ = 0;
+  bool batched_ = false;
 };
 
 }  // namespace engine

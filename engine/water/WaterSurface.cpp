@@ -12,7 +12,9 @@ const WaterMaterial& flatSea() {
 }  // namespace
 
 WaterSurface::WaterSurface(std::shared_ptr<const WaterMaterial> material, float size, int cells)
-    : material_(std::move(material)), mesh_(size, cells) {}
+    : material_(std::move(material)), mesh_(size, cells), drawMaterial_(Material::create("Water")) {
+  gpuMesh_.setIndexFormat(IndexFormat::UInt32);
+}
 
 void WaterSurface::setMaterial(std::shared_ptr<const WaterMaterial> material) {
   material_ = std::move(material);
@@ -42,11 +44,7 @@ const WaterSurfaceMesh& WaterSurface::buildMesh(float t, glm::vec2 center) {
 int WaterSurface::itemQueue(int) const { return waterMaterial().color.a < 1.0f ? 3000 : 2000; }
 
 void WaterSurface::drawItem(int, const DrawContext& context) {
-  if (!drawMaterial_) {
-    drawMaterial_ = Material::create("Water");
-    if (!drawMaterial_) return;
-    gpuMesh_.setIndexFormat(IndexFormat::UInt32);
-  }
+  if (!drawMaterial_) return;
   const WaterMaterial& m = waterMaterial();
   drawMaterial_->setColor(m.color);
   drawMaterial_->setRenderQueue(itemQueue(0));

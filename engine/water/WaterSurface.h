@@ -44,6 +44,7 @@ class WaterSurface : public Renderer {
   // Transparent when the water colour is; opaque otherwise.
   int itemQueue(int item) const override;
   void drawItem(int item, const DrawContext& context) override;
+  std::vector<std::shared_ptr<Material>> materialsInUse() const override { return {drawMaterial_}; }
 
  private:
   const WaterMaterial& waterMaterial() const;

@@ -147,6 +147,9 @@ class Pooler : public engine::Component {
   void threadUpdata();
   // Clears isRunThread and joins the worker.
   void stopUpdataThread();
+  // The advanced terrain sonar's ping: played at the physics steps nearest 0.1, 0.3, 0.5 ... s.
+  void sendTerrainSonarShaderData();
+  static bool isSonarPingStep(double time, double step);
   // World height of the seabed under the submarine while a terrain sonar works.
   void calculateTerrainPosY();
   // The aim value of the nearest AI boat for predictor blocks: its bearing from the submarine's
@@ -168,6 +171,8 @@ class Pooler : public engine::Component {
   // frame when called inside one). False, with nothing stopped, when there is no such scene.
   bool exitScene(const std::string& scene, const std::function<void()>& steps = {});
   static bool hasScene(const std::string& scene);
+  // The built-in assembly "Pooler/submarine" that sails when a design has no parts.
+  static std::optional<std::string> defaultAssemblyText();
 
   IRect getShipRect() const { return shipRect2; }
   // The run's ship services: the grid's ISeaServices and what the ship's blocks, parts and HUD ask.

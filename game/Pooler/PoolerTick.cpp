@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -165,12 +166,13 @@ void Pooler::frameUpdata() {
   }
 }
 
-// The terrain-sonar ping is not played in this build; the physics step measures the seabed,
-// the aim value of the nearest boat and the drag.
+// The physics step pings the advanced terrain sonar, measures the seabed, the aim value of the
+// nearest boat and the drag.
 void Pooler::fixedUpdate() { seaRun_->fixedUpdate(); }
 
 void Pooler::physicsStep() {
   if (!setUp_) return;
+  sendTerrainSonarShaderData();
   calculateTerrainPosY();
   calculateShotPredict();
   updateDrag();
@@ -187,6 +189,19 @@ void Pooler::calculateShotPredict() {
         seaRun_->shotShell.assistAimPitchAngle + static_cast<float>(static_cast<int>(a) * 100) + 0.99f;
   }
   ai.nearestAiDistance = FLT_MAX;
+}
+
+bool Pooler::isSonarPingStep(double time, double step) {
+  // Times add up in binary fractions, so "time x 10 is odd" is taken at the nearest step, not
+  // tested for equality (which almost never holds).
+  const double tenths = time * 10, nearest = std::round(tenths);
+  return std::fmod(nearest, 2.0) == 1.0 && std::abs(tenths - nearest) < step * 10 / 2;
+}
+
+void Pooler::sendTerrainSonarShaderData() {
+  if (m_Open_TerrainAdvSonar != 1 || !isSonarPingStep(engine::Time::time(), engine::Time::fixedDeltaTime()))
+    return;
+  services().playSound(engine::AudioClips::load("sounds/sonar"), false);
 }
 
 void Pooler::calculateTerrainPosY() {

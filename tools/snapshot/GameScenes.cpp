@@ -210,6 +210,29 @@ void deepBattleSea(engine::Runtime& runtime) {
   engine::GameObject::create("battle view")->addComponent<BattleView>()->depth = -20;
 }
 
+// The 3D view 300 m down beside the kelp garden: the props of the depth bands and the garden
+// on the floor, the camera behind the submarine looking down the slope.
+struct SeabedView : engine::Component {
+  int frames = 0;
+  void update() override {
+    if (++frames == 2)
+      if (game::PoolerUI* ui = game::PoolerUI::instance) ui->changeActivieCamera(3);
+    game::MainSubmarine* sub = game::MainSubmarine::instance.get();
+    if (!sub) return;
+    sub->transform()->setPosition({12, -28, 10});
+    if (auto* body = sub->gameObject()->getComponent<engine::Rigidbody>()) body->setVelocity(glm::vec3(0.0f));
+    if (game::SubCamera* camera = game::SubCamera::instance.get()) {
+      camera->transform()->setPosition({4, -24, -4});
+      camera->transform()->lookAt({22, -36, 30});
+    }
+  }
+};
+
+void seabedSea(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("seabed view")->addComponent<SeabedView>();
+}
+
 // The assembler with the built-in default submarine loaded as the player's assembly would be.
 void assemblerSubmarine(engine::Runtime& runtime) {
   if (!engine::SceneManager::of(runtime).loadScene("Assembler")) return;
@@ -311,6 +334,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Pooler/panels", seaPanels);
   engine::SceneBuilders::add("Pooler/battle", battleSea);
   engine::SceneBuilders::add("Pooler/deep", deepBattleSea);
+  engine::SceneBuilders::add("Pooler/seabed", seabedSea);
   engine::SceneBuilders::add("Pooler/torpedo", torpedoSea);
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
   engine::SceneBuilders::add("Assembler/handles", assemblerHandles);

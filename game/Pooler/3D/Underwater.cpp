@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/lighting/Light.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/water/WaterSurface.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/PoolerServices.h"
@@ -15,7 +17,9 @@ namespace game {
 
 namespace {
 
-constexpr float kBlackDepth = -15.0f;  // at and below: no light reaches the view
+constexpr float kBlackDepth = -15.0f;      // at and below: no light reaches the view
+constexpr float kBlackUnderside = -20.0f;  // at and below: the sea's underside is black
+constexpr float kUndersideLift = 5.0f;     // the underside is as light as the view 5 higher
 constexpr float kFarPerDepth = -50.0f;
 constexpr float kMinFar = 100.0f, kMaxFar = 300.0f, kMaxFarAdvSonar = 800.0f;
 constexpr float kLightPerDepth = 0.067f;
@@ -56,6 +60,9 @@ Underwater::Look Underwater::look(bool underwater, float a, float maxLight, bool
   l.sunIntensity = std::max(l.sunIntensity, 0.0f);
   l.waterLightIntensity = std::max(l.waterLightIntensity, 0.0f);
   l.farClip = std::clamp(kFarPerDepth * a, kMinFar, advSonar ? kMaxFarAdvSonar : kMaxFar);
+  glm::vec4 under = a > kBlackUnderside ? kBaseColor + kDepthSlope * (a + kUndersideLift) : kBlack;
+  under.a = 1;
+  l.downWater = under;
   return l;
 }
 
@@ -65,6 +72,10 @@ void Underwater::start() {
   directorLight = findLight("Directional light");
   directorLightWater = findLight("Directional Light Water");
   if (MainSubmarine* sub = MainSubmarine::instance.get()) subTrans = sub->transform();
+  if (engine::Runtime* rt = engine::Runtime::currentOrNull())
+    if (engine::GameObject* sea = rt->findObject("3D Water"))
+      if (const engine::WaterSurface* w = sea->getComponent<engine::WaterSurface>())
+        if (!w->materialsInUse().empty()) downWater = w->materialsInUse().front();
   savedEnvironment_ = engine::Environment::current();
   environmentSaved_ = true;
 }
@@ -85,6 +96,8 @@ void Underwater::apply(const Look& l) {
     cam->backgroundColor = l.sky ? skyColor : l.background;
     cam->farClipPlane = l.farClip;
   }
+  if (std::shared_ptr<engine::Material> m = downWater.lock(); m && l.downWater)
+    m->setColor("_UnderColor", *l.downWater);
   if (engine::Light* sun = directorLight.get()) sun->setIntensity(l.sunIntensity);
   if (engine::Light* water = directorLightWater.get()) water->setIntensity(l.waterLightIntensity);
   // Under water the lit shaders fade into the background colour before the far clip.

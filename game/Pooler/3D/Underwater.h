@@ -5,6 +5,8 @@
 // the run's light factor (Underwater::run().maxLight), which the look reads.
 #pragma once
 #include <glm/vec4.hpp>
+#include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -14,6 +16,7 @@
 namespace engine {
 class Camera;
 class Light;
+class Material;
 class Transform;
 }  // namespace engine
 
@@ -35,6 +38,8 @@ class Underwater : public engine::Component {
     glm::vec4 background{0.0f};
     float sunIntensity = 1, waterLightIntensity = 1;
     float farClip = kAboveFarClip;
+    // The sea's underside as seen from below; only under water (above, it is left as it was).
+    std::optional<glm::vec4> downWater;
   };
 
   static bool isUnderwater(float cameraY, float waveHeight) { return cameraY <= waveHeight + kUnderMargin; }
@@ -46,6 +51,9 @@ class Underwater : public engine::Component {
   engine::Handle<engine::Light> directorLightWater;  // "Directional Light Water"
   engine::Handle<engine::Transform> subTrans;
   engine::Handle<engine::Camera> camera3d;
+  // The material of the sea's surface ("3D Water"), whose underside colour "_UnderColor" the
+  // look drives.
+  std::weak_ptr<engine::Material> downWater;
   float underwaterLevel = 0;
   bool isUnder = false;                          // this frame's camera is under the surface
   glm::vec4 skyColor{0.36f, 0.55f, 0.7f, 1.0f};  // the camera's own background, its sky

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Shader.h"
 #include "game/Blocks/IBlockRegistry.h"
 #include "game/Blocks/Machines/Power/Battery.h"
@@ -242,3 +244,38 @@ TEST(PoolerServices, TheAdvancedTerrainSonarSetsItsShaderValueOnlyOnAChange) {
 }
 
 }  // namespace
+
+TEST(PoolerServices, TheSonarPingsAtTheStepsNearestEveryOddTenthOfASecond) {
+  struct Case {
+    double time;
+    bool ping;
+  };
+  double summed = 0;
+  for (int i = 0; i < 5; ++i) summed += 0.02;  // 0.1 as the steps add it up, not exactly 0.1
+  for (const Case c : {Case{0.1, true},
+                       {summed, true},
+                       {0.3, true},
+                       {0.2, false},
+                       {0.12, false},
+                       {0.08, false},
+                       {0, false},
+                       {1.1, true}})
+    EXPECT_EQ(Pooler::isSonarPingStep(c.time, 0.02), c.ping) << c.time;
+}
+
+TEST(PoolerServices, TheOpenAdvancedSonarPingsAtTheFirstOddTenthAfterItOpens) {
+  SeaScene s(boxWith({}), pooler_test::onePartAssembly());
+  s.startUp();
+  s.runtime.runFrames(10, 0.02f);
+  const auto fx = [&] { return s.pooler->gameObject()->getComponent<engine::AudioSource>(); };
+  EXPECT_TRUE(!fx() || !fx()->isPlaying()) << "closed: no ping";
+  s.pooler->services().setAdvTerrainSonarOpen(true);
+  float heardAt = -1;
+  for (int i = 0; i < 10 && heardAt < 0; ++i) {
+    s.runtime.runFrames(1, 0.02f);
+    if (fx() && fx()->isPlaying()) heardAt = engine::Time::time();
+  }
+  EXPECT_NEAR(heardAt, 0.3f, 1e-3f) << "opened at 0.2 s";
+  ASSERT_TRUE(fx()->clip());
+  EXPECT_NE(fx()->clip()->name().find("sonar"), std::string::npos);
+}

@@ -45,6 +45,25 @@ TEST(UnderwaterLook, LightZeroAreaNearTheSurfaceIsBlackWithBothLightsOut) {
   EXPECT_EQ(l.sunIntensity, 0);
 }
 
+TEST(UnderwaterLook, TheSeasUndersideIsAsLightAsTheViewFiveHigherAndBlackFromMinusTwenty) {
+  struct Case {
+    float a;
+    glm::vec4 want;
+  };
+  const glm::vec4 base = Underwater::kBaseColor, slope = Underwater::kDepthSlope;
+  for (const Case c : {Case{-10, base + slope * -5.0f},
+                       {-1, base + slope * 4.0f},
+                       {-19.9f, base + slope * -14.9f},
+                       {-20, {0, 0, 0, 1}},
+                       {-40, {0, 0, 0, 1}}}) {
+    SCOPED_TRACE(c.a);
+    const Underwater::Look l = Underwater::look(true, c.a, 1, false);
+    ASSERT_TRUE(l.downWater);
+    expectColor(*l.downWater, {c.want.r, c.want.g, c.want.b, 1});
+  }
+  EXPECT_FALSE(Underwater::look(false, 2, 1, false).downWater) << "above water it is left as it was";
+}
+
 TEST(UnderwaterLook, DeepWaterIsBlackAndTheViewDistanceFollowsDepth) {
   struct Case {
     float a;
