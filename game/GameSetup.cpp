@@ -10,6 +10,7 @@
 #include "game/Assembler/AssemblerComponentTypes.h"
 #include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
+#include "game/Crafts/CraftsComponentTypes.h"
 #include "game/Dparts/DpartComponentTypes.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
@@ -41,6 +42,7 @@ void registerGame(engine::Runtime&) {
   registerObjImport();
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
+  registerCraftsComponentTypes();
   registerModComponentTypes();
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();

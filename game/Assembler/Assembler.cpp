@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/Assembler/AssemblerAddCustomBox.h"
 #include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/AssemblerLoader.h"
@@ -22,6 +23,9 @@
 #include "game/Assembler/Attribute/AttributeSelector.h"
 #include "game/Assembler/Attribute/AttributeTransform.h"
 #include "game/Assembler/Attribute/DpartAttribute.h"
+#include "game/Assembler/CustomDpartsSelector.h"
+#include "game/Assembler/DpartCardManager.h"
+#include "game/Assembler/GroupDpartsSelector.h"
 #include "game/Assembler/IRT.h"
 #include "game/Assembler/ObjImport/ImportStringDict.h"
 #include "game/Builder/Builder.h"
@@ -112,14 +116,9 @@ void Assembler::awake() {
   hierarchyButton = imageButton("Canvas/bander/showHierarchy", [this] { onHierarchyButtonClick(); });
   weightCenterButton = imageButton("Canvas/bander/showWeightCenter", [this] { onWeightCenterButtonClick(); });
   if (const Vornak::IChangeImageButton* b = weightCenterButton.get()) IS_Show_WeighCenter = b->value;
-  // The group and custom palettes are not in this build: their tabs stay hidden; the catalogue
-  // tab stays, it is mode 0.
   if (engine::GameObject* tabs = find("Canvas/dparts selector bottom"))
-    for (int i = 0; i < tabs->childCount() && i < 4; ++i) {
-      engine::GameObject* tab = tabs->child(i);
-      if (i < 3) wire(tab, [this, i] { onPaletteTabClick(i); });
-      if (i > 0) tab->setActive(false);
-    }
+    for (int i = 0; i < tabs->childCount() && i < 4; ++i)
+      wire(tabs->child(i), [this, i] { i < 3 ? onPaletteTabClick(i) : onAddButtonClick(); });
 
   modeText = findComponent<engine::ui::Text>("Canvas/mode");
   dpart3DCamera = findComponent<engine::Camera>("Main Camera");
@@ -136,6 +135,14 @@ void Assembler::awake() {
     IRT::forgetAll();
   });
 
+  // The palettes choose what a press in the 3D view places; a placement clears the choice.
+  dpartCardManager = std::make_unique<DpartCardManager>(*dpartsManager, *dpartsEngine);
+  AssemblerInput::chosenTemplate = [](int groupMode) -> Dpart* {
+    if (groupMode == GROUP_MODE_CATALOGUE) return DpartCardManager::selectDPartStatic.get();
+    return DpartFilePalette::selectDpart.get();
+  };
+  AssemblerInput::clearChosen = [] { clearPaletteChoice(); };
+
   dpartAttribute = std::make_unique<DpartAttribute>(
       find("Canvas/dparts attribute"), find("Canvas/selector small arrow"), find("Canvas/align panel"));
   AssemblerInput::onPlaced = [] {
@@ -150,9 +157,13 @@ void Assembler::awake() {
 
   assemblerMenu = std::make_unique<AssemblerMenu>(*this, find("Canvas/menu"));
   assemblerSetting = std::make_unique<AssemblerSetting>(find("Canvas/setting"));
+  assemblerAddCustomBox = std::make_unique<AssemblerAddCustomBox>(*this, find("Canvas/Add custom box"));
+  assemblerAddCustomCardBox = std::make_unique<AssemblerAddCustomCardBox>(find("Canvas/Add custom card box"));
   loadSelector = std::make_unique<AssemblerLoader>(find("Canvas/dparts load selector"));
   assemblerRuntimeBander = std::make_unique<AssemblerRuntimeBander>(dpartsEngine.get());
   assemblerPlaceMode = std::make_unique<AssemblerPlaceMode>(find("Canvas/PlaceModeBtn"));
+  groupDpartsSelector = std::make_unique<GroupDpartsSelector>(*dpartsEngine);
+  customDpartsSelector = std::make_unique<CustomDpartsSelector>(*dpartsEngine);
   assemblerSenceSelector = std::make_unique<AssemblerSenceSelector>(*this, find("Canvas/Sence Selector"));
 
   for (const engine::Handle<engine::Camera>& shot : {shotCamera, preShotCamera})
@@ -162,6 +173,7 @@ void Assembler::awake() {
   World::activeCamera = 0;
   Pooler::run().HeatMap_Mode = 0;
   setPlaneOffset(0.0f);
+  onPaletteTabClick(ASSEMBLER_GROUP_MODE);
 }
 
 void Assembler::start() {
@@ -173,6 +185,8 @@ void Assembler::start() {
 
 void Assembler::update() {
   if (loadSelector) loadSelector->updata();
+  if (groupDpartsSelector) groupDpartsSelector->updata();
+  if (customDpartsSelector) customDpartsSelector->updata();
   if (assemblerRuntimeBander) assemblerRuntimeBander->initRTHandle();
   if (IRT::Tools) IRT::Tools->unitSnapping = IS_UnitSnapping;
 }
@@ -181,6 +195,9 @@ void Assembler::onDestroy() {
   if (instance.get() != this) return;
   instance = {};
   AssemblerInput::onPlaced = {};
+  AssemblerInput::chosenTemplate = {};
+  AssemblerInput::clearChosen = {};
+  clearPaletteChoice();
   AssemblerPCInput::onEscape = {};
   AssemblerPCInput::onDelete = {};
 }
@@ -227,6 +244,7 @@ bool Assembler::loadDparts(const std::string& dpartName) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     // Nothing to open ("Last Ship" before any hand-off): an empty scene, no message.
+    clearPaletteChoice();
     setPlaneOffset(0.0f);
     removeAllDparts();
     return true;
@@ -252,6 +270,7 @@ void Assembler::loadAssembly(const AssemblyFile& file, const std::string& name) 
 void Assembler::replaceDparts(const AssemblyFile& file, const std::string& name,
                               std::chrono::steady_clock::time_point t0) {
   const double parse = msSince(t0);
+  clearPaletteChoice();
   setPlaneOffset(0.0f);
   removeAllDparts();
   if (!dpartsEngine) return;
@@ -300,6 +319,7 @@ void Assembler::onLoadAssemblerMap(const std::string& dpartName) {
 std::vector<Dpart*> Assembler::loadParts(const std::string& dpartName) {
   std::vector<Dpart*> parts;
   if (!dpartsEngine) return parts;
+  clearPaletteChoice();
   ShipFileResult<AssemblyFile> file = AssemblyFile::load(GamePath::dpartFolder, dpartName);
   if (!file) {
     log().warn("assembly not merged: " + file.message);
@@ -412,7 +432,20 @@ void Assembler::onHierarchyButtonClick() {
     list->setShow(b ? b->value : !list->isShow);
 }
 
-void Assembler::onPaletteTabClick(int groupMode) { ASSEMBLER_GROUP_MODE = groupMode; }
+void Assembler::clearPaletteChoice() {
+  DpartCardManager::selectDPartStatic.reset();
+  DpartFilePalette::selectDpart.reset();
+}
+
+void Assembler::onPaletteTabClick(int groupMode) {
+  if (groupDpartsSelector) groupDpartsSelector->show(groupMode == GROUP_MODE_GROUPS);
+  if (customDpartsSelector) customDpartsSelector->show(groupMode == GROUP_MODE_CUSTOM);
+  ASSEMBLER_GROUP_MODE = groupMode;
+}
+
+void Assembler::onAddButtonClick() {
+  if (IRT::Selection && !IRT::Selection->empty() && assemblerAddCustomBox) assemblerAddCustomBox->show(true);
+}
 
 void Assembler::toast(const std::string& key, int frames) const {
   Vornak::IToast* t = Vornak::IToast::instance.get();

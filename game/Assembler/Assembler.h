@@ -22,7 +22,12 @@
 
 namespace game {
 
+class AssemblerAddCustomBox;
+class AssemblerAddCustomCardBox;
 class AssemblerLoader;
+class CustomDpartsSelector;
+class DpartCardManager;
+class GroupDpartsSelector;
 class DpartAttribute;
 class AssemblerMenu;
 class AssemblerPlaceMode;
@@ -61,15 +66,20 @@ class Assembler : public engine::Component {
   static float scaleRatio;  // always within 1 to 3
 
   DpartsManager* dpartsManager = nullptr;
-  std::unique_ptr<DpartsEngine> dpartsEngine;      // the scene's parts, on World::dpartParentObject
-  std::unique_ptr<IRT> irt;                        // the transform-handle toolkit's bridge
-  std::unique_ptr<DpartAttribute> dpartAttribute;  // the part panel; goes before the toolkit
+  std::unique_ptr<DpartsEngine> dpartsEngine;          // the scene's parts, on World::dpartParentObject
+  std::unique_ptr<IRT> irt;                            // the transform-handle toolkit's bridge
+  std::unique_ptr<DpartCardManager> dpartCardManager;  // the catalogue palette
+  std::unique_ptr<DpartAttribute> dpartAttribute;      // the part panel; goes before the toolkit
   std::unique_ptr<AssemblerPlaceMode> assemblerPlaceMode;
   std::unique_ptr<AssemblerRuntimeBander> assemblerRuntimeBander;
   std::unique_ptr<AssemblerMenu> assemblerMenu;
   std::unique_ptr<AssemblerSetting> assemblerSetting;
   std::unique_ptr<AssemblerLoader> loadSelector;  // the assembly load dialog
   std::unique_ptr<AssemblerSenceSelector> assemblerSenceSelector;
+  std::unique_ptr<AssemblerAddCustomBox> assemblerAddCustomBox;  // before the palettes: it lists the cards
+  std::unique_ptr<AssemblerAddCustomCardBox> assemblerAddCustomCardBox;
+  std::unique_ptr<GroupDpartsSelector> groupDpartsSelector;
+  std::unique_ptr<CustomDpartsSelector> customDpartsSelector;
   engine::Handle<Vornak::IChangeImageButton> changeTextButton, hierarchyButton, weightCenterButton;
   engine::Handle<engine::Camera> dpart3DCamera;       // the main camera
   engine::Handle<engine::Camera> shotCamera;          // "ShotCamera": assembly thumbnails
@@ -134,7 +144,12 @@ class Assembler : public engine::Component {
   void onChangeTextButtonClick();
   void onWeightCenterButtonClick();
   void onHierarchyButtonClick();
+  // Catalogue, groups, custom: only that palette shown (the catalogue lies under the others).
   void onPaletteTabClick(int groupMode);
+  // The add tab: the save-as-custom-part dialog, when something is selected.
+  void onAddButtonClick();
+  // No palette entry chosen: the next press in the 3D view places nothing.
+  static void clearPaletteChoice();
 
  private:
   // Empties the scene and builds the file's parts; logs the timings of the load begun at t0.

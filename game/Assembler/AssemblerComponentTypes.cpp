@@ -5,12 +5,14 @@
 #include "engine/effects/Outline.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/ColorWheel.h"
+#include "game/Assembler/ArcDrawer.h"
 #include "game/Assembler/Assembler.h"
 #include "game/Assembler/AssemblerCamera.h"
 #include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/AssemblerPCInput.h"
 #include "game/Assembler/AssemblerSprites.h"
+#include "game/Assembler/AssemblerWeightCenterSphere.h"
 #include "game/Assembler/Attribute/AssemblerColorSelector.h"
 #include "game/Assembler/Attribute/AttributeColor.h"
 #include "game/Assembler/RenderSetting.h"
@@ -67,6 +69,20 @@ void registerAssemblerComponentTypes() {
   engine::ComponentTypes::add<engine::ui::ColorWheel>(
       "ColorWheel", std::function<void(engine::ui::ColorWheel&, engine::FieldReader&)>(
                         [](engine::ui::ColorWheel&, engine::FieldReader&) {}));
+  engine::ComponentTypes::add<ArcDrawer>("ArcDrawer", std::function<void(ArcDrawer&, engine::FieldReader&)>(
+                                                          [](ArcDrawer& a, engine::FieldReader& r) {
+                                                            r.read("lineWidth", a.lineWidth);
+                                                            r.read("segments", a.segments);
+                                                          }));
+  engine::ComponentTypes::add<AssemblerWeightCenterSphere>(
+      "AssemblerWeightCenterSphere", std::function<void(AssemblerWeightCenterSphere&, engine::FieldReader&)>(
+                                         [](AssemblerWeightCenterSphere& s, engine::FieldReader& r) {
+                                           r.ref("dpartParent", s.dpartParent);
+                                         }));
+  engine::ComponentTypes::add<AssemblerDirectionalLight>(
+      "AssemblerDirectionalLight",
+      std::function<void(AssemblerDirectionalLight&, engine::FieldReader&)>(
+          [](AssemblerDirectionalLight& l, engine::FieldReader& r) { r.ref("cameraMain", l.cameraMain); }));
   // The render settings exist in this build: the pause menu offers them.
   PoolerMenu::showRenderSetting = &RenderSetting::showPanel;
 }

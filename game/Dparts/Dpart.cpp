@@ -333,8 +333,8 @@ void Dpart::DrawLinkedLine() {
         Dpart* part = other->getDpart();
         if (!part || !part->getDpartObject()) continue;
         if (std::find(linkedUid.begin(), linkedUid.end(), part->uid) == linkedUid.end()) continue;
-        pairs.emplace_back(own->transform()->position(),
-                           part->getDpartObject()->transform()->root()->position());
+        // The linked part's own root, not the top of the scene tree it hangs in.
+        pairs.emplace_back(own->transform()->position(), other->transform()->position());
       }
     }
   }

@@ -16,7 +16,7 @@
 #include "game/Dparts/DpartsManager.h"
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
-#include "game/ModManager/ModBlock.h"
+#include "game/ModManager/ModHost.h"
 #include "game/ModManager/ModHostApi.h"
 #include "game/ModManager/ModIds.h"
 #include "game/Pooler/Career/ISecretLoad.h"
@@ -64,7 +64,7 @@ void* ModModule::symbol(const std::string& name) const {
   return dlsym(handle_, name.c_str());
 }
 
-// ---- the host interface a module calls ------------------------------------------------
+// ---- the loader -----------------------------------------------------------------------
 
 namespace {
 
@@ -75,93 +75,6 @@ ModIds& storedIds() {
 }
 
 std::string text(const char* s) { return s ? s : ""; }
-
-struct HostContext {
-  std::string mod;
-  std::shared_ptr<const ModInfo> info;  // what the mod's parts are registered with
-  std::map<std::string, int> givenIds;  // block name -> the id handed out in this call
-};
-
-HostContext& contextOf(void* context) { return *static_cast<HostContext*>(context); }
-
-int hostGetUnuserId(void* context, const char* blockName) {
-  HostContext& host = contextOf(context);
-  const std::string name = text(blockName);
-  if (!ModLoader::isSafeName(name)) {
-    Log::input().warn("mod " + host.mod + ": block name \"" + name + "\" refused");
-    return -1;
-  }
-  if (auto it = host.givenIds.find(name); it != host.givenIds.end()) return it->second;
-  BlocksManager& registry = BlocksManager::get();
-  const int id = storedIds().blockId(host.mod + "/" + name, registry.getIdStack());
-  if (id >= BlocksManager::MAX_BLOCK_ID || registry.getBlockById(id)) {
-    Log::input().warn("mod " + host.mod + ": no block id for " + name);
-    return -1;
-  }
-  host.givenIds[name] = id;
-  return id;
-}
-
-bool finite(const SubModBlock& b) {
-  const float values[] = {b.color[0],       b.color[1],     b.color[2],     b.density,
-                          b.transmissivity, b.heatCapacity, b.meltingPoint, b.maxPress};
-  return std::all_of(std::begin(values), std::end(values), [](float v) { return std::isfinite(v); });
-}
-
-int hostRegisterBlock(void* context, int id, const SubModBlock* block) {
-  HostContext& host = contextOf(context);
-  const std::string name = block ? text(block->name) : "";
-  auto given = host.givenIds.find(name);
-  BlocksManager& registry = BlocksManager::get();
-  std::string fault = !block                                                ? "no description"
-                      : given == host.givenIds.end() || given->second != id ? "an id getUnuserId did not give"
-                      : registry.getBlockById(id)                           ? "an id already taken"
-                      : registry.findBlockByName(name)                      ? "a name already taken"
-                      : !finite(*block)                                     ? "a constant that is no number"
-                                                                            : "";
-  if (!fault.empty()) {
-    Log::input().warn("mod " + host.mod + ": block " + name + " refused: " + fault);
-    return 0;
-  }
-  auto spec = std::make_shared<ModBlockSpec>();
-  spec->modName = host.mod;
-  spec->type.blockName = name;
-  spec->type.attributeCardName = block->card ? block->card : "null";
-  spec->type.price = block->price;
-  spec->type.thumbnailColor = {block->color[0], block->color[1], block->color[2], 1.0f};
-  spec->type.meltingPoint = block->meltingPoint;
-  spec->type.maxPress = block->maxPress;
-  spec->density = block->density;
-  spec->transmissivity = block->transmissivity;
-  spec->heatCapacity = block->heatCapacity;
-  spec->meltsInto = block->meltsInto && *block->meltsInto ? block->meltsInto : "null";
-  return registry.registerBlock(ModSolidBlock(spec, id, nullptr, {})) ? 1 : 0;
-}
-
-int hostRegisterDPart(void* context, const char* partName, const char* card) {
-  HostContext& host = contextOf(context);
-  const std::string name = text(partName);
-  if (!ModLoader::isSafeName(name)) {
-    Log::input().warn("mod " + host.mod + ": part name \"" + name + "\" refused");
-    return -1;
-  }
-  DpartsManager& catalogue = DpartsManager::get();
-  const int id = storedIds().dpartId(host.mod + "/" + name, catalogue.getBlockCount());
-  // The catalogue lives through reloads: a part registered before keeps its template.
-  if (Dpart* held = catalogue.getDPartById(id)) {
-    if (held->isMod && held->getModInfo()->name == host.mod && held->getName() == name) return id;
-    Log::input().warn("mod " + host.mod + ": part " + name + " refused: id " + std::to_string(id) +
-                      " is taken");
-    return -1;
-  }
-  auto part = std::make_unique<Dpart>(id, nullptr);
-  part->initDpart(name, card ? card : "null", host.info);
-  return catalogue.registerDPart(std::move(part)) ? id : -1;
-}
-
-void hostLog(void* context, int level, const char* line) {
-  Log::input().write(std::clamp(level, 0, 2), "mod " + contextOf(context).mod + ": " + text(line));
-}
 
 // The description of a mod whose code is not loaded, written whenever its code gave one.
 constexpr const char* kInfoFile = "info.json";
@@ -201,8 +114,6 @@ void writeInfoFile(const ModInfo& info) {
 }
 
 }  // namespace
-
-// ---- the loader -----------------------------------------------------------------------
 
 ModLoader* ModLoader::create() {
   engine::GameObject* object = engine::GameObject::create("ModLoader");
@@ -322,16 +233,9 @@ void ModLoader::loadDll(const std::string& name) {
   if (!module) return;
   assemblytDictionary[name] = module;
 
-  HostContext context{.mod = name, .info = nullptr, .givenIds = {}};
-  const SubModHost host{.version = SUB_MOD_API_VERSION,
-                        .context = &context,
-                        .modName = context.mod.c_str(),
-                        .getUnuserId = hostGetUnuserId,
-                        .registerBlock = hostRegisterBlock,
-                        .registerDPart = hostRegisterDPart,
-                        .log = hostLog};
+  ModHost host(name, storedIds());
   if (auto initialize = reinterpret_cast<SubModInitialize>(doReflectionMethod(*module, "initialize")))
-    if (const SubModInfo* given = initialize(&host)) {
+    if (const SubModInfo* given = initialize(host.api())) {
       auto info = std::make_shared<ModInfo>(ModInfo{.name = text(given->name),
                                                     .author = text(given->author),
                                                     .version = text(given->version),
@@ -345,14 +249,13 @@ void ModLoader::loadDll(const std::string& name) {
         info->name = name;
       }
       writeInfoFile(*info);
-      context.info = info;
+      host.info = info;
       modInfos[name] = std::move(info);
     }
-  if (!context.info) context.info = std::make_shared<ModInfo>(ModInfo{.name = name});
   if (auto registerBlocks = reinterpret_cast<SubModRegister>(doReflectionMethod(*module, "registerBlocks")))
-    registerBlocks(&host);
+    registerBlocks(host.api());
   if (auto registerDparts = reinterpret_cast<SubModRegister>(doReflectionMethod(*module, "registerDparts")))
-    registerDparts(&host);
+    registerDparts(host.api());
 }
 
 void* ModLoader::doReflectionMethod(const ModModule& module, const std::string& methodName) {

@@ -23,7 +23,9 @@
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/Buoyancy.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/Career/AreaManager.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Career/ShipPreload.h"
 #include "game/Pooler/Career/Station.h"
 #include "game/Pooler/PoolerUI.h"
 #include "game/Pooler/ShipArea.h"
@@ -52,7 +54,9 @@ namespace {
 // The built-in default assembly.
 constexpr const char* kDefaultAssembly = "Pooler/submarine";
 
-std::optional<std::string> defaultAssemblyText() {
+}  // namespace
+
+std::optional<std::string> Pooler::defaultAssemblyText() {
   const std::filesystem::path file = engine::Resources::fileFor(kDefaultAssembly, engine::ResourceKind::Json);
   if (file.empty()) {
     Log::input().warn(std::string("no built-in assembly \"") + kDefaultAssembly + "\"");
@@ -60,8 +64,6 @@ std::optional<std::string> defaultAssemblyText() {
   }
   return IUtils::readFromTxt(file.string());
 }
-
-}  // namespace
 
 Pooler::Pooler() = default;
 Pooler::~Pooler() { stopUpdataThread(); }
@@ -71,6 +73,8 @@ void Pooler::awake() {
   seaRun_ = std::make_unique<SeaRun>();
   seaRun_->services = std::make_unique<PoolerServices>(*seaRun_, *this);
   instance = this;
+  // Before any career region starts: areas and small areas read their records in their start.
+  AreaManager::loadWorldAreaInfo();
   World* world = World::instance.get();
   if (!world || !world->blocksManager) {
     Log::input().warn("the sea scene has no World before its Pooler: nothing to run");
@@ -272,8 +276,11 @@ void Pooler::initCargoArea() {
 
 void Pooler::loadPoolerData() {
   Station::loadStations();
-  Log::input().info("parked ships: not in this build yet");
-  Log::input().info("career areas: not in this build yet");
+  PoolerRun& r = run();
+  // Without parked ships at sea (not a career, no template) the save keeps the stored list.
+  if (ShipPreload::loadWorldShipInfo()) r.careerSave.parkedShips = [] { return ShipPreload::entries(); };
+  // A scene without the manager has no regions: the stored records stay as they are.
+  if (AreaManager::instance) r.careerSave.saveAreas = [] { AreaManager::saveWorldAreaInfo(); };
 }
 
 void Pooler::startAiSequence() {

@@ -171,6 +171,8 @@ class Pooler : public engine::Component {
   // frame when called inside one). False, with nothing stopped, when there is no such scene.
   bool exitScene(const std::string& scene, const std::function<void()>& steps = {});
   static bool hasScene(const std::string& scene);
+  // The built-in assembly "Pooler/submarine" that sails when a design has no parts.
+  static std::optional<std::string> defaultAssemblyText();
 
   IRect getShipRect() const { return shipRect2; }
   // The run's ship services: the grid's ISeaServices and what the ship's blocks, parts and HUD ask.

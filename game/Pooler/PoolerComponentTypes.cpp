@@ -20,6 +20,7 @@
 #include "game/Pooler/3D/SubAchievement.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/3D/WaterFollow.h"
+#include "game/Pooler/Career/CareerComponentTypes.h"
 #include "game/Pooler/Gui/HudComponentTypes.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerInput.h"
@@ -33,6 +34,7 @@ void registerPoolerComponentTypes() {
   registerHudComponentTypes();
   registerSeaWorldComponentTypes();
   registerSeaLookComponentTypes();
+  registerCareerComponentTypes();
   registerStationComponentTypes();
   engine::ComponentTypes::add<Pooler>(
       "Pooler", std::function<void(Pooler&, engine::FieldReader&)>(

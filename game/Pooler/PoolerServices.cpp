@@ -22,6 +22,7 @@
 #include "game/Pooler/2D/PoolBlockParams.h"
 #include "game/Pooler/2D/WaterBackGround.h"
 #include "game/Pooler/3D/MainSubmarine.h"
+#include "game/Pooler/Career/AreaManager.h"
 #include "game/Pooler/Career/Station.h"
 #include "game/Pooler/Gui/BlockProgress.h"
 #include "game/Pooler/HsvColor.h"
@@ -150,6 +151,10 @@ int PoolerServices::getCargoAreaTag(IPoint coor) const {
 float PoolerServices::temperatureDiff() const {
   const PoolBlockParams* params = PoolBlockParams::instance.get();
   return params ? params->temperature_diff : 5.0f;
+}
+
+void PoolerServices::decCollectedScientificLayeredByName(const std::string& name, int layered, int csId) {
+  AreaManager::DecCollectedScientificLayeredByName(run_.areas, name, layered, csId);
 }
 
 // ---- ammunition and firing ----

@@ -38,6 +38,9 @@ class PoolerServices final : public ISeaServices {
   int getOutsideAreaTag(IPoint coor) const override;
   int getCargoAreaTag(IPoint coor) const override;
   float temperatureDiff() const override;
+  // The career regions the ship is in, and a sample given back to the region it came from.
+  const IOreAreas* oreAreas() const override { return &run_.areas; }
+  void decCollectedScientificLayeredByName(const std::string& name, int layered, int csId) override;
   float inversion() const override { return run_.mainSubmarine.inversion; }
   float pitch() const override { return run_.mainSubmarine.pitch; }
 

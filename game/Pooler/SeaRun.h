@@ -22,6 +22,7 @@
 #include "engine/core/Handle.h"
 #include "game/Blocks/IRandomSource.h"
 #include "game/Blocks/Machines/Power/ElectricPool.h"
+#include "game/Blocks/Machines/Sensors/IOreAreas.h"
 #include "game/Pooler/AreaGrid.h"
 #include "game/Pooler/Career/WorldRecords.h"
 #include "game/Utils/IPoint.h"
@@ -38,6 +39,7 @@ class Text;
 namespace game {
 
 class AISubMono;
+class Area;
 class Block;
 class BlocksEngine;
 class Buoyancy;
@@ -47,7 +49,10 @@ class Pooler;
 class PoolerServices;
 class PropellerRS;
 class RudderRS;
+class SciArea;
 class SelectorRS;
+class ShipPreload;
+class SmallArea;
 class Station;
 class SubAchievement;
 
@@ -236,6 +241,24 @@ struct ShotShellRSRun {
   int lastAssistToggleFrame = -1;  // custom button 2 flips the assist once per press
 };
 
+// The career regions of the sea (AreaManager::run()), listed as they start, and the current
+// area; the ship services hand it to drills and the mineral detector as their ore areas.
+struct AreaManagerRun final : IOreAreas {
+  engine::Handle<Area> current;  // stayArea and staySmallArea: set and cleared together
+  std::vector<engine::Handle<Area>> areas;
+  std::vector<engine::Handle<SmallArea>> smallAreas;  // plain small areas only
+  std::vector<engine::Handle<SciArea>> sciAreas;
+  int smallAreaId = 0;
+
+  std::shared_ptr<IOreArea> staySmallArea() const override;
+  std::shared_ptr<IOreArea> stayArea() const override;
+};
+
+// The parked ships of the sea (ShipPreload::run()), in the order they started.
+struct ShipPreloadRun {
+  std::vector<engine::Handle<ShipPreload>> shipPreloads;
+};
+
 // The career stations at sea (Station::run()): the stations in the scene, in the order they
 // joined it, the docked state and the main station; and the stations of the world still
 // waiting at preload points, with the entries their points hold (saved as they were read).
@@ -307,6 +330,8 @@ class SeaRun {
   Icon3DRun icons;
   SubFoamRun foam;
   ShotShellRSRun shotShell;
+  AreaManagerRun areas;
+  ShipPreloadRun parkedShips;
   StationRun stations;
   // The draws of the boats, weapons and areas: a fresh seed per run; tests put in their own.
   std::unique_ptr<IRandomSource> random;

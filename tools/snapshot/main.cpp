@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BuilderScenes.h"
+#include "CareerScenes.h"
 #include "DemoScenes.h"
 #include "DemoShip.h"
 #include "GameScenes.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   snapshot::registerBuilderScenes();
   snapshot::registerGameScenes();
   snapshot::registerJointScenes();
+  snapshot::registerCareerScenes();
   snapshot::registerModScenes();
   Options o;
   if (!parse(argc, argv, o)) {

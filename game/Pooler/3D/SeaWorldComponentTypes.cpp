@@ -47,6 +47,8 @@ void readArc(ComputedArc& arc, engine::FieldReader& r) { r.read("g", arc.g); }
 
 }  // namespace
 
+void readAreaDetector(AreaDetector& area, engine::FieldReader& r) { readArea(area, r); }
+
 void registerSeaWorldComponentTypes() {
   add<AreaDetector>("AreaDetector", readArea);
   add<AreaDetectorActive>("AreaDetectorActive",

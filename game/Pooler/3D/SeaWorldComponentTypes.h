@@ -2,8 +2,16 @@
 // effects and the seabed.
 #pragma once
 
+namespace engine {
+class FieldReader;
+}
+
 namespace game {
 
+class AreaDetector;
+
 void registerSeaWorldComponentTypes();
+// The volume fields every area reads ("areaType", "cylinderRadius", ...).
+void readAreaDetector(AreaDetector& area, engine::FieldReader& r);
 
 }  // namespace game

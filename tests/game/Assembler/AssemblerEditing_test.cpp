@@ -95,10 +95,10 @@ TEST_F(AssemblerEditing, AClickSelectsThePartAndTheMoveHandleDragsItAsOneUndoabl
   window.click(screenOf({3, 0, 0}));
   ASSERT_EQ(selected(), std::vector<engine::GameObject*>{slot(1)}) << "the part's root, not its mesh";
   EXPECT_TRUE(part(1)->isSelecting);
-  click("Canvas/selector small arrow");  // the part panel covers the handle's far end
+  click("Canvas/selector small arrow");  // the part panel covers the handle's far end, the palette its end
   const std::vector<glm::vec2> axis = handles().screenHandle(0);
   ASSERT_GE(axis.size(), 2u);
-  const glm::vec2 grab = glm::mix(axis[0], axis[1], 0.6f);
+  const glm::vec2 grab = glm::mix(axis[0], axis[1], 0.3f);
   window.drag(grab, grab + glm::normalize(axis[1] - axis[0]) * 60.0f);
   const glm::vec3 moved = slot(1)->transform()->position();
   EXPECT_GT(moved.x, 3.2f);

@@ -59,6 +59,23 @@ inline std::string withValues(const std::string& text, std::optional<float> plan
   return game::IUtils::toJsonText(json);
 }
 
+// One record of catalogue part `id` (the cube by default) at "x^y^z".
+inline game::Json partRecord(int uid, const char* pos, int id = 0) {
+  return game::Json{
+      {"id", id},           {"uid", uid}, {"mat", "normal"},  {"pos", pos},       {"rot", "0^0^0"},
+      {"sca", "1^1^1"},     {"m", 0},     {"col1", "4D545E"}, {"col2", "7A8085"}, {"linked", "start"},
+      {"meshPoint", "null"}};
+}
+
+// A palette or assembly file of those records, keyed "0" ... by position.
+inline std::string partsFileText(const std::vector<game::Json>& records) {
+  game::Json file = game::Json::object();
+  file["dparts"] = game::IUtils::numberedObject(records.size(), [&](size_t i) { return records[i]; });
+  file["count"] = static_cast<int>(records.size());
+  file["import_mesh_dict"] = game::Json::object();
+  return game::IUtils::toJsonText(file);
+}
+
 inline std::string assemblyPath(const std::string& name) {
   return game::AssemblyFile::pathOf(game::GamePath::dpartFolder, name);
 }

@@ -235,9 +235,7 @@ TEST_F(AssemblerScene, TheTopBarSwitchesTextIconsAndTheWeightCentre) {
   EXPECT_TRUE(game::AssemblerForceArrow::showWeightCenter);
 
   // Screens not in this build keep their buttons hidden; the catalogue tab is mode 0.
-  for (const char* hidden : {"Canvas/dparts selector bottom/groups", "Canvas/dparts selector bottom/custom",
-                             "Canvas/dparts selector bottom/add", "Canvas/menu/Open wiki"})
-    EXPECT_FALSE(find(hidden)->activeSelf()) << hidden;
+  for (const char* hidden : {"Canvas/menu/Open wiki"}) EXPECT_FALSE(find(hidden)->activeSelf()) << hidden;
   EXPECT_TRUE(find("Canvas/menu/Back to menu")->activeSelf());
   EXPECT_TRUE(find("Canvas/menu/Share")->activeSelf());
   Assembler::ASSEMBLER_GROUP_MODE = 2;

@@ -55,8 +55,9 @@ TEST(MainMenu, CareerButtonsShowOnlyOnceTheirWorldFileExistsAndScreensNotBuiltSt
     if (c.station) saveOneStation();
     ASSERT_TRUE(road.load("Menu"));
     EXPECT_EQ(road.shown(menu_test::gameButton("shopButton").c_str()), c.shop) << c.ships << c.station;
+    EXPECT_EQ(road.shown(menu_test::gameButton("craftsButton").c_str()), c.ships) << c.ships << c.station;
     // Their screens are not in this build, with or without the files.
-    for (const char* hidden : {"craftsButton", "stationsButton", "researchButton"})
+    for (const char* hidden : {"stationsButton", "researchButton"})
       EXPECT_FALSE(road.shown(menu_test::gameButton(hidden).c_str())) << hidden;
     EXPECT_FALSE(road.shown(menu_test::mainButton("tutorialButton").c_str()));
     for (const char* built : {"modButton", "shipsDownloadButton"})

@@ -1,7 +1,7 @@
 // The drill road through the sea scene document: a hull with a drill core and a cargo room under
 // drill_1 pointing down from the deck. Held with the drill in open water it mines nothing; with
-// its tip on the sea floor, at core speed 15, one unit of stone (there is no ore field here) comes
-// into the cargo room every 2 seconds; at speed 10 the bit turns and nothing comes.
+// its tip on the sea floor, at core speed 15, one unit of the home area's ground mix comes into the
+// cargo room every 2 seconds; at speed 10 the bit turns and nothing comes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,13 +52,12 @@ class DrillsAtSea : public testing_support::PartsAtSea {
     sub->setPosition(sub->position() + glm::vec3(0, hit.point.y + above - tip.y, 0));
     frame();
   }
-  // Stone units in the cargo room.
+  // Mined units in the cargo room.
   int stones() const {
     game::BlocksEngine& grid = *game::Pooler::instance->blocksEngine;
-    const game::Block* stone = grid.getBlocksManager().getBlockByName("stone");
     int n = 0;
     for (game::IPoint c : game::Pooler::instance->cargoCoors)
-      if (const game::Block* b = grid.getBlock(c); b && b->blockId == stone->blockId) ++n;
+      if (const game::Block* b = grid.getBlock(c); b && !b->isAir()) ++n;
     return n;
   }
   float headTurn() const { return game::IUtils::angleRoundIn180(drill->drillHead->localEulerAngles().x); }
@@ -66,7 +65,7 @@ class DrillsAtSea : public testing_support::PartsAtSea {
   DrillRS* drill = nullptr;
 };
 
-TEST_F(DrillsAtSea, AtSpeedFifteenOnTheFloorOneUnitOfStoneComesEveryTwoSecondsAndAtTenNone) {
+TEST_F(DrillsAtSea, AtSpeedFifteenOnTheFloorOneUnitComesEveryTwoSecondsAndAtTenNone) {
   std::shared_ptr<game::DrillCore> core = drill->drillCore.lock();
   ASSERT_TRUE(core) << "the drill claimed the hull's drill core";
   EXPECT_EQ(drill->gameObject()->name(), "DrillCore_attach");

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/DocumentBuilder.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/Machines/Cargo/IDockStation.h"
@@ -104,6 +105,50 @@ TEST_F(StationsAtSea, TheDockedStationIsWhatTheBlocksTradeWith) {
   EXPECT_NEAR(s->storePower, 120 - std::min(50.0f, room), 1e-3);
 }
 
+// Every row's template is a built component of that row, with its icon beside it.
+TEST_F(StationsAtSea, EveryComponentTemplateCarriesItsRowAndHasItsIcon) {
+  game::StationsManager& table = game::StationsManager::getInstance();
+  for (int id = 0; id < table.componentCount; ++id) {
+    const game::ComponentInfo& info = *table.get(id);
+    SCOPED_TRACE(info.name);
+    game::StationComponent* c = info.instanceComponet();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->componentId, id);
+    EXPECT_EQ(c->getSpawn() != nullptr, info.name == "wharf 01");
+    EXPECT_EQ(c->generateWoodTime > 0, info.name == "planting house 01");
+    EXPECT_EQ(c->generatePowerTime > 0, info.name == "solar power 01");
+    EXPECT_FALSE(
+        engine::Resources::fileFor(game::ComponentInfo::kIconFolder + info.name, engine::ResourceKind::Image)
+            .empty());
+    EXPECT_FALSE(c->gameObject()->getComponentsInChildren<engine::Collider>().empty()) << "a tap can hit it";
+    engine::destroy(c->gameObject());
+  }
+  sea.runtime->runFrames(1, 0.02f);
+}
+
+TEST_F(StationsAtSea, ASolarComponentMakesPowerOverGameTimeAndOneBeingPlacedGivesNothing) {
+  Station* home = station(0);
+  ASSERT_TRUE(home);
+  home->addStore(0, 0, 1000);
+  game::StationsManager& table = game::StationsManager::getInstance();
+  game::StationComponent* placing = table.get(11)->instanceComponet();  // never confirmed
+  game::StationComponent* solar = table.get(11)->instanceComponet();
+  ASSERT_TRUE(placing && solar);
+  EXPECT_EQ(solar->gameObject()->parent(), sea.runtime->findObject(Station::kRuntimeGen));
+  solar->initialized(*table.get(11));
+  solar->OnPlaceFinish(*home);
+  EXPECT_EQ(home->canStorePower, 1000 + 33600);
+  const float before = home->storePower;
+  sea.runtime->runFrames(1, 0.1f);  // both start: the first 10 come at once
+  EXPECT_FLOAT_EQ(home->storePower, before + 10);
+  sea.runtime->runFrames(51, 0.1f);  // 5 s of game time
+  EXPECT_FLOAT_EQ(home->storePower, before + 20);
+  engine::destroy(placing->gameObject());
+  sea.runtime->runFrames(1, 0.1f);
+  EXPECT_EQ(home->canStorePower, 1000 + 33600);
+  EXPECT_EQ(home->stationComponents.size(), 2u);  // the wharf and the solar power
+}
+
 TEST_F(StationsAtSea, SavingLeavingAndComingBackRestoresTheStationsAndTheirCargo) {
   const int id = soildId();
   {
@@ -144,6 +189,12 @@ TEST_F(StationsAtSea, SavingLeavingAndComingBackRestoresTheStationsAndTheirCargo
     EXPECT_EQ(home->cargoCounts[id], 40);
     EXPECT_EQ(home->soildCount, 40);
     EXPECT_FLOAT_EQ(home->storePower, 25);
+    // Its wharf is the scene's: its record is not built again.
+    EXPECT_EQ(home->stationComponents.size(), 1u);
+    EXPECT_EQ(sea.runtime->findObject(Station::kRuntimeGen)
+                  ->getComponentsInChildren<game::StationComponent>()
+                  .size(),
+              1u);
     ASSERT_EQ(Station::run().stations.size(), 1u);
     ASSERT_EQ(Station::run().waiting.size(), 1u);
     EXPECT_EQ(Station::run().waiting[0].entry.id, 1);

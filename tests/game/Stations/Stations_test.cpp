@@ -3,8 +3,10 @@
 // going, and where the main station's counts come from.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -301,6 +303,33 @@ TEST_F(StationObjects, PowerIsClampedToTheStationsCapacity) {
   EXPECT_FLOAT_EQ(s->getCanChargePower(), 0);
   s->decPower(130);
   EXPECT_FLOAT_EQ(s->storePower, 0);
+}
+
+TEST_F(StationObjects, TheSpawnIsTheFirstComponentsPointElseTheStationsOwnElseZero) {
+  Station* s = make(0, {5, 0, 5});
+  EXPECT_EQ(s->getSpawnPosition(), (std::array<glm::vec3, 2>{glm::vec3(0), glm::vec3(0)}));
+  engine::GameObject* own = engine::GameObject::create("spawn", s->gameObject());
+  own->transform()->setLocalPosition({0, 0, -3});
+  own->transform()->setLocalEulerAngles({0, 90, 0});
+  s->spawn = own->transform();
+  const auto ownPose = s->getSpawnPosition();
+  EXPECT_LT(glm::distance(ownPose[0], glm::vec3(5, 0, 2)), 1e-5f);
+  EXPECT_EQ(ownPose[1], glm::vec3(0)) << "the station's own point: its position only";
+  auto component = [&](bool withSpawn) {
+    auto* c = engine::GameObject::create("c")->addComponent<game::StationComponent>();
+    if (withSpawn) {
+      engine::GameObject* point = engine::GameObject::create("spawn", c->gameObject());
+      point->transform()->setPosition({1, 2, 3});
+      point->transform()->setEulerAngles({0, 45, 0});
+      c->spawn = point->transform();
+    }
+    s->stationComponents.emplace_back(c);
+  };
+  component(false);
+  component(true);
+  const auto pose = s->getSpawnPosition();
+  EXPECT_LT(glm::distance(pose[0], glm::vec3(1, 2, 3)), 1e-5f);
+  EXPECT_NEAR(pose[1].y, 45, 1e-3);
 }
 
 TEST_F(StationObjects, OnlyOneStationIsTheMainStation) {
