@@ -17,9 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Assembler/Assembler.h"
+#include "game/Assembler/AssemblerAddCustomBox.h"
 #include "game/Assembler/AssemblerHierarchy.h"
 #include "game/Assembler/AssemblerLoader.h"
 #include "game/Assembler/Attribute/AttributeColor.h"
+#include "game/Assembler/CustomDpartsSelector.h"
 #include "game/Assembler/IRT.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
@@ -270,6 +272,26 @@ void assemblerColour(engine::Runtime& runtime) {
     colour->onOpenColorSelectorButtonClick();
 }
 
+// The default submarine saved as a custom part into the card "submarine", shown in the custom
+// palette with its thumbnail.
+void assemblerCustom(engine::Runtime& runtime) {
+  assemblerSubmarine(runtime);
+  game::Assembler* assembler = game::Assembler::instance.get();
+  if (!assembler || !assembler->dpartsEngine || !game::IRT::Selection || !assembler->assemblerAddCustomBox)
+    return;
+  engine::handles::Selection::Objects all;
+  for (int i = 0; i < game::DpartsEngine::Max_Dpart_Count; ++i)
+    if (game::Dpart* p = assembler->dpartsEngine->getSlot(i)) all.emplace_back(p->getDpartObject());
+  game::IRT::Selection->setObjects(std::move(all));
+  game::AssemblerAddCustomBox& box = *assembler->assemblerAddCustomBox;
+  if (box.inputField) box.inputField->setText("my submarine");
+  if (box.dropdown) box.dropdown->setValue(1);
+  box.onConfirmButtonClick();
+  game::IRT::Selection->clear();
+  assembler->onPaletteTabClick(game::Assembler::GROUP_MODE_CUSTOM);
+  if (assembler->customDpartsSelector) assembler->customDpartsSelector->setCardActivited(1);
+}
+
 // The assembler's load dialog over the data folder's assemblies, the first one highlighted; the
 // thumbnails it lacks are rendered over the first frames.
 void assemblerLoad(engine::Runtime& runtime) {
@@ -339,6 +361,7 @@ void registerGameScenes() {
   engine::SceneBuilders::add("Assembler/submarine", assemblerSubmarine);
   engine::SceneBuilders::add("Assembler/handles", assemblerHandles);
   engine::SceneBuilders::add("Assembler/colour", assemblerColour);
+  engine::SceneBuilders::add("Assembler/custom", assemblerCustom);
 }
 
 }  // namespace snapshot

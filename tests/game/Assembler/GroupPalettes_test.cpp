@@ -12,9 +12,11 @@
 #include "game/Assembler/AssemblerAddCustomBox.h"
 #include "game/Assembler/AssemblerInput.h"
 #include "game/Assembler/CustomDpartsSelector.h"
+#include "game/Assembler/DpartCardManager.h"
 #include "game/Assembler/GroupDpartsSelector.h"
 #include "game/Assembler/IRT.h"
 #include "game/Dparts/DpartChild.h"
+#include "game/Dparts/DpartsManager.h"
 #include "game/Dparts/GroupDpart.h"
 #include "game/Pooler/ShipFiles/AssemblyThumbnail.h"
 #include "game/Utils/Lang/ILang.h"
@@ -154,6 +156,23 @@ TEST_F(GroupPalettes, AFileOfOneGroupIsPlacedAsThatGroupFromAHiddenTemplate) {
   click("Canvas/selector small arrow");  // the part panel of the placed group folds away
   click("Canvas/group dparts selector/prefab box/viewport/content/pair");
   EXPECT_EQ(DpartFilePalette::selectDpart.get(), chosen);
+}
+
+TEST_F(GroupPalettes, AGroupDrawerClickDuringAPlacingTakesTheHangingPartBack) {
+  put(GamePath::groupsFolder + "other/pair.ass", cubes(2));
+  open("Assembler");
+  game::DpartCardManager::selectDPartStatic = game::DpartsManager::get().getDPartById(0);
+  window.press(screenOf({1, 0, 2}));
+  ASSERT_TRUE(game::AssemblerInput::mouseSelectUnplaceDPart);
+  const engine::GameObject* tab = find("Canvas/dparts selector bottom/groups");
+  window.release(testing_support::DesktopWindow::centre(tab));  // over the UI: the placing goes on
+  click("Canvas/dparts selector bottom/groups");
+  click("Canvas/selector small arrow");
+  click("Canvas/group dparts selector/other box/viewport/content/pair");
+  EXPECT_FALSE(game::AssemblerInput::mouseSelectUnplaceDPart);
+  EXPECT_EQ(partCount(), 0);
+  EXPECT_FALSE(IRT::Undo->canUndo());
+  EXPECT_TRUE(DpartFilePalette::selectDpart);
 }
 
 TEST_F(GroupPalettes, SavingASelectionWritesItsLivePartsByIndexAndTheFileLoadsBackWhole) {

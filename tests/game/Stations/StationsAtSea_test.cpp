@@ -16,6 +16,7 @@
 #include "game/Pooler/Pooler.h"
 #include "game/Stations/StationsManager.h"
 #include "game/Utils/Lang/ILang.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SeaLaunchKit.h"
 
 namespace {
@@ -103,6 +104,24 @@ TEST_F(StationsAtSea, TheDockedStationIsWhatTheBlocksTradeWith) {
   s->chargeStep(room, [&](float p) { return services.chargeElectricFromStation(p); });
   EXPECT_NEAR(120 - s->storePower, room - services.freeElectricRoom(), 1e-3);
   EXPECT_NEAR(s->storePower, 120 - std::min(50.0f, room), 1e-3);
+}
+
+// A saved station whose component names no row of the table: built without it, said in the log.
+TEST_F(StationsAtSea, AComponentOfAnUnknownTypeIsLeftOutWithALogLine) {
+  game::StationRecord home{.isDefaultExit = true, .id = 0, .name = "home"};
+  game::StationRecord main{.isDefaultExit = false, .id = 2, .name = "station 2", .pos = {0, 0, 30}};
+  main.components = {{.isDefaultExit = false, .componentId = 99}, {.isDefaultExit = false, .componentId = 9}};
+  main.isMainStation = true;
+  game::ISecretLoad::saveStationsEntityInfo({home, main});
+  testing_support::LogCapture log;
+  ASSERT_TRUE(enter());
+  Station* s = Station::run().mainStation.get();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->id, 2);
+  ASSERT_EQ(s->stationComponents.size(), 1u);
+  EXPECT_EQ(s->stationComponents[0]->componentId, 9);
+  EXPECT_EQ(s->canStoreLiquid, 30 + 1000);
+  EXPECT_TRUE(log.contains("component 99 cannot be built"));
 }
 
 // Every row's template is a built component of that row, with its icon beside it.
