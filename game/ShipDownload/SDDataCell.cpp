@@ -37,10 +37,7 @@ void SDDataCell::SetSDData(std::optional<SDData> sd) {
   show(favText, std::to_string(sdData->favour));
   show(dowText, std::to_string(sdData->download));
   show(authorText, sdData->nickname);
-  if (engine::ui::Image* image = cover.get()) {
-    image->setSprite(nullptr);
-    SDFiles::showCover(sdData->bitmap, image, kCoverSize);
-  }
+  if (engine::ui::Image* image = cover.get()) SDFiles::showCoverOrNothing(sdData->bitmap, image, kCoverSize);
 }
 
 void SDDataCell::OnCellClick() {

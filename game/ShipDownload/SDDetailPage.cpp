@@ -75,10 +75,7 @@ void SDDetailPage::SetSDData(const SDData& sd) {
   show(favText, std::to_string(sd.favour));
   show(descText, sd.describe);
   show(updateText, sd.update_time);
-  if (engine::ui::Image* image = cover.get()) {
-    image->setSprite(nullptr);
-    SDFiles::showCover(sd.bitmap, image, kCoverSize);
-  }
+  if (engine::ui::Image* image = cover.get()) SDFiles::showCoverOrNothing(sd.bitmap, image, kCoverSize);
   GetFavor();
   GetPrivate();
   if (isAdministrator == 1) GetQua();

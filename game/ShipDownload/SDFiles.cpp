@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/ui/Image.h"
 #include "game/Builder/Builder.h"
 #include "game/GamePath.h"
 #include "game/Pooler/ShipFiles/AssemblyFile.h"
@@ -84,6 +85,11 @@ bool SDFiles::showCover(std::string_view base64, engine::ui::Image* image, glm::
     return false;
   }
   return Base64Helper::SetImageFromBase64(base64, image, maxSize);
+}
+
+void SDFiles::showCoverOrNothing(std::string_view base64, engine::ui::Image* image, glm::vec2 maxSize) {
+  image->setSprite(nullptr);
+  image->setEnabled(showCover(base64, image, maxSize));
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ class SDFiles {
   // The cover into the image, fitted to maxSize; false (image untouched, a log line) when it does
   // not decode, is not a picture, or is larger than kMaxCoverBytes or kMaxCoverPixels.
   static bool showCover(std::string_view base64, engine::ui::Image* image, glm::vec2 maxSize);
+  // showCover, the image drawn only when it did: no earlier ship's cover, no blank box.
+  static void showCoverOrNothing(std::string_view base64, engine::ui::Image* image, glm::vec2 maxSize);
 };
 
 }  // namespace game

@@ -204,6 +204,24 @@ TEST(SDDetailPage, AFailedDownloadSaysSoAndGivesTheButtonBack) {
   }
 }
 
+TEST(SDDetailPage, ADownloadAnsweredAfterTheSceneIsGoneIsStillKept) {
+  Detail d;
+  sd_test::HeldReply held;
+  d.services.sharing.setHandler("/ship/download",
+                                held.handler({200, sd_test::base64Of(sd_test::designText()), "text/plain"}));
+  d.open(1);
+  d.click("Canvas/detail page/download");
+  d.click("Canvas/alert box/confirm button");  // its price
+  ASSERT_TRUE(d.until([&] { return !d.sent("/ship/download").empty(); }));
+  d.click("Canvas/back");
+  ASSERT_EQ(d.scene(), "Menu");
+  held.release();
+  d.settle();
+  EXPECT_EQ(sd_test::bytesOf(game::GamePath::shipsFolder + "Theirs.ship"), sd_test::designText())
+      << "the service has charged for it";
+  EXPECT_NE(d.alertText().rfind(SDDetailPage::kDownloadFailed, 0), 0u) << "nothing shown over the menu";
+}
+
 TEST(SDDetailPage, TogglesSendTheOppositeOfTheKnownStateAndNothingBeforeIt) {
   Detail d;
   d.services.sharing.setFault("/ship/favour", Fault::NeverReply);

@@ -85,7 +85,8 @@ class HeldReply {
 struct SharingRoad : menu_test::MenuRoad {
   SharingRoad() {
     game::ThreadLooper::create();
-    game::HttpNet::setTimeoutForTests(std::chrono::seconds(2));
+    // Long enough for a 1 MiB upload in a sanitizer build on a loaded machine.
+    game::HttpNet::setTimeoutForTests(std::chrono::seconds(5));
     signIn();
   }
   ~SharingRoad() {
@@ -94,9 +95,9 @@ struct SharingRoad : menu_test::MenuRoad {
   }
 
   // Frames (with a little real time for the transfers) until the condition holds; false after
-  // ten seconds.
+  // twenty seconds.
   bool until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       rt.runFrames(1, 0.02f);

@@ -41,32 +41,35 @@ struct Browser : SharingRoad {
   game::SDMain* main = nullptr;
 };
 
-TEST(SDMain, StartsWithTheAdministratorCheckThenListsTheFirstPage) {
+// The filter rows start after the browser and announce their first values, so the first list
+// goes out beside the administrator check.
+TEST(SDMain, StartsWithTheAdministratorCheckAndTheFirstPage) {
   Browser b;
-  b.services.sharing.setReply("/ship/list",
-                              listReply(4, {shipJson(1, "One"), shipJson(2, "Two"), shipJson(3, "Three")}));
+  std::string badCover = shipJson(3, "Three");
+  badCover.replace(badCover.find(testing_support::ServiceStandIn::kCoverPng), 8, "%%%");
+  b.services.sharing.setReply("/ship/list", listReply(4, {shipJson(1, "One"), shipJson(2, "Two"), badCover}));
   ASSERT_TRUE(b.open());
-  const auto received = b.services.sharing.received();
-  ASSERT_GE(received.size(), 2u);
-  EXPECT_EQ(received[0].path, "/ship/administrator/check");
-  EXPECT_EQ(received[0].form, (FormFields{{"token1", "tok-1001"}}));
-  EXPECT_EQ(received[1].path, "/ship/list");
-  EXPECT_EQ(received[1].form, (FormFields{{"token1", "tok-1001"},
-                                          {"app_device", game::GameSetting::appDevice},
-                                          {"app_channel", game::GameSetting::appChannel},
-                                          {"app_version", game::VersionCode::kVersion},
-                                          {"sort", "all"},
-                                          {"btype", "new"},
-                                          {"utype", "all"},
-                                          {"p", "1"},
-                                          {"pm", "5"}}));
+  ASSERT_EQ(b.sent("/ship/administrator/check").size(), 1u);
+  EXPECT_EQ(b.sent("/ship/administrator/check")[0].form, (FormFields{{"token1", "tok-1001"}}));
+  ASSERT_GE(b.sent("/ship/list").size(), 1u);
+  EXPECT_EQ(b.sent("/ship/list")[0].form, (FormFields{{"token1", "tok-1001"},
+                                                      {"app_device", game::GameSetting::appDevice},
+                                                      {"app_channel", game::GameSetting::appChannel},
+                                                      {"app_version", game::VersionCode::kVersion},
+                                                      {"sort", "all"},
+                                                      {"btype", "new"},
+                                                      {"utype", "all"},
+                                                      {"p", "1"},
+                                                      {"pm", "5"}}));
   EXPECT_EQ(b.rowsShown(), (std::vector<bool>{true, true, true, false, false}));
   game::SDDataCell* second = b.main->cells[1].get();
   EXPECT_EQ(second->titleText->text(), "Two");
   EXPECT_EQ(second->authorText->text(), "N2");
   EXPECT_EQ(second->dowText->text(), "20");
   EXPECT_EQ(second->favText->text(), "2");
-  EXPECT_TRUE(second->cover->sprite()) << "the cover decoded";
+  EXPECT_TRUE(second->cover->sprite() && second->cover->enabled()) << "the cover decoded";
+  EXPECT_FALSE(b.main->cells[2]->cover->enabled()) << "a cover that does not decode leaves no picture";
+  EXPECT_EQ(b.main->cells[2]->titleText->text(), "Three");
   EXPECT_EQ(b.main->totalPage, 4);
   EXPECT_EQ(b.toastText(), "") << "the loading toast is gone";
   // Each filter row shows its first button chosen.
@@ -163,21 +166,23 @@ TEST(SDMain, FailedListsLeaveTheRowsAndTheNextActionTriesAgain) {
 TEST(SDMain, AListAskedForWhileOneIsUnderWayIsDropped) {
   Browser b;
   ASSERT_TRUE(b.open());
-  b.services.sharing.setFault("/ship/list", Fault::NeverReply);
+  const size_t lists = b.sent("/ship/list").size();
+  sd_test::HeldReply held;
+  b.services.sharing.setHandler("/ship/list", held.handler(listReply(1, {shipJson(1, "One")})));
   b.click("Canvas/sort selector/ship");
-  ASSERT_TRUE(b.until([&] { return b.sent("/ship/list").size() == 2; }));
+  ASSERT_TRUE(b.until([&] { return b.sent("/ship/list").size() == lists + 1; }));
   EXPECT_TRUE(b.main->loading);
   b.click("Canvas/dtype selector/hot");
   b.click("Canvas/prev");
-  b.settle();
-  EXPECT_EQ(b.sent("/ship/list").size(), 2u);
+  b.rt.runFrames(5, 0.02f);
+  EXPECT_EQ(b.sent("/ship/list").size(), lists + 1);
   EXPECT_EQ(b.main->btype, "hot") << "the filter still changes";
-  b.services.sharing.clearFaults();
-  b.services.sharing.releaseHungReplies();
-  ASSERT_TRUE(b.until([&] { return !b.main->loading; }));
-  b.closeAlert();
+  held.release();
+  b.settle();
+  EXPECT_FALSE(b.main->loading);
   b.click("Canvas/prev");
-  ASSERT_TRUE(b.untilReceived(4));
+  b.settle();
+  ASSERT_EQ(b.sent("/ship/list").size(), lists + 2);
   EXPECT_EQ(b.sent("/ship/list").back().field("btype"), "hot");
 }
 
@@ -196,11 +201,17 @@ TEST(SDMain, TheAdministratorAnswerReachesTheDetailPageAndABadOneStillLeadsToThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Browser b;
-    b.services.sharing.setReply("/ship/administrator/check", c.reply);
-    ASSERT_TRUE(b.open());
+    // The answer comes once the rows' first list is in, so the browser's own list is seen.
+    sd_test::HeldReply held;
+    b.services.sharing.setHandler("/ship/administrator/check", held.handler(c.reply));
+    ASSERT_TRUE(b.load("ShipDownload"));
+    b.main = b.rt.activeScene()->findByName("Ship Download")->getComponent<game::SDMain>();
+    ASSERT_TRUE(b.until([&] { return game::SDService::pending() == 1 && b.sent("/ship/list").size() == 1; }));
+    held.release();
+    b.settle();
     EXPECT_EQ(b.main->isAdministrator, c.administrator);
     EXPECT_EQ(game::SDDetailPage::instance->isAdministrator, c.administrator);
-    EXPECT_EQ(b.sent("/ship/list").size(), 1u);
+    EXPECT_EQ(b.sent("/ship/list").size(), 2u) << "the browser asks for its first page whatever the answer";
   }
 }
 

@@ -108,6 +108,7 @@ TEST(ShipUploader, RefusalsAndFailuresAreShownAndTheButtonComesBack) {
       {"no share file", true, false, Fault::None, ShipUploader::kNoData},
       {"server error", true, true, Fault::ServerError, "上传失败:HTTP/1.1 500"},
       {"not found", true, true, Fault::NotFound, "上传失败:HTTP/1.1 404"},
+      {"time-out", true, true, Fault::NeverReply, "上传失败:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
