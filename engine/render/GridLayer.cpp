@@ -80,6 +80,47 @@ void main() {
 }
 )";
 
+// The cells showing the tiled sprite, all in one quad over the drawn span: each pixel looks up
+// its cell and draws what the cell's own quad would (a software GL pays dearly per small
+// triangle, and a builder's grid is thousands of alike empty cells). Lean, as it covers the view.
+const char* kTiledVertex = R"(#version 330 core
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+uniform vec2 u_CellSize;
+uniform ivec4 u_Span;
+out vec2 vCell;
+const vec2 kCorner[4] = vec2[4](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 1));
+void main() {
+  vCell = mix(vec2(u_Span.xy), vec2(u_Span.zw), kCorner[gl_VertexID]);
+  gl_Position = u_ViewProj * (u_Model * vec4(vCell * u_CellSize, 0.0, 1.0));
+}
+)";
+
+const char* kTiledFragment = R"(#version 330 core
+in vec2 vCell;
+uniform usamplerBuffer u_Cells;
+uniform sampler2D u_Atlas;
+uniform int u_Width;
+uniform ivec4 u_Span;
+uniform int u_TiledSprite;
+uniform vec4 u_TiledUV;
+out vec4 fragColor;
+void main() {
+  ivec2 cell = clamp(ivec2(floor(vCell)), u_Span.xy, u_Span.zw - 1);
+  uvec2 data = texelFetch(u_Cells, cell.y * u_Width + cell.x).xy;
+  uint flags = (data.x >> 16) & 0xFFu;
+  if (int(data.x & 0xFFFFu) != u_TiledSprite || (flags & 4u) == 0u) discard;
+  vec2 p = vCell - vec2(cell);
+  uint rot = flags & 3u;  // as the cell quad turns its texture corners
+  vec2 t = rot == 0u ? p : rot == 1u ? vec2(p.y, 1.0 - p.x) : rot == 2u ? 1.0 - p : vec2(1.0 - p.y, p.x);
+  vec4 tex = texture(u_Atlas, mix(u_TiledUV.xy, u_TiledUV.zw, t));
+  vec4 tint = vec4(uvec4(data.y, data.y >> 8, data.y >> 16, data.y >> 24) & 0xFFu) / 255.0;
+  vec4 c = (flags & 8u) != 0u ? vec4(tint.rgb, tex.a * tint.a) : tex * tint;
+  if (c.a < 0.004) discard;
+  fragColor = c;
+}
+)";
+
 enum Unit { kAtlasPointUnit = 0, kTableUnit = 1, kAtlasBilinearUnit = 2, kCellsUnit = 3, kShownUnit = 4 };
 
 int wrapIndex(int i, int size, bool repeat) {
@@ -92,6 +133,9 @@ int wrapIndex(int i, int size, bool repeat) {
 GridLayer::GridLayer()
     : shader_(Shader::fromSource(
           "GridLayer", kVertex, kFragment,
+          RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})),
+      tiledShader_(Shader::fromSource(
+          "GridLayerTiled", kTiledVertex, kTiledFragment,
           RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})) {
   atlas_.width = kAtlasWidth;
   atlas_.height = kFirstAtlasHeight;
@@ -107,6 +151,11 @@ GridLayer::~GridLayer() {
     glDeleteTextures(4, textures);
     glDeleteSamplers(2, samplers_);
   }
+}
+
+void GridLayer::setTiledSprite(int sprite) {
+  tiledSprite_ = sprite;
+  shownDirty_ = true;
 }
 
 void GridLayer::resize(int w, int h) {
@@ -399,13 +448,17 @@ int GridLayer::listShownCells() {
       shownFor_.y1 == lastDrawn_.y1 && !shownDirty_)
     return static_cast<int>(shown_.size());
   shown_.clear();
+  tiledShown_ = false;
   const size_t spriteCount = sprites_.size();
   for (int y = lastDrawn_.y0; y < lastDrawn_.y1; ++y)
     for (int x = lastDrawn_.x0; x < lastDrawn_.x1; ++x) {
       const size_t i = static_cast<size_t>(y) * width_ + x;
       const Cell& c = cells_[i];
       // As the shader tests it: shown, a sprite of the palette that has a texture.
-      if ((c.flags & kVisible) && c.sprite < spriteCount && filters_[c.sprite].x != kNoTexture)
+      if (!(c.flags & kVisible) || c.sprite >= spriteCount || filters_[c.sprite].x == kNoTexture) continue;
+      if (c.sprite == tiledSprite_)
+        tiledShown_ = true;
+      else
         shown_.push_back(static_cast<uint32_t>(i));
     }
   glBindBuffer(GL_TEXTURE_BUFFER, shownBuffer_);
@@ -418,14 +471,40 @@ int GridLayer::listShownCells() {
   return static_cast<int>(shown_.size());
 }
 
+void GridLayer::drawTiled(const glm::mat4& model, const DrawContext& context) {
+  if (!tiledShader_->use()) return;
+  gfx::applyRenderState(tiledShader_->state(), gfx::isMirrored(model));
+  gfx::setObjectMatrices(*tiledShader_, model, context);
+  const glm::vec4 uv =
+      uvRects_[tiledSprite_] / glm::vec4(atlas_.width, atlas_.height, atlas_.width, atlas_.height);
+  glUniform2f(tiledShader_->location("u_CellSize"), cellSize_.x, cellSize_.y);
+  glUniform4i(tiledShader_->location("u_Span"), lastDrawn_.x0, lastDrawn_.y0, lastDrawn_.x1, lastDrawn_.y1);
+  glUniform1i(tiledShader_->location("u_Width"), width_);
+  glUniform1i(tiledShader_->location("u_TiledSprite"), tiledSprite_);
+  glUniform4f(tiledShader_->location("u_TiledUV"), uv.x, uv.y, uv.z, uv.w);
+  glUniform1i(tiledShader_->location("u_Atlas"), kAtlasPointUnit);
+  glUniform1i(tiledShader_->location("u_Cells"), kCellsUnit);
+  glActiveTexture(GL_TEXTURE0 + kCellsUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, cellTexture_);
+  glActiveTexture(GL_TEXTURE0 + kAtlasPointUnit);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glBindSampler(kAtlasPointUnit, samplers_[filters_[tiledSprite_].x == kPoint ? 0 : 1]);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  gfx::countDraw(context);
+  glBindSampler(kAtlasPointUnit, 0);
+}
+
 void GridLayer::drawItem(int, const DrawContext& context) {
   if (cells_.empty() || sprites_.empty() || !shader_->use()) return;
   upload();
   lastDrawn_ = visibleCells(context.viewProjection);
   if (lastDrawn_.count() <= 0) return;
   const int quads = listShownCells();
-  if (quads <= 0) return;
+  if (quads <= 0 && !tiledShown_) return;
   const glm::mat4& model = transform()->localToWorldMatrix();
+  if (tiledShown_) drawTiled(model, context);
+  if (quads <= 0 || !shader_->use()) return;
   gfx::applyRenderState(shader_->state(), gfx::isMirrored(model));
   gfx::setObjectMatrices(*shader_, model, context);
   glUniform2f(shader_->location("u_CellSize"), cellSize_.x, cellSize_.y);

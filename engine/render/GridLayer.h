@@ -58,6 +58,10 @@ class GridLayer : public Renderer {
   // first; those past kMaxSprites are left out with a log line.
   int addSprites(std::span<const Sprite> sprites);
   const std::vector<Sprite>& sprites() const { return sprites_; }
+  // The cells showing this sprite (-1: none) look the same but are drawn in one quad over the
+  // view, not a quad each (a second draw): for a sprite that thousands of cells in view show.
+  void setTiledSprite(int sprite);
+  int tiledSprite() const { return tiledSprite_; }
   // The atlas in texels (bottom row first), for tests and tools.
   int atlasWidth() const { return atlas_.width; }
   int atlasHeight() const { return atlas_.height; }
@@ -101,6 +105,7 @@ class GridLayer : public Renderer {
   bool prepareGl();
   // Lists the shown cells of lastDrawn_ for the draw (uploaded when it changed); their count.
   int listShownCells();
+  void drawTiled(const glm::mat4& model, const DrawContext& context);
 
   int width_ = 0, height_ = 0;
   glm::vec2 cellSize_{1.0f, 1.0f};
@@ -109,6 +114,8 @@ class GridLayer : public Renderer {
   size_t dirtyLo_ = 0, dirtyHi_ = 0;  // changed cells [lo, hi) since the last upload
   bool resized_ = true;
   Span lastDrawn_;
+  int tiledSprite_ = -1;
+  bool tiledShown_ = false;  // a cell of the listed span shows the tiled sprite
 
   std::vector<Sprite> sprites_;
   // Per sprite: the uv rect in the atlas (row 0 of the table texture) and its filter, 0 none,
@@ -117,7 +124,7 @@ class GridLayer : public Renderer {
   Atlas atlas_;
   bool tableDirty_ = true;
 
-  std::shared_ptr<Shader> shader_;
+  std::shared_ptr<Shader> shader_, tiledShader_;
   unsigned vao_ = 0, cellBuffer_ = 0, indexBuffer_ = 0, cellTexture_ = 0, table_ = 0, atlasTexture_ = 0;
   int indexedQuads_ = 0;  // quads the index buffer covers
   unsigned shownBuffer_ = 0, shownTexture_ = 0;

@@ -186,6 +186,8 @@ void ShipGridView::drawTypes(IPoint size, const TypeAt& typeAt, const TypeLook& 
   if (!typeMode_) {
     typeMode_ = true;
     emptyTile_ = layer_->addSprites(std::vector<engine::Sprite>{emptyFrame()});
+    // Most cells in view are empty: one quad draws all their outlines.
+    layer_->setTiledSprite(emptyTile_);
     // Behind the builder's markers, which stand at z 0.
     depth_ = 0.01f;
     placeLayer();

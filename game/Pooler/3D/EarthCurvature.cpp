@@ -73,7 +73,9 @@ void EarthCurvatureObjectController::update() {
   const glm::vec3 a = transform()->position(), b = reference->position();
   const float d = glm::length(glm::vec2(a.x - b.x, a.z - b.z));
   glm::vec3 local = transform()->localPosition();
-  local.y = _originalLocalY - dropAt(d);
+  const float y = _originalLocalY - dropAt(d);
+  if (local.y == y) return;  // near ones stay put: no pose change to pass on
+  local.y = y;
   transform()->setLocalPosition(local);
 }
 

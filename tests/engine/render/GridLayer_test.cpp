@@ -226,6 +226,48 @@ TEST_F(GridLayerRender, OnlyCellsInViewAreDrawnAsBeforeAndScrollingShowsTheRest)
   EXPECT_TRUE(near(px(frame(), 16, 16), {255, 255, 0, 255})) << "the edit made off screen";
 }
 
+// The tiled sprite's cells drawn in one quad over the view look exactly as they did as quads of
+// their own: turned, tinted, heat-mapped, hidden, cut at the view's edges, point or bilinear.
+TEST_F(GridLayerRender, TiledSpriteCellsLookAsTheirOwnQuadsDrewThem) {
+  auto ramp = std::make_shared<Texture2D>(4, 4);  // bilinear, the texture default
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) ramp->setPixel(x, y, Color32(x * 80, y * 80, 255, x == 0 ? 0 : 255));
+  const Sprite bilinear = Sprite::whole(ramp);
+  const int smooth = grid_->addSprites(std::span<const Sprite>(&bilinear, 1));
+  grid_->resize(40, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const int sprite = (x * 7 + y * 3) % 5 == 0 ? smooth : (x + y) % 3 == 0 ? 1 : 2;
+      grid_->setCell(x, y, sprite, Color32(x * 6, y * 6, 200 - (x + y) * 2, 255 - x), (x * y) % 4,
+                     (x + 2 * y) % 7 != 0);
+      if ((x + y) % 5 == 1) grid_->setHeatMap(x, y, true);
+    }
+  struct Case {
+    int tiled;
+    glm::vec2 centre;  // half a cell off the grid lines: the edge cells are cut
+  } cases[] = {{1, {2.5f, 2.5f}}, {2, {22.5f, 12.5f}}, {1, {36.5f, 36.5f}}, {smooth, {20.5f, 20.5f}}};
+  for (const Case& c : cases) {
+    camera_->transform()->setPosition({c.centre.x, c.centre.y, -10});
+    grid_->setTiledSprite(-1);
+    const Image quads = frame();
+    EXPECT_EQ(render_->drawCallsLastFrame(), 1);
+    grid_->setTiledSprite(c.tiled);
+    const Image tiled = frame();
+    EXPECT_EQ(render_->drawCallsLastFrame(), 2) << "the tiled quad, then the other cells";
+    EXPECT_EQ(tiled.pixels, quads.pixels)
+        << "sprite " << c.tiled << " at " << c.centre.x << ", " << c.centre.y;
+  }
+  // An edit of a tiled cell in view shows at once.
+  camera_->transform()->setPosition({2.0f, 2.0f, -10});
+  grid_->setTiledSprite(2);
+  grid_->setCell(1, 1, 2, Color32(0, 255, 0, 255));
+  frame();
+  grid_->setCell(2, 1, 2, Color32(255, 0, 0, 255));
+  const Image img = frame();
+  EXPECT_TRUE(near(at(img, 1, 1), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(at(img, 2, 1), {255, 0, 0, 255}));
+}
+
 TEST(GridLayerCells, OutsideCellsAreIgnoredAndReadHidden) {
   Runtime rt;
   auto* grid = GameObject::create("g")->addComponent<GridLayer>();

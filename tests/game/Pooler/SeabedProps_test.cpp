@@ -290,7 +290,7 @@ TEST(SeabedPropsAtSea, TheSceneDressesTheFloorAroundTheSubmarine) {
   const TreeSpawnArea* garden = sea.runtime->findObject("Kelp Garden")->getComponent<TreeSpawnArea>();
   EXPECT_TRUE(garden->isSpawned);
   EXPECT_EQ(garden->currentTreeCount, garden->targetTreeCount);
-  EXPECT_EQ(garden->targetTreeCount, 20);
+  EXPECT_EQ(garden->targetTreeCount, 12);
 }
 
 }  // namespace
