@@ -103,7 +103,8 @@ inline void settle(engine::Runtime& rt, int frames = 10) {
 // The statics of the account code and the store, a scripted store in place; put back after.
 struct AccountStatics {
   AccountStatics() {
-    game::HttpNet::setTimeoutForTests(std::chrono::seconds(2));
+    // No test here waits out a time-out; this only bounds a stuck request on a loaded machine.
+    game::HttpNet::setTimeoutForTests(std::chrono::seconds(5));
     game::LoginHandle::reset();
     game::taptap::TapTapSDK::reset();
     game::taptap::TapTapSDK::setStoreForTests(std::make_unique<FakeTapStore>(script, calls));
