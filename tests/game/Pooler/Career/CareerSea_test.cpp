@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -142,11 +143,25 @@ TEST(CareerSea, AParkedShipIsBuiltNearBoardedAndTheShipLeftBehindIsParked) {
   game::PoolerUI::instance->changeActivieCamera(2);
   engine::Camera* camera = game::SubCamera::instance->camera3D.get();
   ASSERT_TRUE(camera);
-  const glm::vec3 target = pike->transform()->position();
+  // Aim at the middle of its largest collider: the ship floats, and its origin can lie in a gap
+  // between parts that the swell moves the ray through.
+  const auto largestCentre = [&] {
+    glm::vec3 centre = pike->transform()->position();
+    float volume = -1.0f;
+    for (const engine::Collider* c : pike->gameObject()->getComponentsInChildren<engine::Collider>()) {
+      const glm::vec3 size = c->bounds().size();
+      if (size.x * size.y * size.z > volume) {
+        volume = size.x * size.y * size.z;
+        centre = c->bounds().center();
+      }
+    }
+    return centre;
+  };
+  const glm::vec3 target = largestCentre();
   camera->transform()->setPosition(target + glm::vec3(-12, 4, -12));
   camera->transform()->lookAt(target);
   s.frames(1);
-  s.click(glm::vec2(camera->worldToScreenPoint(target)));
+  s.click(glm::vec2(camera->worldToScreenPoint(largestCentre())));
   game::PoolerCustomButton* panel = game::PoolerCustomButton::instance.get();
   ASSERT_TRUE(panel);
   ASSERT_TRUE(panel->isShow);
