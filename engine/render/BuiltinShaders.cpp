@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// The shared vertex stage; a row may bend the world position (its `worldBend` runs on `world`
+// after the model transform, with the uniforms it declares in `vertexUniforms`).
+std::string vertexSource(const char* vertexUniforms, const char* worldBend) {
+  return std::string(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -19,7 +22,8 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 u_Model;
 uniform mat4 u_ViewProj;
 uniform mat3 u_NormalMatrix;
-out vec3 vNormal;
+)") + vertexUniforms +
+         R"(out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out vec3 vWorldPos;
@@ -28,36 +32,12 @@ void main() {
   vUV = aUV;
   vColor = aColor;
   vec4 world = u_Model * vec4(aPosition, 1.0);
-  vWorldPos = world.xyz;
+)" + worldBend +
+         R"(  vWorldPos = world.xyz;
   gl_Position = u_ViewProj * world;
 }
 )";
-
-// The sea's vertex stage: past 300 units from "_PlayerPos" (set when w is not 0) the surface
-// sinks by 1/9 of the extra distance, so the sea bends away as on a planet.
-const char* kWaterVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-layout(location = 3) in vec4 aColor;
-uniform mat4 u_Model;
-uniform mat4 u_ViewProj;
-uniform mat3 u_NormalMatrix;
-uniform vec4 _PlayerPos;
-out vec3 vNormal;
-out vec2 vUV;
-out vec4 vColor;
-out vec3 vWorldPos;
-void main() {
-  vNormal = u_NormalMatrix * aNormal;
-  vUV = aUV;
-  vColor = aColor;
-  vec4 world = u_Model * vec4(aPosition, 1.0);
-  if (_PlayerPos.w != 0.0) world.y -= max(length(world.xz - _PlayerPos.xz) - 300.0, 0.0) / 9.0;
-  vWorldPos = world.xyz;
-  gl_Position = u_ViewProj * world;
 }
-)";
 
 const char* kFragmentHead = R"(#version 330 core
 in vec3 vNormal;
@@ -87,7 +67,8 @@ struct BuiltinShader {
   const char* name;
   const char* fragmentBody;
   RenderState state;
-  const char* vertex = kVertex;
+  const char* vertexUniforms = "";
+  const char* worldBend = "";
 };
 
 const RenderState kOpaque{};
@@ -136,7 +117,11 @@ void main() {
   fragColor = vec4(applyUnderwater(litColor(base.rgb, n), vWorldPos), base.a);
 })",
      .state = kBlended,
-     .vertex = kWaterVertex},
+     // Past 300 units from "_PlayerPos" (set when w is not 0) the surface sinks by 1/9 of the
+     // extra distance, so the sea bends away as on a planet.
+     .vertexUniforms = "uniform vec4 _PlayerPos;\n",
+     .worldBend =
+         "  if (_PlayerPos.w != 0.0) world.y -= max(length(world.xz - _PlayerPos.xz) - 300.0, 0.0) / 9.0;\n"},
 };
 
 const std::vector<ShaderDefault> kDefaults = {
@@ -157,7 +142,8 @@ std::shared_ptr<Shader> Shader::find(std::string_view name) {
   for (const BuiltinShader& b : kBuiltins) {
     if (name != b.name) continue;
     std::string fragment = std::string(kFragmentHead) + LightingGlsl::source() + kLitHelpers + b.fragmentBody;
-    auto s = fromSource(b.name, b.vertex, std::move(fragment), b.state, kDefaults);
+    auto s = fromSource(b.name, vertexSource(b.vertexUniforms, b.worldBend), std::move(fragment), b.state,
+                        kDefaults);
     made.emplace(b.name, s);
     return s;
   }
