@@ -39,6 +39,7 @@ bool GameSetting::renderLightbeam = true;
 bool GameSetting::isCareer = false;
 std::optional<std::string> GameSetting::viewAdTime;
 bool GameSetting::isViewTutorial = false;
+std::optional<bool> GameSetting::tutorialOrgIsCareer;
 float GameSetting::diamonds = -1.0f;
 bool GameSetting::isAndroid = false;
 bool GameSetting::isSteam = false;
@@ -89,6 +90,8 @@ void GameSetting::load() {
   renderLightbeam = IUtils::getJsonValue2Bool(j, "renderLightbeam", true);
   viewAdTime = IUtils::getJsonValue2String(j, "viewAdTime");
   isViewTutorial = IUtils::getJsonValue2Bool(j, "isViewTutorial", false);
+  // A tutorial left unfinished by a quit: no tutorial runs in a new process.
+  if (j.contains("orgIsCareer")) isCareer = IUtils::getJsonValue2Bool(j, "orgIsCareer", isCareer);
   diamonds = IUtils::getJsonValue2Float(j, "diamonds", -1.0f);
   waveMode = IUtils::getJsonValue2Int(j, "waveMode", 1);
   if (isAndroid) waveMode = 1;
@@ -114,6 +117,7 @@ void GameSetting::save() {
   IUtils::keyValue2Writer(w, "isViewTutorial", isViewTutorial);
   IUtils::keyValue2Writer(w, "diamonds", diamonds);
   IUtils::keyValue2Writer(w, "waveMode", waveMode);
+  if (tutorialOrgIsCareer) IUtils::keyValue2Writer(w, "orgIsCareer", *tutorialOrgIsCareer);
   IUtils::write2txt(path(), IUtils::toJsonText(w));
 }
 
@@ -138,6 +142,7 @@ void GameSetting::reset() {
   isCareer = false;
   viewAdTime.reset();
   isViewTutorial = false;
+  tutorialOrgIsCareer.reset();
   diamonds = -1.0f;
 }
 

@@ -27,6 +27,9 @@ class GameSetting {
   static bool isCareer;
   static std::optional<std::string> viewAdTime;
   static bool isViewTutorial;
+  // While a tutorial runs with career switched off: the player's own career setting, stored as
+  // "orgIsCareer" so a game quit mid-tutorial starts next time with it again.
+  static std::optional<bool> tutorialOrgIsCareer;
   static float diamonds;  // -1: not known yet
 
   // Loads the file when it exists, else writes the first-start values.

@@ -19,6 +19,7 @@
 #include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
+#include "game/Tutorial/TutorialComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
 #include "game/Utils/ThreadLooper/ThreadLooper.h"
@@ -46,6 +47,7 @@ void registerGame(engine::Runtime&) {
   registerModComponentTypes();
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();
+  registerTutorialComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
 }
 

@@ -17,6 +17,7 @@
 #include "game/GamePath.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/AssemblyThumbnail.h"
+#include "game/Tutorial/Tutorial.h"
 #include "game/Utils/AlertBox.h"
 #include "game/Utils/ButtonColumn.h"
 #include "game/Utils/IToast.h"
@@ -41,17 +42,20 @@ AssemblerMenu::AssemblerMenu(Assembler& assembler, engine::GameObject* rectTrans
     listen(rectTrans, "Clear map", [this] { onClearMapButtonClick(); });
     listen(rectTrans, "Share", [this] { onShareButtonClick(); });
     listen(rectTrans, "Goto builder", [this] { onGotoBuilderButtonClick(); });
+    listen(rectTrans, "Open wiki", [this] {
+      Tutorial::OpenWikiWeb();
+      show(false);
+    });
     listen(rectTrans, "Setting", [this] { onSettingButtonClick(); });
     listen(rectTrans, "Export Obj", [this] { onExportObjButtonClick(); });
     listen(rectTrans, "Back to menu", [this] { onBackToMenuButtonClick(); });
-    // The wiki is not in this build.
     if (engine::Transform* canvas = rectTrans->transform()->parent())
       uploader_ = canvas->gameObject()->getComponentInChildren<ShipUploader>(true);
     const std::pair<const char*, bool> rows[] = {{"Resume game", true},
                                                  {"Clear map", true},
                                                  {"Share", static_cast<bool>(uploader_)},
                                                  {"Goto builder", Pooler::hasScene(Builder::curScenceName)},
-                                                 {"Open wiki", false},
+                                                 {"Open wiki", true},
                                                  {"Setting", true},
                                                  {"Export Obj", true},
                                                  {"Back to menu", Pooler::hasScene(kMenuScene)}};

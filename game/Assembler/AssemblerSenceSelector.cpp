@@ -59,9 +59,10 @@ bool AssemblerSenceSelector::saveLastShip() {
 }
 
 void AssemblerSenceSelector::onBuilderButtonClick() {
-  if (raiseTutorialStep) raiseTutorialStep();
   toast("Loading");
   if (!saveLastShip()) return;
+  // Only a switch that happens moves the tutorial on.
+  if (raiseTutorialStep) raiseTutorialStep();
   engine::SceneManager::get().loadScene(Builder::curScenceName);
 }
 

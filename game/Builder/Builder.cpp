@@ -40,6 +40,7 @@
 #include "game/Pooler/ShipFiles/ShipDesign.h"
 #include "game/Pooler/ShipFiles/ShipFileText.h"
 #include "game/Pooler/ShipFiles/ShipThumbnail.h"
+#include "game/Tutorial/ITutorial.h"
 #include "game/Utils/DFSGraph.h"
 #include "game/Utils/IConfigBox.h"
 #include "game/Utils/IToast.h"
@@ -679,6 +680,7 @@ void Builder::onRunButtonClick() {
   copyLastAssembly();
   Pooler::IS_Form_StationCenter = false;
   if (requestInterstitial) requestInterstitial();
+  ITutorial::raiseStep();
   engine::SceneManager::get().loadScene(Pooler::curScenceName);
 }
 

@@ -15,6 +15,7 @@
 #include "game/GamePath.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/ShipThumbnail.h"
+#include "game/Tutorial/Tutorial.h"
 #include "game/Utils/ButtonColumn.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/IUtils.h"
@@ -36,18 +37,21 @@ BuilderMenu::BuilderMenu(Builder& builder, engine::GameObject* rectTrans)
     listen(rectTrans, "Resume game", [this] { onResumeGameClick(); });
     listen(rectTrans, "Clear map", [this] { onClearMapClick(); });
     listen(rectTrans, "Share", [this] { onShareClick(); });
+    listen(rectTrans, "Open wiki", [this] {
+      Tutorial::OpenWikiWeb();
+      show(false);
+    });
     listen(rectTrans, "Setting", [this] { onSettingClick(); });
     listen(rectTrans, "Assembler", [this] { onAssemblerClick(); });
     listen(rectTrans, "Back to menu", [this] { onBackToMenuClick(); });
-    // The wiki is not in this build, nor perhaps a scene's upload panel or menu: the column
-    // closes up over them.
+    // A scene may lack the upload panel or the menu: the column closes up over them.
     if (engine::Transform* canvas = rectTrans->transform()->parent())
       uploader_ = canvas->gameObject()->getComponentInChildren<ShipUploader>(true);
     const std::pair<const char*, bool> rows[] = {{"Resume game", true},
                                                  {"Clear map", true},
                                                  {"Share", static_cast<bool>(uploader_)},
                                                  {"Assembler", Pooler::hasScene(Assembler::curScenceName)},
-                                                 {"Open wiki", false},
+                                                 {"Open wiki", true},
                                                  {"Setting", true},
                                                  {"Back to menu", Pooler::hasScene("menu")}};
     std::vector<std::pair<engine::GameObject*, bool>> column;

@@ -16,6 +16,7 @@
 #include "GameScenes.h"
 #include "JointScenes.h"
 #include "ModScenes.h"
+#include "TutorialScenes.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   snapshot::registerJointScenes();
   snapshot::registerCareerScenes();
   snapshot::registerModScenes();
+  snapshot::registerTutorialScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] "

@@ -10,6 +10,7 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Tutorial/ITutorial.h"
 #include "game/Utils/IConfigBox.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/Lang/ILang.h"
@@ -70,6 +71,7 @@ void PoolerMenu::onRevertLaunchButtonClick() { leave(Pooler::curScenceName, inte
 
 void PoolerMenu::onRevertBlueprintButtonClick() {
   leave(Builder::curScenceName, [] {
+    ITutorial::raiseStep();
     Builder::IS_LOAD_LAST = true;
     interstitial();
   });

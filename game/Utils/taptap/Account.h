@@ -16,6 +16,8 @@ class Account {
 
 // The policy site: "/policy/user_agreement" and "/policy/privacy_agreement" under it.
 inline constexpr const char* kPolicyHost = "https://policy.brellik.invalid";
+// The game's help pages ("Open wiki"): Chinese, or English with "?lang=en".
+inline constexpr const char* kWikiUrl = "https://help.brellik.invalid/wiki";
 // The help page about coins, behind the coin view's add button.
 inline constexpr const char* kDiamondHelpUrl = "https://help.brellik.invalid/diamonds";
 

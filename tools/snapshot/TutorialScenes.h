@@ -1,0 +1,7 @@
+#pragma once
+
+namespace snapshot {
+
+void registerTutorialScenes();
+
+}  // namespace snapshot
