@@ -32,7 +32,9 @@ std::string folder(const char* touch, const char* desktop) {
 
 }  // namespace
 
-std::string ITutorial::templatePath(const std::string& name) { return folder("Prefabs", "Prefabs_pc") + name; }
+std::string ITutorial::templatePath(const std::string& name) {
+  return folder("Prefabs", "Prefabs_pc") + name;
+}
 std::string ITutorial::picturePath(const std::string& name) { return folder("Images", "Images_pc") + name; }
 const char* ITutorial::textTable() { return GameSetting::isAndroid ? "tutorial" : "tutorial_pc"; }
 
@@ -123,8 +125,7 @@ void ITutorial::onFinishClick() {
 void ITutorial::showSketchMap(const std::string& name) {
   engine::GameObject* holder = sketchMap.get();
   if (!holder) return;
-  const std::string picture =
-      name.empty() ? abbreviation + "_" + std::to_string(tutorialStep) : name;
+  const std::string picture = name.empty() ? abbreviation + "_" + std::to_string(tutorialStep) : name;
   const std::string path = picturePath(picture);
   if (engine::Resources::fileFor(path, engine::ResourceKind::Image).empty()) return;
   engine::ui::Image* image = holder->getComponent<engine::ui::Image>();

@@ -16,11 +16,11 @@ class ITutorialStep;
 class ITutorial : public engine::Component {
  public:
   static engine::Handle<ITutorial> instance;
-  static int tutorialStep;  // -1: no tutorial runs
+  static int tutorialStep;          // -1: no tutorial runs
   static std::string tutorialName;  // empty: none
-  static bool orgIsCareer;  // the player's career setting, given back at the end
+  static bool orgIsCareer;          // the player's career setting, given back at the end
 
-  std::string abbreviation;  // prefix of the step text keys
+  std::string abbreviation;   // prefix of the step text keys
   bool isOpen3DView = false;  // the builder's parts view while the overlay shows there
   bool debug = false;
   int debugStep = 0;

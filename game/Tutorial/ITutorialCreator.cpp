@@ -13,10 +13,12 @@ namespace game {
 
 namespace {
 
-// The scene's message boxes and toast stay in front of the overlay: its finish question among them.
-bool isMessage(const engine::GameObject* o) {
-  return o->getComponentInChildren<Vornak::IConfigBox>(true) || o->getComponentInChildren<Vornak::IToast>(true) ||
-         o->getComponentInChildren<AlertBox>(true);
+// The scene's menu, the assembler's hand-over panel and the message boxes stay in front of the
+// overlay, so a step never covers the way out or the finish question; the HUD stays behind.
+bool staysInFront(const engine::GameObject* o) {
+  return o->name() == "menu" || o->name() == "Sence Selector" ||
+         o->getComponentInChildren<Vornak::IConfigBox>(true) ||
+         o->getComponentInChildren<Vornak::IToast>(true) || o->getComponentInChildren<AlertBox>(true);
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ void ITutorialCreator::start() {
   engine::GameObject* overlay = engine::instantiate(path, canvas);
   if (!overlay) return;
   for (int i = 0; i < canvas->childCount(); ++i)
-    if (canvas->child(i) != overlay && isMessage(canvas->child(i))) {
+    if (canvas->child(i) != overlay && staysInFront(canvas->child(i))) {
       overlay->setSiblingIndex(i);
       break;
     }

@@ -13,11 +13,11 @@ namespace game {
 
 class ITutorialStep : public engine::Component {
  public:
-  bool sketchMap = false;  // shows a sketch picture with the step
-  std::string sketchMapName;  // empty: the default name of the step
-  bool jumpToPooler = false;  // the button launches the ship
+  bool sketchMap = false;      // shows a sketch picture with the step
+  std::string sketchMapName;   // empty: the default name of the step
+  bool jumpToPooler = false;   // the button launches the ship
   bool jumpToBuilder = false;  // the button goes back to the builder
-  bool IGotIt = false;  // the button reads "I got it", not "I'm done"
+  bool IGotIt = false;         // the button reads "I got it", not "I'm done"
 
   engine::ui::Text* stepText() const;
   engine::ui::Button* stepButton() const;

@@ -20,7 +20,8 @@ void tutorialAt(engine::Runtime& runtime, const char* scene, const char* name, i
 void registerTutorialScenes() {
   engine::SceneBuilders::add("Tutorial/builder",
                              [](engine::Runtime& r) { tutorialAt(r, "Builder", "Quick Learn", 2); });
-  engine::SceneBuilders::add("Tutorial/sea", [](engine::Runtime& r) { tutorialAt(r, "Pooler", "Quick Learn", 4); });
+  engine::SceneBuilders::add("Tutorial/sea",
+                             [](engine::Runtime& r) { tutorialAt(r, "Pooler", "Quick Learn", 4); });
   engine::SceneBuilders::add("Tutorial/assembler",
                              [](engine::Runtime& r) { tutorialAt(r, "Assembler", "Construction 3D", 2); });
 }

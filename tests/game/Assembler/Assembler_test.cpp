@@ -234,8 +234,8 @@ TEST_F(AssemblerScene, TheTopBarSwitchesTextIconsAndTheWeightCentre) {
   click("Canvas/bander/showWeightCenter");
   EXPECT_TRUE(game::AssemblerForceArrow::showWeightCenter);
 
-  // Screens not in this build keep their buttons hidden; the catalogue tab is mode 0.
-  for (const char* hidden : {"Canvas/menu/Open wiki"}) EXPECT_FALSE(find(hidden)->activeSelf()) << hidden;
+  // The catalogue tab is mode 0.
+  EXPECT_TRUE(find("Canvas/menu/Open wiki")->activeSelf());
   EXPECT_TRUE(find("Canvas/menu/Back to menu")->activeSelf());
   EXPECT_TRUE(find("Canvas/menu/Share")->activeSelf());
   Assembler::ASSEMBLER_GROUP_MODE = 2;

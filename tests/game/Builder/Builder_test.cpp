@@ -192,9 +192,8 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
   // Buttons whose screens are not built yet are hidden.
   for (const char* shown : {"run", "menu", "load", "parts", "dparts", "dpart-view"})
     EXPECT_TRUE(runtime.findObject((std::string("Canvas/bander/") + shown).c_str())->activeSelf()) << shown;
-  for (const char* shown : {"Share", "Assembler", "Back to menu"})
+  for (const char* shown : {"Share", "Assembler", "Open wiki", "Back to menu"})
     EXPECT_TRUE(runtime.findObject((std::string("Canvas/menu/") + shown).c_str())->activeSelf()) << shown;
-  EXPECT_FALSE(runtime.findObject("Canvas/menu/Open wiki")->activeSelf());
   runtime.runFrames(1, 0.02f);
   EXPECT_EQ(runtime.findObject("Canvas/bander/save/label")->getComponent<engine::ui::Text>()->text(),
             game::ILang::get("save"));

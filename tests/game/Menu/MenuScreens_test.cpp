@@ -59,8 +59,7 @@ TEST(MainMenu, CareerButtonsShowOnlyOnceTheirWorldFileExistsAndScreensNotBuiltSt
     // Their screens are not in this build, with or without the files.
     for (const char* hidden : {"stationsButton", "researchButton"})
       EXPECT_FALSE(road.shown(menu_test::gameButton(hidden).c_str())) << hidden;
-    EXPECT_FALSE(road.shown(menu_test::mainButton("tutorialButton").c_str()));
-    for (const char* built : {"modButton", "shipsDownloadButton"})
+    for (const char* built : {"tutorialButton", "modButton", "shipsDownloadButton"})
       EXPECT_TRUE(road.shown(menu_test::mainButton(built).c_str())) << built;
     for (const char* built : {"blueprintButton", "assemblerButton", "mapButton", "BackButton"})
       EXPECT_TRUE(road.shown(menu_test::gameButton(built).c_str())) << built;
