@@ -3,6 +3,7 @@
 
   resources/Tutorial/Prefabs_pc/<tutorial name>.json   the overlay: an ITutorial root, one child per step
   resources/Tutorial/Images_pc/<abbr>_<step>.png        sketch pictures of block layouts, drawn here
+  resources/Tutorial/Images_pc/hint_<direction>.png     the hint arrows
   resources/Lang/<lang>/tutorial_pc.txt                 the step texts, "<abbr>.step<i>"
   resources/Lang/<lang>/tutorial.txt                    the tutorial screen's labels
   resources/Scenes/Tutorial.json                        the tutorial screen
@@ -41,10 +42,10 @@ ARROWS = {
     "sea view": ("up", [0, 1], [182, -92]),
     "assembler catalogue": ("down", [0, 0], [40, 70]),
     "assembler palette": ("right", [1, 0.5], [-176, 40]),
-    "assembler handles": ("up", [1, 1], [-196, -112]),
-    "assembler mirror": ("up", [1, 1], [-118, -156]),
+    "assembler handles": ("right", [1, 1], [-734, -72]),
+    "assembler mirror": ("up", [1, 1], [-274, -156]),
     "assembler run": ("up", [0, 1], [250, -70]),
-    "assembler name": ("up", [1, 1], [-108, -64]),
+    "assembler name": ("right", [1, 1], [-230, -24]),
 }
 
 # The steps: (scene, flags, texts in ENG / de / zh_CHS, hints). Scenes: B builder, P sea,
@@ -378,7 +379,7 @@ def hint(h, index):
     # Starts behind its rest point so the slide ends where the arrow points.
     start = [pos[0] - towards, pos[1]] if horizontal else [pos[0], pos[1] - towards]
     return {"name": "arrow %d" % index, "rect": rect_of(anchor, [0.5, 0.5], start, [30, 30]),
-            "components": [{"type": "Image", "sprite": "UI/arrow_" + direction, "color": [1, 0.8, 0.3, 1],
+            "components": [{"type": "Image", "sprite": "Tutorial/Images_pc/hint_" + direction,
                             "raycastTarget": False},
                            {"type": "ITutorialSlide", "horizontal": horizontal, "distance": towards, "speed": 28}]}
 
@@ -576,6 +577,20 @@ def screen():
          "children": canvas}]}
 
 
+def draw_hint(direction, n=32):
+    """An amber arrow with a dark rim pointing the given way."""
+    sheet = Sheet(n, n)
+    sheet.px = [(0, 0, 0, 0)] * (n * n)
+    arrow = [(n / 2, 2), (n - 3, n / 2), (n * 0.66, n / 2), (n * 0.66, n - 3), (n * 0.34, n - 3),
+             (n * 0.34, n / 2), (3, n / 2)]
+    for _ in range({"up": 0, "right": 1, "down": 2, "left": 3}[direction]):
+        arrow = [(n - y, x) for x, y in arrow]  # a quarter turn clockwise as seen (rows run down)
+    sheet.poly(arrow, (40, 30, 10, 255))
+    c = n / 2
+    sheet.poly([(c + (x - c) * 0.78, c + (y - c) * 0.78) for x, y in arrow], (255, 196, 70, 255))
+    return sheet.px
+
+
 def write_json(path, doc):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -595,6 +610,8 @@ def main():
                 assert scene == "B", "only the builder has a picture holder"
                 w, h, px = draw_sketch(SKETCHES["%s_%d" % (abbr, i)])
                 png(os.path.join(res, "Tutorial", "Images_pc", "%s_%d.png" % (abbr, i)), w, h, px)
+    for direction in ("up", "right", "down", "left"):
+        png(os.path.join(res, "Tutorial", "Images_pc", "hint_%s.png" % direction), 32, 32, draw_hint(direction))
     write_json(os.path.join(res, "Scenes", "Tutorial.json"), screen())
     for k, lang in enumerate(LANGS):
         write_json(os.path.join(res, "Lang", lang, "tutorial_pc.txt"), step_texts[lang])

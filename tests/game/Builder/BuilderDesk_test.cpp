@@ -188,7 +188,7 @@ TEST_F(BuilderDesk, TheMenuColumnHasNoHolesWhereHiddenButtonsSit) {
     engine::ui::Graphic* hit = events ? events->raycast(testing_support::DesktopWindow::centre(b)) : nullptr;
     EXPECT_TRUE(hit && (hit->gameObject() == b || hit->gameObject()->isChildOf(b))) << b->name();
   }
-  ASSERT_EQ(tops.size(), 6u) << "resume, clear map, share, assembler, setting, back to menu";
+  ASSERT_EQ(tops.size(), 7u) << "resume, clear map, share, assembler, wiki, setting, back to menu";
   const float step = tops[0] - tops[1];
   EXPECT_GT(step, 0.0f);
   for (size_t i = 1; i < tops.size(); ++i) EXPECT_NEAR(tops[i - 1] - tops[i], step, 0.5f) << i;

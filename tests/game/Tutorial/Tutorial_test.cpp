@@ -50,7 +50,9 @@ struct TutorialRoad : menu_test::MenuRoad {
     return find(("Canvas/" + ITutorial::tutorialName + "/step " + std::to_string(i)).c_str());
   }
   bool stepShown(int i) const { return step(i) && step(i)->activeInHierarchy(); }
-  std::string stepText(int i) const { return step(i)->getComponent<game::ITutorialStep>()->stepText()->text(); }
+  std::string stepText(int i) const {
+    return step(i)->getComponent<game::ITutorialStep>()->stepText()->text();
+  }
   std::string buttonText(int i) const {
     return step(i)->getComponent<game::ITutorialStep>()->buttonText()->text();
   }
@@ -61,7 +63,8 @@ struct TutorialRoad : menu_test::MenuRoad {
   }
   // What the settings file holds under a key of 0 / 1 values, -1 when it has no such key.
   static int stored(const char* key) {
-    const auto json = game::IUtils::parseJson(game::IUtils::readFromTxt(GameSetting::setting_path).value_or(""));
+    const auto json =
+        game::IUtils::parseJson(game::IUtils::readFromTxt(GameSetting::setting_path).value_or(""));
     if (!json || !json->contains(key)) return -1;
     return (*json)[key].get<int>();
   }
@@ -253,8 +256,8 @@ TEST(Tutorials, RevertToBlueprintFromThePauseMenuAdvancesTheStepAndFromGameOverN
     ASSERT_TRUE(s.pooler() && s.pooler()->isSetUp());
     ITutorial::tutorialStep = c.before;
     game::PoolerUI* hud = game::PoolerUI::instance;
-    game::PoolerMenuPanel* panel = c.gameOver ? static_cast<game::PoolerMenuPanel*>(hud->poolerGameOver.get())
-                                              : hud->poolerMenu.get();
+    game::PoolerMenuPanel* panel =
+        c.gameOver ? static_cast<game::PoolerMenuPanel*>(hud->poolerGameOver.get()) : hud->poolerMenu.get();
     panel->show(true);
     s.click(std::string(c.gameOver ? "Canvas/game over" : "Canvas/menu") + "/Revert to blueprint");
     s.rt.runFrame(0.02f);
@@ -286,7 +289,8 @@ TEST(Tutorials, TheWikiOpensTheChinesePageForChineseAndTheEnglishOneElse) {
     return true;
   });
   const std::string page = game::kWikiUrl;
-  for (auto [lang, url] : {std::pair{2, page}, std::pair{0, page + "?lang=en"}, std::pair{1, page + "?lang=en"}}) {
+  for (auto [lang, url] :
+       {std::pair{2, page}, std::pair{0, page + "?lang=en"}, std::pair{1, page + "?lang=en"}}) {
     launched.clear();
     TutorialRoad road;
     GameSetting::lang = lang;
@@ -317,7 +321,8 @@ TEST(Tutorials, EveryTutorialHasItsTemplateTextsInEveryLanguageAndItsPictures) {
   for (const game::Tutorial::Entry& entry : game::Tutorial::kTutorials) {
     SCOPED_TRACE(entry.name);
     const auto doc = game::IUtils::parseJson(
-        game::IUtils::readFromTxt((res / (ITutorial::templatePath(entry.name) + ".json")).string()).value_or(""));
+        game::IUtils::readFromTxt((res / (ITutorial::templatePath(entry.name) + ".json")).string())
+            .value_or(""));
     ASSERT_TRUE(doc);
     const auto& root = (*doc)["objects"][0];
     EXPECT_EQ(root["name"], entry.name);
@@ -331,7 +336,8 @@ TEST(Tutorials, EveryTutorialHasItsTemplateTextsInEveryLanguageAndItsPictures) {
       const auto& step = steps[i]["components"][0];
       if (step.value("sketchMap", false)) {
         EXPECT_EQ(scene, "Builder") << key << ": only the builder shows pictures";
-        EXPECT_TRUE(std::filesystem::exists(res / (ITutorial::picturePath(abbreviation + "_" + std::to_string(i)) + ".png")))
+        EXPECT_TRUE(std::filesystem::exists(
+            res / (ITutorial::picturePath(abbreviation + "_" + std::to_string(i)) + ".png")))
             << key;
       }
       // A jump leaves the scene it is made from, never from the first step (the counter would
