@@ -33,6 +33,7 @@
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
+#include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Career/ScienceAreas.h"
 #include "game/Pooler/Career/Station.h"
 #include "game/Pooler/Gui/PoolerCustomButton.h"
@@ -46,6 +47,7 @@
 #include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerServices.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Research/Research.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
 
@@ -366,9 +368,35 @@ void stationMenu(engine::Runtime& runtime, bool panel) {
   engine::GameObject::create("open station")->addComponent<OpenStationLater>()->panel = panel;
 }
 
+// The research screen with science to spend: two nodes bought through the screen's own button,
+// then a node that can be bought selected and its first block's information shown.
+struct ResearchLater : engine::Component {
+  int frames = 2;
+  void update() override {
+    if (--frames != 0) return;
+    game::Research* research = game::Research::instance.get();
+    if (!research) return;
+    for (const char* node : {"miningTechnology", "primarySubmersible"}) {
+      research->onResearchPointCellClick(research->findPoint(node));
+      research->onResearchButtonClick();
+    }
+    research->onResearchPointCellClick(research->findPoint("shipFoundation"));
+    if (!research->drawersArray.empty()) research->drawersArray.front()->onDrawerClick();
+  }
+};
+
+// Run it with --demo-ship: it spends science in the data folder.
+void researchScreen(engine::Runtime& runtime) {
+  game::ISecretLoad::init();
+  game::ISecretLoad::setScientific(130.0f);
+  if (!engine::SceneManager::of(runtime).loadScene("Research")) return;
+  engine::GameObject::create("research later")->addComponent<ResearchLater>();
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Research", researchScreen);
   engine::SceneBuilders::add("Pooler/station menu", [](engine::Runtime& r) { stationMenu(r, false); });
   engine::SceneBuilders::add("Pooler/station panel", [](engine::Runtime& r) { stationMenu(r, true); });
   engine::SceneBuilders::add("Menu/loading", loadingScene);
