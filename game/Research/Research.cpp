@@ -115,7 +115,8 @@ void Research::start() {
   researchButtonSprite2 = engine::loadSprite(ResearchPictures::kButtonCannotBuy);
 
   engine::GameObject* list = informationRectTransform ? informationRectTransform->gameObject() : nullptr;
-  for (int k = 0; k < MAX_Drawer_COUNT; ++k) drawersArray.push_back(std::make_unique<ResearchDrawer>(k, list));
+  for (int k = 0; k < MAX_Drawer_COUNT; ++k)
+    drawersArray.push_back(std::make_unique<ResearchDrawer>(k, list));
   if (engine::ui::RectTransform* rect = informationRectTransform.get())
     informationRectTransformWith = rect->sizeDelta().x;
 
@@ -174,7 +175,8 @@ void Research::onResearchPointCellClick(ResearchPoint* node) {
   selectingResearchPoint = node;
   if (engine::ui::Image* cell = InformationPointsIconSpriteImage.get()) cell->setSprite(node->cellSprite());
   if (engine::ui::Image* icon = InformationPointsIconImage.get()) icon->setSprite(node->iconSprite());
-  if (engine::ui::Text* name = InformationPointsNameText.get()) name->setText(ILang::get(node->name, kLangTable));
+  if (engine::ui::Text* name = InformationPointsNameText.get())
+    name->setText(ILang::get(node->name, kLangTable));
   if (engine::ui::Text* value = informationResearchButtonValueText.get())
     value->setText(costText(node->getUnlockConsume()));
   if (engine::ui::Image* button = informationResearchButtonImage.get())
@@ -212,7 +214,8 @@ void Research::onResearchButtonClick() {
   }
   if (bm) bm->loadUnlockData();
   refreshScience();
-  if (engine::ui::Image* button = informationResearchButtonImage.get()) button->setSprite(researchButtonSprite2);
+  if (engine::ui::Image* button = informationResearchButtonImage.get())
+    button->setSprite(researchButtonSprite2);
   // The panel shows the node as it is now (its cell picture).
   if (engine::ui::Image* cell = InformationPointsIconSpriteImage.get()) cell->setSprite(node->cellSprite());
 }

@@ -11,7 +11,8 @@ namespace game {
 void registerResearchComponentTypes() {
   ResearchPictures::install();
   engine::ComponentTypes::add<Research>(
-      "Research", std::function<void(Research&, engine::FieldReader&)>([](Research& c, engine::FieldReader& r) {
+      "Research",
+      std::function<void(Research&, engine::FieldReader&)>([](Research& c, engine::FieldReader& r) {
         r.ref("cellParent", c.cellParent);
         r.ref("InformationPointsIconImage", c.InformationPointsIconImage);
         r.ref("InformationPointsIconSpriteImage", c.InformationPointsIconSpriteImage);

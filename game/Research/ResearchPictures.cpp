@@ -49,7 +49,9 @@ Image sideBySide(const std::vector<Image>& tiles) {
 Image cell(glm::vec4 fill, glm::vec4 edge) {
   const float s = ResearchPictures::kCellTile;
   return DistanceSprite{.width = int(s), .height = int(s), .fill = fill, .edge = edge, .edgeWidth = 4}.draw(
-      [s](glm::vec2 p) { return roundedBox(p, {s, s}, 10.0f); });
+      [s](glm::vec2 p) {
+        return roundedBox(p, {s, s}, 10.0f);
+      });
 }
 
 // An elbow from the parent's side (left, `rise` pixels below the child's end) to the child's
@@ -61,7 +63,8 @@ Image line(int rise, glm::vec4 colour) {
   const glm::vec2 start(0.0f, endY + float(rise)), corner1(bend, endY + float(rise)), corner2(bend, endY),
       end(s, endY);
   return DistanceSprite{.width = int(s), .height = int(s), .fill = colour}.draw([=](glm::vec2 p) {
-    const float d = std::min({toSegment(p, start, corner1), toSegment(p, corner1, corner2), toSegment(p, corner2, end)});
+    const float d =
+        std::min({toSegment(p, start, corner1), toSegment(p, corner1, corner2), toSegment(p, corner2, end)});
     return d - 4.0f;
   });
 }
@@ -76,9 +79,9 @@ Image button(glm::vec4 fill, glm::vec4 edge) {
 
 void ResearchPictures::install() {
   static const Image cells = sideBySide({cell(kLitFill, kLitEdge), cell(kDarkFill, kDarkEdge)});
-  static const Image lines = sideBySide({line(kForkRise, kLitLine), line(kForkRise, kDarkLine), line(0, kLitLine),
-                                         line(0, kDarkLine), line(kOuterRise, kLitLine),
-                                         line(kOuterRise, kDarkLine)});
+  static const Image lines =
+      sideBySide({line(kForkRise, kLitLine), line(kForkRise, kDarkLine), line(0, kLitLine),
+                  line(0, kDarkLine), line(kOuterRise, kLitLine), line(kOuterRise, kDarkLine)});
   static const Image canBuy = button({0.16f, 0.55f, 0.33f, 1.0f}, {0.75f, 0.95f, 0.6f, 1.0f});
   static const Image cannotBuy = button({0.25f, 0.27f, 0.3f, 1.0f}, {0.45f, 0.48f, 0.52f, 1.0f});
   engine::Resources::add(kCellSheet, cells);

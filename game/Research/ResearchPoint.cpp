@@ -36,7 +36,8 @@ ResearchSprites ResearchSprites::load() {
 }
 
 ResearchPoint::ResearchPoint(std::string name_, float unlockSci_, std::vector<const Block*> unlockBlocks_,
-                             ResearchPoint* root_, engine::GameObject* cellParent, const ResearchSprites& sprites)
+                             ResearchPoint* root_, engine::GameObject* cellParent,
+                             const ResearchSprites& sprites)
     : name(std::move(name_)),
       unlockSci(unlockSci_),
       unlockBlocks(std::move(unlockBlocks_)),

@@ -3,11 +3,10 @@
 // when the node is made; the position and pictures once every node is made (`initialized`),
 // when the parent's number of children is final.
 #pragma once
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
@@ -36,8 +35,8 @@ class ResearchPoint {
   static constexpr float kColumnWidth = 100.0f, kRowHeight = 128.0f, kLineScale = 0.5339f;
 
   // Makes the cell and the connector under cellParent; sprites outlives the node.
-  ResearchPoint(std::string name, float unlockSci, std::vector<const Block*> unlockBlocks, ResearchPoint* root,
-                engine::GameObject* cellParent, const ResearchSprites& sprites);
+  ResearchPoint(std::string name, float unlockSci, std::vector<const Block*> unlockBlocks,
+                ResearchPoint* root, engine::GameObject* cellParent, const ResearchSprites& sprites);
   ~ResearchPoint();
   ResearchPoint(const ResearchPoint&) = delete;
   ResearchPoint& operator=(const ResearchPoint&) = delete;

@@ -114,12 +114,12 @@ TEST(Research, NodesStandWhereTheLayoutRulePutsThemWithTheirConnectors) {
     glm::vec2 at;
     glm::vec3 scale;
   } lines[] = {
-      {"miningTechnology", 4, {184, 134}, {0.5339f, 1, 0.5339f}},             // outer of three
-      {"powerGenerationTechnology", 2, {184, -6}, {0.5339f, -1, 0.5339f}},    // middle of three
-      {"primarySubmersible", 4, {184, -134}, {0.5339f, -1, 0.5339f}},         // outer of three, below
-      {"shipFoundation", 0, {284, -58}, {0.5339f, 0.5339f, 0.5339f}},         // upper of two
-      {"deepExploration", 0, {284, -198}, {0.5339f, -0.5339f, 0.5339f}},      // lower of two
-      {"motorPreliminary", 2, {284, 6}, {0.5339f, 0.5339f, 0.5339f}},         // only child
+      {"miningTechnology", 4, {184, 134}, {0.5339f, 1, 0.5339f}},           // outer of three
+      {"powerGenerationTechnology", 2, {184, -6}, {0.5339f, -1, 0.5339f}},  // middle of three
+      {"primarySubmersible", 4, {184, -134}, {0.5339f, -1, 0.5339f}},       // outer of three, below
+      {"shipFoundation", 0, {284, -58}, {0.5339f, 0.5339f, 0.5339f}},       // upper of two
+      {"deepExploration", 0, {284, -198}, {0.5339f, -0.5339f, 0.5339f}},    // lower of two
+      {"motorPreliminary", 2, {284, 6}, {0.5339f, 0.5339f, 0.5339f}},       // only child
   };
   for (const auto& l : lines) {
     const ResearchPoint& p = r.node(l.name);
@@ -133,7 +133,8 @@ TEST(Research, NodesStandWhereTheLayoutRulePutsThemWithTheirConnectors) {
 
 TEST(Research, AFreshCareerUnlocksOnlyTheRootAndOpensOnIt) {
   ResearchRoad r(100.0f);
-  const std::set<std::string> buyable = {"miningTechnology", "powerGenerationTechnology", "primarySubmersible"};
+  const std::set<std::string> buyable = {"miningTechnology", "powerGenerationTechnology",
+                                         "primarySubmersible"};
   const ResearchPoint& root = r.node("smallShips");
   for (const auto& p : r.research().researchPoints) {
     EXPECT_EQ(p->isUnlock, p.get() == &root) << p->name;
@@ -141,7 +142,8 @@ TEST(Research, AFreshCareerUnlocksOnlyTheRootAndOpensOnIt) {
     const size_t look = p->isUnlock ? 0 : 1;
     EXPECT_EQ(p->cellImage->sprite(), r.research().sprites().cellSprites[look]) << p->name;
     if (p.get() != &root)
-      EXPECT_EQ(p->lineImage->sprite(), r.research().sprites().lineSprites[p->lineStartSprite + look]) << p->name;
+      EXPECT_EQ(p->lineImage->sprite(), r.research().sprites().lineSprites[p->lineStartSprite + look])
+          << p->name;
   }
   EXPECT_EQ(r.research().selectingResearchPoint, &root);
   EXPECT_FALSE(r.buttonCanBuy());
@@ -174,7 +176,7 @@ TEST(Research, NotEnoughScienceOrALockedParentBuysNothing) {
     const char* node;
     bool toast, unlocked, canBuy;
   } cases[] = {
-      {4.99f, "miningTechnology", true, false, true},  // the look says whether the tree allows it
+      {4.99f, "miningTechnology", true, false, true},         // the look says whether the tree allows it
       {1000.0f, "smeltingPreliminary", false, false, false},  // its parent is still locked
       {1000.0f, "smallShips", false, true, false},            // unlocked from the start
   };
@@ -264,8 +266,9 @@ TEST(Research, TheScienceIsWrittenBeforeTheRecordAndAFailedRecordRefunds) {
 
 TEST(Research, AFailedScienceWriteBuysNothing) {
   ResearchRoad r(12.0f);
-  engine::platform::setBeforeRenameHook(
-      [](const std::filesystem::path& tmp) { return tmp.filename().string().find("sci_name") == std::string::npos; });
+  engine::platform::setBeforeRenameHook([](const std::filesystem::path& tmp) {
+    return tmp.filename().string().find("sci_name") == std::string::npos;
+  });
   r.buy("primarySubmersible");
   engine::platform::setBeforeRenameHook({});
   EXPECT_EQ(r.record(), std::nullopt);
@@ -280,12 +283,13 @@ TEST(Research, EveryNodeNamesRealBlocksEachInOneNodeWithANameInEveryLanguage) {
   ASSERT_EQ(Research::tree().size(), r.research().researchPoints.size());
   for (size_t i = 0; i < Research::tree().size(); ++i) {
     const ResearchPoint& p = *r.research().researchPoints[i];
-    EXPECT_EQ(p.unlockBlocks.size(), Research::tree()[i].blocks.size()) << p.name << ": a name found no block";
+    EXPECT_EQ(p.unlockBlocks.size(), Research::tree()[i].blocks.size())
+        << p.name << ": a name found no block";
     EXPECT_LE(p.unlockBlocks.size(), static_cast<size_t>(Research::MAX_Drawer_COUNT)) << p.name;
     for (const game::Block* b : p.unlockBlocks) EXPECT_TRUE(seen.insert(b->getId()).second) << b->getName();
     for (const char* lang : {"ENG", "de", "zh_CHS"}) {
-      const std::string path = std::string(testing_support::sourceDir()) + "/resources/Lang/" + lang +
-                               "/research.txt";
+      const std::string path =
+          std::string(testing_support::sourceDir()) + "/resources/Lang/" + lang + "/research.txt";
       const auto table = nlohmann::json::parse(game::IUtils::readFromTxt(path).value_or("{}"));
       EXPECT_TRUE(table.contains(p.name)) << p.name << " has no " << lang << " name";
     }
@@ -317,7 +321,7 @@ TEST(Research, TheRoadFromTheMenuBuysANodeWhoseBlocksTheBuilderThenOffers) {
   game::CardManager* palette = game::CardManager::instance;
   ASSERT_TRUE(palette);
   for (int id : {20, 19, 40, 148, 67}) EXPECT_TRUE(palette->getDrawerByBlockId(id)) << id;  // bought, root
-  for (int id : {86, 10, 87}) EXPECT_FALSE(palette->getDrawerByBlockId(id)) << id;        // still locked
+  for (int id : {86, 10, 87}) EXPECT_FALSE(palette->getDrawerByBlockId(id)) << id;          // still locked
   ISecretLoad::reset();
 }
 
