@@ -20,8 +20,8 @@ class ACBasic {
   static constexpr const char* kTable = "achievement";  // language table of the display texts
   static constexpr const char* kStoredSuffix = ".isCompletion";
 
-  int id = 0;         // the goal's slot in its manager
-  std::string name;   // language key of the title, prefix of the stored flag
+  int id = 0;        // the goal's slot in its manager
+  std::string name;  // language key of the title, prefix of the stored flag
   bool m_isCompletion = false;
 
   explicit ACBasic(int id) : id(id) {}

@@ -10,7 +10,8 @@ namespace game {
 ACCell::ACCell(const ACBasic& goal) : achievement(&goal) {
   engine::GameObject* o = engine::instantiate(kTemplate);
   if (!o) {
-    Log::input().warn(std::string("no template \"") + kTemplate + "\": achievement \"" + goal.name + "\" not listed");
+    Log::input().warn(std::string("no template \"") + kTemplate + "\": achievement \"" + goal.name +
+                      "\" not listed");
     return;
   }
   cellObject = o;

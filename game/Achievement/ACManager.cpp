@@ -19,7 +19,9 @@ ACManager::~ACManager() {
 
 void ACManager::registerAchievements() {
   // Ids follow the order of creation.
-  auto make = [this]<class Goal>(ACBasic*& field) { field = registerAchievement(std::make_unique<Goal>(getUnuserId())); };
+  auto make = [this]<class Goal>(ACBasic*& field) {
+    field = registerAchievement(std::make_unique<Goal>(getUnuserId()));
+  };
   make.operator()<ACDeepLv1>(deepLv1);
   make.operator()<ACDeepLv2>(deepLv2);
   make.operator()<ACDeepLv3>(deepLv3);

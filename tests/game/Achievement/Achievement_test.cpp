@@ -1,6 +1,8 @@
 // The achievement goals, as the sea's watcher feeds them; their stored flags across scenes and
 // restarts; the banner's run; the sea road where the submarine's real depth and speed complete
 // them; and the achievement screen reached from the menu by the mouse.
+#include "game/Achievement/Achievement.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,15 +11,14 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/Achievement/ACBarMono.h"
 #include "game/Achievement/ACManager.h"
-#include "game/Achievement/Achievement.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubAchievement.h"
 #include "game/Pooler/Pooler.h"
@@ -46,8 +47,9 @@ std::set<std::string> completed(const ACManager& m) {
 TEST(Achievements, TheTwelveGoalsHoldTheirSlotsInOrder) {
   testing_support::TempDir data;
   ACManager m;
-  const char* names[] = {"deepLv1",     "deepLv2",     "deepLv3",     "deepStayLv1", "deepStayLv2", "deepStayLv3",
-                         "deepBackLv1", "deepBackLv2", "deepBackLv3", "speedLv1",    "speedLv2",    "speedLv3"};
+  const char* names[] = {"deepLv1",     "deepLv2",     "deepLv3",     "deepStayLv1",
+                         "deepStayLv2", "deepStayLv3", "deepBackLv1", "deepBackLv2",
+                         "deepBackLv3", "speedLv1",    "speedLv2",    "speedLv3"};
   ASSERT_EQ(m.getAchievementCount(), 12);
   for (int id = 0; id < 12; ++id) {
     ASSERT_TRUE(m.getAchievementById(id));
@@ -196,9 +198,9 @@ TEST(Achievements, ThreeSpeedGoalsInOneStepShowThreeBannersTheLastTitleStaying) 
   game::SubAchievement::feed(m, 340.5f, 0, 0);
   EXPECT_EQ(completed(m), (std::set<std::string>{"speedLv1", "speedLv2", "speedLv3"}));
   EXPECT_EQ(s.bar->text->text(), ACManager::bannerText(*m.speedLv3));
-  EXPECT_EQ(ACManager::bannerText(*m.speedLv3),
-            game::ILang::get("Achievement1") + "<color=red>\"" + game::ILang::get("speedLv3", "achievement") +
-                "\"</color>!");
+  EXPECT_EQ(ACManager::bannerText(*m.speedLv3), game::ILang::get("Achievement1") + "<color=red>\"" +
+                                                    game::ILang::get("speedLv3", "achievement") +
+                                                    "\"</color>!");
   // The title shows in red, the quotes with it.
   const std::string plain = engine::ui::stripRichText(s.bar->text->text());
   EXPECT_EQ(plain.find("<color"), std::string::npos);
@@ -209,7 +211,8 @@ TEST(Achievements, WithoutABannerAGoalIsStoredSilently) {
   testing_support::TempDir data;
   ACManager m;
   game::SubAchievement::feed(m, 150, 0, 0);
-  EXPECT_EQ(engine::platform::KeyValueStore(data.path() / "prefs.json").getString("speedLv2.isCompletion"), "true");
+  EXPECT_EQ(engine::platform::KeyValueStore(data.path() / "prefs.json").getString("speedLv2.isCompletion"),
+            "true");
 }
 
 // The sea scene document: the submarine's own body sent deep and fast, its watcher completing
@@ -254,8 +257,9 @@ TEST(Achievements, AtSeaTheSubmarinesDepthAndSpeedCompleteGoalsAndTheBannerShows
   sea.runtime->runFrames(3, 0.02f);
   EXPECT_TRUE(m.deepBackLv1->isCompletion());
   EXPECT_EQ(bar->text->text(), ACManager::bannerText(*m.deepBackLv1));
-  EXPECT_EQ(engine::platform::KeyValueStore(sea.data.path() / "prefs.json").getString("deepBackLv1.isCompletion"),
-            "true");
+  EXPECT_EQ(
+      engine::platform::KeyValueStore(sea.data.path() / "prefs.json").getString("deepBackLv1.isCompletion"),
+      "true");
 }
 
 TEST(Achievements, TheMenuLeadsToTheScreenThatListsEveryGoalWithItsStoredState) {
@@ -276,13 +280,15 @@ TEST(Achievements, TheMenuLeadsToTheScreenThatListsEveryGoalWithItsStoredState) 
   auto text = [&](int row, int child) {
     return content->child(row)->child(child)->getComponent<engine::ui::Text>()->text();
   };
-  const char* names[] = {"deepLv1",     "deepLv2",     "deepLv3",     "deepStayLv1", "deepStayLv2", "deepStayLv3",
-                         "deepBackLv1", "deepBackLv2", "deepBackLv3", "speedLv1",    "speedLv2",    "speedLv3"};
+  const char* names[] = {"deepLv1",     "deepLv2",     "deepLv3",     "deepStayLv1",
+                         "deepStayLv2", "deepStayLv3", "deepBackLv1", "deepBackLv2",
+                         "deepBackLv3", "speedLv1",    "speedLv2",    "speedLv3"};
   for (int row = 0; row < 12; ++row) {
     SCOPED_TRACE(names[row]);
     const std::string name = names[row];
     EXPECT_EQ(text(row, 0), game::ILang::get(name, "achievement"));
-    EXPECT_EQ(text(row, 1), game::ILang::get("condition") + ":" + game::ILang::get(name + ".condition", "achievement"));
+    EXPECT_EQ(text(row, 1),
+              game::ILang::get("condition") + ":" + game::ILang::get(name + ".condition", "achievement"));
     EXPECT_EQ(text(row, 3), game::ILang::get(name + ".describe", "achievement"));
     const bool done = name == "deepBackLv2";
     auto* state = content->child(row)->child(2)->getComponent<engine::ui::Text>();
@@ -290,10 +296,12 @@ TEST(Achievements, TheMenuLeadsToTheScreenThatListsEveryGoalWithItsStoredState) 
     EXPECT_EQ(state->color(), done ? glm::vec4(0, 1, 0, 1) : glm::vec4(0.3f, 0.3f, 0.3f, 1));
     auto* card = content->child(row)->getComponent<engine::ui::Image>();
     ASSERT_TRUE(card && card->sprite());
-    EXPECT_EQ(card->sprite(), engine::ui::Image::loadSprite(done ? "builder/card-unselected" : "builder/card-selected"));
+    EXPECT_EQ(card->sprite(),
+              engine::ui::Image::loadSprite(done ? "builder/card-unselected" : "builder/card-selected"));
     // One row under the other.
-    EXPECT_FLOAT_EQ(dynamic_cast<engine::ui::RectTransform*>(content->child(row)->transform())->anchoredPosition().y,
-                    -220.0f * static_cast<float>(row));
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<engine::ui::RectTransform*>(content->child(row)->transform())->anchoredPosition().y,
+        -220.0f * static_cast<float>(row));
   }
   EXPECT_NE(text(0, 0), "deepLv1") << "the texts come from the built-in table";
   road.click("Canvas/Back");
