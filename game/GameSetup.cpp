@@ -18,6 +18,7 @@
 #include "game/ModManager/ModComponentTypes.h"
 #include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
+#include "game/SceneRoads.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
@@ -47,6 +48,7 @@ void registerGame(engine::Runtime&) {
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
+  installSceneRoads();
 }
 
 void startGame(engine::Runtime&) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,12 +12,15 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Assembler/AssemblerSprites.h"
 #include "game/Builder/BuilderSprites.h"
+#include "game/Crafts/CraftPictures.h"
 #include "game/GameSetting.h"
 #include "game/GameSetup.h"
 #include "game/LoadingScene/AsyncLoadScene.h"
 #include "game/Menu/MainMenu.h"
 #include "game/Menu/MenuPictures.h"
+#include "game/Pooler/Gui/HudSprites.h"
 #include "game/Utils/UiSprites.h"
 #include "game/WorldValues.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
@@ -26,7 +30,9 @@
 namespace menu_test {
 
 struct MenuRoad {
-  MenuRoad() {
+  // dataFolder: a folder kept from an earlier road (a second start) instead of a fresh one.
+  explicit MenuRoad(const std::filesystem::path& dataFolder = {}) {
+    if (!dataFolder.empty()) engine::platform::setPersistentDataPath(dataFolder);
     engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
     engine::Resources::clearCache();
     game::GameSetting::reset();
@@ -39,6 +45,9 @@ struct MenuRoad {
     game::UiSprites::install();
     game::MenuPictures::install();
     game::BuilderSprites::install();
+    game::AssemblerSprites::install();
+    game::HudSprites::install();
+    game::Vornak::CraftPictures::install();
   }
   ~MenuRoad() {
     rt.quit();
