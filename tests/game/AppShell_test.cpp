@@ -51,9 +51,9 @@ std::string toastText() {
 
 struct SceneRoad {
   const char* scene;
-  std::function<void()> before;      // what the scene needs handed over, if anything
-  std::vector<const char*> clicks;   // the way back, one click after another
-  const char* landsIn;               // null: the way back quits the game
+  std::function<void()> before;     // what the scene needs handed over, if anything
+  std::vector<const char*> clicks;  // the way back, one click after another
+  const char* landsIn;              // null: the way back quits the game
 };
 
 TEST(AppShell, EveryScreenLoadsByNameFromAFreshDataFolderWithoutErrorsAndItsWayBackLandsWhereItShould) {
@@ -148,9 +148,7 @@ TEST(AppShell, ASceneNameWithoutADocumentIsRefusedWithALogLineAndAToastAndTheScr
 TEST(AppShell, TheMainRoadFromTheMenuToSeaTheAssemblerAndBackByTheMouseAlone) {
   MenuRoad road;
   ASSERT_TRUE(road.load("Menu"));
-  road.click(menu_test::mainButton("startGameButton").c_str());
-  road.rt.runFrames(30, 0.02f);
-  road.click(menu_test::gameButton("blueprintButton").c_str());
+  road.openGameScreen("blueprintButton");
   ASSERT_EQ(road.scene(), "Builder");
 
   // Place and launch.

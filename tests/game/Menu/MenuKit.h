@@ -29,6 +29,11 @@
 
 namespace menu_test {
 
+inline constexpr const char* kMainGroup = "Canvas/viewport/buttons/main/";
+inline constexpr const char* kGameGroup = "Canvas/viewport/buttons/game/";
+inline std::string mainButton(const char* name) { return std::string(kMainGroup) + name; }
+inline std::string gameButton(const char* name) { return std::string(kGameGroup) + name; }
+
 struct MenuRoad {
   // dataFolder: a folder kept from an earlier road (a second start) instead of a fresh one.
   explicit MenuRoad(const std::filesystem::path& dataFolder = {}) {
@@ -70,6 +75,12 @@ struct MenuRoad {
     pointer.click(path);
     rt.runFrames(1, 0.02f);
   }
+  // From the menu: "Start game", the slide to the game's screens, then one of their buttons.
+  void openGameScreen(const char* button) {
+    click(mainButton("startGameButton").c_str());
+    rt.runFrames(30, 0.02f);
+    click(gameButton(button).c_str());
+  }
   bool shown(const char* path) const {
     engine::GameObject* o = find(path);
     return o && o->activeInHierarchy();
@@ -80,10 +91,5 @@ struct MenuRoad {
   engine::Runtime rt;
   builder_test::Pointer pointer{rt};
 };
-
-inline constexpr const char* kMainGroup = "Canvas/viewport/buttons/main/";
-inline constexpr const char* kGameGroup = "Canvas/viewport/buttons/game/";
-inline std::string mainButton(const char* name) { return std::string(kMainGroup) + name; }
-inline std::string gameButton(const char* name) { return std::string(kGameGroup) + name; }
 
 }  // namespace menu_test
