@@ -72,6 +72,7 @@ TEST(AppShell, EveryScreenLoadsByNameFromAFreshDataFolderWithoutErrorsAndItsWayB
        {kPauseButton, "Canvas/menu/Back to menu"},
        "Menu"},
       {"Crafts", {}, {"Canvas/Back"}, "Menu"},
+      {"Stations", {}, {"Canvas/Back"}, "Menu"},
       {"ShipDownload", {}, {"Canvas/back"}, "Menu"},
       {"GameMap", {}, {"Canvas/Back"}, "Menu"},
       {"Mod", {}, {"Canvas/Back"}, "Menu"},

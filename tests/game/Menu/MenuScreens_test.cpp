@@ -56,9 +56,9 @@ TEST(MainMenu, CareerButtonsShowOnlyOnceTheirWorldFileExistsAndScreensNotBuiltSt
     ASSERT_TRUE(road.load("Menu"));
     EXPECT_EQ(road.shown(menu_test::gameButton("shopButton").c_str()), c.shop) << c.ships << c.station;
     EXPECT_EQ(road.shown(menu_test::gameButton("craftsButton").c_str()), c.ships) << c.ships << c.station;
-    // Their screens are not in this build, with or without the files.
-    for (const char* hidden : {"stationsButton", "researchButton"})
-      EXPECT_FALSE(road.shown(menu_test::gameButton(hidden).c_str())) << hidden;
+    EXPECT_EQ(road.shown(menu_test::gameButton("stationsButton").c_str()), c.station) << c.ships << c.station;
+    // Its screen is not in this build, with or without the files.
+    EXPECT_FALSE(road.shown(menu_test::gameButton("researchButton").c_str()));
     EXPECT_FALSE(road.shown(menu_test::mainButton("tutorialButton").c_str()));
     for (const char* built : {"modButton", "shipsDownloadButton"})
       EXPECT_TRUE(road.shown(menu_test::mainButton(built).c_str())) << built;
