@@ -163,7 +163,8 @@ void Stations::onSwitchButtonClick() {
 
 void Stations::setShowSync(bool show) {
   isShowSnyt = show;
-  if (engine::ui::RectTransform* r = rectTransform.get()) r->setAnchoredPosition(show ? kSyntShown : kSyntHidden);
+  if (engine::ui::RectTransform* r = rectTransform.get())
+    r->setAnchoredPosition(show ? kSyntShown : kSyntHidden);
   if (engine::GameObject* g = syntObject.get()) g->setActive(show);
   setText(syncButtonText, ILang::get(show ? "Back" : "Synt"));
 }
@@ -172,7 +173,8 @@ void Stations::initializedStoreCargoCount() {
   const StationInfo* s = selectedStationInfo;
   if (!s) return;
   setBar(soildProgressbar, static_cast<float>(s->getStoreSoildCount()), static_cast<float>(s->canStoreSoild));
-  setBar(liquildProgressbar, static_cast<float>(s->getStoreLiquidCount()), static_cast<float>(s->canStoreLiquid));
+  setBar(liquildProgressbar, static_cast<float>(s->getStoreLiquidCount()),
+         static_cast<float>(s->canStoreLiquid));
   setBar(powerProgressbar, s->getStorePowerCount(), static_cast<float>(s->canStorePower));
 }
 
@@ -232,7 +234,8 @@ const std::vector<SyntInfo>* Stations::activeRecipes() const {
 void Stations::onSyntOneButtonClick() {
   const std::vector<SyntInfo>* recipes = activeRecipes();
   if (!recipes || !selectedStationInfo) return;
-  if (!StationSynt::hasIngredients(*selectedStationInfo, recipes->front())) return toast("Not enough materials");
+  if (!StationSynt::hasIngredients(*selectedStationInfo, recipes->front()))
+    return toast("Not enough materials");
   if (StationSynt::syntOne(*selectedStationInfo, recipes->front())) refresh();
 }
 

@@ -39,8 +39,8 @@ class Stations : public engine::Component {
       syntScrollView;
   engine::Handle<engine::ui::Image> thumbnailImage;
   engine::Handle<IProgressbar> soildProgressbar, liquildProgressbar, powerProgressbar;
-  engine::Handle<engine::ui::Text> stationNameText, blockNameText, syncButtonText, syntOneText, syntClassNameText,
-      syntMaterialsText, syntBlockInfoText;
+  engine::Handle<engine::ui::Text> stationNameText, blockNameText, syncButtonText, syntOneText,
+      syntClassNameText, syntMaterialsText, syntBlockInfoText;
   engine::Handle<engine::ui::Button> switchButton, syntButton, del10Button, del100Button, del1000Button,
       syntOneButton, synt64Button;
   engine::Handle<engine::GameObject> syntObject;  // the crafting area, shown with the panel moved left

@@ -1,7 +1,5 @@
 // The Stations screen through its scene document and the mouse: the station list and its main
 // mark, the main-station switch, crafting and deleting on the snapshots, and Back writing them.
-#include "game/Stations/Stations.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
@@ -10,6 +8,7 @@
 #include "game/Blocks/SyntInfo.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Gui/StationCells.h"
+#include "game/Stations/Stations.h"
 #include "game/Stations/StationsListCell.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/Lang/ILang.h"
