@@ -73,6 +73,7 @@ TEST(AppShell, EveryScreenLoadsByNameFromAFreshDataFolderWithoutErrorsAndItsWayB
        "Menu"},
       {"Crafts", {}, {"Canvas/Back"}, "Menu"},
       {"Stations", {}, {"Canvas/Back"}, "Menu"},
+      {"Research", {}, {"Canvas/Back"}, "Menu"},
       {"ShipDownload", {}, {"Canvas/back"}, "Menu"},
       {"GameMap", {}, {"Canvas/Back"}, "Menu"},
       {"Mod", {}, {"Canvas/Back"}, "Menu"},
@@ -146,7 +147,7 @@ TEST(AppShell, ASceneNameWithoutADocumentIsRefusedWithALogLineAndAToastAndTheScr
 
 // ---- the main road by the mouse --------------------------------------------------------------
 
-TEST(AppShell, TheMainRoadFromTheMenuToSeaTheAssemblerAndBackByTheMouseAlone) {
+TEST(AppShell, TheMainRoadFromTheMenuToSeaTheAssemblerBackAndOnToResearchByTheMouseAlone) {
   MenuRoad road;
   ASSERT_TRUE(road.load("Menu"));
   road.openGameScreen("blueprintButton");
@@ -186,11 +187,13 @@ TEST(AppShell, TheMainRoadFromTheMenuToSeaTheAssemblerAndBackByTheMouseAlone) {
   pooler = game::Pooler::instance.get();
   ASSERT_TRUE(pooler && pooler->isSetUp());
 
-  // Home.
+  // Home, and on to the research tree.
   road.click(kPauseButton);
   road.click("Canvas/menu/Back to menu");
   ASSERT_EQ(road.scene(), "Menu");
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  road.openGameScreen("researchButton");
+  EXPECT_EQ(road.scene(), "Research");
   game::Assembler::IS_LOAD_LAST = game::Assembler::IS_FORM_POOLER = false;
 }
 

@@ -48,6 +48,7 @@
 #include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerServices.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Research/Research.h"
 #include "game/Stations/Stations.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
@@ -369,6 +370,31 @@ void stationMenu(engine::Runtime& runtime, bool panel) {
   engine::GameObject::create("open station")->addComponent<OpenStationLater>()->panel = panel;
 }
 
+// The research screen with science to spend: two nodes bought through the screen's own button,
+// then a node that can be bought selected and its first block's information shown.
+struct ResearchLater : engine::Component {
+  int frames = 2;
+  void update() override {
+    if (--frames != 0) return;
+    game::Research* research = game::Research::instance.get();
+    if (!research) return;
+    for (const char* node : {"miningTechnology", "primarySubmersible"}) {
+      research->onResearchPointCellClick(research->findPoint(node));
+      research->onResearchButtonClick();
+    }
+    research->onResearchPointCellClick(research->findPoint("shipFoundation"));
+    if (!research->drawersArray.empty()) research->drawersArray.front()->onDrawerClick();
+  }
+};
+
+// Run it with --demo-ship: it spends science in the data folder.
+void researchScreen(engine::Runtime& runtime) {
+  game::ISecretLoad::init();
+  game::ISecretLoad::setScientific(130.0f);
+  if (!engine::SceneManager::of(runtime).loadScene("Research")) return;
+  engine::GameObject::create("research later")->addComponent<ResearchLater>();
+}
+
 // The Stations screen over three stations (the second main, with a picture), the second selected;
 // with `synt` the crafting area is open on the first class.
 struct StationsLater : engine::Component {
@@ -425,9 +451,11 @@ void stationsScreen(engine::Runtime& runtime, bool synt) {
   if (!engine::SceneManager::of(runtime).loadScene("Stations")) return;
   engine::GameObject::create("stations later")->addComponent<StationsLater>()->synt = synt;
 }
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Research", researchScreen);
   engine::SceneBuilders::add("Stations", [](engine::Runtime& r) { stationsScreen(r, false); });
   engine::SceneBuilders::add("Stations/synt", [](engine::Runtime& r) { stationsScreen(r, true); });
   engine::SceneBuilders::add("Pooler/station menu", [](engine::Runtime& r) { stationMenu(r, false); });

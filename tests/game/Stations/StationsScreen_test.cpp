@@ -156,6 +156,14 @@ TEST(StationsScreen, CraftingSaysWhenIngredientsRunOutAndChangesNothingWithoutTh
     const std::vector<int> before = r.screen().selectedStationInfo->cargoCounts;
     const int product = recipe.product;
 
+    // Another class refills the recipe cells: no recipe is chosen until one is tapped again.
+    r.tap(r.cellOf(r.screen().syntClassScrollView, recipe.classIndex == 0 ? 1 : 0));
+    r.click((std::string(kPanel) + "synt area/synt 64").c_str());
+    EXPECT_EQ(r.toastText(), "") << c.cycles;
+    EXPECT_EQ(r.screen().selectedStationInfo->cargoCounts, before) << c.cycles;
+    r.tap(r.cellOf(r.screen().syntClassScrollView, recipe.classIndex));
+    r.tap(r.cellOf(r.screen().syntScrollView, recipe.blockIndex));
+
     r.click((std::string(kPanel) + "synt area/synt 64").c_str());
     EXPECT_EQ(r.toastText(), game::ILang::get(c.toast)) << c.cycles;
     const std::vector<int>& after = r.screen().selectedStationInfo->cargoCounts;
@@ -168,6 +176,31 @@ TEST(StationsScreen, CraftingSaysWhenIngredientsRunOutAndChangesNothingWithoutTh
     EXPECT_EQ(r.toastText(), game::ILang::get("Not enough materials"));
     EXPECT_EQ(r.screen().selectedStationInfo->cargoCounts[product] - before[product], c.made);
   }
+}
+
+// The chosen cargo line stays when another station is picked; Del acts on the station shown.
+TEST(StationsScreen, DeleteTakesTheChosenBlockFromTheStationShownAndNeverBelowZero) {
+  int waste = -1;
+  {
+    StationsRoad probe;
+    const BlocksManager& registry = BlocksManager::get();
+    for (int id = 1; id < registry.getIdStack() && waste < 0; ++id)
+      if (registry.getBlockById(id) && registry.getCanStoreInSoild(id)) waste = id;
+  }
+  ASSERT_GT(waste, 0);
+  StationsRoad r(Cargo{{{waste, 250}}, {{waste, 30}}, {}});
+  ASSERT_TRUE(r.load(Stations::kSceneName));
+  r.tap(r.cellOf(r.screen().solidScrollView, 0));
+  ASSERT_EQ(r.screen().selectBlockId, waste);
+  r.tap(r.stationCell(1));
+  EXPECT_EQ(r.screen().selectBlockId, waste);
+  r.button("del10");
+  EXPECT_EQ(r.screen().stationInfos[1].cargoCounts[waste], 20);
+  r.button("del100");
+  EXPECT_EQ(r.screen().stationInfos[1].cargoCounts[waste], 0);
+  EXPECT_EQ(r.screen().stationInfos[1].getStoreSoildCount(), 0);
+  EXPECT_TRUE(r.screen().solidBlockInfos.empty()) << "the line goes";
+  EXPECT_EQ(r.screen().stationInfos[0].cargoCounts[waste], 250);
 }
 
 TEST(StationsScreen, WithoutAStationFileNothingIsSelectedAndNothingIsWritten) {
