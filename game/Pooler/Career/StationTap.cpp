@@ -42,7 +42,8 @@ bool isTapOwner(const engine::GameObject& o) {
 
 void StationTapTarget::prepareTap() {
   engine::GameObject* object = tapOwner().gameObject();
-  if (!outline.get()) outline = object->addComponent<engine::Outline>(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f), 5.0f);
+  if (!outline.get())
+    outline = object->addComponent<engine::Outline>(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f), 5.0f);
   showOutline(false);
   StationClickRelay::relayFrom(tapOwner(), *this);
 }

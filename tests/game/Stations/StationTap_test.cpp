@@ -146,8 +146,7 @@ TEST(StationTap, APlacedComponentIsTappedEditedByPointerAndConfirmedOrCancelled)
     const glm::vec3 before = component->transform()->position();
     const float turnBefore = component->transform()->eulerAngles().y;
     const glm::vec2 at = onScreen(before + glm::vec3(0, 2.5f, 0));
-    ASSERT_TRUE(isUnder(tapHit(at), component->transform()))
-        << "the tap ray meets the component's shape";
+    ASSERT_TRUE(isUnder(tapHit(at), component->transform())) << "the tap ray meets the component's shape";
     tap(s, at);
     PoolerCustomButton* panel = PoolerCustomButton::instance.get();
     ASSERT_TRUE(panel->isShow);
@@ -198,7 +197,6 @@ TEST(StationTap, APlacedComponentIsTappedEditedByPointerAndConfirmedOrCancelled)
   }
 }
 
-
 using game::StationTapTarget;
 using game::Vornak::IConfigBox;
 
@@ -226,15 +224,22 @@ TEST(StationTap, WhatTheDefaultAndMainStationsAndAnOpenToolRefuse) {
     const char* modify;  // the toast; null: the editing tool opens
     const char* remove;  // the toast; null: the question is asked
   } rows[] = {
-      {"the default station", [&] { return first; }, {}, {}, StationTapTarget::kDefaultNotEditedKey,
+      {"the default station",
+       [&] { return first; },
+       {},
+       {},
+       StationTapTarget::kDefaultNotEditedKey,
        StationTapTarget::kDefaultNotDeletedKey},
-      {"a default component", [&] { return wharf; }, {}, {}, StationTapTarget::kDefaultNotEditedKey,
+      {"a default component",
+       [&] { return wharf; },
+       {},
+       {},
+       StationTapTarget::kDefaultNotEditedKey,
        StationTapTarget::kDefaultNotDeletedKey},
       {"a placed station", [&] { return other.get(); }, {}, {}, nullptr, nullptr},
       {"a placed station that is main", [&] { return other.get(); }, [&] { other->setMainStation(true); },
        [&] { first->setMainStation(true); }, nullptr, StationTapTarget::kMainNotDeletedKey},
-      {"a placed station while a new one is being placed",
-       [&] { return other.get(); },
+      {"a placed station while a new one is being placed", [&] { return other.get(); },
        [&] {
          game::PoolerStationMenu::instance->placeStation({});
          s.rt.runFrames(1, 0.02f);
@@ -327,6 +332,40 @@ TEST(StationTap, AConfirmedDeleteTakesAComponentOrAStationWithItsComponents) {
   ASSERT_TRUE(file);
   ASSERT_EQ(file->stations.size(), 1u);
   EXPECT_EQ(file->stations[0].id, home()->id);
+}
+
+TEST(StationTap, AStationIsTurnedAndRaisedWhereItStandsAndCancelPutsItBack) {
+  SeaDocument s;
+  s.rt.runFrames(30, 0.02f);
+  engine::Handle<Station> placed(placeStation(s, kIslandSpot));
+  ASSERT_TRUE(placed.get());
+  placed->onPoolerClick();
+  s.click(kModify);
+  s.rt.runFrames(2, 0.02f);
+  Modify3DItem* tool = openTool<Modify3DItem>(s);
+  ASSERT_TRUE(tool);
+  EXPECT_FALSE(tool->isCanMove);
+  EXPECT_EQ(tool->station.get(), placed.get());
+  const glm::vec3 pos = placed->transform()->position(), rot = placed->transform()->eulerAngles();
+
+  // A drag leaves it where it stands.
+  const glm::vec2 from = onScreen(pos), to = onScreen(pos + glm::vec3(-4, 0, -3));
+  for (int step = 0; step < 4; ++step)
+    s.rt.runFrames(1, 0.02f, [&](int, engine::Input& in) {
+      in.setMousePosition(step == 0 ? from : to);
+      in.setMouseButton(0, step < 3);
+    });
+  EXPECT_NEAR(glm::distance(placed->transform()->position(), pos), 0.0f, 1e-5f);
+  s.click(kRotate);
+  s.click(kUp);
+  EXPECT_NEAR(placed->transform()->eulerAngles().y, rot.y + 15.0f, 1e-3f);
+  EXPECT_NEAR(placed->transform()->position().y, pos.y + 0.1f, 1e-5f);
+
+  s.click(kNo);
+  s.rt.runFrames(2, 0.02f);
+  EXPECT_FALSE(openTool<Modify3DItem>(s));
+  EXPECT_NEAR(glm::distance(placed->transform()->position(), pos), 0.0f, 1e-5f);
+  EXPECT_NEAR(placed->transform()->eulerAngles().y, rot.y, 1e-3f);
 }
 
 }  // namespace
