@@ -35,6 +35,7 @@
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Career/ScienceAreas.h"
 #include "game/Pooler/Career/Station.h"
+#include "game/Pooler/Career/StationComponent.h"
 #include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Gui/PoolerSVSelector.h"
@@ -366,9 +367,28 @@ void stationMenu(engine::Runtime& runtime, bool panel) {
   engine::GameObject::create("open station")->addComponent<OpenStationLater>()->panel = panel;
 }
 
+// The default wharf tapped at frame 10 (outline and context button), seen from the south.
+struct TapWharfLater : engine::Component {
+  int frames = 10;
+  void update() override {
+    if (--frames != 0) return;
+    game::Station* station = game::Station::run().mainStation.get();
+    if (!station || station->stationComponents.empty() || !game::MainSubmarine::instance) return;
+    game::MainSubmarine::instance->placeAt({4, 0.3f, -42}, {0, 0, 0});
+    if (game::PoolerUI* hud = game::PoolerUI::instance) hud->changeActivieCamera(2);
+    if (game::StationComponent* wharf = station->stationComponents.front().get()) wharf->onPoolerClick();
+  }
+};
+
+void stationTap(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("tap wharf")->addComponent<TapWharfLater>();
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Pooler/station tap", stationTap);
   engine::SceneBuilders::add("Pooler/station menu", [](engine::Runtime& r) { stationMenu(r, false); });
   engine::SceneBuilders::add("Pooler/station panel", [](engine::Runtime& r) { stationMenu(r, true); });
   engine::SceneBuilders::add("Menu/loading", loadingScene);
