@@ -18,6 +18,7 @@
 #include "game/ModManager/ModComponentTypes.h"
 #include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
+#include "game/Research/ResearchComponentTypes.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
@@ -43,6 +44,7 @@ void registerGame(engine::Runtime&) {
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
   registerCraftsComponentTypes();
+  registerResearchComponentTypes();
   registerModComponentTypes();
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();
