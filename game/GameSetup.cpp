@@ -20,6 +20,7 @@
 #include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Research/ResearchComponentTypes.h"
+#include "game/SceneRoads.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Tutorial/TutorialComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
@@ -53,6 +54,7 @@ void registerGame(engine::Runtime&) {
   registerShipDownloadComponentTypes();
   registerTutorialComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
+  installSceneRoads();
 }
 
 void startGame(engine::Runtime&) {
