@@ -7,6 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Achievement/AchievementComponentTypes.h"
 #include "game/Assembler/AssemblerComponentTypes.h"
 #include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
@@ -45,6 +46,7 @@ void registerGame(engine::Runtime&) {
   registerMenuComponentTypes();
   registerCraftsComponentTypes();
   registerResearchComponentTypes();
+  registerAchievementComponentTypes();
   registerModComponentTypes();
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();
