@@ -15,8 +15,6 @@ class Air final : public GasBlock {
                  CellObjectId blockObject) const override;
   // The gas rules, then conductivity from pressure.
   void update(BlocksEngine& engine) override;
-  // Heat exchange, then pressure, over the same four neighbours (the thread pass moves none).
-  void threadUpdate(BlocksEngine& engine) override;
 
  protected:
   void describeType(BlockType& type) const override;  // no price
