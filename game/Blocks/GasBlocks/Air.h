@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Final: most cells of a ship are air, and its rule slots are GasBlock's own, so its passes
-// call them directly and skip the steps that have nothing to do.
+// Final: most cells of a ship are air, and its rule slots are GasBlock's own, so its main step
+// calls them directly and skips the steps that have nothing to do.
 class Air final : public GasBlock {
  public:
   static constexpr int kId = 0;
