@@ -37,6 +37,7 @@
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Career/ScienceAreas.h"
 #include "game/Pooler/Career/Station.h"
+#include "game/Pooler/Career/StationComponent.h"
 #include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Gui/PoolerSVSelector.h"
@@ -370,6 +371,24 @@ void stationMenu(engine::Runtime& runtime, bool panel) {
   engine::GameObject::create("open station")->addComponent<OpenStationLater>()->panel = panel;
 }
 
+// The default wharf tapped at frame 10 (outline and context button), seen from the south.
+struct TapWharfLater : engine::Component {
+  int frames = 10;
+  void update() override {
+    if (--frames != 0) return;
+    game::Station* station = game::Station::run().mainStation.get();
+    if (!station || station->stationComponents.empty() || !game::MainSubmarine::instance) return;
+    game::MainSubmarine::instance->placeAt({4, 0.3f, -42}, {0, 0, 0});
+    if (game::PoolerUI* hud = game::PoolerUI::instance) hud->changeActivieCamera(2);
+    if (game::StationComponent* wharf = station->stationComponents.front().get()) wharf->onPoolerClick();
+  }
+};
+
+void stationTap(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("tap wharf")->addComponent<TapWharfLater>();
+}
+
 // The research screen with science to spend: two nodes bought through the screen's own button,
 // then a node that can be bought selected and its first block's information shown.
 struct ResearchLater : engine::Component {
@@ -455,6 +474,7 @@ void stationsScreen(engine::Runtime& runtime, bool synt) {
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Pooler/station tap", stationTap);
   engine::SceneBuilders::add("Research", researchScreen);
   engine::SceneBuilders::add("Stations", [](engine::Runtime& r) { stationsScreen(r, false); });
   engine::SceneBuilders::add("Stations/synt", [](engine::Runtime& r) { stationsScreen(r, true); });
