@@ -7,6 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/UiComponentTypes.h"
+#include "game/Achievement/AchievementComponentTypes.h"
 #include "game/Assembler/AssemblerComponentTypes.h"
 #include "game/Assembler/ObjImport/ObjImportTypes.h"
 #include "game/Builder/BuilderComponentTypes.h"
@@ -18,6 +19,7 @@
 #include "game/ModManager/ModComponentTypes.h"
 #include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
+#include "game/Research/ResearchComponentTypes.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
@@ -43,6 +45,8 @@ void registerGame(engine::Runtime&) {
   registerAssemblerComponentTypes();
   registerMenuComponentTypes();
   registerCraftsComponentTypes();
+  registerResearchComponentTypes();
+  registerAchievementComponentTypes();
   registerModComponentTypes();
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();

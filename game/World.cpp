@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
+#include "game/Achievement/ACManager.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Dparts/DpartMaterialsManager.h"
 #include "game/Dparts/DpartsManager.h"
@@ -25,6 +26,7 @@ void World::awake() {
   instance = this;
   GamePath::init();
   ISecretLoad::init();
+  achManager = std::make_unique<ACManager>();
   blocksManager = &BlocksManager::get();
   dpartsManager = &DpartsManager::get();
   dpartColorManager = std::make_unique<DpartMaterialsManager>();

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class ACManager;
 class BlocksManager;
 class DpartMaterialsManager;
 class DpartsManager;
@@ -22,9 +23,9 @@ class World : public engine::Component, public WorldValues {
   static engine::Handle<engine::GameObject> dpartParentObject;  // "3D DParts Map"
   static engine::Handle<World> instance;
 
-  // Managers this scene root takes or makes at creation. The achievement registry joins here
-  // once it is built. The scene's block grid is its controller's: the sea run's (Pooler) or the
-  // builder's.
+  // Managers this scene root takes or makes at creation. The scene's block grid is its
+  // controller's: the sea run's (Pooler) or the builder's.
+  std::unique_ptr<ACManager> achManager;
   BlocksManager* blocksManager = nullptr;
   DpartsManager* dpartsManager = nullptr;
   std::unique_ptr<DpartMaterialsManager> dpartColorManager;

@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/ui/Utf8.h"
 
@@ -15,6 +16,12 @@ int hexDigit(char32_t c) {
 }
 
 std::optional<glm::vec4> parseColor(std::u32string_view s) {
+  // A few colours by name, for texts that state them in words.
+  static constexpr std::pair<std::u32string_view, glm::vec4> kNamed[] = {
+      {U"red", {1, 0, 0, 1}},    {U"green", {0, 1, 0, 1}}, {U"blue", {0, 0, 1, 1}},
+      {U"yellow", {1, 1, 0, 1}}, {U"white", {1, 1, 1, 1}}, {U"black", {0, 0, 0, 1}}};
+  for (const auto& [name, colour] : kNamed)
+    if (s == name) return colour;
   if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return std::nullopt;
   glm::vec4 c(1.0f);
   for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {

@@ -1,4 +1,5 @@
-// The rich-text subset Text understands: <b>…</b> and <color=#rrggbb>…</color> (or #rrggbbaa),
+// The rich-text subset Text understands: <b>…</b> and <color=#rrggbb>…</color> (or #rrggbbaa, or
+// one of six names: red, green, blue, yellow, white, black),
 // nestable. Anything else — unknown tags, a closing tag with nothing open, a bad colour — stays
 // literal text, so a stray '<' in a message still shows.
 #pragma once

@@ -59,6 +59,23 @@ BlocksManager::BlocksManager(std::span<const BlockIdRow> table)
   canStoreIn_.resize(idStack_);
   for (int id = 0; id < idStack_; ++id) canStoreIn_[id] = blocksArr_[id] ? blocksArr_[id]->canStoreInTag : 0;
 
+  loadStationInfos();
+
+  collectedScientificIds_.assign(idStack_, -1);
+  for (int id = 0; id < idStack_; ++id)
+    if (blocksArr_[id] && id < static_cast<int>(table_.size()) && table_[id].collectsScience) {
+      if (auto* solid = dynamic_cast<SolidBlock*>(blocksArr_[id].get()))
+        solid->setCollectedScientificId(csIdStack_);
+      collectedScientificIds_[id] = csIdStack_++;
+    }
+
+  if (!GameSetting::isAndroid && !GameSetting::isSteam) Log::input().warn("[Warning]Create block json!");
+  isRegisterEnd_ = true;
+}
+
+void BlocksManager::loadStationInfos() {
+  mainStationIndex_ = -1;
+  mainStationCargoCounts_ = &ownStock_;
   stationInfo_ = ISecretLoad::loadStationsInfo(idStack_, this);
   if (stationInfo_) {
     for (size_t i = 0; i < stationInfo_->size(); ++i)
@@ -77,17 +94,6 @@ BlocksManager::BlocksManager(std::span<const BlockIdRow> table)
       ownStock_[id] = table_[id].startStock;
   }
   consumeCargoCounts_.assign(idStack_, 0);
-
-  collectedScientificIds_.assign(idStack_, -1);
-  for (int id = 0; id < idStack_; ++id)
-    if (blocksArr_[id] && id < static_cast<int>(table_.size()) && table_[id].collectsScience) {
-      if (auto* solid = dynamic_cast<SolidBlock*>(blocksArr_[id].get()))
-        solid->setCollectedScientificId(csIdStack_);
-      collectedScientificIds_[id] = csIdStack_++;
-    }
-
-  if (!GameSetting::isAndroid && !GameSetting::isSteam) Log::input().warn("[Warning]Create block json!");
-  isRegisterEnd_ = true;
 }
 
 BlocksManager::~BlocksManager() {

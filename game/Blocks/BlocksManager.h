@@ -70,6 +70,9 @@ class BlocksManager final : public IBlockRegistry {
 
   const std::optional<std::vector<StationInfo>>& getStationInfo() const { return stationInfo_; }
   int getMainStationIndex() const { return mainStationIndex_; }
+  // Reads the station records and the main id again; the stock becomes the main station's (or
+  // the starting stock) and the consumed counts are zeroed.
+  void loadStationInfos();
 
  private:
   bool validId(int id, const char* what) const;

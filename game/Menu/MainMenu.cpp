@@ -53,6 +53,7 @@ void MainMenu::start() {
       {&startGameButton, &MainMenu::onStartGameButtonClick, true},
       {&settingButton, &MainMenu::onSettingButtonClick, Pooler::hasScene("Setting")},
       {&tutorialButton, &MainMenu::onTutorialButtonClick, Pooler::hasScene("Tutorial")},
+      {&achievementButton, &MainMenu::onAchievementButtonClick, Pooler::hasScene("Achievement")},
       {&modButton, &MainMenu::onModButtonClick, Pooler::hasScene("Mod")},
       {&shipsDownloadButton, &MainMenu::onShipsDownloadButtonClick, Pooler::hasScene("ShipDownload")},
       {&exitGameButton, &MainMenu::onExitGameButtonClick, true},

@@ -25,6 +25,7 @@ class MainMenu : public engine::Component {
   engine::Handle<engine::ui::Button> startGameButton, tutorialButton, settingButton, modButton,
       exitGameButton, blueprintButton, assemblerButton, researchButton, stationsButton, craftsButton,
       shopButton, mapButton, shipsDownloadButton, BackButton;
+  engine::Handle<engine::ui::Button> achievementButton;  // the achievement screen
   static glm::vec2 buttonsRectTarget;
   engine::Handle<Vornak::IToast> toast;
 
@@ -38,6 +39,7 @@ class MainMenu : public engine::Component {
   void onStartGameButtonClick() { buttonsRectTarget = kGameGroup; }
   void onBackButtonClick() { buttonsRectTarget = kMainGroup; }
   void onTutorialButtonClick() { go("Tutorial"); }
+  void onAchievementButtonClick() { go("Achievement"); }
   void onSettingButtonClick() { go("Setting"); }
   void onModButtonClick() { go("Mod"); }
   void onExitGameButtonClick();

@@ -34,6 +34,7 @@ void registerMenuComponentTypes() {
     r.read("speed", m.speed);
     r.ref("startGameButton", m.startGameButton);
     r.ref("tutorialButton", m.tutorialButton);
+    r.ref("achievementButton", m.achievementButton);
     r.ref("settingButton", m.settingButton);
     r.ref("modButton", m.modButton);
     r.ref("exitGameButton", m.exitGameButton);

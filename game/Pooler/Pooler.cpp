@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/DocumentBuilder.h"
+#include "game/Achievement/ACBarMono.h"
+#include "game/Achievement/ACManager.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
 #include "game/Blocks/GridWorker.h"
@@ -97,7 +99,9 @@ void Pooler::awake() {
       .mapSize = World::mapSize, .registry = blocksManager, .cells = cells, .sea = seaRun_->services.get()});
   blocksEngine = seaRun_->grid.get();
   dpartsEngine = std::make_unique<DpartsEngine>(World::dpartParentObject.get());
-  Log::input().info("achievements: not in this build yet");
+  achManager = world->achManager.get();
+  if (engine::GameObject* banner = engine::Runtime::current().findObject("Canvas/ac"))
+    if (achManager) achManager->setACBarMono(banner->getComponent<ACBarMono>());
   subName = World::mapName;
   if (engine::GameObject* map = engine::Runtime::current().findObject("2D Builder Map"))
     mapTransform_ = map->transform();

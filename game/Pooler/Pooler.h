@@ -42,6 +42,7 @@
 
 namespace game {
 
+class ACManager;
 class BlocksEngine;
 class BlocksManager;
 class DpartsEngine;
@@ -82,6 +83,7 @@ class Pooler : public engine::Component {
   BlocksEngine* blocksEngine = nullptr;
   BlocksManager* blocksManager = nullptr;
   DpartsManager* dpartsManager = nullptr;
+  ACManager* achManager = nullptr;  // the scene root's; its banner is "Canvas/ac"
   std::unique_ptr<DpartsEngine> dpartsEngine;
   std::unique_ptr<PoolerUI> poolerUI;
   std::string subName;

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Image.h"
 #include "engine/render/SceneBuilders.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -33,8 +34,10 @@
 #include "game/Pooler/3D/AISubMono.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
+#include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Pooler/Career/ScienceAreas.h"
 #include "game/Pooler/Career/Station.h"
+#include "game/Pooler/Career/StationComponent.h"
 #include "game/Pooler/Gui/PoolerCustomButton.h"
 #include "game/Pooler/Gui/PoolerMenu.h"
 #include "game/Pooler/Gui/PoolerSVSelector.h"
@@ -46,6 +49,8 @@
 #include "game/Pooler/PoolerInput.h"
 #include "game/Pooler/PoolerServices.h"
 #include "game/Pooler/PoolerUI.h"
+#include "game/Research/Research.h"
+#include "game/Stations/Stations.h"
 #include "game/Utils/IUtils.h"
 #include "game/World.h"
 
@@ -366,9 +371,113 @@ void stationMenu(engine::Runtime& runtime, bool panel) {
   engine::GameObject::create("open station")->addComponent<OpenStationLater>()->panel = panel;
 }
 
+// The default wharf tapped at frame 10 (outline and context button), seen from the south.
+struct TapWharfLater : engine::Component {
+  int frames = 10;
+  void update() override {
+    if (--frames != 0) return;
+    game::Station* station = game::Station::run().mainStation.get();
+    if (!station || station->stationComponents.empty() || !game::MainSubmarine::instance) return;
+    game::MainSubmarine::instance->placeAt({4, 0.3f, -42}, {0, 0, 0});
+    if (game::PoolerUI* hud = game::PoolerUI::instance) hud->changeActivieCamera(2);
+    if (game::StationComponent* wharf = station->stationComponents.front().get()) wharf->onPoolerClick();
+  }
+};
+
+void stationTap(engine::Runtime& runtime) {
+  if (!engine::SceneManager::of(runtime).loadScene("Pooler")) return;
+  engine::GameObject::create("tap wharf")->addComponent<TapWharfLater>();
+}
+
+// The research screen with science to spend: two nodes bought through the screen's own button,
+// then a node that can be bought selected and its first block's information shown.
+struct ResearchLater : engine::Component {
+  int frames = 2;
+  void update() override {
+    if (--frames != 0) return;
+    game::Research* research = game::Research::instance.get();
+    if (!research) return;
+    for (const char* node : {"miningTechnology", "primarySubmersible"}) {
+      research->onResearchPointCellClick(research->findPoint(node));
+      research->onResearchButtonClick();
+    }
+    research->onResearchPointCellClick(research->findPoint("shipFoundation"));
+    if (!research->drawersArray.empty()) research->drawersArray.front()->onDrawerClick();
+  }
+};
+
+// Run it with --demo-ship: it spends science in the data folder.
+void researchScreen(engine::Runtime& runtime) {
+  game::ISecretLoad::init();
+  game::ISecretLoad::setScientific(130.0f);
+  if (!engine::SceneManager::of(runtime).loadScene("Research")) return;
+  engine::GameObject::create("research later")->addComponent<ResearchLater>();
+}
+
+// The Stations screen over three stations (the second main, with a picture), the second selected;
+// with `synt` the crafting area is open on the first class.
+struct StationsLater : engine::Component {
+  int frames = 3;
+  bool synt = false;
+  void update() override {
+    if (--frames != 0) return;
+    game::Vornak::Stations* screen = game::Vornak::Stations::instance.get();
+    if (!screen || !screen->stationsScrollView) return;
+    screen->stationsScrollView->setCellActivity(1);
+    if (!synt) return;
+    screen->setShowSync(true);
+    if (screen->syntClassScrollView) screen->syntClassScrollView->setCellActivity(0);
+    if (screen->syntScrollView) screen->syntScrollView->setCellActivity(0);
+  }
+};
+
+void stationsScreen(engine::Runtime& runtime, bool synt) {
+  game::ISecretLoad::init();
+  game::BlocksManager& registry = game::BlocksManager::get();
+  const auto count = [&](const char* name) {
+    const game::Block* b = registry.getBlockByName(name);
+    return b ? b->getId() : 0;
+  };
+  const char* names[] = {"North Dock", "Coral Base", "Deep Ridge"};
+  std::vector<game::StationRecord> records;
+  for (int id = 0; id < 3; ++id) {
+    game::StationRecord s;
+    s.id = id;
+    s.name = names[id];
+    s.isMainStation = id == 1;
+    s.cargo.powerCount = 120.0f * static_cast<float>(id + 1);
+    s.cargo.cargoCounts.assign(static_cast<size_t>(registry.getIdStack()), 0);
+    s.components.push_back({.componentId = 13});  // a small battery house: power has a capacity
+    const std::pair<const char*, int> stock[] = {
+        {"steel", 80 + 40 * id}, {"wood", 30}, {"copper", 25}, {"coal", 12 * (id + 1)}};
+    for (const auto& [name, n] : stock)
+      if (const int b = count(name); b > 0) s.cargo.cargoCounts[static_cast<size_t>(b)] = n;
+    for (int b = 1, liquids = 0; b < registry.getIdStack() && liquids < 2; ++b)
+      if (registry.getBlockById(b) && registry.getCanStoreInLiquid(b))
+        s.cargo.cargoCounts[b] = 4 + 3 * liquids++;
+    records.push_back(std::move(s));
+  }
+  game::ISecretLoad::saveStationsEntityInfo(records);
+  engine::Image picture{.width = 64, .height = 48, .channels = 4};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const bool sea = y < 30;
+      picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(sea ? 20 : 150),
+                                                   static_cast<uint8_t>(sea ? 70 + y * 3 : 170),
+                                                   static_cast<uint8_t>(sea ? 140 + y * 2 : 190), 255});
+    }
+  engine::writePngFile(game::StationInfo::thumbnailPathOf(1), picture);
+  if (!engine::SceneManager::of(runtime).loadScene("Stations")) return;
+  engine::GameObject::create("stations later")->addComponent<StationsLater>()->synt = synt;
+}
+
 }  // namespace
 
 void registerGameScenes() {
+  engine::SceneBuilders::add("Pooler/station tap", stationTap);
+  engine::SceneBuilders::add("Research", researchScreen);
+  engine::SceneBuilders::add("Stations", [](engine::Runtime& r) { stationsScreen(r, false); });
+  engine::SceneBuilders::add("Stations/synt", [](engine::Runtime& r) { stationsScreen(r, true); });
   engine::SceneBuilders::add("Pooler/station menu", [](engine::Runtime& r) { stationMenu(r, false); });
   engine::SceneBuilders::add("Pooler/station panel", [](engine::Runtime& r) { stationMenu(r, true); });
   engine::SceneBuilders::add("Menu/loading", loadingScene);

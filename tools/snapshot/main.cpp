@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "AchievementScenes.h"
 #include "BuilderScenes.h"
 #include "CareerScenes.h"
 #include "DemoScenes.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   snapshot::registerJointScenes();
   snapshot::registerCareerScenes();
   snapshot::registerModScenes();
+  snapshot::registerAchievementScenes();
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: snapshot <scene> [--frames N>=1] [--width W] [--height H] [--out file.png] "

@@ -1,7 +1,9 @@
 #include "game/Pooler/3D/SubAchievement.h"
 
+#include "game/Achievement/ACManager.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/SeaRun.h"
+#include "game/World.h"
 
 namespace game {
 
@@ -47,7 +49,8 @@ void SubAchievement::feed(AchievementGoals& goals, float speed, float deep, floa
 }
 
 void SubAchievement::start() {
-  achManager = registry ? registry() : nullptr;
+  World* world = World::instance.get();
+  achManager = world ? world->achManager.get() : nullptr;
   SeaRun::current().steps.achievements.emplace_back(this);
 }
 

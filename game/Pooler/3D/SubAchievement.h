@@ -1,6 +1,6 @@
 // SubAchievement: feeds the achievement goals with the submarine's speed, depth and vertical
-// speed every physics step. The goals are the achievement registry's; until one is hooked in
-// (`registry`) the watcher does nothing.
+// speed every physics step. The goals are the scene root's achievement registry, taken at start;
+// without one the watcher does nothing.
 //
 //   input          condition         calls (only on goals not yet completed)
 //   speed          > 20 / 100 / 340  speedLv1 / speedLv2 / speedLv3 set 1
@@ -11,7 +11,6 @@
 //   verticalSpeed  > 0, else         deepStayLv1, deepStayLv2, deepStayLv3 set 2; else each remove 2
 // The rows run in this order.
 #pragma once
-#include <functional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -29,9 +28,6 @@ class AchievementGoals {
 
 class SubAchievement : public engine::Component {
  public:
-  // Where the scene's registry is found; the achievement manager sets it. Unset or null: none.
-  static inline std::function<AchievementGoals*()> registry;
-
   AchievementGoals* achManager = nullptr;
 
   // One physics step's readings into the goals.

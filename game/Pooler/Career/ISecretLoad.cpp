@@ -277,20 +277,21 @@ void ISecretLoad::loadScientificAndDiamonds() {
   m_diamonds = GameSetting::diamonds >= 0.0f ? GameSetting::diamonds : 0.0f;
 }
 
-void ISecretLoad::saveScientificAndDiamonds() {
+bool ISecretLoad::saveScientificAndDiamonds() {
   Json w = Json::object();
   IUtils::keyValue2Writer(w, "scientific_key", m_scientific);
   IUtils::keyValue2Writer(w, "diamonds_key", m_diamonds);
   float since = std::chrono::duration<float>(std::chrono::steady_clock::now() - processStart).count();
   IUtils::keyValue2Writer(w, "Interference", since);
-  saveWithCreateMd5(sciAndDiaNamePath, IUtils::toJsonText(w));
+  const bool saved = saveWithCreateMd5(sciAndDiaNamePath, IUtils::toJsonText(w));
   GameSetting::diamonds = m_diamonds;
   GameSetting::save();
+  return saved;
 }
 
-void ISecretLoad::setScientific(float value) {
+bool ISecretLoad::setScientific(float value) {
   m_scientific = value;
-  saveScientificAndDiamonds();
+  return saveScientificAndDiamonds();
 }
 
 void ISecretLoad::setDiamonds(float value) {
@@ -300,8 +301,8 @@ void ISecretLoad::setDiamonds(float value) {
 
 // ---- research ----
 
-void ISecretLoad::saveResearch(const std::vector<int>& unlockedBlockIds) {
-  saveWithCreateMd5(researchNamePath, IUtils::serializeIntArray(unlockedBlockIds));
+bool ISecretLoad::saveResearch(const std::vector<int>& unlockedBlockIds) {
+  return saveWithCreateMd5(researchNamePath, IUtils::serializeIntArray(unlockedBlockIds));
 }
 
 std::optional<std::vector<int>> ISecretLoad::loadResearch() {

@@ -74,14 +74,15 @@ class ISecretLoad {
   static std::optional<std::string> CalculateFileMD5(const std::string& path);
 
   static void loadScientificAndDiamonds();
-  static void saveScientificAndDiamonds();
-  static void setScientific(float value);
+  // False when the science record could not be written.
+  static bool saveScientificAndDiamonds();
+  static bool setScientific(float value);
   static void setDiamonds(float value);
   static float getScientific() { return m_scientific; }
   static float getDiamonds() { return m_diamonds; }
 
   // Block ids unlocked by the unlocked research points, in order.
-  static void saveResearch(const std::vector<int>& unlockedBlockIds);
+  static bool saveResearch(const std::vector<int>& unlockedBlockIds);
   // nullopt when there is no file or a token is not an int (logged).
   static std::optional<std::vector<int>> loadResearch();
 

@@ -35,6 +35,18 @@ glm::vec3 submarinePosition() {
 
 void Station3DTool::setStation(Station* s) { station = s; }
 
+bool Station3DTool::isAnyOpen() {
+  // Stations and their components stand under "runtime_gen".
+  engine::GameObject* root = engine::Runtime::current().findObject(Station::kRuntimeGen);
+  for (int i = 0; root && i < root->childCount(); ++i) {
+    engine::GameObject* o = root->child(i);
+    if (o->isDestroying()) continue;
+    for (const Station3DTool* tool : o->getComponents<Station3DTool>())
+      if (!tool->isPlace && !tool->isDestroying()) return true;
+  }
+  return false;
+}
+
 void Station3DTool::setColliders(bool on) {
   for (const auto& c : boxColliders)
     if (engine::BoxCollider* b = c.get()) b->setEnabled(on);
@@ -72,6 +84,7 @@ void Station3DTool::pointerStep(bool down, bool held, bool up, glm::vec2 screen)
       position = point;
       transform()->setPosition(point);
       isClickDown = true;
+      holdView(true);
     }
   } else if (held && isClickDown) {
     if (getMouseVectorOn3D(screen, point) && point.y > 0) {
@@ -79,7 +92,19 @@ void Station3DTool::pointerStep(bool down, bool held, bool up, glm::vec2 screen)
       transform()->setPosition(point);
     }
   }
-  if (up) isClickDown = false;
+  if (up) {
+    isClickDown = false;
+    holdView(false);
+  }
+}
+
+void Station3DTool::holdView(bool hold) {
+  if (hold == holdingView_) return;
+  holdingView_ = hold;
+  // The same drag orbits the view, which would carry the surface point away from the pointer.
+  SubCamera::run().canRotate = !hold;
+  // The orbit drag the press began ends here, so the next one starts from its own press.
+  if (SubCamera* sea = SubCamera::instance.get(); sea && !hold) sea->lastPos = glm::vec3(0.0f);
 }
 
 void Station3DTool::update() {
@@ -96,6 +121,7 @@ void Station3DTool::onDownButtonClick() {
 }
 
 void Station3DTool::finish() {
+  holdView(false);
   if (SubCamera* sea = SubCamera::instance.get()) sea->setBuilderStationMode(false, submarinePosition());
   if (PoolerTureFalseSelector* bar = PoolerTureFalseSelector::instance.get()) bar->show(false);
   engine::Runtime::current().destroy(this);
@@ -118,16 +144,6 @@ void lendBar(Station3DTool& tool) {
 }  // namespace
 
 // ---- Place3DItem ----
-
-bool Place3DItem::isAnyOpen() {
-  // New stations and components are made under "runtime_gen".
-  engine::GameObject* root = engine::Runtime::current().findObject(Station::kRuntimeGen);
-  for (int i = 0; root && i < root->childCount(); ++i) {
-    const Place3DItem* tool = root->child(i)->getComponent<Place3DItem>();
-    if (tool && !tool->isPlace && !tool->isDestroying() && !root->child(i)->isDestroying()) return true;
-  }
-  return false;
-}
 
 void Place3DItem::start() {
   Station3DTool::start();
@@ -160,6 +176,7 @@ void Place3DItem::onTrueButtonClick() {
 void Place3DItem::onFalseButtonClick() {
   if (isPlace) return;
   // Nothing was built or paid: the whole new object goes.
+  holdView(false);
   if (SubCamera* sea = SubCamera::instance.get()) sea->setBuilderStationMode(false, submarinePosition());
   if (PoolerTureFalseSelector* bar = PoolerTureFalseSelector::instance.get()) bar->show(false);
   engine::Runtime::current().destroy(gameObject());

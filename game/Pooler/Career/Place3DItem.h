@@ -39,6 +39,8 @@ class Station3DTool : public engine::Component {
   engine::Handle<Station> station;
 
   void setStation(Station* s);
+  // Whether a placing or editing tool waits for its confirm or cancel anywhere in the scene.
+  static bool isAnyOpen();
   // The surface point under a screen position; false when the 3D view is not the main view,
   // nothing is hit or the pointer is over the interface.
   bool getMouseVectorOn3D(glm::vec2 screen, glm::vec3& point) const;
@@ -61,6 +63,11 @@ class Station3DTool : public engine::Component {
   void setColliders(bool on);
   // Tool gone, camera back, bar hidden.
   void finish();
+  // While the pointer holds the object, the view does not orbit under it.
+  void holdView(bool hold);
+
+ private:
+  bool holdingView_ = false;
 };
 
 class Place3DItem : public Station3DTool {
@@ -76,8 +83,6 @@ class Place3DItem : public Station3DTool {
   std::function<bool()> canConfirm;
 
   void setMaterialBlocksCoor(std::vector<IPoint> cells) { materialBlocksCoor = std::move(cells); }
-  // Whether a placement is waiting for its confirm or cancel anywhere in the scene.
-  static bool isAnyOpen();
 
   void onTrueButtonClick() override;
   void onFalseButtonClick() override;

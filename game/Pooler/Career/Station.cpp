@@ -18,6 +18,7 @@
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/PoolerShotCamera.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Career/Place3DItem.h"
 #include "game/Pooler/Career/StationComponent.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerServices.h"
@@ -81,6 +82,28 @@ void Station::awake() {
 void Station::start() {
   if (isDefaultExit) joinStations();
   stationInfo = StationInfo(*this);
+  prepareTap();
+}
+
+const char* Station::deleteRefusal() const {
+  if (isDefaultExit) return kDefaultNotDeletedKey;
+  // The world's spawn and the builder's stock are the main station's.
+  if (m_isMainStation) return kMainNotDeletedKey;
+  return nullptr;
+}
+
+void Station::addModifyTool() {
+  auto* tool = gameObject()->addComponent<Modify3DItem>();
+  tool->setStation(this);
+  // A station is turned, raised and lowered where it stands, not dragged.
+  tool->setIsCanMove(false);
+}
+
+void Station::destroyTapped() {
+  for (const auto& c : stationComponents)
+    if (StationComponent* component = c.get()) engine::destroy(component->gameObject());
+  stationComponents.clear();
+  engine::destroy(gameObject());
 }
 
 void Station::joinStations() {

@@ -38,6 +38,7 @@
 #include "engine/routine/Routine.h"
 #include "game/Blocks/Machines/Cargo/IDockStation.h"
 #include "game/Pooler/Career/StationInfo.h"
+#include "game/Pooler/Career/StationTap.h"
 #include "game/Pooler/SeaRun.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ namespace game {
 class IPreload;
 class StationComponent;
 
-class Station : public engine::Component, public StationStore, public IDockStation {
+class Station : public engine::Component, public StationStore, public IDockStation, public StationTapTarget {
  public:
   static constexpr const char* kTemplate = "Stations/Prefabs/station 01";
   static constexpr const char* kPreloadTemplate = "Prefabs/Station/station preload point";
@@ -145,6 +146,10 @@ class Station : public engine::Component, public StationStore, public IDockStati
   std::shared_ptr<const engine::Sprite> getThumbnailSprite();
   bool hasThumbnailFile() const;
 
+  // ---- a tap at sea (StationTapTarget): Modify turns and raises it, delete takes its
+  // components with it ----
+  Kind clickKind() const override { return Kind::Station; }
+
   const StationInfo& getStationInfo() const { return stationInfo; }
   // This station as the station file and its cargo file hold it.
   StationRecord toRecord() const;
@@ -153,6 +158,13 @@ class Station : public engine::Component, public StationStore, public IDockStati
   void start() override;
   void update() override;
   void onDestroy() override;
+
+ protected:
+  engine::Component& tapOwner() override { return *this; }
+  bool isDefaultTap() const override { return isDefaultExit; }
+  const char* deleteRefusal() const override;
+  void addModifyTool() override;
+  void destroyTapped() override;
 
  private:
   void joinStations();

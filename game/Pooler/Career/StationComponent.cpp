@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/BlocksManager.h"
+#include "game/Pooler/Career/Place3DItem.h"
 #include "game/Pooler/Career/Station.h"
 #include "game/Stations/StationsManager.h"
 #include "game/Utils/Log/Log.h"
@@ -65,6 +67,7 @@ void StationComponent::start() {
     addStationCargosStore();
   }
   blocksManager = &BlocksManager::get();
+  prepareTap();
   if (generateWoodTime != 0) engine::startRoutine(this, woodRoutine());
   if (generatePowerTime != 0) engine::startRoutine(this, powerRoutine());
 }
@@ -103,6 +106,14 @@ void StationComponent::leaveStation() {
   capacitiesAdded_ = false;
   std::erase_if(owner->stationComponents, [this](const auto& c) { return !c.get() || c.get() == this; });
 }
+
+void StationComponent::addModifyTool() {
+  auto* tool = gameObject()->addComponent<Modify3DItem>();
+  tool->setStation(station.get());
+  tool->setIsCanMove(true);
+}
+
+void StationComponent::destroyTapped() { engine::destroy(gameObject()); }
 
 void StationComponent::onDestroy() { leaveStation(); }
 

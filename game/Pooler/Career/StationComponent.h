@@ -18,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
+#include "game/Pooler/Career/StationTap.h"
 #include "game/Pooler/Career/WorldRecords.h"
 
 namespace game {
@@ -26,7 +27,7 @@ class BlocksManager;
 class ComponentInfo;
 class Station;
 
-class StationComponent : public engine::Component {
+class StationComponent : public engine::Component, public StationTapTarget {
  public:
   static constexpr float kPowerPerStep = 10;
 
@@ -59,8 +60,17 @@ class StationComponent : public engine::Component {
   void woodStep();
   void powerStep();
 
+  // A tap at sea (StationTapTarget): Modify moves, turns and raises it.
+  Kind clickKind() const override { return Kind::StationComponent; }
+
   void start() override;
   void onDestroy() override;
+
+ protected:
+  engine::Component& tapOwner() override { return *this; }
+  bool isDefaultTap() const override { return isDefaultExit; }
+  void addModifyTool() override;
+  void destroyTapped() override;
 
  private:
   engine::Routine woodRoutine();

@@ -122,7 +122,7 @@ void PoolerMenu::onBuildStationConfirmButtonClick() {
   if (!enough && GameSetting::isCareer) return toast("Inadequate blocks.", kToastFrames);
   if (!GameSetting::isCareer) cells.clear();
   if (const auto& place = Pooler::run().placeStation) return place(cells);
-  Log::input().info("stations: not in this build yet, none is placed");
+  Log::input().info("stations: this scene has no place for new stations, none is placed");
 }
 
 void PoolerMenu::onRenderSettingButtonClick() {

@@ -14,9 +14,9 @@ std::map<std::string, Json> ILang::jsonDataArr;
 const std::array<std::string, 3> ILang::langList = {"ENG", "de", "zh_CHS"};
 bool ILang::isLoaded = false;
 std::string ILang::folder;
-const std::array<const char*, 13> ILang::tableNames = {
-    "area",  "card",     "main",    "menu",     "information", "tap", "dpart", "dpart-information",
-    "input", "research", "station", "tutorial", "tutorial_pc"};
+const std::array<const char*, 14> ILang::tableNames = {
+    "area",  "card",     "main",    "menu",     "information", "tap",        "dpart", "dpart-information",
+    "input", "research", "station", "tutorial", "tutorial_pc", "achievement"};
 std::function<void()> ILang::afterLoad;
 
 std::string ILang::get(const std::string& keyword, const std::string& table) {

@@ -16,8 +16,8 @@ class ILang {
   static const std::array<std::string, 3> langList;  // by GameSetting::lang
   static bool isLoaded;
   static std::string folder;  // "Lang/" + code + "/"
-  // The built-in tables, in load order.
-  static const std::array<const char*, 13> tableNames;
+  // The built-in tables, in load order; "achievement" holds the achievement goals' texts.
+  static const std::array<const char*, 14> tableNames;
   // Runs after every loadLangData: the mod loader adds the mods' tables back.
   static std::function<void()> afterLoad;
 

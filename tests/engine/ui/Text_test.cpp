@@ -86,7 +86,8 @@ const RichCase kRich[] = {
     {"<color=#ff000080><b>ab</b>c</color>d", "abcd", 2, 3},
     {"a < b and c > d", "a < b and c > d", 0, 0},
     {"</b>stray", "</b>stray", 0, 0},
-    {"<color=red>x</color>", "<color=red>x</color>", 0, 0},  // named colours are not in the subset
+    {"<color=red>x</color>", "x", 0, 1},
+    {"<color=teal>x</color>", "<color=teal>x</color>", 0, 0},  // only a few names are known
     {"<i>x</i>", "<i>x</i>", 0, 0},
     {"<b>unclosed", "unclosed", 8, 0},
     {"<color=#00ff00>深海</color>", "深海", 0, 2},

@@ -56,13 +56,12 @@ TEST(MainMenu, CareerButtonsShowOnlyOnceTheirWorldFileExistsAndScreensNotBuiltSt
     ASSERT_TRUE(road.load("Menu"));
     EXPECT_EQ(road.shown(menu_test::gameButton("shopButton").c_str()), c.shop) << c.ships << c.station;
     EXPECT_EQ(road.shown(menu_test::gameButton("craftsButton").c_str()), c.ships) << c.ships << c.station;
-    // Their screens are not in this build, with or without the files.
-    for (const char* hidden : {"stationsButton", "researchButton"})
-      EXPECT_FALSE(road.shown(menu_test::gameButton(hidden).c_str())) << hidden;
+    EXPECT_EQ(road.shown(menu_test::gameButton("stationsButton").c_str()), c.station) << c.ships << c.station;
     EXPECT_FALSE(road.shown(menu_test::mainButton("tutorialButton").c_str()));
     for (const char* built : {"modButton", "shipsDownloadButton"})
       EXPECT_TRUE(road.shown(menu_test::mainButton(built).c_str())) << built;
-    for (const char* built : {"blueprintButton", "assemblerButton", "mapButton", "BackButton"})
+    for (const char* built :
+         {"blueprintButton", "assemblerButton", "researchButton", "mapButton", "BackButton"})
       EXPECT_TRUE(road.shown(menu_test::gameButton(built).c_str())) << built;
   }
 }
@@ -255,8 +254,8 @@ TEST(Loading, AMissingSceneGoesBackToTheMenuAndTheTipComesFromTheTapTable) {
 TEST(Scenes, AreFoundWithoutRegardToCase) {
   MenuRoad road;
   const std::pair<const char*, bool> cases[] = {
-      {"menu", true},           {"MENU", true},   {"Menu", true},      {"builder", true}, {"pooler", true},
-      {"controlsetting", true}, {"menus", false}, {"Research", false}, {"", false}};
+      {"menu", true},           {"MENU", true},   {"Menu", true},     {"builder", true}, {"pooler", true},
+      {"controlsetting", true}, {"menus", false}, {"research", true}, {"", false}};
   for (auto [name, found] : cases) EXPECT_EQ(game::Pooler::hasScene(name), found) << name;
 }
 

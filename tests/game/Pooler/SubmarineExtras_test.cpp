@@ -111,15 +111,19 @@ TEST(SubmarineExtras, TheAchievementFeedCallsTheGoalsTheReadingsReach) {
   }
 }
 
-TEST(SubmarineExtras, TheSeaSceneFeedsTheHookedRegistryEveryPhysicsStep) {
+TEST(SubmarineExtras, TheSeaSceneFeedsTheWatchersRegistryEveryPhysicsStep) {
   Goals goals;
-  game::SubAchievement::registry = [&goals] { return &goals; };
   {
     testing_support::SeaLaunch sea;
     ASSERT_TRUE(sea.launch(testing_support::poweredHullDesign()));
+    sea.runtime->runFrames(1, 0.02f);
+    engine::GameObject* watcher = sea.runtime->findObject("3D MainSubmarine/Achievement Watcher");
+    ASSERT_TRUE(watcher);
+    auto* feed = watcher->getComponent<game::SubAchievement>();
+    ASSERT_TRUE(feed && feed->achManager) << "the scene root's registry, taken at start";
+    feed->achManager = &goals;
     sea.runtime->runFrames(10, 0.02f);
   }
-  game::SubAchievement::registry = nullptr;
   // At the surface: the way back from depth is reported at every step.
   EXPECT_GE(std::count(goals.calls.begin(), goals.calls.end(), "deepBackLv1 set 2"), 5);
 }

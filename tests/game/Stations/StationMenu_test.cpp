@@ -6,13 +6,16 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/ui/InputField.h"
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/BlocksEngine.h"
 #include "game/Blocks/BlocksManager.h"
+#include "game/Blocks/SolidBlocks/SolidBlock.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/3D/SubCamera.h"
 #include "game/Pooler/Career/Place3DItem.h"
 #include "game/Pooler/Career/Station.h"
+#include "game/Pooler/CollectedScientificInfo.h"
 #include "game/Pooler/Gui/PoolerStationMenu.h"
 #include "game/Pooler/Gui/PoolerTureFalseSelector.h"
 #include "game/Pooler/Gui/StationUpgrade.h"
@@ -237,6 +240,127 @@ TEST(StationMenu, ANewStationIsPlacedByPointerOnTheIslandAndSaved) {
   const auto file = game::ISecretLoad::loadStationsFile();
   ASSERT_TRUE(file);
   EXPECT_EQ(file->stations.size(), 2u);
+}
+
+// A second station on the island's south edge, placed in free play.
+Station* placeSecondStation(SeaDocument& s) {
+  PoolerStationMenu::instance->placeStation({});
+  s.rt.runFrames(1, 0.02f);
+  Place3DItem* tool = openTool(s);
+  if (!tool) return nullptr;
+  engine::Handle<Station> made(tool->gameObject()->getComponent<Station>());
+  tool->transform()->setPosition({35, 0.5f, -42});
+  tool->onTrueButtonClick();
+  s.rt.runFrames(2, 0.02f);
+  return made.get();
+}
+
+TEST(StationMenu, RecoveringTheShipAtAnotherStationMakesItMainAndSavesWithTheWorkerJoined) {
+  SeaDocument s;
+  s.rt.runFrames(30, 0.02f);
+  engine::Handle<Station> there(placeSecondStation(s));
+  ASSERT_TRUE(there.get());
+  const int thereId = there->id;
+  game::GameSetting::isCareer = true;
+  game::ISecretLoad::init();
+  // The submarine comes alongside the new station, out of the default station's reach.
+  game::MainSubmarine::instance->placeAt({35, 0.3f, -60}, {0, 0, 0});
+  s.rt.runFrames(5, 0.02f);
+  ASSERT_EQ(PoolerStationMenu::dockedStation(), there.get());
+  ASSERT_FALSE(there->isMainStation());
+  const std::vector<int> ship = s.pooler()->services().getRecoveryShipBlocks();
+  int kinds = 0;
+  for (int n : ship) kinds += n > 0;
+  ASSERT_GT(kinds, 0) << "the hull has storable blocks";
+  ASSERT_TRUE(s.pooler()->isWorkerRunning());
+
+  bool workerAtSave = true, mainAtSave = false;
+  auto& save = game::Pooler::run().careerSave.saveStations;
+  save = [&, real = save] {
+    workerAtSave = game::Pooler::run().isRunThread || s.pooler()->isWorkerRunning();
+    mainAtSave = there.get() && there->isMainStation();
+    real();
+  };
+  s.click(kWharf);
+  ASSERT_TRUE(PoolerStationMenu::instance->isShown());
+  std::string toastAtLoad;
+  s.inFrame([] { PoolerStationMenu::instance->onRecoveryShipButtonClick(); },
+            [&] { toastAtLoad = s.toast(); });
+  s.rt.runFrame(0.02f);
+  EXPECT_EQ(toastAtLoad, game::ILang::get("Loading"));
+  EXPECT_EQ(s.sceneName(), "Menu");
+  EXPECT_FALSE(workerAtSave) << "the heat worker ended before the save";
+  EXPECT_TRUE(mainAtSave);
+  EXPECT_EQ(game::ISecretLoad::loadMainStation(), thereId);
+  const game::CargoRecord cargo = game::ISecretLoad::loadCargo(thereId, static_cast<int>(ship.size()));
+  for (size_t id = 0; id < ship.size(); ++id)
+    if (ship[id] > 0) EXPECT_EQ(cargo.cargoCounts.at(id), ship[id]) << "block " << id;
+}
+
+TEST(StationMenu, TheRenameButtonOpensTheNameFieldAndItsSecondPressNamesTheStation) {
+  SeaDocument s;
+  s.rt.runFrames(30, 0.02f);
+  s.click(kWharf);
+  s.click("Canvas/station menu/Upgrade station");
+  StationUpgrade& panel = *StationUpgrade::instance;
+  engine::ui::InputField* field = panel.nameInputField.get();
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->text(), home()->name);
+  EXPECT_FALSE(field->interactable()) << "the name is read-only until the button is pressed";
+
+  s.click("Canvas/station panel/rename");
+  EXPECT_TRUE(field->interactable());
+  EXPECT_TRUE(field->isFocused());
+  field->setText("");
+  field->insert("North pier");
+  EXPECT_NE(home()->name, "North pier") << "typing alone names nothing";
+  s.click("Canvas/station panel/rename");
+  EXPECT_FALSE(field->interactable());
+  EXPECT_EQ(home()->name, "North pier");
+  Station::saveStations();
+  const auto file = game::ISecretLoad::loadStationsFile();
+  ASSERT_TRUE(file && !file->stations.empty());
+  EXPECT_EQ(file->stations[0].name, "North pier");
+}
+
+TEST(StationMenu, HandingInScienceBanksTheSamplesOnceAndSaysHowMuch) {
+  SeaDocument s;
+  s.rt.runFrames(30, 0.02f);
+  game::Pooler* pooler = s.pooler();
+  const game::BlocksManager& registry = *pooler->blocksManager;
+  const game::Block* thermometer = registry.getBlockByName("thermometer");
+  ASSERT_TRUE(thermometer);
+  // A thermometer inside the hull holding a sample of 3 points (x 1.5 for its kind).
+  game::IPoint cell{-1, -1};
+  const game::IRect r = pooler->shipRect2;
+  for (int x = r.getMinX(); x < r.getMaxX() && cell.x < 0; ++x)
+    for (int y = r.getMinY(); y < r.getMaxY() && cell.x < 0; ++y)
+      if (game::Block* b = pooler->blocksEngine->getBlock(x, y);
+          b && b->isAir() && game::Pooler::run().outsideArea.at(x, y) == game::Inside)
+        cell = {x, y};
+  ASSERT_GE(cell.x, 0);
+  pooler->blocksEngine->createBlock(cell, *thermometer, false);
+  auto* sample = dynamic_cast<game::SolidBlock*>(pooler->blocksEngine->getBlock(cell));
+  ASSERT_TRUE(sample);
+  sample->onCollectScientific(std::make_unique<game::CollectedScientificInfo>("reef", 3.0f, 0));
+  const float banked = pooler->collectedScientific;
+
+  const std::string said = game::ILang::get("Successful recovery");
+  const std::string points = game::ILang::get("point");
+  struct Press {
+    const char* why;
+    std::string toast;
+    float banked;
+  } presses[] = {{"the sample", said + "(4.5" + points + ")", banked + 4.5f},
+                 {"nothing left", said + "(0.0" + points + ")", banked + 4.5f}};
+  s.click(kWharf);
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.why);
+    s.click("Canvas/station menu/Recovery scientific");
+    EXPECT_EQ(s.toast(), p.toast);
+    EXPECT_FLOAT_EQ(pooler->collectedScientific, p.banked);
+    EXPECT_EQ(sample->getCollectedScientific(), 0.0f);
+  }
 }
 
 }  // namespace

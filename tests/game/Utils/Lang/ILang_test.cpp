@@ -90,7 +90,7 @@ TEST_F(ILangTest, BadTableIsLoggedAndTheOthersLoad) {
   EXPECT_TRUE(log.contains("Lang/ENG//card.txt:"));
   EXPECT_EQ(ILang::get("mode"), "Mode");
   EXPECT_FALSE(ILang::jsonDataArr.contains("area"));
-  EXPECT_EQ(ILang::jsonDataArr.size(), 11u);
+  EXPECT_EQ(ILang::jsonDataArr.size(), ILang::tableNames.size() - 2);
 }
 
 }  // namespace

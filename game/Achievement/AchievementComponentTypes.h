@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The achievement banner and screen as document types.
+void registerAchievementComponentTypes();
+
+}  // namespace game

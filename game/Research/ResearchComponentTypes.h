@@ -1,0 +1,8 @@
+// Document readers of the research screen ("Research").
+#pragma once
+
+namespace game {
+
+void registerResearchComponentTypes();
+
+}  // namespace game
