@@ -22,7 +22,7 @@ namespace {
 struct Options {
   int frames = -1;  // -1: until the player quits
   bool headless = false;
-  std::string scene = "Consent";
+  std::string scene = game::kFirstScene;
 };
 
 Options parse(int argc, char** argv) {

@@ -20,6 +20,7 @@
 #include "game/ModManager/ModLoader.h"
 #include "game/Pooler/PoolerComponentTypes.h"
 #include "game/Research/ResearchComponentTypes.h"
+#include "game/SceneRoads.h"
 #include "game/ShipDownload/ShipDownloadComponentTypes.h"
 #include "game/Utils/Lang/ILang.h"
 #include "game/Utils/Log/ExceptionHandler.h"
@@ -51,6 +52,7 @@ void registerGame(engine::Runtime&) {
   registerAccountComponentTypes();
   registerShipDownloadComponentTypes();
   engine::ComponentTypes::add<ThreadLooper>("ThreadLooper");
+  installSceneRoads();
 }
 
 void startGame(engine::Runtime&) {

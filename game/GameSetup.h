@@ -7,6 +7,9 @@ class Runtime;
 
 namespace game {
 
+// The consent screen; it passes a player who agreed before on to "Login".
+inline constexpr const char* kFirstScene = "Consent";
+
 void registerGame(engine::Runtime& runtime);
 void startGame(engine::Runtime& runtime);
 

@@ -9,6 +9,7 @@
 #include "game/Dparts/DpartsManager.h"
 #include "game/GamePath.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Pooler.h"
 #include "game/Utils/Log/Log.h"
 
 namespace game {
@@ -34,6 +35,10 @@ void World::awake() {
   GameMode = gameMode;
 }
 
-void World::onApplicationQuit() { Log::input().info("Stop Thread"); }
+// The sea scene's worker ends at its next loop test; the sea scene's own quit joins it.
+void World::onApplicationQuit() {
+  Pooler::run().isRunThread = false;
+  Log::input().info("Stop Thread");
+}
 
 }  // namespace game

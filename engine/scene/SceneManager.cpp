@@ -27,7 +27,11 @@ SceneManager& SceneManager::of(Runtime& runtime) {
 
 SceneManager& SceneManager::get() { return of(Runtime::current()); }
 
-std::string SceneManager::findScene(std::string_view name) {
+SceneManager::Hooks SceneManager::hooks;
+
+namespace {
+// Every document whose name matches without regard to case, sorted.
+std::vector<std::string> matchesOf(std::string_view name) {
   const std::filesystem::path folder = platform::resourcesPath() / "Scenes";
   const std::string wanted = lower(name);
   std::vector<std::string> matches;
@@ -37,11 +41,19 @@ std::string SceneManager::findScene(std::string_view name) {
     const auto& p = it->path();
     if (p.extension() == ".json" && lower(p.stem().string()) == wanted) matches.push_back(p.stem().string());
   }
+  std::sort(matches.begin(), matches.end());
+  return matches;
+}
+}  // namespace
+
+bool SceneManager::hasScene(std::string_view name) { return !name.empty() && !matchesOf(name).empty(); }
+
+std::string SceneManager::findScene(std::string_view name) {
+  const std::vector<std::string> matches = name.empty() ? std::vector<std::string>{} : matchesOf(name);
   if (matches.empty()) {
-    Log::error("no scene '" + std::string(name) + "' in " + folder.string());
+    Log::error("no scene '" + std::string(name) + "' in " + (platform::resourcesPath() / "Scenes").string());
     return {};
   }
-  std::sort(matches.begin(), matches.end());
   // An exact spelling wins over other casings.
   auto exact = std::find(matches.begin(), matches.end(), name);
   if (matches.size() > 1)
@@ -52,7 +64,12 @@ std::string SceneManager::findScene(std::string_view name) {
 
 bool SceneManager::loadScene(std::string_view requested) {
   const std::string name = findScene(requested);
-  if (name.empty()) return false;
+  if (name.empty()) {
+    if (hooks.missing) hooks.missing(requested);
+    return false;
+  }
+  if (hooks.divert)
+    if (std::optional<bool> taken = hooks.divert(name)) return *taken;
   auto doc = Resources::json("Scenes/" + name);
   if (!doc) return false;
   const std::string file = "Scenes/" + name + ".json";
@@ -66,7 +83,10 @@ bool SceneManager::loadScene(std::string_view requested) {
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view requested) {
   const std::string name = findScene(requested);
-  if (name.empty()) return nullptr;
+  if (name.empty()) {
+    if (hooks.missing) hooks.missing(requested);
+    return nullptr;
+  }
   auto load = std::make_shared<SceneLoad>();
   load->name_ = name;
   load->file_ = "Scenes/" + name + ".json";

@@ -5,7 +5,9 @@
 // going 0 -> 0.9; there the load waits until allowSceneActivation is set, then builds the scene
 // at the start of the next frame (progress 1, isDone).
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,18 @@ class SceneManager final : public System {
 
   // The scene's name as its file spells it, empty (with a log line) when there is none.
   static std::string findScene(std::string_view name);
+  // Whether a document answers to the name, without a log line.
+  static bool hasScene(std::string_view name);
+
+  // What the game adds to every load by name (process-wide, so every runtime keeps them).
+  // `missing` hears a name that matches no document, after the log line. `divert` is asked
+  // before a found scene loads and may take the load over: it returns the result then, nothing
+  // to let the load go on.
+  struct Hooks {
+    std::function<void(std::string_view name)> missing;
+    std::function<std::optional<bool>(const std::string& name)> divert;
+  };
+  static Hooks hooks;
 
   // Loads now when called outside a frame, else at the end of this frame (the caller's objects
   // must outlive its own callback). False, with a log line, when the scene does not exist or

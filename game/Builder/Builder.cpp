@@ -120,6 +120,10 @@ void Builder::awake() {
   }
   blocksManager = world->blocksManager;
   dpartsManager = world->dpartsManager;
+  // The registry outlives scenes: read the stock and unlocks as the sea, the stations screen and
+  // research left them, or a launch would write an older stock back over theirs.
+  blocksManager->loadStationInfos();
+  blocksManager->loadUnlockData();
   // The scene's grid, built once, here: it asks this controller for the cover switch and the
   // builder's deletion.
   grid = std::make_unique<BlocksEngine>(

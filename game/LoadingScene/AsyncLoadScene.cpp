@@ -7,7 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameSetting.h"
+#include "game/SceneRoads.h"
 #include "game/Utils/IProgressbar.h"
+#include "game/Utils/IToast.h"
 #include "game/Utils/Log/Log.h"
 #include "game/WorldValues.h"
 
@@ -25,6 +27,12 @@ bool isLoadingScene(const engine::Scene* scene) {
 }  // namespace
 
 bool AsyncLoadScene::asyncloadScene(const std::string& sceneName) {
+  // Refused here, in the asking scene, rather than behind a loading screen.
+  if (!engine::SceneManager::hasScene(sceneName)) {
+    Log::input().warn("loading scene: no scene \"" + sceneName + "\" to load");
+    toastNoSuchScene();
+    return false;
+  }
   WorldValues::nextSceneName = sceneName;
   return engine::SceneManager::get().loadScene(kSceneName);
 }
@@ -49,6 +57,7 @@ void AsyncLoadScene::start() {
   if (!operation) {
     // Nothing to wait for: back to the menu rather than a loading screen that never ends.
     Log::input().warn("loading scene: no scene \"" + WorldValues::nextSceneName + "\"; back to the menu");
+    Vornak::IToast::showInNextScene(kNoSuchScene, kNoSuchSceneFrames);
     engine::SceneManager::get().loadScene("Menu");
     return;
   }

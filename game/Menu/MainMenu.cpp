@@ -47,7 +47,7 @@ void MainMenu::start() {
   struct Row {
     engine::Handle<engine::ui::Button>* button;
     void (MainMenu::*handler)();
-    bool shown;  // a screen not in this build, or a career screen without its file, hides it
+    bool shown;  // a screen without a document, or a career screen without its file, hides it
   };
   const Row mainGroup[] = {
       {&startGameButton, &MainMenu::onStartGameButtonClick, true},

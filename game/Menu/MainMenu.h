@@ -1,6 +1,6 @@
 // The main menu: a sliding panel of two button groups (start, settings, ... / the game's
-// screens). A button whose screen is not in this build stays hidden; the career screens show
-// only once their world save file exists.
+// screens). A button shows when its screen has a document (Pooler::hasScene); the career
+// screens also need their world save file.
 #pragma once
 #include <glm/vec2.hpp>
 #include <string>

@@ -12,6 +12,7 @@
 #include "game/GamePath.h"
 #include "game/GameSetting.h"
 #include "game/Pooler/Career/ISecretLoad.h"
+#include "game/Pooler/Pooler.h"
 #include "game/Utils/IConfigBox.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/Lang/ILang.h"
@@ -73,11 +74,15 @@ void Setting::start() {
   };
   for (const auto& [handle, handler] : plain)
     if (engine::ui::Button* b = handle->get()) b->onClick.addListener([this, h = handler] { (this->*h)(); });
+  if (engine::ui::Button* b = controlSettingButton.get())
+    if (!Pooler::hasScene(kControlSettingScene)) b->gameObject()->setActive(false);
   if (Vornak::ISettingButton* first = languageButton.get())
     if (engine::Transform* panel = first->transform()->parent()) fitPanelSprites(panel->gameObject());
-  if (engine::GameObject* back = engine::Runtime::current().findObject("Canvas/Back"))
+  if (engine::GameObject* back = engine::Runtime::current().findObject("Canvas/Back")) {
     if (auto* b = back->getComponent<engine::ui::Button>())
       b->onClick.addListener([this] { onBackButtonClick(); });
+    if (!Pooler::hasScene(kMenuScene)) back->setActive(false);
+  }
 }
 
 void Setting::onLanguageButtonClick() {
@@ -144,7 +149,7 @@ void Setting::onResetCareerConfirm() {
   toast("setting.reset successed", kToastFrames);
 }
 
-void Setting::onControlSettingButtonClick() { engine::SceneManager::get().loadScene("ControlSetting"); }
+void Setting::onControlSettingButtonClick() { engine::SceneManager::get().loadScene(kControlSettingScene); }
 
 std::string Setting::userFolder() {
   GamePath::init();
@@ -161,6 +166,6 @@ void Setting::onOpenUserButtonClick() {
   if (Vornak::IToast* t = Vornak::IToast::instance.get()) t->showWithoutILang(message, kToastFrames);
 }
 
-void Setting::onBackButtonClick() { engine::SceneManager::get().loadScene("Menu"); }
+void Setting::onBackButtonClick() { engine::SceneManager::get().loadScene(kMenuScene); }
 
 }  // namespace game

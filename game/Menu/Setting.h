@@ -14,6 +14,8 @@ namespace game {
 class Setting : public engine::Component {
  public:
   static constexpr const char* kSceneName = "Setting";
+  static constexpr const char* kMenuScene = "Menu";
+  static constexpr const char* kControlSettingScene = "ControlSetting";
   static constexpr int kToastFrames = 100;
 
   engine::Handle<Vornak::ISettingButton> languageButton, aiButton, careerButton, channel100Button,

@@ -1,14 +1,11 @@
 // The career save of the running ship and the way out of the sea scene. An exit stops and
 // joins the worker before anything is saved, so the save reads cells no other thread touches.
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Blocks/BlockSaveRecord.h"
 #include "game/Blocks/BlocksEngine.h"
@@ -17,6 +14,7 @@
 #include "game/Pooler/Gui/ScientificSelector.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/ShipFiles/ShipDesign.h"
+#include "game/SceneRoads.h"
 #include "game/Utils/IToast.h"
 #include "game/Utils/Log/Log.h"
 
@@ -24,9 +22,9 @@ namespace game {
 
 namespace {
 
-void runOrSay(const std::function<void()>& step, const char* what) {
-  if (step) return step();
-  Log::input().info(std::string(what) + ": not in this build yet, their stored records are kept");
+// A career piece with nothing at sea this run leaves its stored records as they are.
+void runIfSet(const std::function<void()>& step) {
+  if (step) step();
 }
 
 }  // namespace
@@ -64,15 +62,15 @@ void Pooler::saveMainShip() {
 void Pooler::savePoolerData(bool isRecoveryMainShip) {
   const CareerSave& careerSave = run().careerSave;
   if (isRecoveryMainShip) {
-    runOrSay(careerSave.recoveryPower, "station power recovery");
+    runIfSet(careerSave.recoveryPower);
     services().recoveryBlocksScientific();
     if (ScientificSelector* panel = ScientificSelector::instance.get()) panel->updateBlockValue();
     ISecretLoad::setScientific(ISecretLoad::getScientific() + collectedScientific);
   } else {
     saveMainShip();
   }
-  runOrSay(careerSave.saveStations, "stations");
-  runOrSay(careerSave.saveAreas, "career areas");
+  runIfSet(careerSave.saveStations);
+  runIfSet(careerSave.saveAreas);
 
   std::optional<ShipEntry> main;
   if (!isRecoveryMainShip) {
@@ -99,24 +97,12 @@ void Pooler::savePoolerData(bool isRecoveryMainShip) {
   ISecretLoad::saveWorldShipsInfo(main, parked);
 }
 
-bool Pooler::hasScene(const std::string& scene) {
-  if (!engine::Resources::fileFor("Scenes/" + scene, engine::ResourceKind::Json).empty()) return true;
-  // Scene names match without regard to case, as the scene manager loads them ("menu", "builder").
-  auto lower = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-  };
-  const std::string wanted = lower(scene);
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(engine::platform::resourcesPath() / "Scenes", ec);
-       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-    if (it->path().extension() == ".json" && lower(it->path().stem().string()) == wanted) return true;
-  return false;
-}
+bool Pooler::hasScene(const std::string& scene) { return engine::SceneManager::hasScene(scene); }
 
 bool Pooler::exitScene(const std::string& scene, const std::function<void()>& steps) {
   if (!hasScene(scene)) {
     Log::input().warn("no scene \"" + scene + "\" to go to: the sea scene goes on");
+    toastNoSuchScene();
     return false;
   }
   stopUpdataThread();

@@ -36,6 +36,7 @@
 #include "game/World.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
 #include "tests/game/Pooler/SeaSceneFixture.h"
+#include "tests/game/RoadKit.h"
 #include "tests/support/PowerKit.h"
 #include "tests/support/SeaLaunchKit.h"
 #include "tests/support/TempDir.h"
@@ -123,40 +124,7 @@ TEST(MainRoad, AStoredShipFloatsAtItsDraughtDrivesForwardOnThePowerBarAndSinksWh
 // ---- the same road from the builder, by pointer input ------------------------------------
 
 using builder_test::Pointer;
-
-// Taps the block's card, then its entry in the card's list.
-void choose(Pointer& pointer, const char* name) {
-  game::CardManager* palette = game::CardManager::instance;
-  ASSERT_TRUE(palette);
-  const game::Block* type = palette->blocksManager.getBlockByName(name);
-  ASSERT_TRUE(type) << name;
-  game::Drawer* entry = palette->getDrawerByBlockId(type->getId());
-  ASSERT_TRUE(entry && entry->getDrawerObject()) << name;
-  pointer.click(entry->getCard().getCardObject());
-  pointer.click(entry->getDrawerObject());
-  ASSERT_EQ(game::CardManager::selectBlockStatic, type) << name;
-  ASSERT_EQ(game::Builder::BUILDER_MODE, game::Builder::MODE_PLACE);
-}
-
-// The cell to press so a multi-cell block of that size lands with its origin at `origin`.
-IPoint pressFor(IPoint origin, IPoint size) {
-  for (int dx = 0; dx <= size.x; ++dx)
-    for (int dy = -1; dy <= size.y; ++dy)
-      if (game::LargeBlockTap::originFor(origin + IPoint(dx, dy), size) == origin)
-        return origin + IPoint(dx, dy);
-  return origin;
-}
-
-std::vector<IPoint> row(int x0, int x1, int y) {
-  std::vector<IPoint> cells;
-  for (int x = x0; x1 >= x0 ? x <= x1 : x >= x1; x += x1 >= x0 ? 1 : -1) cells.push_back({x, y});
-  return cells;
-}
-std::vector<IPoint> column(int x, int y0, int y1) {
-  std::vector<IPoint> cells;
-  for (int y = y0; y1 >= y0 ? y <= y1 : y >= y1; y += y1 >= y0 ? 1 : -1) cells.push_back({x, y});
-  return cells;
-}
+using road_test::row;
 
 TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerBar) {
   testing_support::TempDir data;
@@ -183,25 +151,8 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
       return b ? b->getName() : std::string("-");
     };
 
-    // A 32 x 12 hull at (x0, y0); the propeller forms part of its right wall, the engine's shaft
-    // line runs to the propeller's receiving cell, batteries and the radio stand on the floor.
-    const int x0 = 84, y0 = 94;
-    choose(pointer, "propeller");
-    pointer.tap(pressFor({x0 + 29, y0 + 3}, {3, 5}));
-    choose(pointer, "smallElectorEngine");
-    pointer.tap(pressFor({x0 + 17, y0 + 5}, {3, 1}));
-    choose(pointer, "shaft");
-    pointer.drag(row(x0 + 20, x0 + 28, y0 + 5));
-    choose(pointer, "battery");
-    pointer.drag(row(x0 + 3, x0 + 6, y0 + 1));
-    choose(pointer, "wireless");
-    pointer.tap({x0 + 8, y0 + 1});
-    choose(pointer, "steel");
-    std::vector<IPoint> hull = row(x0, x0 + 31, y0);
-    for (auto part : {column(x0 + 31, y0, y0 + 11), row(x0 + 31, x0, y0 + 11), column(x0, y0 + 11, y0)})
-      hull.insert(hull.end(), part.begin(), part.end());
-    pointer.drag(hull);
-
+    const int x0 = road_test::kHullX, y0 = road_test::kHullY;
+    ASSERT_NO_FATAL_FAILURE(road_test::buildPoweredShip(pointer));
     EXPECT_EQ(idAt({x0 + 29, y0 + 3}), "propeller");
     EXPECT_EQ(idAt({x0 + 31, y0 + 7}), "propeller") << "the wall left the propeller's cells alone";
     EXPECT_EQ(idAt({x0 + 17, y0 + 5}), "smallElectorEngine");
@@ -212,17 +163,8 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
     EXPECT_EQ(idAt({x0 + 31, y0 + 11}), "steel");
     EXPECT_EQ(idAt({x0 + 31, y0 + 2}), "steel");
 
-    // Bind mode, tap the engine, and walk the bind panel to the power bar.
-    pointer.click("Canvas/btns gorup/bind");
-    ASSERT_EQ(game::Builder::BUILDER_MODE, game::Builder::MODE_BIND);
-    pointer.tap({x0 + 18, y0 + 5});
-    auto* engineBlock = dynamic_cast<game::SolidBlock*>(grid.getBlock(x0 + 17, y0 + 5));
-    ASSERT_TRUE(engineBlock);
-    ASSERT_TRUE(builder->getSelectBlock());
+    EXPECT_EQ(game::Builder::BUILDER_MODE, game::Builder::MODE_BIND);
     ASSERT_TRUE(rt.findObject("Canvas/bind")->activeSelf()) << "the bind panel shows for the engine";
-    for (int i = 0; i < 7 && engineBlock->getCurrentBindId() != game::BindId::PowerBar; ++i)
-      pointer.click("Canvas/bind/button");
-    ASSERT_EQ(engineBlock->getCurrentBindId(), game::BindId::PowerBar);
 
     // Launch: the builder hands the ship over and the sea scene takes its place.
     pointer.click("Canvas/bander/run");
@@ -239,17 +181,7 @@ TEST(MainRoad, AShipBuiltByPointerInTheBuilderLaunchesAndSailsForwardOnThePowerB
     const glm::vec3 nose = body->rotation() * glm::vec3(-1, 0, 0);
 
     // The HUD's power bar, pushed to the top by the mouse.
-    game::PoolerUI* hud = game::PoolerUI::instance;
-    ASSERT_TRUE(hud && hud->powerBar);
-    const glm::vec4 r = hud->powerBar->rect;
-    const float scale = static_cast<float>(engine::Screen::width()) / game::PoolerUI::run().canvasW;
-    const glm::vec2 from = glm::vec2(r.x + r.z * 0.5f, r.y + 4) * scale;
-    const glm::vec2 to = glm::vec2(r.x + r.z * 0.5f, r.y + r.w + 10) * scale;
-    pointer.frame(from, false);
-    pointer.frame(from, true);
-    for (int i = 1; i <= 4; ++i) pointer.frame(glm::mix(from, to, i / 4.0f), true);
-    pointer.frame(to, false);
-    EXPECT_NEAR(hud->powerBar->getValue(), 1.0f, 1e-3f);
+    ASSERT_NO_FATAL_FAILURE(road_test::pushPowerBarUp(pointer));
 
     rt.runFrames(200, 0.02f);
     EXPECT_GT(MainSubmarine::run().forwardForce, 0.0f);

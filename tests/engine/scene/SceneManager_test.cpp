@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "tests/engine/scene/SceneTestTypes.h"
@@ -23,6 +26,43 @@ TEST(SceneManager, NamesMatchWithoutRegardToCase) {
   for (auto [asked, file] : cases) EXPECT_EQ(SceneManager::findScene(asked), file) << asked;
   ASSERT_TRUE(SceneManager::get().loadScene("sEcOnD"));
   EXPECT_EQ(rt.activeScene()->name(), "Second");
+}
+
+// A name without a document is refused by both loads, logged once and told to the game's hook;
+// the quiet check logs nothing. A divert takes a found load over, or lets it go on.
+TEST(SceneManager, AMissingNameIsRefusedAndAFoundOneMayBeTakenOver) {
+  FixtureResources res;
+  Runtime rt;
+  std::vector<std::string> missing, diverted;
+  std::optional<bool> answer;
+  SceneManager::hooks = {.missing = [&](std::string_view n) { missing.emplace_back(n); },
+                         .divert =
+                             [&](const std::string& n) {
+                               diverted.push_back(n);
+                               return answer;
+                             }};
+  {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(SceneManager::hasScene("Nowhere"));
+    EXPECT_FALSE(SceneManager::hasScene(""));
+    EXPECT_TRUE(SceneManager::hasScene("HARBOUR"));
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+    EXPECT_FALSE(SceneManager::get().loadScene("Nowhere"));
+    EXPECT_EQ(SceneManager::get().loadSceneAsync("nowhere"), nullptr);
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+  }
+  EXPECT_EQ(missing, (std::vector<std::string>{"Nowhere", "nowhere"}));
+  EXPECT_TRUE(diverted.empty());
+
+  answer = false;
+  Scene* before = rt.activeScene();
+  EXPECT_FALSE(SceneManager::get().loadScene("harbour"));
+  EXPECT_EQ(rt.activeScene(), before) << "taken over: nothing loaded here";
+  answer.reset();
+  EXPECT_TRUE(SceneManager::get().loadScene("harbour"));
+  EXPECT_EQ(rt.activeScene()->name(), "Harbour");
+  EXPECT_EQ(diverted, (std::vector<std::string>{"Harbour", "Harbour"})) << "told the file's spelling";
+  SceneManager::hooks = {};
 }
 
 TEST(SceneManager, PersistentObjectsSurviveASceneChangeAndTheRestGoes) {

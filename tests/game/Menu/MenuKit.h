@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,12 +12,15 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Assembler/AssemblerSprites.h"
 #include "game/Builder/BuilderSprites.h"
+#include "game/Crafts/CraftPictures.h"
 #include "game/GameSetting.h"
 #include "game/GameSetup.h"
 #include "game/LoadingScene/AsyncLoadScene.h"
 #include "game/Menu/MainMenu.h"
 #include "game/Menu/MenuPictures.h"
+#include "game/Pooler/Gui/HudSprites.h"
 #include "game/Utils/UiSprites.h"
 #include "game/WorldValues.h"
 #include "tests/game/Builder/BuilderSceneFixture.h"
@@ -25,8 +29,15 @@
 
 namespace menu_test {
 
+inline constexpr const char* kMainGroup = "Canvas/viewport/buttons/main/";
+inline constexpr const char* kGameGroup = "Canvas/viewport/buttons/game/";
+inline std::string mainButton(const char* name) { return std::string(kMainGroup) + name; }
+inline std::string gameButton(const char* name) { return std::string(kGameGroup) + name; }
+
 struct MenuRoad {
-  MenuRoad() {
+  // dataFolder: a folder kept from an earlier road (a second start) instead of a fresh one.
+  explicit MenuRoad(const std::filesystem::path& dataFolder = {}) {
+    if (!dataFolder.empty()) engine::platform::setPersistentDataPath(dataFolder);
     engine::platform::setResourcesPath(std::string(testing_support::fixturesDir()) + "/../../resources");
     engine::Resources::clearCache();
     game::GameSetting::reset();
@@ -39,6 +50,9 @@ struct MenuRoad {
     game::UiSprites::install();
     game::MenuPictures::install();
     game::BuilderSprites::install();
+    game::AssemblerSprites::install();
+    game::HudSprites::install();
+    game::Vornak::CraftPictures::install();
   }
   ~MenuRoad() {
     rt.quit();
@@ -61,6 +75,12 @@ struct MenuRoad {
     pointer.click(path);
     rt.runFrames(1, 0.02f);
   }
+  // From the menu: "Start game", the slide to the game's screens, then one of their buttons.
+  void openGameScreen(const char* button) {
+    click(mainButton("startGameButton").c_str());
+    rt.runFrames(30, 0.02f);
+    click(gameButton(button).c_str());
+  }
   bool shown(const char* path) const {
     engine::GameObject* o = find(path);
     return o && o->activeInHierarchy();
@@ -71,10 +91,5 @@ struct MenuRoad {
   engine::Runtime rt;
   builder_test::Pointer pointer{rt};
 };
-
-inline constexpr const char* kMainGroup = "Canvas/viewport/buttons/main/";
-inline constexpr const char* kGameGroup = "Canvas/viewport/buttons/game/";
-inline std::string mainButton(const char* name) { return std::string(kMainGroup) + name; }
-inline std::string gameButton(const char* name) { return std::string(kGameGroup) + name; }
 
 }  // namespace menu_test

@@ -96,9 +96,7 @@ TEST(MenuRoads, ResetOnTheKeyScreenPutsTheDefaultsBack) {
 TEST(MenuRoads, FromTheMenuIntoTheBuilderOutToSeaAndBackToTheMenu) {
   MenuRoad road;
   ASSERT_TRUE(road.load("Menu"));
-  road.click(menu_test::mainButton("startGameButton").c_str());
-  road.rt.runFrames(30, 0.02f);
-  road.click(menu_test::gameButton("blueprintButton").c_str());
+  road.openGameScreen("blueprintButton");
   ASSERT_EQ(road.scene(), "Builder");
 
   // The builder's menu leads back.
@@ -108,9 +106,7 @@ TEST(MenuRoads, FromTheMenuIntoTheBuilderOutToSeaAndBackToTheMenu) {
   ASSERT_EQ(road.scene(), "Menu");
 
   // Again into the builder, a stored design opened there and launched.
-  road.click(menu_test::mainButton("startGameButton").c_str());
-  road.rt.runFrames(30, 0.02f);
-  road.click(menu_test::gameButton("blueprintButton").c_str());
+  road.openGameScreen("blueprintButton");
   ASSERT_EQ(road.scene(), "Builder");
   game::Builder* builder = game::Builder::instance.get();
   ASSERT_TRUE(builder && builder->blocksEngine);

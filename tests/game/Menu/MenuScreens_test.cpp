@@ -233,11 +233,21 @@ TEST(Loading, StaysUntilTheBarHasFilledThenActivatesTheHeldLoad) {
   }
 }
 
-TEST(Loading, AMissingSceneGoesBackToTheMenuAndTheTipComesFromTheTapTable) {
+TEST(Loading, AMissingSceneIsRefusedWithAToastNeverLeftOnLoadingAndTheTipComesFromTheTapTable) {
   MenuRoad road;
-  ASSERT_TRUE(game::AsyncLoadScene::asyncloadScene("no such scene"));
+  ASSERT_TRUE(road.load("Menu"));
+  game::WorldValues::nextSceneName = "GameMap";
+  EXPECT_FALSE(game::AsyncLoadScene::asyncloadScene("no such scene"));
+  road.rt.runFrames(2, 0.02f);
+  EXPECT_EQ(road.scene(), "Menu") << "refused where it was asked for";
+  EXPECT_EQ(toastText(), game::ILang::get("No such screen"));
+  EXPECT_EQ(game::WorldValues::nextSceneName, "GameMap") << "the hand-over left as it was";
+  // The loading scene reached with a name it cannot load goes back to the menu, which says so.
+  game::WorldValues::nextSceneName = "no such scene";
+  ASSERT_TRUE(road.load("Loading"));
   road.rt.runFrames(3, 0.02f);
   EXPECT_EQ(road.scene(), "Menu");
+  EXPECT_EQ(toastText(), game::ILang::get("No such screen"));
 
   const std::pair<float, int> tips[] = {{0.0f, 0}, {0.5f, 4}, {0.999f, 8}, {1.0f, 9}};
   for (auto [r, n] : tips) EXPECT_EQ(game::ILoadingTap::tipIndex(r), n) << r;

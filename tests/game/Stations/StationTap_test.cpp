@@ -320,6 +320,7 @@ TEST(StationTap, AConfirmedDeleteTakesAComponentOrAStationWithItsComponents) {
   EXPECT_EQ(placed->stationComponents.size(), 1u);
   EXPECT_EQ(placed->canStoreSoild, baseSoild + type.canStoreSoild);
   EXPECT_EQ(placed->getStoreSoildCount(), held) << "nothing is returned and nothing is lost";
+  EXPECT_GT(placed->getStoreSoildCount(), placed->canStoreSoild);
   EXPECT_FALSE(PoolerCustomButton::instance->isShow);
   EXPECT_EQ(PoolerCustomButton::instance->owner(), nullptr);
 
