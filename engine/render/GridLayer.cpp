@@ -523,6 +523,7 @@ bool GridLayer::fillTiledCopy(const glm::mat4& model, const DrawContext& context
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copyTexture_, 0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);  // the tiled pass reads the atlas on this unit
     copyWidth_ = w;
     copyHeight_ = h;
   }
