@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "game/Assembler/Assembler.h"
 #include "game/GameSetup.h"
+#include "game/Menu/BackButton.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
@@ -144,6 +146,21 @@ TEST(AppShell, ASceneNameWithoutADocumentIsRefusedWithALogLineAndAToastAndTheScr
   EXPECT_EQ(road.scene(), "Menu");
   EXPECT_TRUE(log.contains("no scene 'Nowhere'"));
   EXPECT_EQ(toastText(), game::ILang::get(game::kNoSuchScene));
+}
+
+TEST(AppShell, ABackButtonShowsOnlyWhenItsSceneHasADocument) {
+  MenuRoad road;
+  ASSERT_TRUE(road.load("GameMap"));
+  const std::pair<const char*, bool> cases[] = {{"Menu", true}, {"setting", true}, {"Nowhere", false}};
+  for (auto [target, shown] : cases) {
+    engine::GameObject* o = engine::GameObject::create(std::string("back to ") + target);
+    o->setActive(false);
+    o->addComponent<engine::ui::Button>();
+    o->addComponent<game::BackButton>()->target = target;
+    o->setActive(true);
+    road.rt.runFrames(1, 0.02f);
+    EXPECT_EQ(o->activeSelf(), shown) << target;
+  }
 }
 
 // ---- the main road by the mouse --------------------------------------------------------------
