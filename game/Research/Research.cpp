@@ -1,5 +1,6 @@
 #include "game/Research/Research.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.h"
