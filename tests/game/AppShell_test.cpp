@@ -93,9 +93,10 @@ TEST(AppShell, EveryScreenLoadsByNameFromAFreshDataFolderWithoutErrorsAndItsWayB
       road.rt.runFrames(5, 0.02f);
       throughLoading(road);
       // The registry's developer-export notice is logged on the desktop by design.
-      for (const auto& line : log.lines())
-        if (line.text != "[Warning]Create block json!")
-          EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+      for (const auto& line : log.lines()) {
+        if (line.text == "[Warning]Create block json!") continue;
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+      }
     }
     // "Loading" hands over to the scene it was asked for.
     EXPECT_EQ(road.scene(), std::string(r.scene) == "Loading" ? "GameMap" : r.scene);
