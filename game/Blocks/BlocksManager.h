@@ -22,7 +22,7 @@ class BlocksManager final : public IBlockRegistry {
   static BlocksManager* instance;
   // The current registry, built on first use.
   static BlocksManager& get();
-  // Builds a fresh registry and makes it current (research screen, mod reload). Earlier ones
+  // Builds a fresh registry and makes it current (mod reload). Earlier ones
   // live on while anyone shares them.
   static std::shared_ptr<BlocksManager> create(std::span<const BlockIdRow> table = blockIdTable());
   static std::shared_ptr<BlocksManager> shared();

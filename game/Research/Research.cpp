@@ -96,8 +96,10 @@ void Research::onDestroy() {
 
 void Research::start() {
   instance = this;
-  // A fresh registry each visit: it reads the record as it stands now.
-  bm = BlocksManager::create();
+  // The process's registry, with the record read as it stands now. A new one would forget the
+  // types the mods registered, and the builder would drop their blocks from every design.
+  bm = BlocksManager::shared();
+  bm->loadUnlockData();
   ISecretLoad::init();
   ISecretLoad::loadScientificAndDiamonds();
   refreshScience();

@@ -13,7 +13,9 @@
 #include "engine/platform/AtomicFile.h"
 #include "game/Blocks/BasicBlocks/Block.h"
 #include "game/Blocks/BlocksManager.h"
+#include "game/Builder/Builder.h"
 #include "game/Builder/CardManager.h"
+#include "game/ModManager/ModBlock.h"
 #include "game/Pooler/Career/ISecretLoad.h"
 #include "game/Research/ResearchPictures.h"
 #include "game/Utils/IToast.h"
@@ -306,6 +308,13 @@ TEST(Research, TheRoadFromTheMenuBuysANodeWhoseBlocksTheBuilderThenOffers) {
   game::GameSetting::isCareer = true;
   game::GameSetting::save();
   ASSERT_TRUE(road.load("Menu"));
+  // A type a mod registered at start-up outlives the visit.
+  game::BlocksManager& registry = game::BlocksManager::get();
+  auto spec = std::make_shared<game::ModBlockSpec>();
+  spec->modName = "m";
+  spec->type.blockName = "modSteel";
+  const int modId = registry.getUnuserId();
+  ASSERT_TRUE(registry.registerBlock(game::ModSolidBlock(spec, modId, nullptr, {})));
   road.click(menu_test::mainButton("startGameButton").c_str());
   road.rt.runFrames(30, 0.02f);
   ASSERT_TRUE(road.shown(menu_test::gameButton("researchButton").c_str()));
@@ -318,6 +327,9 @@ TEST(Research, TheRoadFromTheMenuBuysANodeWhoseBlocksTheBuilderThenOffers) {
   ASSERT_EQ(road.scene(), "Menu");
 
   ASSERT_TRUE(road.load("Builder"));
+  ASSERT_TRUE(game::Builder::instance.get());
+  const game::Block* mod = game::Builder::instance->blocksManager->getBlockById(modId);
+  EXPECT_TRUE(mod && mod->getName() == "modSteel") << "the mod's type is still registered";
   game::CardManager* palette = game::CardManager::instance;
   ASSERT_TRUE(palette);
   for (int id : {20, 19, 40, 148, 67}) EXPECT_TRUE(palette->getDrawerByBlockId(id)) << id;  // bought, root
