@@ -61,6 +61,21 @@ void tickShip(benchmark::State& state, int floodedRows) {
 void BM_TickAllAirSteelHull(benchmark::State& state) { tickShip(state, 0); }
 BENCHMARK(BM_TickAllAirSteelHull)->Unit(benchmark::kMillisecond);
 
+// The all-air ship as a player meets it minutes into a run: timed after 3000 ticks (two and
+// a half minutes), when the engine room's heat has spread and the air has cycled.
+void BM_TickAllAirSteady(benchmark::State& state) {
+  auto g = buildShip(0);
+  for (int tick = 0; tick < 3000; ++tick) {
+    benchmark::DoNotOptimize(g->engine.updata(kFull));
+    g->engine.threadUpdata(kFull);
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(g->engine.updata(kFull));
+    g->engine.threadUpdata(kFull);
+  }
+}
+BENCHMARK(BM_TickAllAirSteady)->Unit(benchmark::kMillisecond);
+
 void BM_TickHalfFlooded(benchmark::State& state) { tickShip(state, 98); }
 BENCHMARK(BM_TickHalfFlooded)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,9 @@ namespace game {
 
 class HeadlessCellLayer final : public IBlockCellLayer {
  public:
-  struct Record {
+  // Aligned to its size so no record straddles two cache lines (the grid's moves write the
+  // positions of scattered records all the time).
+  struct alignas(32) Record {
     const BlockSpriteSheet* sheet = nullptr;
     glm::vec3 position{0, 0, 0};
     uint32_t tintRgba8 = 0xffffffffu;  // r in the low byte

@@ -12,8 +12,10 @@ class PreBlockTemperature : public PreBlock {
 
   // Per-cell step of the thread pass: heat exchange (phases add pressure rules).
   virtual void threadUpdate(BlocksEngine& engine);
-  // Heat exchange with the up, right, down and left neighbours, in that order.
-  virtual void temperatureRule(BlocksEngine& engine);
+  // Heat exchange with the up, right, down and left neighbours, in that order. Final: the
+  // phases' thread steps run the same exchanges over the neighbours they fetch once for
+  // heat and pressure (exchangeHeatAround), which an override would bypass.
+  virtual void temperatureRule(BlocksEngine& engine) final;
 
   float getTemperature() const { return temperature; }
   // temperature = t and Q = density x t x heatCapacity.

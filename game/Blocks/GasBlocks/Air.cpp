@@ -44,14 +44,4 @@ void Air::update(BlocksEngine& engine) {
   transmissivity = std::clamp(press * 0.21f, 0.001f, 22.0f);
 }
 
-void Air::threadUpdate(BlocksEngine& engine) {
-  Block* around[4];
-  if (!engine.interiorNeighbours(coor, around)) {
-    GasBlock::threadUpdate(engine);
-    return;
-  }
-  exchangeHeatAround(*this, around, engine.heatCoefficient());
-  fluid::pressAround(*this, around, kPressShare);
-}
-
 }  // namespace game

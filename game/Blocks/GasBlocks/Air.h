@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Final: most cells of a ship are air, and its rule slots are GasBlock's own, so its passes
-// call them directly and skip the steps that have nothing to do.
+// Final: most cells of a ship are air, and its rule slots are GasBlock's own, so its main step
+// calls them directly and skips the steps that have nothing to do.
 class Air final : public GasBlock {
  public:
   static constexpr int kId = 0;
@@ -15,8 +15,6 @@ class Air final : public GasBlock {
                  CellObjectId blockObject) const override;
   // The gas rules, then conductivity from pressure.
   void update(BlocksEngine& engine) override;
-  // Heat exchange, then pressure, over the same four neighbours (the thread pass moves none).
-  void threadUpdate(BlocksEngine& engine) override;
 
  protected:
   void describeType(BlockType& type) const override;  // no price

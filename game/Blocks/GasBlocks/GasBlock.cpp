@@ -178,8 +178,15 @@ void GasBlock::gasMoveRule(BlocksEngine& engine) {
 // ---- pressure ---------------------------------------------------------------------------
 
 void GasBlock::threadUpdate(BlocksEngine& engine) {
-  temperatureRule(engine);
-  gasPressRule(engine);
+  // One fetch of the four neighbours for heat and pressure: the thread pass moves no block.
+  Block* around[4];
+  if (!engine.interiorNeighbours(coor, around)) {
+    temperatureRule(engine);
+    gasPressRule(engine);
+    return;
+  }
+  exchangeHeatAround(*this, around, engine.heatCoefficient());
+  fluid::pressAround(*this, around, kPressShare);
 }
 
 void GasBlock::pressCalculateMethod(int dir) {

@@ -169,8 +169,15 @@ void LiquidBlock::liquildCompressChildRealseMethod(BlocksEngine& engine, int dir
 // ---- thread pass ------------------------------------------------------------------------
 
 void LiquidBlock::threadUpdate(BlocksEngine& engine) {
-  temperatureRule(engine);
-  liquildPressRule(engine);
+  // One fetch of the four neighbours for heat and pressure: the thread pass moves no block.
+  Block* around[4];
+  if (engine.interiorNeighbours(coor, around)) {
+    exchangeHeatAround(*this, around, engine.heatCoefficient());
+    fluid::pressAround(*this, around, 0.5f);
+  } else {
+    temperatureRule(engine);
+    liquildPressRule(engine);
+  }
   liquildPressBoilingPointRule();
 }
 

@@ -30,8 +30,15 @@ void SolidBlock::initSolidBlock(IBlockRegistry& manager, std::string_view liquid
 // ---- thread pass ------------------------------------------------------------------------
 
 void SolidBlock::threadUpdate(BlocksEngine& engine) {
-  temperatureRule(engine);
-  soildPressRule(engine);
+  // One fetch of the four neighbours for heat and pressure: the thread pass moves no block.
+  Block* around[4];
+  if (!engine.interiorNeighbours(coor, around)) {
+    temperatureRule(engine);
+    soildPressRule(engine);
+    return;
+  }
+  exchangeHeatAround(*this, around, engine.heatCoefficient());
+  soildPressAcross(around[Dir::right], around[Dir::left], around[Dir::up], around[Dir::down]);
 }
 
 namespace {
@@ -62,11 +69,18 @@ PairPress pairPress(const Block* p, const Block* q, float maxPress) {
 }  // namespace
 
 void SolidBlock::soildPressRule(BlocksEngine& engine) {
+  // The lookups in this order: on the grid's edge each one outside logs.
+  const Block* right = engine.getBlock(coor.getDirPoint(Dir::right));
+  const Block* left = engine.getBlock(coor.getDirPoint(Dir::left));
+  const Block* up = engine.getBlock(coor.getDirPoint(Dir::up));
+  const Block* down = engine.getBlock(coor.getDirPoint(Dir::down));
+  soildPressAcross(right, left, up, down);
+}
+
+void SolidBlock::soildPressAcross(const Block* right, const Block* left, const Block* up, const Block* down) {
   const float maxPress = getType().maxPress;
-  const PairPress h = pairPress(engine.getBlock(coor.getDirPoint(Dir::right)),
-                                engine.getBlock(coor.getDirPoint(Dir::left)), maxPress);
-  const PairPress v = pairPress(engine.getBlock(coor.getDirPoint(Dir::up)),
-                                engine.getBlock(coor.getDirPoint(Dir::down)), maxPress);
+  const PairPress h = pairPress(right, left, maxPress);
+  const PairPress v = pairPress(up, down, maxPress);
   outsidePress = std::max(h.o, v.o);
   press = std::max(h.a, v.a);
 }

@@ -94,6 +94,8 @@ class SolidBlock : public Block {
   bool solidMeltRule(BlocksEngine& engine);
   // The pressure a solid carries (thread pass; writes only press and outsidePress).
   void soildPressRule(BlocksEngine& engine);
+  // The same over the four neighbours given (null: none).
+  void soildPressAcross(const Block* right, const Block* left, const Block* up, const Block* down);
   float getCollectedScientific() const { return collectedScientific; }
   void resetCollectedScientific();
   void setCollectedScientificId(int id) { collectedScientificId = static_cast<int16_t>(id); }
