@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "game/Assembler/Assembler.h"
 #include "game/GameSetup.h"
+#include "game/Menu/BackButton.h"
 #include "game/Pooler/3D/MainSubmarine.h"
 #include "game/Pooler/Pooler.h"
 #include "game/Pooler/PoolerUI.h"
@@ -91,9 +93,10 @@ TEST(AppShell, EveryScreenLoadsByNameFromAFreshDataFolderWithoutErrorsAndItsWayB
       road.rt.runFrames(5, 0.02f);
       throughLoading(road);
       // The registry's developer-export notice is logged on the desktop by design.
-      for (const auto& line : log.lines())
-        if (line.text != "[Warning]Create block json!")
-          EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+      for (const auto& line : log.lines()) {
+        if (line.text == "[Warning]Create block json!") continue;
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+      }
     }
     // "Loading" hands over to the scene it was asked for.
     EXPECT_EQ(road.scene(), std::string(r.scene) == "Loading" ? "GameMap" : r.scene);
@@ -144,6 +147,21 @@ TEST(AppShell, ASceneNameWithoutADocumentIsRefusedWithALogLineAndAToastAndTheScr
   EXPECT_EQ(road.scene(), "Menu");
   EXPECT_TRUE(log.contains("no scene 'Nowhere'"));
   EXPECT_EQ(toastText(), game::ILang::get(game::kNoSuchScene));
+}
+
+TEST(AppShell, ABackButtonShowsOnlyWhenItsSceneHasADocument) {
+  MenuRoad road;
+  ASSERT_TRUE(road.load("GameMap"));
+  const std::pair<const char*, bool> cases[] = {{"Menu", true}, {"setting", true}, {"Nowhere", false}};
+  for (auto [target, shown] : cases) {
+    engine::GameObject* o = engine::GameObject::create(std::string("back to ") + target);
+    o->setActive(false);
+    o->addComponent<engine::ui::Button>();
+    o->addComponent<game::BackButton>()->target = target;
+    o->setActive(true);
+    road.rt.runFrames(1, 0.02f);
+    EXPECT_EQ(o->activeSelf(), shown) << target;
+  }
 }
 
 // ---- the main road by the mouse --------------------------------------------------------------
