@@ -54,7 +54,12 @@ void drawMesh(Mesh& mesh, int subMesh, const Material& material, const glm::mat4
   setObjectMatrices(*shader, model, c);
   setLighting(*shader, c);
   shader->applyProperties(&material);
-  mesh.drawSubMesh(subMesh);
+  if (mesh.cullRun()) {
+    const glm::mat4 localToClip = c.viewProjection * model;
+    mesh.drawSubMesh(subMesh, &localToClip);
+  } else {
+    mesh.drawSubMesh(subMesh);
+  }
   countDraw(c);
 }
 

@@ -121,6 +121,18 @@ void main() {
 }
 )";
 
+// The tiled pass again from its kept colours: the same quad, so the same pixels pass the depth
+// test and blend, and what it discarded is clear.
+const char* kTiledCopyFragment = R"(#version 330 core
+uniform sampler2D u_Copy;
+out vec4 fragColor;
+void main() {
+  vec4 c = texelFetch(u_Copy, ivec2(gl_FragCoord.xy), 0);
+  if (c.a == 0.0) discard;
+  fragColor = c;
+}
+)";
+
 enum Unit { kAtlasPointUnit = 0, kTableUnit = 1, kAtlasBilinearUnit = 2, kCellsUnit = 3, kShownUnit = 4 };
 
 int wrapIndex(int i, int size, bool repeat) {
@@ -136,6 +148,9 @@ GridLayer::GridLayer()
           RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})),
       tiledShader_(Shader::fromSource(
           "GridLayerTiled", kTiledVertex, kTiledFragment,
+          RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})),
+      tiledCopyShader_(Shader::fromSource(
+          "GridLayerTiledCopy", kTiledVertex, kTiledCopyFragment,
           RenderState{.blend = true, .zWrite = false, .cull = CullMode::Off, .queue = 3000})) {
   atlas_.width = kAtlasWidth;
   atlas_.height = kFirstAtlasHeight;
@@ -150,12 +165,21 @@ GridLayer::~GridLayer() {
     const unsigned textures[] = {cellTexture_, table_, atlasTexture_, shownTexture_};
     glDeleteTextures(4, textures);
     glDeleteSamplers(2, samplers_);
+    glDeleteFramebuffers(1, &copyFramebuffer_);
+    glDeleteTextures(1, &copyTexture_);
   }
+}
+
+bool GridLayer::TiledCopy::operator==(const TiledCopy& o) const {
+  return model == o.model && viewProjection == o.viewProjection &&
+         std::equal(viewport, viewport + 4, o.viewport) && target == o.target && span.x0 == o.span.x0 &&
+         span.y0 == o.span.y0 && span.x1 == o.span.x1 && span.y1 == o.span.y1;
 }
 
 void GridLayer::setTiledSprite(int sprite) {
   tiledSprite_ = sprite;
   shownDirty_ = true;
+  tiledCopyValid_ = false;
 }
 
 void GridLayer::resize(int w, int h) {
@@ -164,6 +188,7 @@ void GridLayer::resize(int w, int h) {
   cells_.assign(static_cast<size_t>(width_) * height_, Cell{});
   resized_ = true;
   shownDirty_ = true;
+  tiledCopyValid_ = false;
   dirtyLo_ = dirtyHi_ = 0;
 }
 
@@ -197,6 +222,7 @@ int GridLayer::addSprites(std::span<const Sprite> sprites) {
     filters_.push_back(filter);
   }
   tableDirty_ = shownDirty_ = true;
+  tiledCopyValid_ = false;
   return first;
 }
 
@@ -264,6 +290,7 @@ GridLayer::Cell* GridLayer::at(int x, int y) {
 
 void GridLayer::touch(size_t i) {
   shownDirty_ = true;
+  tiledCopyValid_ = false;
   if (dirtyLo_ == dirtyHi_) {
     dirtyLo_ = i;
     dirtyHi_ = i + 1;
@@ -379,6 +406,9 @@ bool GridLayer::prepareGl() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  copyFramebuffer_ = copyTexture_ = 0;
+  copyWidth_ = copyHeight_ = 0;
+  tiledCopyValid_ = false;
   glGenSamplers(2, samplers_);
   for (int i = 0; i < 2; ++i) {
     const GLint f = i == 0 ? GL_NEAREST : GL_LINEAR;
@@ -471,14 +501,63 @@ int GridLayer::listShownCells() {
   return static_cast<int>(shown_.size());
 }
 
+void GridLayer::tiledUniforms(Shader& shader, const glm::mat4& model, const DrawContext& context) {
+  gfx::setObjectMatrices(shader, model, context);
+  glUniform2f(shader.location("u_CellSize"), cellSize_.x, cellSize_.y);
+  glUniform4i(shader.location("u_Span"), lastDrawn_.x0, lastDrawn_.y0, lastDrawn_.x1, lastDrawn_.y1);
+}
+
+bool GridLayer::fillTiledCopy(const glm::mat4& model, const DrawContext& context, const int* viewport,
+                              int target) {
+  // As large as the target up to the viewport's far corner, so the same viewport maps the quad
+  // to the same pixels.
+  const int w = viewport[0] + viewport[2], h = viewport[1] + viewport[3];
+  if (!copyFramebuffer_) {
+    glGenFramebuffers(1, &copyFramebuffer_);
+    glGenTextures(1, &copyTexture_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
+  if (w != copyWidth_ || h != copyHeight_) {
+    glBindTexture(GL_TEXTURE_2D, copyTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copyTexture_, 0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);  // the tiled pass reads the atlas on this unit
+    copyWidth_ = w;
+    copyHeight_ = h;
+  }
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);  // inside the camera's scissor
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    RenderState unblended = tiledShader_->state();
+    unblended.blend = false;
+    gfx::applyRenderState(unblended, gfx::isMirrored(model));
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);  // no depth here: the copy's draw tests it
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  return complete;
+}
+
 void GridLayer::drawTiled(const glm::mat4& model, const DrawContext& context) {
   if (!tiledShader_->use()) return;
-  gfx::applyRenderState(tiledShader_->state(), gfx::isMirrored(model));
-  gfx::setObjectMatrices(*tiledShader_, model, context);
+  TiledCopy view{model, context.viewProjection, {}, 0, lastDrawn_};
+  glGetIntegerv(GL_VIEWPORT, view.viewport);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &view.target);
+  // A view seen twice running keeps its colours; one that moves each frame pays nothing more.
+  const bool still = view == tiledView_;
+  tiledView_ = view;
+  if (!still) tiledCopyValid_ = false;
   const glm::vec4 uv =
       uvRects_[tiledSprite_] / glm::vec4(atlas_.width, atlas_.height, atlas_.width, atlas_.height);
-  glUniform2f(tiledShader_->location("u_CellSize"), cellSize_.x, cellSize_.y);
-  glUniform4i(tiledShader_->location("u_Span"), lastDrawn_.x0, lastDrawn_.y0, lastDrawn_.x1, lastDrawn_.y1);
+  tiledUniforms(*tiledShader_, model, context);
   glUniform1i(tiledShader_->location("u_Width"), width_);
   glUniform1i(tiledShader_->location("u_TiledSprite"), tiledSprite_);
   glUniform4f(tiledShader_->location("u_TiledUV"), uv.x, uv.y, uv.z, uv.w);
@@ -490,6 +569,18 @@ void GridLayer::drawTiled(const glm::mat4& model, const DrawContext& context) {
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glBindSampler(kAtlasPointUnit, samplers_[filters_[tiledSprite_].x == kPoint ? 0 : 1]);
   glBindVertexArray(vao_);
+  if (still && !tiledCopyValid_) tiledCopyValid_ = fillTiledCopy(model, context, view.viewport, view.target);
+  glBindSampler(kAtlasPointUnit, 0);
+  if (tiledCopyValid_ && tiledCopyShader_->use()) {
+    gfx::applyRenderState(tiledCopyShader_->state(), gfx::isMirrored(model));
+    tiledUniforms(*tiledCopyShader_, model, context);
+    glUniform1i(tiledCopyShader_->location("u_Copy"), kAtlasPointUnit);
+    glBindTexture(GL_TEXTURE_2D, copyTexture_);
+  } else {
+    tiledShader_->use();
+    gfx::applyRenderState(tiledShader_->state(), gfx::isMirrored(model));
+    glBindSampler(kAtlasPointUnit, samplers_[filters_[tiledSprite_].x == kPoint ? 0 : 1]);
+  }
   glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
   gfx::countDraw(context);
   glBindSampler(kAtlasPointUnit, 0);

@@ -60,6 +60,8 @@ class GridLayer : public Renderer {
   const std::vector<Sprite>& sprites() const { return sprites_; }
   // The cells showing this sprite (-1: none) look the same but are drawn in one quad over the
   // view, not a quad each (a second draw): for a sprite that thousands of cells in view show.
+  // While the view and the cells stay as they were, that quad's colours come from a copy kept
+  // of them.
   void setTiledSprite(int sprite);
   int tiledSprite() const { return tiledSprite_; }
   // The atlas in texels (bottom row first), for tests and tools.
@@ -106,6 +108,9 @@ class GridLayer : public Renderer {
   // Lists the shown cells of lastDrawn_ for the draw (uploaded when it changed); their count.
   int listShownCells();
   void drawTiled(const glm::mat4& model, const DrawContext& context);
+  void tiledUniforms(Shader& shader, const glm::mat4& model, const DrawContext& context);
+  // Draws the tiled pass unblended into the kept copy; false when it cannot be made.
+  bool fillTiledCopy(const glm::mat4& model, const DrawContext& context, const int* viewport, int target);
 
   int width_ = 0, height_ = 0;
   glm::vec2 cellSize_{1.0f, 1.0f};
@@ -116,6 +121,19 @@ class GridLayer : public Renderer {
   Span lastDrawn_;
   int tiledSprite_ = -1;
   bool tiledShown_ = false;  // a cell of the listed span shows the tiled sprite
+  // The tiled pass's colours before blending, for the view they were drawn for: made on the
+  // second frame of a still view, dropped by any change of cells or sprites.
+  struct TiledCopy {
+    glm::mat4 model{0.0f}, viewProjection{0.0f};
+    int viewport[4] = {0, 0, 0, 0};
+    int target = -1;  // the framebuffer drawn to
+    Span span;
+    bool operator==(const TiledCopy&) const;
+  };
+  TiledCopy tiledView_;          // the view of the last tiled pass
+  bool tiledCopyValid_ = false;  // tiledView_ is the view the copy holds
+  unsigned copyFramebuffer_ = 0, copyTexture_ = 0;
+  int copyWidth_ = 0, copyHeight_ = 0;
 
   std::vector<Sprite> sprites_;
   // Per sprite: the uv rect in the atlas (row 0 of the table texture) and its filter, 0 none,
@@ -124,7 +142,7 @@ class GridLayer : public Renderer {
   Atlas atlas_;
   bool tableDirty_ = true;
 
-  std::shared_ptr<Shader> shader_, tiledShader_;
+  std::shared_ptr<Shader> shader_, tiledShader_, tiledCopyShader_;
   unsigned vao_ = 0, cellBuffer_ = 0, indexBuffer_ = 0, cellTexture_ = 0, table_ = 0, atlasTexture_ = 0;
   int indexedQuads_ = 0;  // quads the index buffer covers
   unsigned shownBuffer_ = 0, shownTexture_ = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void Mesh::clear() {
   colors_.clear();
   subMeshes_.assign(1, {});
   bounds_ = {};
+  runBoxes_.clear();
   dirty_ = true;
 }
 
@@ -57,6 +59,7 @@ void Mesh::setVertices(std::vector<glm::vec3> positions) {
   if (uv_.size() != n) uv_.clear();
   if (colors_.size() != n) colors_.clear();
   recalculateBounds();
+  runBoxes_.clear();
   dirty_ = true;
 }
 
@@ -100,6 +103,7 @@ void Mesh::setIndexFormat(IndexFormat format) {
 
 void Mesh::setSubMeshCount(int count) {
   subMeshes_.resize(std::max(1, count));
+  runBoxes_.clear();
   dirty_ = true;
 }
 
@@ -124,6 +128,7 @@ bool Mesh::setTriangles(std::vector<uint32_t> triangles, int subMesh) {
     }
   }
   subMeshes_[subMesh] = std::move(triangles);
+  runBoxes_.clear();
   dirty_ = true;
   return true;
 }
@@ -232,12 +237,69 @@ bool Mesh::bind() {
   return upload();
 }
 
-void Mesh::drawSubMesh(int subMesh) {
+void Mesh::setCullRun(int triangles) {
+  if (std::max(0, triangles) == cullRun_) return;
+  cullRun_ = std::max(0, triangles);
+  runBoxes_.clear();
+}
+
+void Mesh::setCullDrop(float depth) {
+  if (std::max(0.0f, depth) == cullDrop_) return;
+  cullDrop_ = std::max(0.0f, depth);
+  runBoxes_.clear();
+}
+
+void Mesh::drawSubMesh(int subMesh, const glm::mat4* localToClip) {
   if (subMesh < 0 || subMesh >= subMeshCount() || subMeshes_[subMesh].empty()) return;
+  const std::vector<uint32_t>& tris = subMeshes_[subMesh];
   const bool wide = indexFormat_ == IndexFormat::UInt32;
-  const size_t offset = subMeshOffsets_[subMesh] * (wide ? 4 : 2);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(subMeshes_[subMesh].size()),
-                 wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, reinterpret_cast<void*>(offset));
+  const size_t indexSize = wide ? 4 : 2;
+  const size_t offset = subMeshOffsets_[subMesh] * indexSize;
+  const GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+  if (!cullRun_ || !localToClip) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(tris.size()), type, reinterpret_cast<void*>(offset));
+    return;
+  }
+  const size_t runIndices = static_cast<size_t>(cullRun_) * 3;
+  if (runBoxes_.empty()) {
+    runBoxes_.resize(subMeshes_.size());
+    for (size_t s = 0; s < subMeshes_.size(); ++s) {
+      const std::vector<uint32_t>& t = subMeshes_[s];
+      for (size_t first = 0; first < t.size(); first += runIndices) {
+        const size_t end = std::min(t.size(), first + runIndices);
+        glm::vec3 lo = positions_[t[first]], hi = lo;
+        for (size_t i = first + 1; i < end; ++i) {
+          lo = glm::min(lo, positions_[t[i]]);
+          hi = glm::max(hi, positions_[t[i]]);
+        }
+        lo.y -= cullDrop_;
+        runBoxes_[s].push_back(Bounds::fromMinMax(lo, hi));
+      }
+    }
+  }
+  // Neighbouring runs in view join into one range; all ranges go in one call.
+  const Frustum frustum(*localToClip);
+  drawCounts_.clear();
+  drawOffsets_.clear();
+  bool joining = false;
+  const std::vector<Bounds>& boxes = runBoxes_[subMesh];
+  for (size_t r = 0; r < boxes.size(); ++r) {
+    if (!frustum.mayContain(boxes[r])) {
+      joining = false;
+      continue;
+    }
+    const int count = static_cast<int>(std::min(runIndices, tris.size() - r * runIndices));
+    if (joining) {
+      drawCounts_.back() += count;
+      continue;
+    }
+    drawCounts_.push_back(count);
+    drawOffsets_.push_back(reinterpret_cast<const void*>(offset + r * runIndices * indexSize));
+    joining = true;
+  }
+  if (!drawCounts_.empty())
+    glMultiDrawElements(GL_TRIANGLES, drawCounts_.data(), type, drawOffsets_.data(),
+                        static_cast<GLsizei>(drawCounts_.size()));
 }
 
 }  // namespace engine

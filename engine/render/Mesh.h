@@ -51,11 +51,20 @@ class Mesh {
   void recalculateBounds();
   const Bounds& bounds() const { return bounds_; }
 
+  // Lets a draw leave out runs of `triangles` consecutive triangles that lie wholly outside the
+  // camera's view (0, the default: all are drawn). The runs kept stay in order, so the picture
+  // is the same: for large meshes seen in part, like terrain or a sea patch.
+  void setCullRun(int triangles);
+  int cullRun() const { return cullRun_; }
+  // Grows each run's box downwards by this much, for a vertex stage that lowers vertices.
+  void setCullDrop(float depth);
+
   // --- GL side ---
   // Binds the vertex array, uploading first when changed; false without a context or data.
   bool bind();
-  // Draws one sub-mesh of the bound mesh.
-  void drawSubMesh(int subMesh);
+  // Draws one sub-mesh of the bound mesh; with a cull run and `localToClip` (view-projection
+  // times model), only the runs that may be in view.
+  void drawSubMesh(int subMesh, const glm::mat4* localToClip = nullptr);
 
  private:
   void release();
@@ -71,6 +80,11 @@ class Mesh {
   uint64_t context_ = 0;
   bool dirty_ = true;
   std::vector<size_t> subMeshOffsets_;  // in indices, into the one index buffer
+  int cullRun_ = 0;
+  float cullDrop_ = 0.0f;
+  std::vector<std::vector<Bounds>> runBoxes_;  // per sub-mesh, per run; empty when stale
+  std::vector<int> drawCounts_;                // scratch for the ranges of one draw
+  std::vector<const void*> drawOffsets_;
 };
 
 }  // namespace engine

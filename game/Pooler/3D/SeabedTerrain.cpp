@@ -86,6 +86,7 @@ void SeabedTerrain::start() {
   mesh->setTriangles(triangles);
   mesh->recalculateNormals();
   mesh->recalculateBounds();
+  mesh->setCullRun(16);  // eight cells of a row: the inset sees a small part of a tile
   engine::MeshRenderer* renderer = gameObject()->getComponent<engine::MeshRenderer>();
   if (!renderer) renderer = gameObject()->addComponent<engine::MeshRenderer>();
   renderer->setMesh(mesh);

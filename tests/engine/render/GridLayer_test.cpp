@@ -246,26 +246,36 @@ TEST_F(GridLayerRender, TiledSpriteCellsLookAsTheirOwnQuadsDrewThem) {
     int tiled;
     glm::vec2 centre;  // half a cell off the grid lines: the edge cells are cut
   } cases[] = {{1, {2.5f, 2.5f}}, {2, {22.5f, 12.5f}}, {1, {36.5f, 36.5f}}, {smooth, {20.5f, 20.5f}}};
+  camera_->backgroundColor = {0.2f, 0.5f, 0.7f, 1.0f};  // blending shows against a colour
   for (const Case& c : cases) {
     camera_->transform()->setPosition({c.centre.x, c.centre.y, -10});
     grid_->setTiledSprite(-1);
     const Image quads = frame();
     EXPECT_EQ(render_->drawCallsLastFrame(), 1);
     grid_->setTiledSprite(c.tiled);
-    const Image tiled = frame();
-    EXPECT_EQ(render_->drawCallsLastFrame(), 2) << "the tiled quad, then the other cells";
-    EXPECT_EQ(tiled.pixels, quads.pixels)
-        << "sprite " << c.tiled << " at " << c.centre.x << ", " << c.centre.y;
+    // Drawn, then kept and drawn from the copy, then from the copy alone: the same each time.
+    for (const char* pass : {"drawn", "kept", "from the copy"}) {
+      const Image tiled = frame();
+      EXPECT_EQ(render_->drawCallsLastFrame(), 2) << "the tiled quad, then the other cells";
+      EXPECT_EQ(tiled.pixels, quads.pixels)
+          << "sprite " << c.tiled << " at " << c.centre.x << ", " << c.centre.y << ", " << pass;
+    }
   }
-  // An edit of a tiled cell in view shows at once.
+  // An edit of a tiled cell in view shows at once, also while the view stands still.
   camera_->transform()->setPosition({2.0f, 2.0f, -10});
   grid_->setTiledSprite(2);
   grid_->setCell(1, 1, 2, Color32(0, 255, 0, 255));
   frame();
   grid_->setCell(2, 1, 2, Color32(255, 0, 0, 255));
+  frame();
+  frame();
+  grid_->setCell(1, 2, 2, Color32(0, 0, 255, 255));
+  grid_->setVisible(2, 2, false);
   const Image img = frame();
   EXPECT_TRUE(near(at(img, 1, 1), {0, 255, 0, 255}));
   EXPECT_TRUE(near(at(img, 2, 1), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(img, 1, 2), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(at(img, 2, 2), {51, 128, 179, 255})) << "hidden: the background";
 }
 
 TEST(GridLayerCells, OutsideCellsAreIgnoredAndReadHidden) {

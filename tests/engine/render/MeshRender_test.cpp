@@ -1,6 +1,9 @@
 // Off-screen renders of meshes: lighting, shaders, mirrored transforms, culling masks, cameras
 // by depth and viewport rectangles, checked by pixel values.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -192,6 +195,89 @@ TEST_F(MeshRender, CameraSkipsMeshesWhollyOutOfViewAndKeepsThoseCrossingItsEdge)
     if (c.draws)
       EXPECT_TRUE(near(px(img, c.position.x > 0 ? kSize - 1 : kMid, kMid), {255, 255, 255, 255})) << c.what;
   }
+}
+
+// A hilly, many-coloured ground of n x n cells over [-4, 4] in x and z, rows of cells in order.
+std::shared_ptr<Mesh> groundMesh(int n) {
+  std::vector<glm::vec3> vertices;
+  std::vector<Color32> colors;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const float x = -4.0f + 8.0f * static_cast<float>(i) / static_cast<float>(n);
+      const float z = -4.0f + 8.0f * static_cast<float>(j) / static_cast<float>(n);
+      vertices.push_back({x, 0.4f * std::sin(1.7f * x) * std::cos(1.3f * z), z});
+      colors.push_back(Color32(static_cast<uint8_t>(i * 37), static_cast<uint8_t>(j * 53), 200, 255));
+    }
+  std::vector<uint32_t> triangles;
+  const auto at = [n](int i, int j) { return static_cast<uint32_t>(j * (n + 1) + i); };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      triangles.insert(triangles.end(),
+                       {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->setVertices(std::move(vertices));
+  mesh->setColors(std::move(colors));
+  mesh->setTriangles(std::move(triangles));
+  mesh->recalculateNormals();
+  return mesh;
+}
+
+TEST_F(MeshRender, CullRunsDrawTheSamePictureFromFewerTriangles) {
+  Camera* cam = makeCamera();
+  lightFrom({0.3f, -1, 0.5f});
+  auto* go = GameObject::create("Ground");
+  auto* ground = go->addComponent<MeshRenderer>();
+  std::shared_ptr<Mesh> mesh = groundMesh(16);  // 512 triangles
+  ground->setMesh(mesh);
+  ground->setMaterial(Material::create("Lit/VertexColor"));
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  // The picture and the triangles sent to the GPU, with the mesh cut in runs of `run` or not.
+  auto draw = [&](int run, GLuint* sent) {
+    mesh->setCullRun(run);
+    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+    Image img = frame();
+    glEndQuery(GL_PRIMITIVES_GENERATED);
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, sent);
+    return img;
+  };
+  struct View {
+    const char* what;
+    glm::vec3 position, euler;
+    bool whole;  // every triangle in view
+  } views[] = {
+      {"all of it from above", {0, 9, 0}, {90, 0, 0}, true},
+      {"low over one corner, looking across", {-4.5f, 0.6f, -4.5f}, {10, 45, 0}, false},
+      {"close over the middle", {0, 1.5f, 0}, {60, 20, 0}, false},
+      {"on the west edge, looking north", {-4, 1, 0}, {25, 0, 0}, false},
+  };
+  for (const View& v : views) {
+    cam->transform()->setPosition(v.position);
+    cam->transform()->setEulerAngles(v.euler);
+    GLuint all = 0, culled = 0;
+    const Image want = draw(0, &all), got = draw(16, &culled);
+    EXPECT_EQ(all, 512u) << v.what;
+    EXPECT_EQ(got.pixels, want.pixels) << v.what;
+    if (v.whole)
+      EXPECT_EQ(culled, all) << v.what;
+    else
+      EXPECT_LT(culled, all) << v.what;
+  }
+  // A vertex of a run out of view raised into view: that run's box follows the edit.
+  cam->transform()->setPosition({0, 1.5f, -6});
+  cam->transform()->setEulerAngles({-40, 0, 0});  // looking up, the ground below the view
+  GLuint sent = 0;
+  const Image before = draw(16, &sent);
+  EXPECT_EQ(sent, 0u);
+  std::vector<glm::vec3> raised = mesh->vertices();
+  raised[static_cast<size_t>(8 * 17 + 8)].y = 6.0f;  // a spike in the middle
+  mesh->setVertices(std::move(raised));
+  const Image spiked = draw(16, &sent);
+  GLuint all = 0;
+  EXPECT_GT(sent, 0u);
+  EXPECT_EQ(spiked.pixels, draw(0, &all).pixels);
+  EXPECT_NE(spiked.pixels, before.pixels);
+  glDeleteQueries(1, &query);
 }
 
 TEST_F(MeshRender, ProjectedCornerLandsOnItsPixel) {

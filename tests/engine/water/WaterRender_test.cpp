@@ -90,6 +90,28 @@ TEST_F(WaterRender, SeenFromAboveAndBelowLitOnTheSideTheLightIsOn) {
   }
 }
 
+TEST_F(WaterRender, FarFromThePlayerTheSunkenSeaStillDraws) {
+  Environment::current().ambient = glm::vec3(1.0f);
+  GameObject::create("Sun")->addComponent<Light>(LightType::Directional)->setIntensity(0.0f);
+  GameObject::create("Sea")->addComponent<WaterSurface>(whiteSea({}), 16.0f, 32);
+  // Looking down from below the rest height: only the sea sunk by the bend lies in view.
+  camera({0, -2, 0}, {90, 0, 0});
+  struct Case {
+    glm::vec4 player;
+    bool drawn;
+  } cases[] = {
+      {{400, 0, 0, 1}, true},   // about 100 m past the bend's start: 11 m down
+      {{400, 0, 0, 0}, false},  // no player: the sea stays at rest, above the camera
+      {{0, 0, 0, 1}, false},    // the player near: no bend
+  };
+  for (const Case& c : cases) {
+    Shader::setGlobalVector("_PlayerPos", c.player);
+    const glm::ivec4 middle = px(frame(), kSize / 2, kSize / 2);
+    EXPECT_EQ(middle != glm::ivec4(0, 0, 0, 255), c.drawn)
+        << "player at " << c.player.x << ", w " << c.player.w;
+  }
+}
+
 TEST_F(WaterRender, PatchMatchesAFreshBuildWhicheverInputChanges) {
   const std::vector<GerstnerWave> calm = {{.wavelength = 9, .amplitude = 0.8f, .steepness = 0.9f}};
   const std::vector<GerstnerWave> rough = {{.wavelength = 5, .amplitude = 1.5f, .steepness = 0.5f}};
