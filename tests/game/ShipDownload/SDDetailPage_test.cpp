@@ -34,6 +34,9 @@ struct Detail : SharingRoad {
                                     shipJson(3, "Free", "2002", 0, "1")}));
     EXPECT_TRUE(load("ShipDownload"));
     EXPECT_TRUE(untilReceived(2));
+    // The coin view's own first query goes to the account service, which settle() does not
+    // wait for: counting charges from before it lands would count it as one.
+    EXPECT_TRUE(until([&] { return coinCounts() >= 1; }));
     page = SDDetailPage::instance.get();
   }
   // Opens row i by the pointer and waits for its state queries.
