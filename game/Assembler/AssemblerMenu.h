@@ -1,7 +1,7 @@
 // AssemblerMenu: the assembler's menu panel ("Canvas/menu"): resume, clear the map, share the
-// assembly on the upload panel, go to the builder, the settings panel, OBJ export (not
-// implemented) and the main menu. Buttons whose screens this build does not have (wiki, and share
-// or the main menu while the scene lacks them) are hidden and the column closes up over them.
+// assembly on the upload panel, go to the builder, the wiki, the settings panel, OBJ export (not
+// implemented) and the main menu. A button with nowhere to go (no upload panel, no scene
+// document) is hidden and the column closes up over it.
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

@@ -1,6 +1,6 @@
 // BuilderMenu: the builder's menu panel ("Canvas/menu"): resume, clear the map, share the design
-// on the upload panel, the assembler, open the settings panel. Its buttons for screens this build
-// does not have (wiki, and share or the main menu where the scene lacks them) are hidden.
+// on the upload panel, the assembler, the wiki, open the settings panel. A button with nowhere to
+// go (no upload panel, no scene document) is hidden.
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

@@ -76,6 +76,7 @@ TEST(AppShell, EveryScreenLoadsByNameFromAFreshDataFolderWithoutErrorsAndItsWayB
       {"Crafts", {}, {"Canvas/Back"}, "Menu"},
       {"Stations", {}, {"Canvas/Back"}, "Menu"},
       {"Research", {}, {"Canvas/Back"}, "Menu"},
+      {"Tutorial", {}, {"Canvas/Back"}, "Menu"},
       {"Achievement", {}, {"Canvas/Back"}, "Menu"},
       {"ShipDownload", {}, {"Canvas/back"}, "Menu"},
       {"GameMap", {}, {"Canvas/Back"}, "Menu"},

@@ -189,7 +189,7 @@ TEST(BuilderSceneDocument, LoadsWithItsControllerGridAndLabels) {
   EXPECT_TRUE(Builder::coverText);
   EXPECT_EQ(Builder::coverText->text(), game::ILang::get("can not cover"));
   EXPECT_NE(game::CardManager::selectBlockStatic, nullptr);
-  // Buttons whose screens are not built yet are hidden.
+  // Every screen these buttons lead to exists, so all of them show.
   for (const char* shown : {"run", "menu", "load", "parts", "dparts", "dpart-view"})
     EXPECT_TRUE(runtime.findObject((std::string("Canvas/bander/") + shown).c_str())->activeSelf()) << shown;
   for (const char* shown : {"Share", "Assembler", "Open wiki", "Back to menu"})
