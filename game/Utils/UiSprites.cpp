@@ -39,9 +39,10 @@ glm::vec2 turn(glm::vec2 p, glm::vec2 size, int quarterTurns) {
   for (int i = 0; i < quarterTurns; ++i) p = {size.y - p.y, p.x};
   return p;
 }
-float arrowRight(glm::vec2 p, glm::vec2 s) { return arrowUp(turn(p, s, 1), s); }
+// turn() maps a point into the up arrow's frame, so the picture turns the other way round.
+float arrowRight(glm::vec2 p, glm::vec2 s) { return arrowUp(turn(p, s, 3), s); }
 float arrowDown(glm::vec2 p, glm::vec2 s) { return arrowUp(turn(p, s, 2), s); }
-float arrowLeft(glm::vec2 p, glm::vec2 s) { return arrowUp(turn(p, s, 3), s); }
+float arrowLeft(glm::vec2 p, glm::vec2 s) { return arrowUp(turn(p, s, 1), s); }
 
 struct SpriteDef {
   const char* path;
