@@ -196,7 +196,12 @@ void StationUpgrade::onStoreCellClick(Vornak::IGridScrollViewCell* cell) {
 void StationUpgrade::onSyntClassCellClick(Vornak::IGridScrollViewCell* cell) {
   auto* c = dynamic_cast<SyntClassCell*>(cell);
   if (!c || !c->syntClass) return;
-  if (Vornak::IGridScrollView* v = syntScrollView.get()) v->setInformation(c->syntClass->blocks);
+  if (Vornak::IGridScrollView* v = syntScrollView.get()) {
+    // The refilled cells show other blocks: the recipe tapped before is no longer chosen.
+    if (v->activiteCell) v->activiteCell->setUnClick();
+    v->activiteCell = nullptr;
+    v->setInformation(c->syntClass->blocks);
+  }
   setText(syntClassNameText, ILang::get(c->syntClass->name, "card"));
 }
 

@@ -170,6 +170,25 @@ TEST(StationMenu, AComponentBuiltThenCancelledCostsNothingAndASecondBuildWaits) 
   EXPECT_EQ(station->stationComponents.size(), 1u);
 }
 
+TEST(StationMenu, AnotherCraftingClassLeavesNoRecipeChosen) {
+  SeaDocument s;
+  game::GameSetting::isCareer = true;
+  s.rt.runFrames(30, 0.02f);
+  ASSERT_TRUE(home());
+  StationUpgrade& panel = *StationUpgrade::instance;
+  PoolerStationMenu::instance->onUpgradeStationButtonClick();
+  ASSERT_GE(panel.syntClassScrollView->cellsArray.size(), 2u);
+  panel.syntClassScrollView->setCellActivity(0);
+  ASSERT_FALSE(panel.syntScrollView->cellsArray.empty());
+  panel.syntScrollView->setCellActivity(0);
+  ASSERT_TRUE(panel.syntScrollView->activiteCell);
+
+  // The refilled cells show the other class's blocks; Synt reads the chosen cell.
+  panel.syntClassScrollView->setCellActivity(1);
+  EXPECT_FALSE(panel.syntScrollView->activiteCell)
+      << "Synt would craft whatever block the old cell shows now";
+}
+
 TEST(StationMenu, TheComponentCostIsTakenAtTheConfirmOnlyWhenStillThere) {
   SeaDocument s;
   game::GameSetting::isCareer = true;
